@@ -1,0 +1,25 @@
+find_package(Threads REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+# Gives the target lib::NAME. Compile flags other than include paths are dropped, so that
+# every layer compiles with the same flags and can share one precompiled header.
+function(orvex_find name)
+    pkg_check_modules(${name} REQUIRED QUIET ${ARGN})
+    add_library(lib::${name} INTERFACE IMPORTED)
+    target_include_directories(lib::${name} INTERFACE ${${name}_INCLUDE_DIRS})
+    target_link_libraries(lib::${name} INTERFACE ${${name}_LINK_LIBRARIES})
+endfunction()
+
+orvex_find(fmt fmt)
+orvex_find(spdlog spdlog)
+orvex_find(pugixml pugixml)
+orvex_find(zip libzip)
+orvex_find(utf8proc libutf8proc)
+orvex_find(speex speex)
+orvex_find(curl libcurl)
+orvex_find(sdl sdl2 SDL2_ttf SDL2_image SDL2_mixer)
+orvex_find(rsvg librsvg-2.0)
+orvex_find(secret libsecret-1)
+orvex_find(notify libnotify)
+orvex_find(gtest gtest gmock)

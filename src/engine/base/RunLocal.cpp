@@ -1,0 +1,27 @@
+#include "engine/base/RunLocal.h"
+
+#include <vector>
+
+namespace orvex {
+namespace {
+
+std::vector<std::function<void()>>& cleanUps() {
+    static std::vector<std::function<void()>> list;
+    return list;
+}
+
+} // namespace
+
+void atRunEnd(std::function<void()> cleanUp) {
+    cleanUps().push_back(std::move(cleanUp));
+}
+
+void endRun() {
+    while (!cleanUps().empty()) {
+        const auto cleanUp = std::move(cleanUps().back());
+        cleanUps().pop_back();
+        cleanUp();
+    }
+}
+
+} // namespace orvex
