@@ -166,6 +166,9 @@ private:
                 if (lastBreak >= 0) {
                     moved.items.assign(line.items.begin() + lastBreak + 1, line.items.end());
                     line.items.resize(std::size_t(lastBreak + 1));
+                    // Spaces where a line breaks belong to neither line.
+                    while (!line.items.empty() && items[std::size_t(line.items.back())].space)
+                        line.items.pop_back();
                 } else {
                     line.forced = true; // the word alone is wider than the line
                 }

@@ -1,5 +1,5 @@
-#include "engine/draw/GlyphCache.h"
 #include "engine/draw/TextLayout.h"
+#include "engine/draw/GlyphCache.h"
 #include "engine/draw/Texture.h"
 #include "engine/draw/Utf8.h"
 
@@ -47,13 +47,12 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndBreaksLongWordsOnlyWhenTheyAloneAreTooWid
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"aaa bbb ccc", 100, {"aaa bbb", "ccc"}},  // 70 fits, 110 does not
-        {"aaa bbb ccc", 70, {"aaa bbb", "ccc"}},   // a trailing space needs no room
-        {"aaa  bbb", 40, {"aaa ", "bbb"}},         // the second space starts no line
-        {"aaaaaaa", 30, {"aaa", "aaa", "a"}},      // too wide alone: broken inside
-        {"one\ntwo", 200, {"one", "two"}},
-        {"co-op", 40, {"co-", "op"}},
-        {"中文字符", 25, {"中文", "字符"}},            // no spaces needed between ideographs
+        {"aaa bbb ccc", 100, {"aaa bbb", "ccc"}}, // 70 fits, 110 does not
+        {"aaa bbb ccc", 70, {"aaa bbb", "ccc"}},  // a trailing space needs no room
+        {"aaa  bbb", 40, {"aaa", "bbb"}},         // spaces at the break go with neither line
+        {"aaaaaaa", 30, {"aaa", "aaa", "a"}},     // too wide alone: broken inside
+        {"one\ntwo", 200, {"one", "two"}},        {"co-op", 40, {"co-", "op"}},
+        {"中文字符", 25, {"中文", "字符"}}, // no spaces needed between ideographs
     };
     for (const Case& c : cases) {
         const TextLayout laid = layout(c.text, style(Overflow::ResizeHeight, {c.width, 0}));
@@ -84,7 +83,7 @@ TEST_F(TextLayoutTest, CutEndsTheLastShownLineWithAnEllipsis) {
         bool cut;
     };
     const Case cases[] = {
-        {"Nguyen Thi Huong", {80, 0}, 1, {"Nguyen…"}, true}, // 7 glyphs of 10 fit in 80 with the ellipsis
+        {"Nguyen Thi Huong", {80, 0}, 1, {"Nguyen…"}, true},         // 7 glyphs of 10 fit in 80 with the ellipsis
         {"Nguyen Thi Huong", {80, 45}, 0, {"Nguyen", "Thi…"}, true}, // two lines fit in 45
         {"1234567890123", {60, 20}, 0, {"12345…"}, true},
         {"short", {60, 20}, 0, {"short"}, false},
@@ -165,8 +164,8 @@ TEST_F(TextLayoutTest, ComposesMarksAndKeepsLoneMarksOnTheirLetter) {
 }
 
 TEST_F(TextLayoutTest, FindsTheLinkUnderAPoint) {
-    const TextLayout laid = layout("see [url=rules]the rules[/url]\nor [url=help]help[/url]",
-                                   style(Overflow::ResizeFreely, {}));
+    const TextLayout laid =
+        layout("see [url=rules]the rules[/url]\nor [url=help]help[/url]", style(Overflow::ResizeFreely, {}));
     ASSERT_EQ(laid.links(), (std::vector<std::string>{"rules", "help"}));
     EXPECT_EQ(laid.linkAt({45, -10}), "rules");  // "see " is 40 wide
     EXPECT_EQ(laid.linkAt({125, -10}), "rules"); // the link runs to 130
@@ -224,7 +223,7 @@ TEST_F(TextLayoutTest, StartsTheAtlasAgainWhenFullAndTellsOldLayouts) {
     // Large glyphs of many letters fill both small pages.
     TextStyle big = style(Overflow::ResizeFreely, {});
     big.size = 60;
-    for (char32_t c = U'b'; c < U'b' + 60; ++c) {
+    for (char32_t c = U'b'; c < U'b' + 120; ++c) {
         std::string text;
         appendUtf8(text, c);
         (void)layout(text, big);
