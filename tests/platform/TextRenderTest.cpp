@@ -7,8 +7,8 @@
 #include "platform/SdlPictureCodec.h"
 #include "platform/SdlRenderDevice.h"
 
-#include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -35,7 +35,10 @@ class TextRender : public ::testing::Test {
 protected:
     static constexpr std::uint32_t ground = 0x1d0d20;
 
-    void SetUp() override {
+    void SetUp() override { start(Viewport::letterbox({1280, 720})); }
+
+    void start(const Viewport& view) {
+        viewport = view;
         device = SdlRenderDevice::headless(int(viewport.output.x), int(viewport.output.y));
         ASSERT_TRUE(device);
         device->clear(ground >> 16, ground >> 8 & 0xff, ground & 0xff, 255);
@@ -63,6 +66,103 @@ protected:
         return device->readPixels();
     }
 
+    /// Labels of every kind over the look's ground and panel.
+    void scene() {
+        // The ground and a panel, in plain colour.
+        const Vertex ground[4] = {{{-640, 360}, {}, Color::rgb(0x4a1530)},
+                                  {{640, 360}, {}, Color::rgb(0x4a1530)},
+                                  {{640, -360}, {}, Color::rgb(0x0f0714)},
+                                  {{-640, -360}, {}, Color::rgb(0x0f0714)}};
+        const int quad[6] = {0, 1, 2, 0, 2, 3};
+        list.add(DrawKey{0, depth++}, nullptr, ground, quad);
+        const Rect panel{{-600, -330}, {600, 330}};
+        list.addQuad(DrawKey{0, depth++}, nullptr, panel, {}, {}, Color::rgb(0x3a1a38));
+
+        {
+            Image dot(16, 16);
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x)
+                    if ((x - 7.5f) * (x - 7.5f) + (y - 7.5f) * (y - 7.5f) < 56) {
+                        std::uint8_t* p = dot.at(x, y);
+                        p[0] = 0x5e, p[1] = 0xe0, p[2] = 0x8a, p[3] = 255;
+                    }
+            emoticon.write(dot, 0, 0);
+        }
+        pictures = [&](int id) -> std::optional<InlinePicture> {
+            return id == 1 ? std::optional(InlinePicture{&emoticon}) : std::nullopt;
+        };
+
+        TextStyle title;
+        title.font = {"Roboto Black"};
+        title.size = 56;
+        title.color = Color::rgb(0xf0bf4c);
+        title.overflow = Overflow::ResizeFreely;
+        title.outline = 2;
+        title.outlineColor = Color::rgb(0x5a2a10);
+        title.shadowOffset = {0, -3};
+        (void)label("ORVEX", title, {-560, 310});
+
+        TextStyle body;
+        body.size = 32;
+        body.color = Color::rgb(0xfff4e0);
+        body.overflow = Overflow::ResizeFreely;
+        (void)label("Nguyễn Thị Hường", body, {-560, 230});
+        (void)label("Nguye\u0302\u0303n Thi\u0323 Hu\u031Bo\u031B\u0300ng", body, {-560, 185}); // the same, decomposed
+        TextStyle capitals = body;
+        capitals.font = {"Roboto Medium"};
+        (void)label("SÂM LỐC · TÀI XỈU · MẬU BINH · ỄỖỮ", capitals, {-560, 140});
+
+        TextStyle small = body;
+        small.size = 16;
+        small.color = Color::rgb(0xc3a9bd);
+        (void)label("Chào mừng bạn đến với Orvex — chữ nhỏ 16 px vẫn rõ: ạ ặ ậ ẹ ệ ị ọ ộ ợ ụ ự ỵ", small, {-560, 95});
+
+        TextStyle money = body;
+        money.size = 28;
+        balance = label("Số dư: [ffd75e]1.234.567[-] Xu  [5ee08a]+50.000[-]  [ff6b6b]-20.000[-] #01", money, moneyAt);
+
+        TextStyle styles = body;
+        styles.size = 26;
+        marked = label("[b]Đậm[/b] [i]nghiêng[/i] [u]gạch chân[/u] [url=rules][4fc3f7]luật chơi[-][/url] [xx] [-]",
+                       styles, {-560, 10});
+
+        TextStyle wrapped = body;
+        wrapped.size = 22;
+        wrapped.overflow = Overflow::ResizeHeight;
+        wrapped.box = {520, 0};
+        wrapped.align = HAlign::Centre;
+        wrapped.lineSpacing = 4;
+        (void)label("Mỗi ván chơi kéo dài khoảng hai phút. Người thắng nhận toàn bộ số Xu trong bàn, trừ phí 5%.",
+                    wrapped, {-560, -40});
+
+        TextStyle cut = body;
+        cut.size = 24;
+        cut.box = {260, 32};
+        cut.maxLines = 1;
+        cut.overflow = Overflow::Cut;
+        name = label("Tên người chơi rất dài không vừa khung", cut, {60, 230});
+        TextStyle shrink = cut;
+        shrink.overflow = Overflow::Shrink;
+        shrink.color = Color::rgb(0xffd75e);
+        shrink.box = {160, 32};
+        amount = label("1.234.567.890.123", shrink, {60, 185});
+
+        TextStyle emoji = body;
+        emoji.size = 36;
+        animals = label("🐯 🦊 🐼 🐉 💎 🔔", emoji, emojiAt);
+        (void)label("中文 测试 — 漢字", body, {60, 80});
+
+        // Clipped to a box narrower than its text, over the plain panel.
+        TextStyle clipped = body;
+        clipped.color = Color::rgb(0xffffff);
+        (void)label("Chữ bị cắt bởi khung cắt ở đây thì không tràn ra ngoài", clipped, clippedAt, clip);
+    }
+
+    static constexpr Vec2 moneyAt{-560, 60}, emojiAt{60, 140}, clippedAt{60, -160};
+    static constexpr Rect clip{{60, -200}, {300, -150}};
+    Texture emoticon{16, 16};
+    TextLayout balance, marked, name, amount, animals;
+
     Viewport viewport = Viewport::letterbox({1280, 720});
     std::unique_ptr<SdlRenderDevice> device;
     GlyphCache cache{SdlGlyphSource::withSystemFonts()};
@@ -72,102 +172,7 @@ protected:
 };
 
 TEST_F(TextRender, DrawsVietnameseColouredRunsEmojiAndClipsIntoAScreenshot) {
-    // The ground and a panel, in plain colour.
-    const Vertex ground[4] = {{{-640, 360}, {}, Color::rgb(0x4a1530)},
-                              {{640, 360}, {}, Color::rgb(0x4a1530)},
-                              {{640, -360}, {}, Color::rgb(0x0f0714)},
-                              {{-640, -360}, {}, Color::rgb(0x0f0714)}};
-    const int quad[6] = {0, 1, 2, 0, 2, 3};
-    list.add(DrawKey{0, depth++}, nullptr, ground, quad);
-    const Rect panel{{-600, -330}, {600, 330}};
-    list.addQuad(DrawKey{0, depth++}, nullptr, panel, {}, {}, Color::rgb(0x3a1a38));
-
-    Texture emoticon(16, 16);
-    {
-        Image dot(16, 16);
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x)
-                if ((x - 7.5f) * (x - 7.5f) + (y - 7.5f) * (y - 7.5f) < 56) {
-                    std::uint8_t* p = dot.at(x, y);
-                    p[0] = 0x5e, p[1] = 0xe0, p[2] = 0x8a, p[3] = 255;
-                }
-        emoticon.write(dot, 0, 0);
-    }
-    pictures = [&](int id) -> std::optional<InlinePicture> {
-        return id == 1 ? std::optional(InlinePicture{&emoticon}) : std::nullopt;
-    };
-
-    TextStyle title;
-    title.font = {"Roboto Black"};
-    title.size = 56;
-    title.color = Color::rgb(0xf0bf4c);
-    title.overflow = Overflow::ResizeFreely;
-    title.outline = 2;
-    title.outlineColor = Color::rgb(0x5a2a10);
-    title.shadowOffset = {0, -3};
-    (void)label("ORVEX", title, {-560, 310});
-
-    TextStyle body;
-    body.size = 32;
-    body.color = Color::rgb(0xfff4e0);
-    body.overflow = Overflow::ResizeFreely;
-    (void)label("Nguyễn Thị Hường", body, {-560, 230});
-    (void)label("Nguye\u0302\u0303n Thi\u0323 Hu\u031Bo\u031B\u0300ng", body, {-560, 185}); // the same, decomposed
-    TextStyle capitals = body;
-    capitals.font = {"Roboto Medium"};
-    (void)label("SÂM LỐC · TÀI XỈU · MẬU BINH · ỄỖỮ", capitals, {-560, 140});
-
-    TextStyle small = body;
-    small.size = 16;
-    small.color = Color::rgb(0xc3a9bd);
-    (void)label("Chào mừng bạn đến với Orvex — chữ nhỏ 16 px vẫn rõ: ạ ặ ậ ẹ ệ ị ọ ộ ợ ụ ự ỵ", small, {-560, 95});
-
-    TextStyle money = body;
-    money.size = 28;
-    const Vec2 moneyAt{-560, 60};
-    const TextLayout balance =
-        label("Số dư: [ffd75e]1.234.567[-] Xu  [5ee08a]+50.000[-]  [ff6b6b]-20.000[-] #01", money, moneyAt);
-
-    TextStyle styles = body;
-    styles.size = 26;
-    const TextLayout marked =
-        label("[b]Đậm[/b] [i]nghiêng[/i] [u]gạch chân[/u] [url=rules][4fc3f7]luật chơi[-][/url] [xx] [-]", styles,
-              {-560, 10});
-
-    TextStyle wrapped = body;
-    wrapped.size = 22;
-    wrapped.overflow = Overflow::ResizeHeight;
-    wrapped.box = {520, 0};
-    wrapped.align = HAlign::Centre;
-    wrapped.lineSpacing = 4;
-    (void)label("Mỗi ván chơi kéo dài khoảng hai phút. Người thắng nhận toàn bộ số Xu trong bàn, trừ phí 5%.",
-                wrapped, {-560, -40});
-
-    TextStyle cut = body;
-    cut.size = 24;
-    cut.box = {260, 32};
-    cut.maxLines = 1;
-    cut.overflow = Overflow::Cut;
-    const TextLayout name = label("Tên người chơi rất dài không vừa khung", cut, {60, 230});
-    TextStyle shrink = cut;
-    shrink.overflow = Overflow::Shrink;
-    shrink.color = Color::rgb(0xffd75e);
-    shrink.box = {160, 32};
-    const TextLayout amount = label("1.234.567.890.123", shrink, {60, 185});
-
-    TextStyle emoji = body;
-    emoji.size = 36;
-    const Vec2 emojiAt{60, 140};
-    const TextLayout animals = label("🐯 🦊 🐼 🐉 💎 🔔", emoji, emojiAt);
-    (void)label("中文 测试 — 漢字", body, {60, 80});
-
-    // Clipped to a box narrower than its text, over the plain panel.
-    const Rect clip{{60, -200}, {300, -150}};
-    TextStyle clipped = body;
-    clipped.color = Color::rgb(0xffffff);
-    const Vec2 clippedAt{60, -160};
-    (void)label("Chữ bị cắt bởi khung cắt ở đây thì không tràn ra ngoài", clipped, clippedAt, clip);
-
+    scene();
     const Image shot = draw();
     ASSERT_EQ(shot.width, 1280);
     EXPECT_TRUE(savePng(shot, shotPath("text-labels")));
@@ -181,7 +186,8 @@ TEST_F(TextRender, DrawsVietnameseColouredRunsEmojiAndClipsIntoAScreenshot) {
         else if (first && !last && balance.text().substr(place.source, 2) == "Xu")
             last = &place;
     ASSERT_TRUE(first && last);
-    const PixelRect run = pixels(Rect{{first->left, balance.lines()[0].bottom}, {last->left - 8, balance.lines()[0].top}}, moneyAt);
+    const PixelRect run =
+        pixels(Rect{{first->left, balance.lines()[0].bottom}, {last->left - 8, balance.lines()[0].top}}, moneyAt);
     int gold = 0, other = 0;
     for (int y = run.y; y < run.y + run.height; ++y)
         for (int x = run.x; x < run.x + run.width; ++x) {
@@ -232,6 +238,20 @@ TEST_F(TextRender, DrawsVietnameseColouredRunsEmojiAndClipsIntoAScreenshot) {
     EXPECT_EQ(amount.shownText(), "1.234.567.890.123");
     EXPECT_EQ(marked.linkAt({marked.linkBoxes().at(0).rect.centre()}), "rules");
     EXPECT_TRUE(marked.shownText().ends_with("[xx] "));
+}
+
+TEST_F(TextRender, DrawsAtTheWindowsRealResolution) {
+    start(Viewport::letterbox({1920, 1080}));
+    scene();
+    const Image shot = draw();
+    ASSERT_EQ(shot.width, 1920);
+    EXPECT_TRUE(savePng(shot, shotPath("text-labels-1080")));
+    EXPECT_EQ(balance.pixelSize(), 42); // 28 units at 1.5 pixels a unit
+    // Measured in canvas units, the text is about as large as at 1280x720.
+    const TextLayout small("Nguyễn Thị Hường", TextStyle{.size = 28, .overflow = Overflow::ResizeFreely}, 1, cache);
+    const TextLayout large("Nguyễn Thị Hường", TextStyle{.size = 28, .overflow = Overflow::ResizeFreely}, 1.5f, cache);
+    EXPECT_NEAR(large.size().x, small.size().x, 3);
+    EXPECT_NEAR(large.size().y, small.size().y, 1);
 }
 
 TEST_F(TextRender, GlyphsOfACountingLabelComeFromOneAtlasPage) {
