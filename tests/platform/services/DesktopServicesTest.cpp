@@ -1,4 +1,8 @@
+#include "platform/services/DesktopServices.h"
 #include "engine/base/Log.h"
+#include "engine/base/RunLocal.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/Services.h"
 #include "platform/services/DesktopLinkOpener.h"
 #include "platform/services/DesktopNotifications.h"
 #include "platform/services/SdlClipboard.h"
@@ -94,6 +98,25 @@ TEST(SdlClipboard, RoundTripsUtf8) {
     clipboard.setText("Mã: ĐỨC-2024 😀");
     EXPECT_EQ(clipboard.text(), "Mã: ĐỨC-2024 😀");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST(DesktopServices, InstallsFileBackedPreferencesAndAStableDeviceId) {
+    const auto profile = freshFolder("profile");
+    setDataFolder(profile);
+    installDesktopServices({.applicationId = "org.orvex.client", .launchAddress = "orvex://open?cpid=dl42"});
+    services().preferences->setString("CPID", "dl42");
+    const std::string deviceId = services().device.deviceId;
+    EXPECT_EQ(services().device.applicationId, "org.orvex.client");
+    EXPECT_FALSE(services().http->busy());
+    endRun();
+
+    setDataFolder(profile);
+    installDesktopServices({});
+    EXPECT_EQ(services().preferences->getString("CPID"), "dl42");
+    EXPECT_EQ(services().device.deviceId, deviceId);
+    EXPECT_THROW(installDesktopServices({.extraCaFile = profile / "device-id"}), std::runtime_error);
+    endRun();
+    std::filesystem::remove_all(profile);
 }
 
 } // namespace
