@@ -14,7 +14,7 @@ struct Chosen {
 };
 
 std::filesystem::path defaultFolder() {
-    // The base directory specification asks for an absolute path and says to ignore a relative one.
+    // XDG asks for an absolute path here and says to ignore a relative one.
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
         return std::filesystem::path(data) / "orvex";
     const char* home = std::getenv("HOME");
