@@ -76,6 +76,9 @@ public:
     /// Records: the nested record. Lists: a new item at the end, of `type` (for lists of `Poly`). Poly: a new
     /// value of `type`. Null when `type` does not fit.
     virtual void* open(void* /*object*/, const TypeInfo* /*type*/) const { return nullptr; }
+    /// Lists: makes room for `count` more items, so that items opened next do not move while references into
+    /// them wait to be bound.
+    virtual void reserve(void* /*object*/, std::size_t /*count*/) const {}
 
 private:
     std::string fieldName;
@@ -367,6 +370,12 @@ public:
         else if constexpr (kindOf() == Kind::Poly)
             return itemInfo<V>();
         return nullptr;
+    }
+    void reserve(void* object, std::size_t count) const override {
+        if constexpr (kindOf() == Kind::List) {
+            V& slot = static_cast<C*>(object)->*member;
+            slot.reserve(slot.size() + count);
+        }
     }
     void* open(void* object, const TypeInfo* type) const override {
         V& slot = static_cast<C*>(object)->*member;

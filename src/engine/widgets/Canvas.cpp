@@ -39,6 +39,8 @@ namespace {
 struct Inherited {
     DrawKey key;
     float alpha = 1;
+    /// Colour from widgets that tint what is below them; its alpha is unused.
+    Color tint{};
     std::optional<Rect> clip;
 };
 
@@ -68,7 +70,7 @@ void Canvas::collect(Node& node, DisplayList& out) {
                     DrawContext context{out,
                                         {inherited.key.panel, widget->depth(), 0},
                                         toCanvas,
-                                        widget->color().withAlpha(alpha),
+                                        (widget->color() * inherited.tint).withAlpha(alpha),
                                         inherited.clip,
                                         canvas.view.scale * glm::length(Vec3(toCanvas[0]))};
                     widget->fill(context);
@@ -76,6 +78,8 @@ void Canvas::collect(Node& node, DisplayList& out) {
                         widget->onRender(*widget, context);
                 }
                 inherited.alpha = alpha;
+                if (widget->tintsChildren)
+                    inherited.tint = inherited.tint * widget->color();
             }
             for (Node* child : at.children())
                 visit(*child, inherited);

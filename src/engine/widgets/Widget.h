@@ -75,6 +75,9 @@ public:
     void updateAnchors();
     [[nodiscard]] bool anchored() const;
 
+    /// When set, its colour (not only its alpha) multiplies into every widget below it, as a figure's tint does.
+    bool tintsChildren = false;
+
     /// Raised when size, pivot, colour, alpha or depth change.
     Signal<Widget&> changed;
     /// Called each time the widget is drawn, after its own geometry, with what it drew into.
