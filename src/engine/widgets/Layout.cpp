@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/types/Type.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
 
 #include <algorithm>
@@ -53,6 +54,10 @@ void Layout::reposition() {
     if (shift != Vec3(0))
         for (Node* child : children)
             child->moveBy(shift);
+    // The content of a scroll view changed size, so its bars are out of date.
+    if (Node* parent = node().parent())
+        if (ScrollView* view = parent->getInParents<ScrollView>())
+            view->updateScrollBars();
 }
 
 void Grid::describe(Type<Grid>& type) {

@@ -28,7 +28,7 @@ class Layout : public Component {
 public:
     static void describe(Type<Layout>& type);
 
-    /// Lays the children out now.
+    /// Lays the children out now, and updates the bars of a scroll view above.
     void reposition();
     /// The children that the next `reposition` places, in their order.
     [[nodiscard]] std::vector<Node*> layoutChildren() const;

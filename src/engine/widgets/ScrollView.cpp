@@ -67,11 +67,6 @@ void ScrollView::describe(Type<ScrollView>& type) {
 }
 ORVEX_TYPE(ScrollView, Component);
 
-void ScrollView::awake() {
-    if (!clipPanel())
-        logError("the scroll view at {} has no panel to scroll", node().path());
-}
-
 void ScrollView::onEnable() {
     for (ScrollBar* bar : {horizontalBar.get(), verticalBar.get()})
         if (bar)
@@ -142,6 +137,10 @@ Vec2 ScrollView::constrainOffset() const {
 
 void ScrollView::moveBy(Vec2 offset) {
     Panel* panel = clipPanel();
+    if (!panel && !warned) {
+        warned = true;
+        logError("the scroll view at {} has no panel to scroll", node().path());
+    }
     if (!panel || offset == Vec2(0))
         return;
     const Vec3 inParent = Vec3(node().localMatrix() * glm::vec4(offset, 0, 0));

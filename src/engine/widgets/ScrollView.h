@@ -84,7 +84,6 @@ public:
     void onScroll(const PointerEvent& event) override;
 
 protected:
-    void awake() override;
     void onEnable() override;
     void onDisable() override;
 
@@ -105,7 +104,7 @@ private:
     Vec2 dragged{0};
     Vec2 springLeft{0};
     float springRate = 8;
-    bool fromBar = false;
+    bool warned = false;
     RoutineHandle moving;
     Ref<WrapList> wrapped;
     Subscription bars;

@@ -107,7 +107,8 @@ std::optional<float> WrapList::viewCentre() const {
 }
 
 void WrapList::wrap() {
-    if (!gathered)
+    // A row destroyed since the last gathering would leave a hole in the run.
+    if (!gathered || std::ranges::any_of(rows, [](const Row& r) { return !r.node || r.node->condemned(); }))
         gather();
     const auto centre = viewCentre();
     const auto count = std::int64_t(rows.size());
