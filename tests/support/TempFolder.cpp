@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace orvex::test {
+namespace orvex::testing {
 
 namespace fs = std::filesystem;
 
@@ -35,4 +35,4 @@ std::string readFile(const fs::path& file) {
     return std::move(bytes).str();
 }
 
-} // namespace orvex::test
+} // namespace orvex::testing

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvex::test {
+namespace orvex::testing {
 
 /// A fresh folder under the system's temporary folder, removed with everything in it at the end of its scope.
 class TempFolder {
@@ -25,4 +25,4 @@ private:
 void writeFile(const std::filesystem::path& file, std::string_view bytes);
 [[nodiscard]] std::string readFile(const std::filesystem::path& file);
 
-} // namespace orvex::test
+} // namespace orvex::testing

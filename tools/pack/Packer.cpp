@@ -180,12 +180,39 @@ void BundleBuild::problem(std::string_view path, int line, std::string_view caus
                                 : fmt::format("{}: {}", sourceOf(path), cause));
 }
 
+namespace {
+
+/// The files of a build, seen as a source, for checks that look up other files of the bundle.
+class BuildFiles : public AssetSource {
+public:
+    explicit BuildFiles(const std::map<std::string, std::string>& files) : files(files) {}
+
+    bool contains(std::string_view path) const override { return files.contains(std::string(path)); }
+    std::optional<std::string> read(std::string_view path) const override {
+        const auto file = files.find(std::string(path));
+        return file == files.end() ? std::nullopt : std::optional(file->second);
+    }
+    std::vector<std::string> list(std::string_view prefix) const override {
+        std::vector<std::string> paths;
+        for (auto file = files.lower_bound(std::string(prefix)); file != files.end() && file->first.starts_with(prefix);
+             ++file)
+            paths.push_back(file->first);
+        return paths;
+    }
+
+private:
+    const std::map<std::string, std::string>& files;
+};
+
+} // namespace
+
 PackStep checkScenesStep(SceneCheck check) {
     return {.name = "check scenes", .run = [check = std::move(check)](BundleBuild& build) {
+                const BuildFiles bundle(build.files);
                 for (const auto& [path, text] : build.files)
                     if (path.ends_with(".xml"))
-                        for (const SceneProblem& problem : check(build.sourceOf(path), text))
-                            build.problem(path, problem.line, problem.cause);
+                        for (const SceneError& error : check(bundle, path, text))
+                            build.problem(error.file.empty() ? path : error.file, error.line, error.cause);
             }};
 }
 

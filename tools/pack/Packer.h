@@ -32,7 +32,7 @@ struct PackStep {
     std::function<void(BundleBuild&)> run;
 };
 
-/// Runs `check` over every XML file of the bundle.
+/// Runs `check` over every XML file of the bundle; problems name the source file under assets/.
 [[nodiscard]] PackStep checkScenesStep(SceneCheck check);
 
 /// The steps of a real build, in order.

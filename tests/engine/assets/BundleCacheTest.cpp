@@ -10,7 +10,7 @@
 namespace orvex {
 namespace {
 
-using namespace orvex::test;
+using namespace orvex::testing;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 namespace fs = std::filesystem;

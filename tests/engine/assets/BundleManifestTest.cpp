@@ -77,12 +77,14 @@ TEST(BundleManifest, HashReadsAsADownloaderReadsIt) {
 }
 
 TEST(SceneCheck, FindsTheLineOfBadXml) {
-    EXPECT_TRUE(checkXml("login.xml", "<scene>\n  <node name='a'/>\n</scene>\n").empty());
-    const auto problems = checkXml("login.xml", "<scene>\n  <node name='a'>\n  </nod>\n</scene>\n");
+    const MemorySource none;
+    EXPECT_TRUE(checkXml(none, "scenes/login.xml", "<scene>\n  <node name='a'/>\n</scene>\n").empty());
+    const auto problems = checkXml(none, "scenes/login.xml", "<scene>\n  <node name='a'>\n  </nod>\n</scene>\n");
     ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].file, "scenes/login.xml");
     EXPECT_EQ(problems[0].line, 3);
     EXPECT_FALSE(problems[0].cause.empty());
-    EXPECT_EQ(checkXml("a.xml", "<scene>\n<node").at(0).line, 2);
+    EXPECT_EQ(checkXml(none, "scenes/a.xml", "<scene>\n<node").at(0).line, 2);
 }
 
 } // namespace

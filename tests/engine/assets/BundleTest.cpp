@@ -10,7 +10,7 @@
 namespace orvex {
 namespace {
 
-using namespace orvex::test;
+using namespace orvex::testing;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace orvex::test {
+namespace orvex::testing {
 
 struct ZipEntry {
     std::string name;
@@ -43,4 +43,4 @@ struct ZipEntry {
     return readFile(file);
 }
 
-} // namespace orvex::test
+} // namespace orvex::testing

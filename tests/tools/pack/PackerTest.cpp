@@ -9,7 +9,7 @@
 namespace orvex::pack {
 namespace {
 
-using namespace orvex::test;
+using namespace orvex::testing;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 namespace fs = std::filesystem;
@@ -88,6 +88,17 @@ TEST_F(PackerTest, AFaultySceneFailsWithFileAndLine) {
     EXPECT_THAT(report.unchanged, ElementsAre("asset_sound"));
     // Still faulty on the next run: the failure left no stamp behind.
     EXPECT_FALSE(pack().ok());
+}
+
+TEST_F(PackerTest, ACheckSeesTheWholeBundleAndNamesTheFaultyFile) {
+    const PackReport report = pack({checkScenesStep(
+        [](const AssetSource& bundle, std::string_view path, std::string_view) -> std::vector<SceneError> {
+            if (path == "scenes/login.xml" && bundle.read("templates/panel.xml") == "<template/>")
+                return {{.file = "templates/panel.xml", .line = 1, .cause = "unknown component \"Box\""}};
+            return {};
+        })});
+    EXPECT_THAT(report.problems,
+                ElementsAre((assets / "common_scene/templates/panel.xml").string() + ":1: unknown component \"Box\""));
 }
 
 TEST_F(PackerTest, StepsRunInOrderAndTheirProblemsStopTheBundle) {
