@@ -15,17 +15,14 @@
 #include "platform/SdlGlyphSource.h"
 #include "platform/SdlPictureCodec.h"
 #include "platform/SdlRenderDevice.h"
+#include "platform/SdlSystem.h"
 #include "platform/SdlWindow.h"
 #include "platform/services/DesktopServices.h"
-
-#include <SDL.h>
 
 #include <chrono>
 
 namespace orvex {
 namespace {
-
-Uint32 wakeEvent = 0;
 
 /// The scene files of the mounted bundles, for the world's scene loads.
 struct Scenes {
@@ -43,11 +40,8 @@ App::App(const AppOptions& options) {
     if (!options.dataFolder.empty())
         setDataFolder(options.dataFolder);
 
-    if (options.headless)
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw StartError(fmt::format("the display cannot be opened: {}", SDL_GetError()));
     try {
+        system = std::make_unique<SdlSystem>(options.headless);
         installDesktopServices({settings->caFile, settings->applicationId, options.launchAddress});
     } catch (const std::exception& failure) {
         throw StartError(failure.what());
@@ -65,13 +59,6 @@ App::App(const AppOptions& options) {
     setGlyphSource(SdlGlyphSource::withSystemFonts());
     setPictureCodec(std::make_shared<SdlPictureCodec>());
 
-    wakeEvent = SDL_RegisterEvents(1);
-    setMainLoopWaker([] {
-        SDL_Event wake{};
-        wake.type = wakeEvent;
-        SDL_PushEvent(&wake);
-    });
-
     auto& scenes = runLocal<Scenes>();
     scenes.files = std::make_unique<SceneFiles>(assets());
     world().setSceneSource([&scenes](std::string_view name) -> std::optional<std::vector<std::unique_ptr<Node>>> {
@@ -86,11 +73,10 @@ App::App(const AppOptions& options) {
 }
 
 App::~App() {
-    setMainLoopWaker({});
     endRun();
     window.reset();
     headlessDevice.reset();
-    SDL_Quit();
+    system.reset();
 }
 
 RenderDevice& App::device() {
@@ -112,42 +98,26 @@ void App::frame(float elapsed) {
     canvas().draw(device());
 }
 
-void App::handle(const SDL_Event& event) {
-    rawEvent(event);
-    switch (event.type) {
-    case SDL_QUIT: quit = true; break;
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
-            world().setApplicationPaused(true);
-        else if (event.window.event == SDL_WINDOWEVENT_RESTORED)
-            world().setApplicationPaused(false);
-        else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED)
-            canvas().invalidate();
-        break;
-    default: break;
-    }
-}
-
 int App::run() {
     using Clock = std::chrono::steady_clock;
+    const EventSink sink{
+        .quit = [this] { quit = true; },
+        .pause = [](bool paused) { world().setApplicationPaused(paused); },
+        .exposed = [] { canvas().invalidate(); },
+    };
     auto last = Clock::now();
     while (!quit) {
-        SDL_Event event;
         // Sleep until something happens while nothing moves; otherwise keep to about 60 frames a second.
         const bool moving = busy();
-        if (moving ? SDL_PollEvent(&event) : SDL_WaitEventTimeout(&event, 500)) {
-            handle(event);
-            while (SDL_PollEvent(&event))
-                handle(event);
-        }
+        system->pump(sink, moving ? 0 : 500);
         const auto now = Clock::now();
-        const float elapsed = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+        const float elapsed = std::chrono::duration<float>(now - last).count();
         if (moving && elapsed < 1.0f / 60) {
-            SDL_Delay(Uint32((1.0f / 60 - elapsed) * 1000));
+            SdlSystem::sleep(int((1.0f / 60 - elapsed) * 1000));
             continue;
         }
         last = now;
-        frame(elapsed);
+        frame(std::min(elapsed, 0.1f));
     }
     return 0;
 }

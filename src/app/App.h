@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/Signal.h"
 #include "engine/draw/RenderDevice.h"
 
 #include <filesystem>
@@ -9,10 +8,9 @@
 #include <stdexcept>
 #include <string>
 
-union SDL_Event;
-
 namespace orvex {
 
+class SdlSystem;
 class SdlWindow;
 
 /// Why the app could not start, in one line that names the cause.
@@ -56,12 +54,8 @@ public:
     /// What is on screen now.
     [[nodiscard]] Image screenshot();
 
-    /// Every SDL event the window gets, before the app handles it.
-    Signal<const SDL_Event&> rawEvent;
-
 private:
-    void handle(const SDL_Event& event);
-
+    std::unique_ptr<SdlSystem> system;
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<RenderDevice> headlessDevice;
     bool quit = false;
