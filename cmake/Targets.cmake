@@ -28,7 +28,12 @@ function(orvex_library name folder)
 endfunction()
 
 # orvex_program(NAME MAIN lib...)
+#
+# The program reaches the libraries through an interface target, so that each object comes in once: through the
+# libraries' own object lists, and not again as a direct dependent of an object library.
 function(orvex_program name main)
     add_executable(${name} ${main})
-    target_link_libraries(${name} PRIVATE ${ARGN})
+    add_library(${name}_links INTERFACE)
+    target_link_libraries(${name}_links INTERFACE ${ARGN})
+    target_link_libraries(${name} PRIVATE ${name}_links)
 endfunction()

@@ -40,6 +40,8 @@ public:
 template <class T>
 class Ref {
 public:
+    using element_type = T;
+
     Ref() = default;
     Ref(std::nullptr_t) {}
 

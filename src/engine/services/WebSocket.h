@@ -1,6 +1,5 @@
 #pragma once
-/// The device's WebSocket client: one connection for binary and text frames, run on the connection's own thread.
-/// The platform supplies it; `app/` installs the factory.
+/// The device's WebSocket client: connections for binary and text frames, each run on a thread of its own.
 
 #include <cstdint>
 #include <functional>
@@ -25,8 +24,6 @@ struct WebSocketEndpoint {
     /// A PEM file holding our certificate chain and its key, with the key's password; empty for none.
     std::string clientCertificate;
     std::string clientCertificatePassword;
-    /// A PEM file of the authorities to trust in place of the system's; empty for the system's.
-    std::string trustedCertificates;
 };
 
 /// What a connection reports, on its own thread, one call at a time and in order. After `connect`, `closed` comes
@@ -58,14 +55,14 @@ public:
     virtual void close() = 0;
 };
 
-using WebSocketFactory =
-    std::function<std::unique_ptr<WebSocketConnection>(const WebSocketEndpoint&, WebSocketEvents)>;
+/// Makes connections; `services().webSockets` holds the installed one.
+class WebSocketClient {
+public:
+    virtual ~WebSocketClient() = default;
 
-/// Installs how connections are made, for this run; an empty function uninstalls it. Main thread.
-void setWebSocketFactory(WebSocketFactory factory);
-
-/// A new connection, not yet connecting. Throws std::logic_error when no factory is installed. Main thread.
-[[nodiscard]] std::unique_ptr<WebSocketConnection> makeWebSocket(const WebSocketEndpoint& endpoint,
-                                                                 WebSocketEvents events);
+    /// A new connection, not yet connecting, that reports to `events`.
+    [[nodiscard]] virtual std::unique_ptr<WebSocketConnection> open(const WebSocketEndpoint& endpoint,
+                                                                    WebSocketEvents events) = 0;
+};
 
 } // namespace orvex

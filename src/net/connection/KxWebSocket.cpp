@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/RunLocal.h"
+#include "engine/services/Services.h"
 
 #include <utf8proc.h>
 
@@ -108,7 +109,7 @@ void KxWebSocket::Connect() {
     endpoint.target = m_uri.target;
     endpoint.clientCertificate = m_certificate;
     endpoint.clientCertificatePassword = m_password;
-    m_ws = makeWebSocket(endpoint, std::move(hooks));
+    m_ws = services().webSockets->open(endpoint, std::move(hooks));
     m_ws->connect();
 }
 

@@ -35,7 +35,7 @@ public:
     ~KxWebSocket();
 
     /// Starts connecting and returns at once; `onOpen`, or `onError` and `onClose`, tell how it went. Uses the
-    /// client that `setWebSocketFactory` installed. Main thread.
+    /// installed `services().webSockets`. Main thread.
     void Connect();
     /// `Closed` before `Connect`.
     [[nodiscard]] WebSocketState readyState() const;

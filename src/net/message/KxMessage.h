@@ -2,6 +2,7 @@
 /// One message of the game protocol: a 16-bit type and up to 256 fields, each holding one value. It owns one
 /// native message of the message library and frees it exactly once, when the last holder lets go or at `Dispose`.
 
+#include "net/message/KxNative.h"
 #include "net/message/KxObject.h"
 
 #include <cstdint>
@@ -31,6 +32,9 @@ private:
 
 class KxMessage {
 public:
+    /// What the library's decode returns: code, bytes consumed, and the new native message or null.
+    using msg_decode_result_t = KxNativeDecodeResult;
+
     /// What `decode` found at the front of the bytes: code 1 with a message, 0 when more bytes are needed, anything
     /// else when the library could not decode the front. `consumed` bytes of the front are used up.
     struct MsgDecodeResult_t {

@@ -1,38 +1,46 @@
 #pragma once
-/// The functions of the message library that the client calls, found by name when first needed. Only the value
-/// model and `KxMessage` use it.
+/// The functions of the message library that the client calls, found by name when first needed: the library's C
+/// contract as the client relies on it, so that an operator's library can stand in. Only the value model and
+/// `KxMessage` use it. Handles are opaque, null meaning none.
 
-#include "kxmsg/kxmsg.h"
+#include <cstdint>
 
 namespace orvex {
 
+/// The library's result of a decode, laid out as the library returns it.
+struct KxNativeDecodeResult {
+    std::int32_t code;
+    std::int32_t consumed;
+    void* msg;
+};
+
 struct KxNative {
-    decltype(&::msg_new) msg_new;
-    decltype(&::msg_type) msg_type;
-    decltype(&::msg_set) msg_set;
-    decltype(&::msg_get) msg_get;
-    decltype(&::msg_encode) msg_encode;
-    decltype(&::msg_decode) msg_decode;
-    decltype(&::msg_delete_all) msg_delete_all;
-    decltype(&::kxptr_type) kxptr_type;
-    decltype(&::kxptr_delete) kxptr_delete;
-    decltype(&::number_new) number_new;
-    decltype(&::number_to_int) number_to_int;
-    decltype(&::string_new) string_new;
-    decltype(&::string_len) string_len;
-    decltype(&::string_to_cstring) string_to_cstring;
-    decltype(&::vector_new) vector_new;
-    decltype(&::vector_push) vector_push;
-    decltype(&::vector_len) vector_len;
-    decltype(&::vector_at) vector_at;
-    decltype(&::table_new) table_new;
-    decltype(&::table_column_count) table_column_count;
-    decltype(&::table_column_get) table_column_get;
-    decltype(&::table_column_set) table_column_set;
-    decltype(&::table_row_add) table_row_add;
-    decltype(&::table_row_count) table_row_count;
-    decltype(&::table_row_set) table_row_set;
-    decltype(&::table_row_get) table_row_get;
+    void* (*msg_new)(std::uint16_t type);
+    std::uint16_t (*msg_type)(void* msg);
+    std::int32_t (*msg_set)(void* msg, std::uint8_t index, void* value);
+    void* (*msg_get)(void* msg, std::uint8_t index);
+    void* (*msg_encode)(void* msg);
+    KxNativeDecodeResult (*msg_decode)(const void* bytes, std::uint32_t length);
+    void (*msg_delete_all)(void* msg);
+    std::int32_t (*kxptr_type)(void* value);
+    void (*kxptr_delete)(void* value);
+    void* (*number_new)(std::int64_t number);
+    std::int64_t (*number_to_int)(void* value);
+    void* (*string_new)(const void* bytes, std::int32_t size);
+    std::int32_t (*string_len)(void* value);
+    const char* (*string_to_cstring)(void* value);
+    void* (*vector_new)();
+    void (*vector_push)(void* vector, void* value);
+    std::int32_t (*vector_len)(void* vector);
+    void* (*vector_at)(void* vector, std::int32_t index);
+    void* (*table_new)(std::uint32_t columns);
+    std::uint32_t (*table_column_count)(void* table);
+    const char* (*table_column_get)(void* table, std::uint32_t column);
+    std::int32_t (*table_column_set)(void* table, std::uint32_t column, const char* name);
+    std::uint32_t (*table_row_add)(void* table);
+    std::uint32_t (*table_row_count)(void* table);
+    std::int32_t (*table_row_set)(void* table, std::uint32_t row, std::uint32_t column, void* value);
+    void* (*table_row_get)(void* table, std::uint32_t row, std::uint32_t column);
 };
 
 /// The library "libkxmsg.so", loaded on first use from the program's folder, or else from the library path. Throws

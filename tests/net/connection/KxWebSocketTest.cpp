@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/RunLocal.h"
+#include "engine/services/Services.h"
 #include "net/connection/KxWebSocket.h"
 #include "net/message/ConnectSupoort.h"
 
@@ -29,14 +30,21 @@ struct FakeConnection : WebSocketConnection {
 
 class KxWebSocketTest : public testing::Test {
 protected:
-    void SetUp() override {
-        setWebSocketFactory([this](const WebSocketEndpoint& endpoint, WebSocketEvents events) {
+    struct FakeClient : WebSocketClient {
+        explicit FakeClient(KxWebSocketTest& test) : test(test) {}
+        [[nodiscard]] std::unique_ptr<WebSocketConnection> open(const WebSocketEndpoint& endpoint,
+                                                                WebSocketEvents events) override {
             auto made = std::make_unique<FakeConnection>();
             made->events = std::move(events);
-            connection = made.get();
-            this->endpoint = endpoint;
+            test.connection = made.get();
+            test.endpoint = endpoint;
             return made;
-        });
+        }
+        KxWebSocketTest& test;
+    };
+
+    void SetUp() override {
+        services().webSockets.install<FakeClient>(*this);
         socket = KxWebSocket::create("wss://127.0.0.1:9443/game");
         received = KxWebSocket::onMessage().connect([this](const KxWebSocket::Pointer& from, const KxMessagePtr& m) {
             EXPECT_EQ(from, socket);

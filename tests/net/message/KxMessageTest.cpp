@@ -2,6 +2,8 @@
 #include "net/message/KxMessage.h"
 #include "net/message/KxNative.h"
 
+#include "kxmsg/kxmsg.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -10,6 +12,10 @@ namespace orvex {
 namespace {
 
 enum Tag : std::uint8_t { TOKEN = 0, TEXT = 1, BYTES = 2, SMALL = 3, LARGE = 4, LOW = 5, LIST = 6, GRID = 7, LAST = 255 };
+
+// The client's view of the library's decode result matches the library's own.
+static_assert(sizeof(KxMessage::msg_decode_result_t) == sizeof(msg_decode_result_t));
+static_assert(offsetof(KxMessage::msg_decode_result_t, msg) == offsetof(msg_decode_result_t, msg));
 
 std::vector<std::uint8_t> wire(std::uint16_t type) {
     return KxMessage(type).encode();

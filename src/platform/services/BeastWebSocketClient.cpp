@@ -1,5 +1,5 @@
 // The only file with a TLS stream in it, since one takes long to compile.
-#include "platform/BeastWebSocket.h"
+#include "platform/services/BeastWebSocketClient.h"
 
 #include "engine/base/Log.h"
 
@@ -32,7 +32,8 @@ constexpr auto connectTimeout = std::chrono::seconds(30);
 /// What both threads share. Everything else is touched on the connection's thread only.
 class Core {
 public:
-    Core(const WebSocketEndpoint& endpoint, WebSocketEvents events) : endpoint(endpoint), events(std::move(events)) {}
+    Core(const WebSocketEndpoint& endpoint, std::filesystem::path extraCaFile, WebSocketEvents events)
+        : endpoint(endpoint), extraCaFile(std::move(extraCaFile)), events(std::move(events)) {}
     virtual ~Core() = default;
 
     virtual void start() = 0;
@@ -52,6 +53,7 @@ protected:
     }
 
     WebSocketEndpoint endpoint;
+    std::filesystem::path extraCaFile;
     WebSocketEvents events;
 };
 
@@ -66,8 +68,8 @@ class Client final : public Core {
 public:
     using Transport = std::conditional_t<Secure, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
 
-    Client(const WebSocketEndpoint& endpoint, WebSocketEvents events)
-        : Core(endpoint, std::move(events)), tls(ssl::context::tls_client), resolver(io), ws(makeStream()) {}
+    Client(const WebSocketEndpoint& endpoint, std::filesystem::path extraCaFile, WebSocketEvents events)
+        : Core(endpoint, std::move(extraCaFile), std::move(events)), tls(ssl::context::tls_client), resolver(io), ws(makeStream()) {}
 
     void start() override {
         state = WebSocketState::Connecting;
@@ -123,12 +125,10 @@ private:
     bool prepareTls() {
         error_code error;
         tls.set_verify_mode(ssl::verify_peer, error);
-        if (!error) {
-            if (endpoint.trustedCertificates.empty())
-                tls.set_default_verify_paths(error);
-            else
-                tls.load_verify_file(endpoint.trustedCertificates, error);
-        }
+        if (!error)
+            tls.set_default_verify_paths(error);
+        if (!error && !extraCaFile.empty())
+            tls.load_verify_file(extraCaFile.string(), error);
         if (!error && !endpoint.clientCertificate.empty()) {
             const std::string password = endpoint.clientCertificatePassword;
             tls.set_password_callback([password](std::size_t, ssl::context::password_purpose) { return password; });
@@ -316,12 +316,13 @@ private:
 
 } // namespace
 
-std::unique_ptr<WebSocketConnection> makeBeastWebSocket(const WebSocketEndpoint& endpoint, WebSocketEvents events) {
+std::unique_ptr<WebSocketConnection> BeastWebSocketClient::open(const WebSocketEndpoint& endpoint,
+                                                              WebSocketEvents events) {
     std::shared_ptr<Core> core;
     if (endpoint.secure)
-        core = std::make_shared<Client<true>>(endpoint, std::move(events));
+        core = std::make_shared<Client<true>>(endpoint, extraCaFile, std::move(events));
     else
-        core = std::make_shared<Client<false>>(endpoint, std::move(events));
+        core = std::make_shared<Client<false>>(endpoint, extraCaFile, std::move(events));
     return std::make_unique<BeastConnection>(std::move(core));
 }
 

@@ -1,0 +1,61 @@
+cmake_minimum_required(VERSION 3.25)
+# cmake -DROOT=<folder holding src/> -P CheckLayers.cmake
+#
+# Holds the includes of src/ to the layer order: each layer includes only itself and the layers before it,
+# only platform/ includes the device libraries, and no game includes another game. Prints every offence and
+# fails when there is one.
+
+if(NOT ROOT)
+    get_filename_component(ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+endif()
+
+set(order engine framework net ui lists shell table games wallet)
+set(allowed_platform engine platform)
+set(allowed_app engine platform framework net ui lists shell table games wallet app)
+set(allowed_kxmsg kxmsg)
+set(below "")
+foreach(layer ${order})
+    list(APPEND below ${layer})
+    set(allowed_${layer} ${below})
+endforeach()
+# The wallet stands beside the games, not on them.
+list(REMOVE_ITEM allowed_wallet games)
+
+set(device_headers "SDL|curl/|boost/beast|boost/asio|libsecret|libnotify|openssl/ssl")
+set(offences 0)
+
+file(GLOB_RECURSE sources RELATIVE ${ROOT}/src ${ROOT}/src/*.h ${ROOT}/src/*.cpp)
+foreach(source ${sources})
+    string(REGEX MATCH "^[^/]+" layer ${source})
+    if(NOT DEFINED allowed_${layer})
+        message("${source}: the folder ${layer} is not a layer")
+        math(EXPR offences "${offences} + 1")
+        continue()
+    endif()
+    file(STRINGS ${ROOT}/src/${source} includes REGEX "^[ \t]*#[ \t]*include")
+    foreach(line ${includes})
+        if(line MATCHES "#[ \t]*include[ \t]*\"([^/\"]+)/")
+            set(target ${CMAKE_MATCH_1})
+            if(EXISTS ${ROOT}/src/${target} AND NOT target IN_LIST allowed_${layer})
+                message("${source}: ${layer} may not include ${target}: ${line}")
+                math(EXPR offences "${offences} + 1")
+            endif()
+            if(layer STREQUAL "games" AND line MATCHES "\"games/([^/]+/[^/]+)/")
+                set(included_game ${CMAKE_MATCH_1})
+                string(REGEX MATCH "^[^/]+/[^/]+/[^/]+/" own_game_dir "${source}")
+                if(NOT own_game_dir STREQUAL "games/${included_game}/")
+                    message("${source}: a game may not include another game: ${line}")
+                    math(EXPR offences "${offences} + 1")
+                endif()
+            endif()
+        endif()
+        if(line MATCHES "#[ \t]*include[ \t]*<(${device_headers})" AND NOT layer STREQUAL "platform")
+            message("${source}: only platform/ includes the device libraries: ${line}")
+            math(EXPR offences "${offences} + 1")
+        endif()
+    endforeach()
+endforeach()
+
+if(offences GREATER 0)
+    message(FATAL_ERROR "${offences} include(s) against the layer order")
+endif()

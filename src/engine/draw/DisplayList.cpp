@@ -1,0 +1,115 @@
+#include "engine/draw/DisplayList.h"
+
+#include "engine/draw/Texture.h"
+#include "engine/draw/Viewport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace orvex {
+namespace {
+
+std::uint8_t channel(float value) {
+    return std::uint8_t(std::lround(clamp01(value) * 255.0f));
+}
+
+/// The pixels that a canvas rectangle covers, rounded to the nearest pixel edges.
+PixelRect toPixels(const Rect& rect, const Viewport& viewport) {
+    const Vec2 a = viewport.toPixels({rect.min.x, rect.max.y});
+    const Vec2 b = viewport.toPixels({rect.max.x, rect.min.y});
+    const int left = int(std::lround(a.x)), top = int(std::lround(a.y));
+    const int right = int(std::lround(b.x)), bottom = int(std::lround(b.y));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+} // namespace
+
+void DisplayList::clear() {
+    items.clear();
+    vertices.clear();
+    indices.clear();
+}
+
+int DisplayList::add(const DrawKey& key, Texture* texture, std::span<const Vertex> newVertices,
+                     std::span<const int> newIndices, Color tint, std::optional<Rect> clip, BlendMode blend) {
+    Item item{key,  texture, int(vertices.size()), int(newVertices.size()), int(indices.size()), int(newIndices.size()),
+              clip, blend,   int(items.size())};
+    for (Vertex v : newVertices) {
+        v.color = v.color * tint;
+        vertices.push_back(v);
+    }
+    for (int index : newIndices)
+        indices.push_back(std::clamp(index, 0, std::max(0, int(newVertices.size()) - 1)));
+    items.push_back(item);
+    return item.order;
+}
+
+int DisplayList::addQuad(const DrawKey& key, Texture* texture, const Rect& rect, Vec2 uvMin, Vec2 uvMax, Color color,
+                         std::optional<Rect> clip, BlendMode blend) {
+    const Vertex corners[4] = {
+        {{rect.min.x, rect.max.y}, {uvMin.x, uvMin.y}, color},
+        {{rect.max.x, rect.max.y}, {uvMax.x, uvMin.y}, color},
+        {{rect.max.x, rect.min.y}, {uvMax.x, uvMax.y}, color},
+        {{rect.min.x, rect.min.y}, {uvMin.x, uvMax.y}, color},
+    };
+    static constexpr int quad[6] = {0, 1, 2, 0, 2, 3};
+    return add(key, texture, corners, quad, Color{}, clip, blend);
+}
+
+int DisplayList::drawCallOf(int item) const {
+    return item >= 0 && item < size() ? items[std::size_t(item)].drawCall : -1;
+}
+
+DisplayList::Stats DisplayList::render(RenderDevice& device, const Viewport& viewport) {
+    stats = Stats{size(), 0, 0};
+    std::vector<int> order(items.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return items[std::size_t(a)].key < items[std::size_t(b)].key; });
+
+    std::size_t next = 0;
+    while (next < order.size()) {
+        const Item& first = items[std::size_t(order[next])];
+        std::optional<PixelRect> clip;
+        if (first.clip)
+            clip = toPixels(*first.clip, viewport);
+
+        batchVertices.clear();
+        batchIndices.clear();
+        std::size_t end = next;
+        for (; end < order.size(); ++end) {
+            Item& item = items[std::size_t(order[end])];
+            if (item.texture != first.texture || item.blend != first.blend || item.clip.has_value() != clip.has_value())
+                break;
+            if (clip && toPixels(*item.clip, viewport) != *clip)
+                break;
+            item.drawCall = stats.drawCalls;
+            const int base = int(batchVertices.size());
+            for (int i = 0; i < item.vertexCount; ++i) {
+                const Vertex& v = vertices[std::size_t(item.firstVertex + i)];
+                const Vec2 p = viewport.toPixels(v.position);
+                batchVertices.push_back(DeviceVertex{p.x, p.y, channel(v.color.r), channel(v.color.g),
+                                                     channel(v.color.b), channel(v.color.a), v.uv.x, v.uv.y});
+            }
+            for (int i = 0; i < item.indexCount; ++i)
+                batchIndices.push_back(base + indices[std::size_t(item.firstIndex + i)]);
+        }
+        const std::size_t start = next;
+        next = end;
+
+        const bool hidden = clip && (clip->width <= 0 || clip->height <= 0);
+        if (batchIndices.empty() || hidden) {
+            for (std::size_t i = start; i < end; ++i)
+                items[std::size_t(order[i])].drawCall = -1;
+            continue;
+        }
+        const TextureId texture = first.texture ? first.texture->bind(device) : 0;
+        device.draw(DrawCall{texture, batchVertices, batchIndices, clip, first.blend});
+        ++stats.drawCalls;
+        stats.triangles += int(batchIndices.size() / 3);
+    }
+    return stats;
+}
+
+} // namespace orvex

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/draw/RenderDevice.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace orvex {
+
+class Texture;
+struct Viewport;
+
+/// A vertex in canvas units (origin in the middle, y up), with a colour that modulates the texel.
+struct Vertex {
+    Vec2 position{};
+    Vec2 uv{};
+    Color color{};
+};
+
+/// Draw order: lower panels first, within a panel lower depths first, then lower render queues; items equal in
+/// all three keep the order in which they were added.
+struct DrawKey {
+    int panel = 0;
+    int depth = 0;
+    int renderQueue = 0;
+
+    friend auto operator<=>(const DrawKey&, const DrawKey&) = default;
+};
+
+/// What a frame draws: a flat list of items that is sorted and batched at `render`, so that consecutive items on
+/// one texture (an atlas page) with one clip and blend become one draw call. Main thread only.
+class DisplayList {
+public:
+    struct Stats {
+        int items = 0;
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
+    /// Render queue of the first draw call; each later call's is one more.
+    static constexpr int firstRenderQueue = 3000;
+
+    void clear();
+
+    /// Adds triangles; `indices` index into `vertices`. `texture` null draws plain colour. Every vertex colour is
+    /// multiplied by `tint` (inherited colour and alpha). `clip` is in canvas units. Returns the item's number.
+    int add(const DrawKey& key, Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+            Color tint = {}, std::optional<Rect> clip = std::nullopt, BlendMode blend = BlendMode::Alpha);
+    /// Adds one rectangle; `uvMin` goes with the rectangle's top-left corner.
+    int addQuad(const DrawKey& key, Texture* texture, const Rect& rect, Vec2 uvMin, Vec2 uvMax, Color color,
+                std::optional<Rect> clip = std::nullopt, BlendMode blend = BlendMode::Alpha);
+
+    [[nodiscard]] int size() const { return int(items.size()); }
+    [[nodiscard]] bool empty() const { return items.empty(); }
+
+    /// Sorts, batches and draws everything on `device`, which it does not clear or present. The list is kept, so
+    /// it can be drawn again; textures must live until then.
+    Stats render(RenderDevice& device, const Viewport& viewport);
+
+    /// After `render`: the draw call that drew an item (0 for the first), and that call's render queue.
+    [[nodiscard]] int drawCallOf(int item) const;
+    [[nodiscard]] int renderQueueOf(int item) const { return firstRenderQueue + drawCallOf(item); }
+    [[nodiscard]] const Stats& lastStats() const { return stats; }
+
+private:
+    struct Item {
+        DrawKey key;
+        Texture* texture;
+        int firstVertex, vertexCount;
+        int firstIndex, indexCount;
+        std::optional<Rect> clip;
+        BlendMode blend;
+        int order;
+        int drawCall = -1;
+    };
+
+    std::vector<Item> items;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    Stats stats;
+
+    std::vector<DeviceVertex> batchVertices;
+    std::vector<int> batchIndices;
+};
+
+} // namespace orvex

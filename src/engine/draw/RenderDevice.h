@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace orvex {
+
+struct Image;
+
+/// A texture of the device; 0 is none, which draws plain vertex colour.
+using TextureId = std::uint32_t;
+
+/// A vertex as the device takes it: a pixel position (y down), a colour that modulates the texel, and texture
+/// coordinates from 0 to 1.
+struct DeviceVertex {
+    float x = 0, y = 0;
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    float u = 0, v = 0;
+};
+
+/// Whole pixels, y down.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+enum class BlendMode : std::uint8_t { Alpha, Add };
+
+/// Triangles that share one texture, clip and blend.
+struct DrawCall {
+    TextureId texture = 0;
+    std::span<const DeviceVertex> vertices;
+    std::span<const int> indices; // three a triangle, into `vertices`
+    std::optional<PixelRect> clip;
+    BlendMode blend = BlendMode::Alpha;
+};
+
+/// The one interface that the engine draws through. Textures are RGBA8 with straight alpha. Main thread only.
+/// It is an `Object`, so that textures that outlive it notice.
+class RenderDevice : public Object {
+public:
+    /// The size of what is drawn, in pixels (larger than the window's size on a high-DPI screen).
+    [[nodiscard]] virtual std::pair<int, int> outputSize() const = 0;
+
+    /// A texture of transparent pixels; 0 when the device cannot make one.
+    [[nodiscard]] virtual TextureId createTexture(int width, int height) = 0;
+    /// Overwrites the block at (x, y) with `pixels`, which must lie inside the texture.
+    virtual void updateTexture(TextureId texture, int x, int y, const Image& pixels) = 0;
+    virtual void destroyTexture(TextureId texture) = 0;
+
+    /// Starts a frame by filling the output with one colour (RGBA8).
+    virtual void clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) = 0;
+    virtual void draw(const DrawCall& call) = 0;
+    /// Shows the frame; a headless device keeps it for `readPixels`.
+    virtual void present() = 0;
+    /// What has been drawn in this frame so far, for screenshots.
+    [[nodiscard]] virtual Image readPixels() = 0;
+};
+
+} // namespace orvex

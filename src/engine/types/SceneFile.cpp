@@ -1,0 +1,439 @@
+#include "engine/types/SceneFile.h"
+
+#include "engine/types/Type.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+
+namespace orvex {
+
+std::string SceneError::text() const {
+    return fmt::format("{}:{}: {}", file, line, cause);
+}
+
+struct SceneFiles::Template {
+    struct Param {
+        std::string node;
+        std::string component;
+        std::string field;
+    };
+    std::unique_ptr<Node> prototype;
+    std::map<std::string, Param, std::less<>> params;
+};
+
+namespace {
+
+int lineOf(std::string_view text, std::ptrdiff_t offset) {
+    if (offset < 0)
+        return 0;
+    const auto end = text.begin() + std::min<std::ptrdiff_t>(offset, std::ptrdiff_t(text.size()));
+    return int(std::count(text.begin(), end, '\n')) + 1;
+}
+
+struct PendingReference {
+    const FieldInfo* field;
+    void* object;
+    std::string text;
+    Node* base;
+    int line;
+};
+
+class TreeResolver : public Resolver {
+public:
+    TreeResolver(Node* base, const std::vector<Node*>& roots) : base(base), roots(roots) {}
+
+    Node* node(std::string_view path) const override {
+        if (path.starts_with('/')) {
+            path.remove_prefix(1);
+            const auto slash = path.find('/');
+            const auto first = path.substr(0, slash);
+            for (Node* root : roots)
+                if (root->name() == first)
+                    return slash == std::string_view::npos ? root : root->find(path.substr(slash + 1));
+            return nullptr;
+        }
+        return base->find(path);
+    }
+    DataAsset* asset(std::string_view name) const override { return dataAssets().find(name); }
+
+private:
+    Node* base;
+    const std::vector<Node*>& roots;
+};
+
+} // namespace
+
+/// Builds the nodes of one file, then resolves its references.
+class SceneFiles::Builder {
+public:
+    Builder(SceneFiles& owner, std::string file, std::string_view text, std::vector<SceneError>& errors)
+        : owner(owner), file(std::move(file)), text(text), errors(errors) {}
+
+    void fail(const pugi::xml_node& at, std::string cause) {
+        errors.push_back({file, lineOf(text, at.offset_debug()), std::move(cause)});
+    }
+    void fail(int line, std::string cause) { errors.push_back({file, line, std::move(cause)}); }
+
+    /// Builds a node from a `<node>` element.
+    std::unique_ptr<Node> buildNode(const pugi::xml_node& element) {
+        std::unique_ptr<Node> node;
+        const Template* used = nullptr;
+        if (const auto use = element.attribute("use")) {
+            used = owner.findTemplate(use.value(), errors);
+            if (!used) {
+                fail(element, fmt::format("unknown template {}", use.value()));
+                return std::make_unique<Node>(element.attribute("name").value());
+            }
+            node = used->prototype->clone();
+        } else {
+            node = std::make_unique<Node>();
+        }
+        if (const auto name = element.attribute("name"))
+            node->setName(name.value());
+
+        // Components first, so that the node's other attributes can find their fields.
+        for (const auto& child : element.children()) {
+            if (child.type() != pugi::node_element || std::string_view(child.name()) == "node")
+                continue;
+            buildComponent(*node, child);
+        }
+        for (const auto& attribute : element.attributes())
+            applyNodeAttribute(*node, used, element, attribute);
+        for (const auto& child : element.children("node"))
+            node->adopt(buildNode(child));
+        return node;
+    }
+
+    void applyNodeAttribute(Node& node, const Template* used, const pugi::xml_node& element,
+                            const pugi::xml_attribute& attribute) {
+        const std::string_view key = attribute.name();
+        const std::string_view value = attribute.value();
+        if (key == "name" || key == "use")
+            return;
+        if (key == "at") {
+            Vec3 at{};
+            if (!parseText(value, at))
+                return fail(element, fmt::format("at=\"{}\" is not a position", value));
+            node.setLocalPosition(at);
+        } else if (key == "rotation") {
+            Vec3 angles{};
+            double z = 0;
+            if (parseText(value, z))
+                angles = {0, 0, float(z)};
+            else if (!parseText(value, angles))
+                return fail(element, fmt::format("rotation=\"{}\" is not an angle", value));
+            node.setLocalEulerAngles(angles);
+        } else if (key == "scale") {
+            Vec3 scale{1};
+            double uniform = 1;
+            if (parseText(value, uniform))
+                scale = Vec3(float(uniform));
+            else if (Vec2 flat; parseText(value, flat))
+                scale = Vec3(flat, 1);
+            else
+                return fail(element, fmt::format("scale=\"{}\" is not a scale", value));
+            node.setLocalScale(scale);
+        } else if (key == "active") {
+            bool active = true;
+            if (!parseText(value, active))
+                return fail(element, fmt::format("active=\"{}\" is not true or false", value));
+            node.setActive(active);
+        } else if (used && used->params.contains(key)) {
+            const auto& param = used->params.find(key)->second;
+            Node* target = node.find(param.node);
+            if (!target)
+                return fail(element, fmt::format("the template's parameter {} names no node {}", key, param.node));
+            if (!setField(*target, param.component, param.field, value, element))
+                fail(element,
+                     fmt::format("the template's parameter {} has no field {} at {}", key, param.field, param.node));
+        } else if (!setField(node, {}, std::string(key), value, element)) {
+            fail(element, fmt::format("unknown attribute {}", key));
+        }
+    }
+
+    /// Sets the field of the first component that has it (of type `component`, when given). False when none has.
+    bool setField(Node& node, std::string_view component, const std::string& name, std::string_view value,
+                  const pugi::xml_node& element) {
+        for (Component* part : node.components()) {
+            const TypeInfo* type = part->type();
+            if (!type || (!component.empty() && type->name() != component))
+                continue;
+            if (const FieldInfo* field = type->field(name)) {
+                applyField(*field, static_cast<Object*>(part), value, node, element);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void applyField(const FieldInfo& field, void* root, std::string_view value, Node& base,
+                    const pugi::xml_node& element) {
+        void* object = field.self(root);
+        switch (field.kind()) {
+        case FieldInfo::Kind::Plain:
+            if (!field.parse(object, value))
+                fail(element, fmt::format("{}=\"{}\" does not fit the field", field.name(), value));
+            break;
+        case FieldInfo::Kind::Reference:
+            pending.push_back({&field, object, std::string(value), &base, lineOf(text, element.offset_debug())});
+            break;
+        default: fail(element, fmt::format("{} takes a nested element, not an attribute", field.name()));
+        }
+    }
+
+    void buildComponent(Node& node, const pugi::xml_node& element) {
+        const TypeInfo* type = TypeRegistry::find(element.name());
+        if (!type || type->kind() != TypeInfo::Kind::Component)
+            return fail(element, fmt::format("unknown component {}", element.name()));
+        auto made = type->createComponent();
+        if (!made)
+            return fail(element, fmt::format("{} cannot be made from a scene", element.name()));
+        Component& component = node.addComponent(std::move(made));
+        if (const auto enabled = element.attribute("enabled")) {
+            bool on = true;
+            parseText(enabled.value(), on);
+            component.setEnabled(on);
+        }
+        fillObject(*type, static_cast<Object*>(&component), element, node, {"enabled"});
+        components.push_back({&component, type, lineOf(text, element.offset_debug())});
+    }
+
+    /// Fills an object's fields from an element's attributes and child elements.
+    void fillObject(const TypeInfo& type, void* root, const pugi::xml_node& element, Node& base,
+                    std::initializer_list<std::string_view> skip) {
+        for (const auto& attribute : element.attributes()) {
+            if (std::ranges::find(skip, std::string_view(attribute.name())) != skip.end())
+                continue;
+            const FieldInfo* field = type.field(attribute.name());
+            if (!field) {
+                fail(element, fmt::format("{} has no field {}", type.name(), attribute.name()));
+                continue;
+            }
+            applyField(*field, root, attribute.value(), base, element);
+        }
+        for (const auto& child : element.children()) {
+            if (child.type() != pugi::node_element)
+                continue;
+            const FieldInfo* field = type.field(child.name());
+            if (!field) {
+                fail(child, fmt::format("{} has no field {}", type.name(), child.name()));
+                continue;
+            }
+            fillNested(*field, field->self(root), child, base);
+        }
+    }
+
+    void fillNested(const FieldInfo& field, void* object, const pugi::xml_node& element, Node& base) {
+        const TypeInfo* declared = field.itemType();
+        switch (field.kind()) {
+        case FieldInfo::Kind::Record:
+            if (void* record = field.open(object, nullptr); record && declared)
+                fillObject(*declared, record, element, base, {});
+            break;
+        case FieldInfo::Kind::Poly: {
+            const char* typeName = element.attribute("type").value();
+            const TypeInfo* type = TypeRegistry::find(typeName);
+            void* record = type ? field.open(object, type) : nullptr;
+            if (!record)
+                return fail(element, fmt::format("{} cannot hold a {}", field.name(), typeName));
+            fillObject(*type, record, element, base, {"type"});
+            break;
+        }
+        case FieldInfo::Kind::List:
+            for (const auto& item : element.children()) {
+                if (item.type() != pugi::node_element)
+                    continue;
+                const TypeInfo* type =
+                    std::string_view(item.name()) == "item" ? declared : TypeRegistry::find(item.name());
+                void* record = type ? field.open(object, type) : nullptr;
+                if (!record) {
+                    fail(item, fmt::format("{} cannot hold a {}", field.name(), item.name()));
+                    continue;
+                }
+                fillObject(*type, record, item, base, {});
+            }
+            break;
+        default: fail(element, fmt::format("{} is not a nested record or list", field.name()));
+        }
+    }
+
+    /// Binds the references once every node of the file exists, and checks the required ones.
+    void resolve(const std::vector<Node*>& roots) {
+        for (const auto& reference : pending) {
+            TreeResolver resolver(reference.base, roots);
+            std::string error;
+            if (!reference.field->resolve(reference.object, reference.text, resolver, error))
+                fail(reference.line, fmt::format("{}: {}", reference.field->name(), error));
+        }
+        pending.clear();
+        for (const auto& [component, type, line] : components)
+            for (const FieldInfo* field : type->fields())
+                if (field->required && field->kind() == FieldInfo::Kind::Reference &&
+                    field->get(field->self(static_cast<Object*>(component))).empty())
+                    fail(line, fmt::format("{}.{} is required and not bound", type->name(), field->name()));
+        components.clear();
+    }
+
+    SceneFiles& owner;
+    std::string file;
+    std::string_view text;
+    std::vector<SceneError>& errors;
+    std::vector<PendingReference> pending;
+    struct Made {
+        Component* component;
+        const TypeInfo* type;
+        int line;
+    };
+    std::vector<Made> components;
+};
+
+namespace {
+
+bool parseDocument(pugi::xml_document& document, std::string_view file, std::string_view text,
+                   std::vector<SceneError>& errors) {
+    const auto result = document.load_buffer(text.data(), text.size(), pugi::parse_default);
+    if (!result) {
+        errors.push_back({std::string(file), lineOf(text, result.offset), result.description()});
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const SceneFiles::Template* SceneFiles::findTemplate(std::string_view name, std::vector<SceneError>& errors) {
+    if (const auto found = templates.find(name); found != templates.end())
+        return found->second.get();
+    const std::string path = fmt::format("templates/{}.xml", name);
+    if (std::ranges::find(building, path) != building.end()) {
+        errors.push_back({path, 0, "the template uses itself"});
+        return nullptr;
+    }
+    const auto text = files.read(path);
+    if (!text)
+        return nullptr;
+    pugi::xml_document document;
+    if (!parseDocument(document, path, *text, errors))
+        return nullptr;
+    building.push_back(path);
+    auto made = std::make_shared<Template>();
+    Builder builder(*this, path, *text, errors);
+    const auto top = document.document_element();
+    for (const auto& param : top.children("param"))
+        made->params[param.attribute("name").value()] = {
+            param.attribute("node").value(), param.attribute("component").value(), param.attribute("field").value()};
+    const auto rootElement = top.child("node");
+    if (!rootElement)
+        errors.push_back({path, lineOf(*text, top.offset_debug()), "a template holds one <node>"});
+    made->prototype = rootElement ? builder.buildNode(rootElement) : std::make_unique<Node>(std::string(name));
+    builder.resolve({made->prototype.get()});
+    building.pop_back();
+    return templates.emplace(std::string(name), std::move(made)).first->second.get();
+}
+
+std::optional<std::vector<std::unique_ptr<Node>>> SceneFiles::loadScene(std::string_view name,
+                                                                        std::vector<SceneError>& errors) {
+    const std::string path = fmt::format("scenes/{}.xml", name);
+    const auto text = files.read(path);
+    if (!text) {
+        errors.push_back({path, 0, "no such scene"});
+        return std::nullopt;
+    }
+    pugi::xml_document document;
+    if (!parseDocument(document, path, *text, errors))
+        return std::nullopt;
+    const std::size_t before = errors.size();
+    Builder builder(*this, path, *text, errors);
+    std::vector<std::unique_ptr<Node>> roots;
+    std::vector<Node*> rootList;
+    for (const auto& element : document.document_element().children("node")) {
+        roots.push_back(builder.buildNode(element));
+        rootList.push_back(roots.back().get());
+    }
+    builder.resolve(rootList);
+    if (errors.size() != before)
+        return std::nullopt;
+    return roots;
+}
+
+std::unique_ptr<Node> SceneFiles::instantiate(std::string_view templateName, std::vector<SceneError>& errors) {
+    const Template* found = findTemplate(templateName, errors);
+    if (!found) {
+        errors.push_back({fmt::format("templates/{}.xml", templateName), 0, "no such template"});
+        return nullptr;
+    }
+    return found->prototype->clone();
+}
+
+std::vector<SceneError> SceneFiles::validate(std::string_view path, std::string_view text) {
+    std::vector<SceneError> errors;
+    pugi::xml_document document;
+    if (!parseDocument(document, path, text, errors))
+        return errors;
+    const auto top = document.document_element();
+    const std::string_view kind = top.name();
+    if (kind == "template") {
+        const auto name = std::string_view(path).substr(10, path.size() - 14);
+        templates.erase(std::string(name));
+        findTemplate(name, errors);
+    } else if (kind == "scene") {
+        Builder builder(*this, std::string(path), text, errors);
+        std::vector<std::unique_ptr<Node>> roots;
+        std::vector<Node*> rootList;
+        for (const auto& element : top.children("node")) {
+            roots.push_back(builder.buildNode(element));
+            rootList.push_back(roots.back().get());
+        }
+        builder.resolve(rootList);
+    } else if (kind == "data") {
+        // Checked without registering anything.
+        for (const auto& element : top.children()) {
+            const TypeInfo* type = TypeRegistry::find(element.name());
+            if (!type || type->kind() != TypeInfo::Kind::Asset)
+                errors.push_back({std::string(path), lineOf(text, element.offset_debug()),
+                                  fmt::format("unknown data asset {}", element.name())});
+        }
+    } else {
+        errors.push_back({std::string(path), lineOf(text, top.offset_debug()),
+                          fmt::format("<{}> is not a scene, a template or data", kind)});
+    }
+    return errors;
+}
+
+bool SceneFiles::loadData(std::string_view path, std::vector<SceneError>& errors) {
+    const auto text = files.read(path);
+    if (!text) {
+        errors.push_back({std::string(path), 0, "no such file"});
+        return false;
+    }
+    pugi::xml_document document;
+    if (!parseDocument(document, path, *text, errors))
+        return false;
+    const std::size_t before = errors.size();
+    Node scratch;
+    Builder builder(*this, std::string(path), *text, errors);
+    for (const auto& element : document.document_element().children()) {
+        const TypeInfo* type = TypeRegistry::find(element.name());
+        auto made = type ? type->createAsset() : nullptr;
+        if (!made) {
+            builder.fail(element, fmt::format("unknown data asset {}", element.name()));
+            continue;
+        }
+        made->setName(element.attribute("name").value());
+        builder.fillObject(*type, static_cast<Object*>(made.get()), element, scratch, {"name"});
+        dataAssets().add(std::move(made));
+    }
+    builder.resolve({});
+    return errors.size() == before;
+}
+
+std::vector<std::string> SceneFiles::sceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& path : files.list("scenes/"))
+        if (path.ends_with(".xml"))
+            names.push_back(path.substr(7, path.size() - 11));
+    return names;
+}
+
+} // namespace orvex

@@ -1,0 +1,148 @@
+#include "engine/types/Type.h"
+
+#include "engine/base/RunLocal.h"
+
+#include <mutex>
+
+namespace orvex {
+namespace {
+
+struct Enrolled {
+    std::type_index base;
+    std::function<void(TypeInfo&)> describe;
+};
+
+/// Registration happens before main, from every translation unit; the description waits for first use.
+struct Registry {
+    std::vector<std::pair<std::type_index, Enrolled>> enrolled;
+    std::map<std::type_index, std::unique_ptr<TypeInfo>> byId;
+    std::map<std::string, const TypeInfo*, std::less<>> byName;
+    bool described = false;
+};
+
+Registry& registry() {
+    static Registry instance;
+    return instance;
+}
+
+} // namespace
+
+struct TypeRegistryAccess {
+    static void describeAll() {
+        Registry& r = registry();
+        if (r.described)
+            return;
+        r.described = true;
+        for (auto& [id, entry] : r.enrolled) {
+            auto info = std::make_unique<TypeInfo>();
+            entry.describe(*info);
+            r.byName[info->name()] = info.get();
+            r.byId[id] = std::move(info);
+        }
+        for (auto& [id, info] : r.byId) {
+            const auto parent = r.byId.find(info->parentId);
+            info->parent = parent == r.byId.end() ? nullptr : parent->second.get();
+        }
+    }
+};
+
+void TypeRegistry::enrol(std::type_index id, std::type_index base, std::function<void(TypeInfo&)> describe) {
+    Registry& r = registry();
+    r.enrolled.emplace_back(id, Enrolled{base, std::move(describe)});
+    r.described = false;
+    r.byId.clear();
+    r.byName.clear();
+}
+
+const TypeInfo* TypeRegistry::find(std::string_view name) {
+    TypeRegistryAccess::describeAll();
+    const auto found = registry().byName.find(name);
+    return found == registry().byName.end() ? nullptr : found->second;
+}
+
+const TypeInfo* TypeRegistry::find(std::type_index id) {
+    TypeRegistryAccess::describeAll();
+    const auto found = registry().byId.find(id);
+    return found == registry().byId.end() ? nullptr : found->second.get();
+}
+
+std::vector<const TypeInfo*> TypeRegistry::all() {
+    TypeRegistryAccess::describeAll();
+    std::vector<const TypeInfo*> list;
+    for (const auto& [name, info] : registry().byName)
+        list.push_back(info);
+    return list;
+}
+
+void* FieldInfo::self(void* root) const {
+    return owner && owner->fromObject ? owner->fromObject(root) : root;
+}
+
+Value ActionInfo::invoke(Component& component, const std::vector<Value>& arguments) const {
+    void* target = cast ? cast(component) : nullptr;
+    if (!target)
+        throw std::logic_error(fmt::format("{} is not an action of this component", name()));
+    return invoke(target, arguments);
+}
+
+bool TypeInfo::derivesFrom(const TypeInfo& other) const {
+    for (const TypeInfo* at = this; at; at = at->parent)
+        if (at == &other)
+            return true;
+    return false;
+}
+
+const FieldInfo* TypeInfo::field(std::string_view name) const {
+    for (const TypeInfo* at = this; at; at = at->parent)
+        for (const auto& field : at->ownFields)
+            if (field->name() == name)
+                return field.get();
+    return nullptr;
+}
+
+const ActionInfo* TypeInfo::action(std::string_view name) const {
+    for (const TypeInfo* at = this; at; at = at->parent)
+        for (const auto& action : at->ownActions)
+            if (action->name() == name)
+                return action.get();
+    return nullptr;
+}
+
+std::vector<const FieldInfo*> TypeInfo::fields() const {
+    std::vector<const FieldInfo*> list = parent ? parent->fields() : std::vector<const FieldInfo*>();
+    for (const auto& field : ownFields)
+        list.push_back(field.get());
+    return list;
+}
+
+std::unique_ptr<Component> TypeInfo::createComponent() const {
+    if (typeKind != Kind::Component || !makeObject)
+        return nullptr;
+    auto made = makeObject();
+    return std::unique_ptr<Component>(static_cast<Component*>(made.release()));
+}
+
+std::unique_ptr<DataAsset> TypeInfo::createAsset() const {
+    if (typeKind != Kind::Asset || !makeObject)
+        return nullptr;
+    auto made = makeObject();
+    auto* asset = dynamic_cast<DataAsset*>(made.get());
+    if (asset)
+        made.release();
+    return std::unique_ptr<DataAsset>(asset);
+}
+
+std::unique_ptr<Record> TypeInfo::createRecord() const {
+    return makeRecord ? makeRecord() : nullptr;
+}
+
+std::unique_ptr<Record> TypeInfo::copyRecord(const Record& record) const {
+    return cloneRecord ? cloneRecord(record) : nullptr;
+}
+
+void TypeInfo::copyFields(const void* from, void* to, const Remap& remap) const {
+    for (const FieldInfo* field : fields())
+        field->copy(field->self(const_cast<void*>(from)), field->self(to), remap);
+}
+
+} // namespace orvex

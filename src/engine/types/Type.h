@@ -1,0 +1,585 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Node.h"
+#include "engine/types/Codec.h"
+#include "engine/types/Value.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace orvex {
+
+class TypeInfo;
+class DataAsset;
+struct TypeRegistryAccess;
+namespace detail {
+template <class T, class Base>
+void describeType(TypeInfo& info, std::string_view name);
+}
+
+/// A record that can stand behind a base pointer in a scene file: `Poly<Base>` holds one and copies it deeply.
+class Record {
+public:
+    virtual ~Record() = default;
+};
+
+/// Maps an object of a copied subtree to its copy; others map to themselves.
+using Remap = std::function<Object*(const Object*)>;
+
+/// How a reference's text finds its object while a scene loads.
+class Resolver {
+public:
+    virtual ~Resolver() = default;
+    /// A node by path from the component's node ("" itself, "a/b", ".."), or from the scene's roots ("/a/b").
+    [[nodiscard]] virtual Node* node(std::string_view path) const = 0;
+    /// A shared data asset by name.
+    [[nodiscard]] virtual DataAsset* asset(std::string_view name) const = 0;
+};
+
+/// One named member of a registered type: a field, or a property made of a getter and a setter.
+class FieldInfo {
+public:
+    enum class Kind { Plain, Reference, Record, List, Poly };
+
+    FieldInfo(std::string name, Kind kind) : fieldName(std::move(name)), fieldKind(kind) {}
+    virtual ~FieldInfo() = default;
+
+    [[nodiscard]] const std::string& name() const { return fieldName; }
+    [[nodiscard]] Kind kind() const { return fieldKind; }
+    /// A reference that a scene must bind.
+    bool required = false;
+    /// The type that declares it. Every operation below takes the object as that type's `self` gives it.
+    const TypeInfo* owner = nullptr;
+    /// Converts a root pointer (the `Object*` of a component or asset, the `Record*` of a polymorphic record, the
+    /// record itself otherwise) to what the operations take.
+    [[nodiscard]] void* self(void* root) const;
+
+    /// Plain fields: reads the text into the object's member.
+    virtual bool parse(void* /*object*/, std::string_view /*text*/) const { return false; }
+    /// References: binds the member to what `text` names. Fills `error` when it names nothing of the right kind.
+    virtual bool resolve(void* /*object*/, std::string_view /*text*/, const Resolver&, std::string& /*error*/) const {
+        return false;
+    }
+    [[nodiscard]] virtual Value get(const void* object) const = 0;
+    virtual bool set(void* object, const Value& value) const = 0;
+    virtual void copy(const void* from, void* to, const Remap& remap) const = 0;
+
+    /// Records, lists and polymorphic records: the type of what they hold (for a list, of its items).
+    [[nodiscard]] virtual const TypeInfo* itemType() const { return nullptr; }
+    /// Records: the nested record. Lists: a new item at the end, of `type` (for lists of `Poly`). Poly: a new
+    /// value of `type`. Null when `type` does not fit.
+    virtual void* open(void* /*object*/, const TypeInfo* /*type*/) const { return nullptr; }
+
+private:
+    std::string fieldName;
+    Kind fieldKind;
+};
+
+/// One named operation of a registered type, callable with values; used by buttons, messages and animations.
+class ActionInfo {
+public:
+    ActionInfo(std::string name, std::size_t arity) : actionName(std::move(name)), parameters(arity) {}
+    virtual ~ActionInfo() = default;
+
+    [[nodiscard]] const std::string& name() const { return actionName; }
+    [[nodiscard]] std::size_t arity() const { return parameters; }
+    /// Missing arguments take their type's zero value; an argument that does not convert throws.
+    virtual Value invoke(void* object, const std::vector<Value>& arguments) const = 0;
+    Value invoke(Component& component, const std::vector<Value>& arguments) const;
+
+    /// Set by the registry: converts a component to the registered class before the call.
+    std::function<void*(Component&)> cast;
+
+private:
+    std::string actionName;
+    std::size_t parameters;
+};
+
+/// Everything the registry knows of one type.
+class TypeInfo {
+public:
+    enum class Kind { Component, Asset, Record };
+
+    [[nodiscard]] const std::string& name() const { return typeName; }
+    [[nodiscard]] Kind kind() const { return typeKind; }
+    [[nodiscard]] const TypeInfo* base() const { return parent; }
+    [[nodiscard]] bool derivesFrom(const TypeInfo& other) const;
+
+    /// Searched in this type, then its bases.
+    [[nodiscard]] const FieldInfo* field(std::string_view name) const;
+    [[nodiscard]] const ActionInfo* action(std::string_view name) const;
+    /// The bases' first.
+    [[nodiscard]] std::vector<const FieldInfo*> fields() const;
+
+    [[nodiscard]] bool canCreate() const { return bool(makeObject); }
+    [[nodiscard]] std::unique_ptr<Component> createComponent() const;
+    [[nodiscard]] std::unique_ptr<DataAsset> createAsset() const;
+    [[nodiscard]] std::unique_ptr<Record> createRecord() const;
+    [[nodiscard]] std::unique_ptr<Record> copyRecord(const Record& record) const;
+    /// Copies every field, the bases' too, between two objects of this type, given as root pointers.
+    void copyFields(const void* from, void* to, const Remap& remap) const;
+
+    /// Converts a root pointer of an object of this type to the registered class.
+    std::function<void*(void*)> fromObject;
+
+private:
+    friend class TypeRegistry;
+    friend struct TypeRegistryAccess;
+    template <class>
+    friend class Type;
+    template <class T, class Base>
+    friend void detail::describeType(TypeInfo& info, std::string_view name);
+
+    std::string typeName;
+    Kind typeKind = Kind::Component;
+    const TypeInfo* parent = nullptr;
+    std::type_index parentId = typeid(void);
+    std::vector<std::unique_ptr<FieldInfo>> ownFields;
+    std::vector<std::unique_ptr<ActionInfo>> ownActions;
+    std::function<std::unique_ptr<Object>()> makeObject;
+    std::function<std::unique_ptr<Record>()> makeRecord;
+    std::function<std::unique_ptr<Record>(const Record&)> cloneRecord;
+};
+
+/// An owning pointer to a polymorphic record that copies what it holds, by its registered type.
+template <class Base>
+class Poly {
+public:
+    Poly() = default;
+    explicit Poly(std::unique_ptr<Base> held) : held(std::move(held)) {}
+    Poly(const Poly& other);
+    Poly(Poly&&) noexcept = default;
+    Poly& operator=(const Poly& other) {
+        if (this != &other)
+            *this = Poly(other);
+        return *this;
+    }
+    Poly& operator=(Poly&&) noexcept = default;
+
+    [[nodiscard]] Base* get() const { return held.get(); }
+    Base* operator->() const { return held.get(); }
+    Base& operator*() const { return *held; }
+    explicit operator bool() const { return bool(held); }
+    void reset(std::unique_ptr<Base> value = nullptr) { held = std::move(value); }
+
+private:
+    std::unique_ptr<Base> held;
+};
+
+/// The one registry of types: factories by name, typed fields, properties and actions.
+class TypeRegistry {
+public:
+    [[nodiscard]] static const TypeInfo* find(std::string_view name);
+    [[nodiscard]] static const TypeInfo* find(std::type_index id);
+    [[nodiscard]] static const TypeInfo* of(const Component& component) { return find(typeid(component)); }
+    [[nodiscard]] static const TypeInfo* of(const Record& record) { return find(typeid(record)); }
+    [[nodiscard]] static std::vector<const TypeInfo*> all();
+
+    /// Called by `ORVEX_TYPE`; `describe` runs at first use of the registry.
+    static void enrol(std::type_index id, std::type_index base, std::function<void(TypeInfo&)> describe);
+};
+
+template <class T>
+class Type;
+
+namespace detail {
+
+template <class V>
+struct FieldTraits {
+    static constexpr FieldInfo::Kind kind = FieldInfo::Kind::Plain;
+};
+template <class T>
+struct FieldTraits<Ref<T>> {
+    static constexpr FieldInfo::Kind kind = FieldInfo::Kind::Reference;
+    using Target = T;
+};
+template <class T>
+struct FieldTraits<std::vector<Ref<T>>> {
+    static constexpr FieldInfo::Kind kind = FieldInfo::Kind::Reference;
+    using Target = T;
+};
+template <class B>
+struct FieldTraits<Poly<B>> {
+    static constexpr FieldInfo::Kind kind = FieldInfo::Kind::Poly;
+};
+
+template <class V>
+constexpr bool isRecordList = false;
+template <class V>
+constexpr bool isRecordList<std::vector<V>> =
+    std::is_class_v<V> && !std::is_same_v<V, std::string> && !std::is_same_v<V, Vec2> && !std::is_same_v<V, Vec3> &&
+    !std::is_same_v<V, Color> && FieldTraits<V>::kind != FieldInfo::Kind::Reference &&
+    !requires(std::string_view t, V& v) {
+    V::parse(t, v);
+};
+
+template <class V>
+constexpr bool isRecord =
+    std::is_class_v<V> && !std::is_same_v<V, std::string> && !std::is_same_v<V, Vec2> && !std::is_same_v<V, Vec3> &&
+    !std::is_same_v<V, Color> && FieldTraits<V>::kind == FieldInfo::Kind::Plain && !requires {
+    typename V::value_type;
+}
+&&!requires(std::string_view t, V& v) {
+    V::parse(t, v);
+};
+
+/// See `FieldInfo::self`.
+template <class X>
+void* rootPointer(X* pointer) {
+    if constexpr (std::is_base_of_v<Record, X>)
+        return static_cast<Record*>(pointer);
+    else if constexpr (std::is_base_of_v<Object, X>)
+        return static_cast<Object*>(pointer);
+    else
+        return pointer;
+}
+
+template <class V>
+Value toValue(const V& value) {
+    if constexpr (std::is_enum_v<V>)
+        return Value(std::int64_t(value));
+    else if constexpr (std::is_constructible_v<Value, const V&>)
+        return Value(value);
+    else
+        return Value();
+}
+
+template <class V>
+bool fromValue(const Value& value, V& out) {
+    if constexpr (requires { value.as<V>(); }) {
+        if (auto converted = value.as<V>()) {
+            out = std::move(*converted);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Finds the object a reference of target `T` names.
+template <class T>
+T* resolveTarget(std::string_view text, const Resolver& resolver, std::string& error) {
+    if (text.starts_with('@')) {
+        auto* found = dynamic_cast<T*>(reinterpret_cast<Object*>(resolver.asset(text.substr(1))));
+        if (!found)
+            error = fmt::format("no data asset named {} of the right type", text.substr(1));
+        return found;
+    }
+    Node* node = resolver.node(text);
+    if (!node) {
+        error = fmt::format("no node at {}", text);
+        return nullptr;
+    }
+    if constexpr (std::is_same_v<T, Node>) {
+        return node;
+    } else {
+        T* found = node->get<T>();
+        if (!found)
+            error = fmt::format("the node at {} has no {}", text, typeid(T).name());
+        return found;
+    }
+}
+
+template <class C, class V>
+class MemberField final : public FieldInfo {
+public:
+    MemberField(std::string name, V C::*member) : FieldInfo(std::move(name), kindOf()), member(member) {}
+
+    static constexpr Kind kindOf() {
+        if constexpr (isRecordList<V>)
+            return Kind::List;
+        else if constexpr (isRecord<V>)
+            return Kind::Record;
+        else
+            return FieldTraits<V>::kind;
+    }
+
+    bool parse(void* object, std::string_view text) const override {
+        if constexpr (kindOf() == Kind::Plain)
+            return parseField(text, static_cast<C*>(object)->*member);
+        else
+            return false;
+    }
+    bool resolve(void* object, std::string_view text, const Resolver& resolver, std::string& error) const override {
+        if constexpr (kindOf() == Kind::Reference) {
+            using T = typename FieldTraits<V>::Target;
+            auto& slot = static_cast<C*>(object)->*member;
+            if constexpr (std::is_same_v<V, Ref<T>>) {
+                if (trimText(text).empty()) {
+                    slot = nullptr;
+                    return true;
+                }
+                T* found = resolveTarget<T>(trimText(text), resolver, error);
+                slot = found;
+                return found != nullptr;
+            } else {
+                slot.clear();
+                while (!trimText(text).empty()) {
+                    const auto end = text.find(';');
+                    T* found = resolveTarget<T>(trimText(text.substr(0, end)), resolver, error);
+                    if (!found)
+                        return false;
+                    slot.emplace_back(found);
+                    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+                }
+                return true;
+            }
+        }
+        return false;
+    }
+    Value get(const void* object) const override { return toValue(static_cast<const C*>(object)->*member); }
+    bool set(void* object, const Value& value) const override {
+        return fromValue(value, static_cast<C*>(object)->*member);
+    }
+    void copy(const void* from, void* to, const Remap& remap) const override {
+        const V& source = static_cast<const C*>(from)->*member;
+        V& target = static_cast<C*>(to)->*member;
+        if constexpr (kindOf() == Kind::Reference) {
+            using T = typename FieldTraits<V>::Target;
+            const auto map = [&](const Ref<T>& ref) -> Ref<T> {
+                T* original = ref.get();
+                if (!original)
+                    return nullptr;
+                return dynamic_cast<T*>(remap(dynamic_cast<const Object*>(original)));
+            };
+            if constexpr (std::is_same_v<V, Ref<T>>) {
+                target = map(source);
+            } else {
+                target.clear();
+                for (const auto& ref : source)
+                    target.push_back(map(ref));
+            }
+        } else {
+            target = source;
+        }
+    }
+    const TypeInfo* itemType() const override {
+        if constexpr (kindOf() == Kind::List)
+            return itemInfo<typename V::value_type>();
+        else if constexpr (kindOf() == Kind::Record)
+            return TypeRegistry::find(typeid(V));
+        else if constexpr (kindOf() == Kind::Poly)
+            return itemInfo<V>();
+        return nullptr;
+    }
+    void* open(void* object, const TypeInfo* type) const override {
+        V& slot = static_cast<C*>(object)->*member;
+        if constexpr (kindOf() == Kind::Record) {
+            return rootPointer(&slot);
+        } else if constexpr (kindOf() == Kind::List) {
+            using Item = typename V::value_type;
+            if constexpr (FieldTraits<Item>::kind == Kind::Poly) {
+                Item made = makePoly<Item>(type);
+                if (!made)
+                    return nullptr;
+                slot.push_back(std::move(made));
+                return rootPointer(slot.back().get());
+            } else {
+                slot.emplace_back();
+                return rootPointer(&slot.back());
+            }
+        } else if constexpr (kindOf() == Kind::Poly) {
+            slot = makePoly<V>(type);
+            return slot ? rootPointer(slot.get()) : nullptr;
+        }
+        return nullptr;
+    }
+
+private:
+    template <class Item>
+    static const TypeInfo* itemInfo() {
+        if constexpr (FieldTraits<Item>::kind == Kind::Poly)
+            return TypeRegistry::find(typeid(std::remove_cvref_t<decltype(*std::declval<Item>())>));
+        else
+            return TypeRegistry::find(typeid(Item));
+    }
+    template <class P>
+    static P makePoly(const TypeInfo* type) {
+        using B = std::remove_cvref_t<decltype(*std::declval<P>())>;
+        if (!type)
+            return P();
+        auto made = type->createRecord();
+        auto* cast = dynamic_cast<B*>(made.get());
+        if (!cast)
+            return P();
+        made.release();
+        return P(std::unique_ptr<B>(cast));
+    }
+
+    V C::*member;
+};
+
+template <class C, class Getter, class Setter>
+class PropertyField final : public FieldInfo {
+public:
+    using V = std::remove_cvref_t<std::invoke_result_t<Getter, const C&>>;
+
+    PropertyField(std::string name, Getter getter, Setter setter)
+        : FieldInfo(std::move(name), Kind::Plain), getter(getter), setter(setter) {}
+
+    bool parse(void* object, std::string_view text) const override {
+        V value{};
+        if (!parseField(text, value))
+            return false;
+        std::invoke(setter, *static_cast<C*>(object), value);
+        return true;
+    }
+    Value get(const void* object) const override {
+        return toValue(std::invoke(getter, *static_cast<const C*>(object)));
+    }
+    bool set(void* object, const Value& value) const override {
+        V converted{};
+        if (!fromValue(value, converted))
+            return false;
+        std::invoke(setter, *static_cast<C*>(object), converted);
+        return true;
+    }
+    void copy(const void* from, void* to, const Remap&) const override {
+        std::invoke(setter, *static_cast<C*>(to), std::invoke(getter, *static_cast<const C*>(from)));
+    }
+
+private:
+    Getter getter;
+    Setter setter;
+};
+
+template <class A>
+std::remove_cvref_t<A> argumentAt(const std::vector<Value>& arguments, std::size_t index, std::string_view action) {
+    using V = std::remove_cvref_t<A>;
+    if (index >= arguments.size() || arguments[index].empty())
+        return V{};
+    V converted{};
+    if (!fromValue(arguments[index], converted))
+        throw std::invalid_argument(fmt::format("argument {} of {} does not fit", index + 1, action));
+    return converted;
+}
+
+class FunctionAction final : public ActionInfo {
+public:
+    using Body = std::function<Value(void*, const std::vector<Value>&)>;
+
+    FunctionAction(std::string name, std::size_t arity, Body body)
+        : ActionInfo(std::move(name), arity), body(std::move(body)) {}
+
+    Value invoke(void* object, const std::vector<Value>& arguments) const override { return body(object, arguments); }
+
+private:
+    Body body;
+};
+
+template <class C, class R, class... A, class Method>
+FunctionAction::Body bindMethod(Method method, std::string name) {
+    return [method, name](void* object, const std::vector<Value>& arguments) -> Value {
+        C& target = *static_cast<C*>(object);
+        return [&]<std::size_t... I>(std::index_sequence<I...>)->Value {
+            if constexpr (std::is_void_v<R>) {
+                (target.*method)(argumentAt<A>(arguments, I, name)...);
+                return {};
+            } else {
+                return toValue((target.*method)(argumentAt<A>(arguments, I, name)...));
+            }
+        }
+        (std::index_sequence_for<A...>());
+    };
+}
+
+} // namespace detail
+
+/// Describes a class to the registry. A class says what it has in a static `describe(Type<T>&)`:
+///
+///     static void describe(Type<BoxVoucher>& type) {
+///         type.field("input", &BoxVoucher::input).required().action("submit", &BoxVoucher::submit);
+///     }
+template <class T>
+class Type {
+public:
+    explicit Type(TypeInfo& info) : info(info) {}
+
+    template <class C, class V>
+    Type& field(std::string name, V C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        auto made = std::make_unique<detail::MemberField<T, V>>(std::move(name), static_cast<V T::*>(member));
+        made->owner = &info;
+        info.ownFields.push_back(std::move(made));
+        return *this;
+    }
+    /// Marks the last field as a reference that every scene must bind.
+    Type& required() {
+        info.ownFields.back()->required = true;
+        return *this;
+    }
+    template <class Getter, class Setter>
+    Type& property(std::string name, Getter getter, Setter setter) {
+        auto made = std::make_unique<detail::PropertyField<T, Getter, Setter>>(std::move(name), getter, setter);
+        made->owner = &info;
+        info.ownFields.push_back(std::move(made));
+        return *this;
+    }
+    template <class C, class R, class... A>
+    Type& action(std::string name, R (C::*method)(A...)) {
+        return addAction<C, R, A...>(std::move(name), method);
+    }
+    template <class C, class R, class... A>
+    Type& action(std::string name, R (C::*method)(A...) const) {
+        return addAction<C, R, A...>(std::move(name), method);
+    }
+
+private:
+    template <class C, class R, class... A, class Method>
+    Type& addAction(std::string name, Method method) {
+        static_assert(std::is_base_of_v<C, T>);
+        auto body = detail::bindMethod<C, R, A...>(method, name);
+        auto made = std::make_unique<detail::FunctionAction>(std::move(name), sizeof...(A), std::move(body));
+        made->cast = [](Component& component) -> void* {
+            if constexpr (std::is_base_of_v<Component, T>)
+                return static_cast<C*>(dynamic_cast<T*>(&component));
+            else
+                return nullptr;
+        };
+        info.ownActions.push_back(std::move(made));
+        return *this;
+    }
+
+    TypeInfo& info;
+};
+
+namespace detail {
+
+template <class T, class Base>
+void describeType(TypeInfo& info, std::string_view name);
+
+template <class T, class Base>
+struct Enrolment {
+    explicit Enrolment(const char* name) {
+        TypeRegistry::enrol(typeid(T), typeid(Base), [name](TypeInfo& info) { describeType<T, Base>(info, name); });
+    }
+};
+
+} // namespace detail
+
+template <class Base>
+Poly<Base>::Poly(const Poly& other) {
+    if (!other.held)
+        return;
+    const TypeInfo* type = TypeRegistry::of(static_cast<const Record&>(*other.held));
+    if (!type)
+        throw std::logic_error("copied a record whose type is not registered");
+    auto copy = type->copyRecord(*other.held);
+    held.reset(dynamic_cast<Base*>(copy.release()));
+}
+
+} // namespace orvex
+
+#include "engine/types/TypeDetail.h"
+
+/// Registers `Class`, deriving from `Base` (whose fields and actions it inherits), under its own name.
+#define ORVEX_TYPE(Class, Base)                                                                                        \
+    static const ::orvex::detail::Enrolment<Class, Base> orvexEnrolment##Class {                                       \
+#Class                                                                                                         \
+    }

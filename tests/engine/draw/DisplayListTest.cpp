@@ -1,0 +1,174 @@
+#include "engine/draw/DisplayList.h"
+#include "engine/draw/AtlasPacker.h"
+#include "engine/draw/TextureAtlas.h"
+#include "engine/draw/Viewport.h"
+
+#include "engine/draw/Fakes.h"
+
+#include <gtest/gtest.h>
+
+namespace orvex {
+namespace {
+
+using testing::RecordingDevice;
+
+const Rect unit{{0, 0}, {10, 10}};
+
+TEST(DisplayList, SortsByPanelDepthAndQueueThenBatchesRunsOnOneTexture) {
+    Texture pageA(64, 64), pageB(64, 64);
+    DisplayList list;
+    // Added out of order; sorted they run A A B A, with the last two equal in key and kept in order.
+    list.addQuad({1, 0, 0}, &pageA, unit, {}, {1, 1}, {});
+    list.addQuad({0, 5, 0}, &pageA, unit, {}, {1, 1}, {});
+    list.addQuad({0, 9, 0}, &pageB, unit, {}, {1, 1}, {});
+    list.addQuad({1, 0, 1}, &pageA, unit, {}, {1, 1}, {});
+    list.addQuad({0, 7, 0}, &pageA, unit, {}, {1, 1}, {});
+
+    RecordingDevice device;
+    const auto stats = list.render(device, Viewport::letterbox({1280, 720}));
+    EXPECT_EQ(stats.items, 5);
+    EXPECT_EQ(stats.drawCalls, 3); // (0,5) (0,7) | (0,9) | (1,0,0) (1,0,1)
+    EXPECT_EQ(stats.triangles, 10);
+    ASSERT_EQ(device.calls.size(), 3u);
+    EXPECT_EQ(device.calls[0].indices, 12);
+    EXPECT_EQ(device.calls[1].indices, 6);
+    EXPECT_EQ(device.calls[2].indices, 12);
+    EXPECT_EQ(device.calls[0].texture, device.calls[2].texture);
+    EXPECT_NE(device.calls[0].texture, device.calls[1].texture);
+    EXPECT_EQ(list.drawCallOf(1), 0);
+    EXPECT_EQ(list.drawCallOf(2), 1);
+    EXPECT_EQ(list.renderQueueOf(3), DisplayList::firstRenderQueue + 2);
+    EXPECT_EQ(device.created, 2); // one device texture each, made on first use
+
+    // Drawn again, nothing is uploaded twice.
+    const int updates = device.updates;
+    (void)list.render(device, Viewport::letterbox({1280, 720}));
+    EXPECT_EQ(device.updates, updates);
+}
+
+TEST(DisplayList, ADifferentClipStartsADrawCallAndClipsGoToPixels) {
+    Texture page(8, 8);
+    DisplayList list;
+    const Rect clip{{-640, 0}, {0, 360}}; // the top-left quarter of the canvas
+    list.addQuad({}, &page, unit, {}, {1, 1}, {}, clip);
+    list.addQuad({}, &page, unit, {}, {1, 1}, {}, clip);
+    list.addQuad({}, &page, unit, {}, {1, 1}, {});
+    list.addQuad({}, &page, unit, {}, {1, 1}, {}, Rect{{0, 0}, {0, 10}}); // empty: not drawn
+
+    RecordingDevice device;
+    // A window twice the canvas's height: bars left and right of a 2560x1440 canvas.
+    const Viewport viewport = Viewport::letterbox({3000, 1440});
+    EXPECT_EQ(list.render(device, viewport).drawCalls, 2);
+    ASSERT_EQ(device.calls.size(), 2u);
+    EXPECT_EQ(device.calls[0].clip, (PixelRect{220, 0, 1280, 720}));
+    EXPECT_FALSE(device.calls[1].clip.has_value());
+    EXPECT_EQ(list.drawCallOf(3), -1);
+}
+
+TEST(DisplayList, MapsTheCanvasToPixelsAndTintsVertices) {
+    DisplayList list;
+    list.addQuad({}, nullptr, Rect{{-640, -360}, {640, 360}}, {}, {1, 1}, Color{1, 0.5f, 0, 1});
+    const Vertex corner{{0, 0}, {}, Color{1, 1, 1, 1}};
+    const int triangle[3] = {0, 0, 0};
+    list.add({1}, nullptr, std::span(&corner, 1), triangle, Color{1, 1, 1, 0.5f});
+
+    RecordingDevice device;
+    (void)list.render(device, Viewport::letterbox({640, 360}));
+    ASSERT_EQ(device.calls.size(), 1u); // untextured items batch too
+    EXPECT_EQ(device.calls[0].texture, 0u);
+    const DeviceVertex& topLeft = device.lastVertices[0];
+    EXPECT_FLOAT_EQ(topLeft.x, 0);
+    EXPECT_FLOAT_EQ(topLeft.y, 0);
+    EXPECT_EQ(topLeft.g, 128);
+    const DeviceVertex& bottomRight = device.lastVertices[2];
+    EXPECT_FLOAT_EQ(bottomRight.x, 640);
+    EXPECT_FLOAT_EQ(bottomRight.y, 360);
+    const DeviceVertex& middle = device.lastVertices[4];
+    EXPECT_FLOAT_EQ(middle.x, 320);
+    EXPECT_FLOAT_EQ(middle.y, 180);
+    EXPECT_EQ(middle.a, 128);
+}
+
+TEST(Viewport, LetterboxesAndMapsBothWays) {
+    const Viewport wide = Viewport::letterbox({1920, 720});
+    EXPECT_FLOAT_EQ(wide.scale, 1);
+    EXPECT_EQ(wide.offset, (Vec2{320, 0}));
+    EXPECT_EQ(wide.toPixels({0, 0}), (Vec2{960, 360}));
+    EXPECT_EQ(wide.toPixels({-640, 360}), (Vec2{320, 0}));
+    EXPECT_EQ(wide.toCanvas({960 + 10, 360 - 20}), (Vec2{10, 20}));
+    const Viewport tall = Viewport::letterbox({1280, 1440});
+    EXPECT_EQ(tall.offset, (Vec2{0, 360}));
+}
+
+TEST(AtlasPacker, PacksWithoutOverlapUntilFull) {
+    AtlasPacker packer(64, 64);
+    std::vector<PixelRect> placed;
+    const int sizes[][2] = {{20, 10}, {10, 30}, {30, 20}, {15, 15}, {40, 8}, {8, 40}, {25, 12}, {12, 25}};
+    for (int round = 0; round < 4; ++round)
+        for (const auto& size : sizes)
+            if (auto spot = packer.insert(size[0], size[1]))
+                placed.push_back(*spot);
+    ASSERT_GT(placed.size(), 8u);
+    long long area = 0;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const PixelRect& a = placed[i];
+        area += (long long)a.width * a.height;
+        EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.width <= 64 && a.y + a.height <= 64);
+        for (std::size_t j = 0; j < i; ++j) {
+            const PixelRect& b = placed[j];
+            const bool apart =
+                a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+            EXPECT_TRUE(apart) << i << " overlaps " << j;
+        }
+    }
+    EXPECT_FLOAT_EQ(packer.occupancy(), float(double(area) / (64 * 64)));
+    EXPECT_GT(packer.occupancy(), 0.6f);
+    EXPECT_FALSE(packer.insert(65, 1));
+    packer.clear();
+    EXPECT_EQ(packer.insert(64, 64), (PixelRect{0, 0, 64, 64}));
+}
+
+TEST(TextureAtlas, OpensPagesAsNeededAndEmptiesAPageWhoseBlocksAllCameBack) {
+    TextureAtlas atlas(32, 2);
+    Image block(14, 14);
+    std::fill(block.pixels.begin(), block.pixels.end(), std::uint8_t(200));
+    std::vector<AtlasRegion> regions;
+    for (int i = 0; i < 4; ++i)
+        regions.push_back(atlas.add(block).value());
+    EXPECT_EQ(atlas.pageCount(), 1); // four blocks of 16 with their borders
+    const AtlasRegion fifth = atlas.add(block).value();
+    EXPECT_EQ(fifth.page, 1);
+    EXPECT_EQ(atlas.page(0).image().at(1, 1)[0], 200);
+    EXPECT_EQ(atlas.page(0).image().at(0, 0)[3], 0); // the transparent border
+    EXPECT_EQ(regions[0].uvMin, (Vec2{1.0f / 32, 1.0f / 32}));
+    EXPECT_FALSE(atlas.add(Image(40, 4)));
+
+    for (const AtlasRegion& region : regions)
+        atlas.release(region);
+    EXPECT_EQ(atlas.page(0).image().at(1, 1)[0], 0);
+    EXPECT_EQ(atlas.add(block)->page, 0);
+
+    atlas.clear();
+    atlas.release(fifth); // from before the clear: ignored
+    EXPECT_EQ(atlas.generation(), 1);
+}
+
+TEST(Image, ResizesByAveragingAndWithoutDarkFringes) {
+    Image image(4, 2);
+    for (int x = 0; x < 2; ++x)
+        for (int y = 0; y < 2; ++y) {
+            std::uint8_t* p = image.at(x, y);
+            p[0] = 255;
+            p[3] = 255;
+        }
+    const Image half = image.resized(2, 1);
+    EXPECT_EQ(half.at(0, 0)[0], 255);
+    EXPECT_EQ(half.at(0, 0)[3], 255);
+    EXPECT_EQ(half.at(1, 0)[3], 0);
+    const Image one = image.resized(1, 1);
+    EXPECT_EQ(one.at(0, 0)[0], 255); // the transparent half does not darken the red
+    EXPECT_EQ(one.at(0, 0)[3], 128);
+}
+
+} // namespace
+} // namespace orvex

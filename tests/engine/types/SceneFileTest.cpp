@@ -1,0 +1,153 @@
+#include "support/Fresh.h"
+
+#include "engine/types/ActionCall.h"
+#include "engine/types/SceneFile.h"
+#include "engine/types/Type.h"
+
+#include <gmock/gmock.h>
+
+namespace orvex {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct Step : Record {
+    float seconds = 0;
+    static void describe(Type<Step>& type) { type.field("seconds", &Step::seconds); }
+};
+ORVEX_TYPE(Step, Record);
+
+struct Fade : Step {
+    float to = 0;
+    static void describe(Type<Fade>& type) { type.field("to", &Fade::to); }
+};
+ORVEX_TYPE(Fade, Step);
+
+struct Margins {
+    int left = 0, right = 0;
+    static void describe(Type<Margins>& type) { type.field("left", &Margins::left).field("right", &Margins::right); }
+};
+ORVEX_TYPE(Margins, Margins);
+
+class Caption : public Component {
+public:
+    static void describe(Type<Caption>& type) {
+        type.field("text", &Caption::text).field("size", &Caption::size).field("colour", &Caption::colour);
+    }
+    std::string text;
+    Vec2 size{};
+    Color colour;
+};
+ORVEX_TYPE(Caption, Component);
+
+class Box : public Component {
+public:
+    static void describe(Type<Box>& type) {
+        type.field("input", &Box::input)
+            .required()
+            .field("steps", &Box::steps)
+            .field("margins", &Box::margins)
+            .field("click", &Box::click)
+            .action("submit", &Box::submit);
+    }
+    void submit(int times, std::string why) { submitted.emplace_back(fmt::format("{}x {}", times, why)); }
+
+    Ref<Caption> input;
+    std::vector<Poly<Step>> steps;
+    Margins margins;
+    std::vector<ActionCall> click;
+    std::vector<std::string> submitted;
+};
+ORVEX_TYPE(Box, Component);
+
+class SceneFiles : public testing::Fresh {
+protected:
+    MemorySource files;
+    orvex::SceneFiles scenes{files};
+    std::vector<SceneError> errors;
+
+    std::vector<std::unique_ptr<Node>> load(std::string text) {
+        files.files["scenes/test.xml"] = std::move(text);
+        auto roots = scenes.loadScene("test", errors);
+        return roots ? std::move(*roots) : std::vector<std::unique_ptr<Node>>();
+    }
+};
+
+TEST_F(SceneFiles, BuildsNodesComponentsTemplatesAndNestedRecords) {
+    files.files["templates/field.xml"] = R"(<template>
+  <param name="hint" node="label" field="text"/>
+  <node name="field"><Caption size="300 48"/><node name="label"><Caption colour="#c3a9bd"/></node></node>
+</template>)";
+    auto roots = load(R"xml(<scene>
+  <node name="voucher" at="0 20" scale="2">
+    <Box input="code/label" click="Box.submit(2, &quot;ok&quot;)">
+      <steps><Fade seconds="0.2" to="1"/><Step seconds="0.5"/></steps>
+      <margins left="8" right="16"/>
+    </Box>
+    <node name="code" use="field" at="0 -90" hint="Nhập mã" size="320 56"/>
+  </node>
+</scene>)xml");
+    ASSERT_TRUE(errors.empty()) << errors[0].text();
+    ASSERT_EQ(roots.size(), 1u);
+    Node& voucher = *roots[0];
+    auto* box = voucher.get<Box>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->input.get(), voucher.find("code/label")->get<Caption>());
+    EXPECT_EQ(box->input->text, "Nhập mã");
+    EXPECT_EQ(box->input->colour, Color::rgb(0xc3a9bd));
+    EXPECT_EQ(voucher.find("code")->get<Caption>()->size, Vec2(320, 56));
+    EXPECT_EQ(voucher.localScale(), Vec3(2));
+    ASSERT_EQ(box->steps.size(), 2u);
+    EXPECT_FLOAT_EQ(dynamic_cast<Fade&>(*box->steps[0]).to, 1);
+    EXPECT_FLOAT_EQ(box->steps[1]->seconds, 0.5f);
+    EXPECT_EQ(box->margins.right, 16);
+
+    // Copies are deep for records and remapped for references.
+    auto copy = voucher.clone();
+    EXPECT_EQ(copy->get<Box>()->input.get(), copy->find("code/label")->get<Caption>());
+    EXPECT_NE(copy->get<Box>()->steps[0].get(), box->steps[0].get());
+    EXPECT_FLOAT_EQ(dynamic_cast<Fade&>(*copy->get<Box>()->steps[0]).to, 1);
+
+    Node& live = world().addRoot(std::move(roots[0]));
+    ASSERT_EQ(box->click.size(), 1u);
+    box->click[0].arguments[0] = 3; // stored arguments can be rewritten
+    EXPECT_TRUE(box->click[0].invoke(*live.find("code")));
+    EXPECT_THAT(box->submitted, ::testing::ElementsAre("3x ok"));
+}
+
+TEST_F(SceneFiles, FaultsNameTheFileTheLineAndTheCause) {
+    struct Case {
+        std::string body;
+        int line;
+        std::string cause;
+    };
+    const std::vector<Case> cases = {
+        {"<node>\n<Nothing/></node>", 3, "unknown component Nothing"},
+        {"<node>\n<Caption width=\"3\"/></node>", 3, "Caption has no field width"},
+        {"<node>\n<Caption size=\"wide\"/></node>", 3, "size=\"wide\" does not fit"},
+        {"<node>\n\n<Box/></node>", 4, "Box.input is required"},
+        {"<node>\n<Box input=\"nowhere\"/></node>", 3, "no node at nowhere"},
+        {"<node use=\"missing\"/>", 2, "unknown template missing"},
+        {"<node colour=\"#fff\"/>", 2, "unknown attribute colour"},
+        {"<node>\n<Box click=\"Box.nothing\"/></node>", 3, "click="},
+        {"<node>\n<node", 3, ""},
+    };
+    for (const auto& [body, line, cause] : cases) {
+        errors.clear();
+        load("<scene>\n" + body + "</scene>");
+        ASSERT_FALSE(errors.empty()) << body;
+        EXPECT_EQ(errors[0].file, "scenes/test.xml");
+        EXPECT_EQ(errors[0].line, line) << body;
+        EXPECT_THAT(errors[0].cause, HasSubstr(cause)) << body;
+    }
+}
+
+TEST_F(SceneFiles, ValidationChecksWithoutKeepingAnything) {
+    const auto errors = scenes.validate("scenes/bad.xml", "<scene><node><Caption size=\"1\"/></node></scene>");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text(), "scenes/bad.xml:1: size=\"1\" does not fit the field");
+    EXPECT_TRUE(world().roots().empty());
+}
+
+} // namespace
+} // namespace orvex
