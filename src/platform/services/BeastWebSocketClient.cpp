@@ -69,7 +69,7 @@ public:
     using Transport = std::conditional_t<Secure, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
 
     Client(const WebSocketEndpoint& endpoint, std::filesystem::path extraCaFile, WebSocketEvents events)
-        : Core(endpoint, std::move(extraCaFile), std::move(events)), tls(ssl::context::tls_client), resolver(io), ws(makeStream()) {}
+        : Core(endpoint, std::move(extraCaFile), std::move(events)), tls(makeContext()), resolver(io), ws(makeStream()) {}
 
     void start() override {
         state = WebSocketState::Connecting;
@@ -122,25 +122,34 @@ private:
             return websocket::stream<Transport>(io);
     }
 
-    bool prepareTls() {
-        error_code error;
-        tls.set_verify_mode(ssl::verify_peer, error);
-        if (!error)
-            tls.set_default_verify_paths(error);
-        if (!error && !extraCaFile.empty())
-            tls.load_verify_file(extraCaFile.string(), error);
-        if (!error && !endpoint.clientCertificate.empty()) {
-            const std::string password = endpoint.clientCertificatePassword;
-            tls.set_password_callback([password](std::size_t, ssl::context::password_purpose) { return password; });
-            tls.use_certificate_chain_file(endpoint.clientCertificate, error);
-            if (!error)
-                tls.use_private_key_file(endpoint.clientCertificate, ssl::context::pem, error);
+    /// The stream copies the context's settings when it is made, so they are all set here.
+    ssl::context makeContext() {
+        ssl::context context(ssl::context::tls_client);
+        if constexpr (Secure) {
+            context.set_verify_mode(ssl::verify_peer, tlsError);
+            if (!tlsError)
+                context.set_default_verify_paths(tlsError);
+            if (!tlsError && !extraCaFile.empty())
+                context.load_verify_file(extraCaFile.string(), tlsError);
+            if (!tlsError && !endpoint.clientCertificate.empty()) {
+                const std::string password = endpoint.clientCertificatePassword;
+                context.set_password_callback(
+                    [password](std::size_t, ssl::context::password_purpose) { return password; });
+                context.use_certificate_chain_file(endpoint.clientCertificate, tlsError);
+                if (!tlsError)
+                    context.use_private_key_file(endpoint.clientCertificate, ssl::context::pem, tlsError);
+            }
         }
-        if (error) {
-            finish(error);
+        return context;
+    }
+
+    bool prepareTls() {
+        if (tlsError) {
+            finish(tlsError);
             return false;
         }
         auto& stream = ws.next_layer();
+        stream.set_verify_mode(ssl::verify_peer);
         stream.set_verify_callback(ssl::host_name_verification(endpoint.host));
         // A name goes in the TLS greeting, so that a server with several names picks the right certificate.
         if (!isAddress(endpoint.host) && !SSL_set_tlsext_host_name(stream.native_handle(), endpoint.host.c_str())) {
@@ -222,10 +231,9 @@ private:
 
     void startClose() {
         outbox.clear();
-        // The waiting read ends with the server's close frame and reports it.
         ws.async_close(websocket::close_reason(), [this](error_code error) {
-            if (error)
-                finish(error);
+            // It has read the server's close frame too.
+            finish(error ? error : error_code(websocket::error::closed));
         });
     }
 
@@ -256,6 +264,7 @@ private:
         report(events.closed, std::uint16_t(1006), std::string_view());
     }
 
+    error_code tlsError;
     ssl::context tls;
     tcp::resolver resolver;
     websocket::stream<Transport> ws;
