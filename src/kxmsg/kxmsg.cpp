@@ -276,7 +276,8 @@ kxptr msg_encode(kxptr msg) {
     try {
         out.pack_array(2);
         out.pack_uint16(m.type);
-        const auto present = std::count_if(m.fields.begin(), m.fields.end(), [](const Owned& f) { return f != nullptr; });
+        const auto present =
+            std::count_if(m.fields.begin(), m.fields.end(), [](const Owned& f) { return f != nullptr; });
         out.pack_map(static_cast<std::uint32_t>(present));
         for (std::size_t i = 0; i < m.fields.size(); ++i) {
             if (m.fields[i]) {

@@ -16,8 +16,8 @@ namespace orvex {
 /// One field of a request: its tag and its value, given as a number, a text or a value tree.
 struct KxField {
     template <class Number>
-    requires(std::integral<Number> || std::is_enum_v<Number>)
-    KxField(FieldTag tag, Number number) : tag(tag), value(KxObject::fromNumber(static_cast<std::int64_t>(number))) {}
+    requires(std::integral<Number> || std::is_enum_v<Number>) KxField(FieldTag tag, Number number)
+        : tag(tag), value(KxObject::fromNumber(static_cast<std::int64_t>(number))) {}
     KxField(FieldTag tag, std::string_view text) : tag(tag), value(KxObject::fromString(text)) {}
     KxField(FieldTag tag, const char* text) : tag(tag), value(KxObject::fromString(text)) {}
     KxField(FieldTag tag, const std::string& text) : tag(tag), value(KxObject::fromString(text)) {}

@@ -69,7 +69,8 @@ public:
     using Transport = std::conditional_t<Secure, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
 
     Client(const WebSocketEndpoint& endpoint, std::filesystem::path extraCaFile, WebSocketEvents events)
-        : Core(endpoint, std::move(extraCaFile), std::move(events)), tls(makeContext()), resolver(io), ws(makeStream()) {}
+        : Core(endpoint, std::move(extraCaFile), std::move(events)), tls(makeContext()), resolver(io),
+          ws(makeStream()) {}
 
     void start() override {
         state = WebSocketState::Connecting;
@@ -326,7 +327,7 @@ private:
 } // namespace
 
 std::unique_ptr<WebSocketConnection> BeastWebSocketClient::open(const WebSocketEndpoint& endpoint,
-                                                              WebSocketEvents events) {
+                                                                WebSocketEvents events) {
     std::shared_ptr<Core> core;
     if (endpoint.secure)
         core = std::make_shared<Client<true>>(endpoint, extraCaFile, std::move(events));

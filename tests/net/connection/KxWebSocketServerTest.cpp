@@ -133,7 +133,8 @@ public:
     std::vector<std::string> waitFor(std::string_view prefix) {
         std::unique_lock hold(lock);
         changed.wait_for(hold, std::chrono::seconds(10), [&] {
-            return std::any_of(events.begin(), events.end(), [&](const std::string& e) { return e.starts_with(prefix); });
+            return std::any_of(events.begin(), events.end(),
+                               [&](const std::string& e) { return e.starts_with(prefix); });
         });
         return events;
     }
@@ -169,10 +170,10 @@ protected:
     static void SetUpTestSuite() {
         folder = std::filesystem::temp_directory_path() / fmt::format("kxsocket-{}", getpid());
         std::filesystem::create_directories(folder);
-        const int made = run({"/usr/bin/openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
-                              "ec_paramgen_curve:prime256v1", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
-                              "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", (folder / "key.pem").string(),
-                              "-out", (folder / "cert.pem").string()});
+        const int made =
+            run({"/usr/bin/openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                 "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                 (folder / "key.pem").string(), "-out", (folder / "cert.pem").string()});
         ASSERT_EQ(made, 0);
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(folder); }
@@ -186,8 +187,8 @@ protected:
             recorder.add(fmt::format("close {} {}", code, reason));
         });
         subscriptions += KxWebSocket::onMessage().connect([this](auto&, const KxMessagePtr& message) {
-            recorder.add(fmt::format("message {} {}", message->msgType(),
-                                     ConnectSupoort::getString(message->getAt(TEXT))));
+            recorder.add(
+                fmt::format("message {} {}", message->msgType(), ConnectSupoort::getString(message->getAt(TEXT))));
         });
         subscriptions += captureLog([this](LogLevel, std::string_view line) {
             if (line.starts_with("onMessage"))

@@ -1,7 +1,7 @@
+#include "net/connection/KxWebSocket.h"
 #include "engine/base/Log.h"
 #include "engine/base/RunLocal.h"
 #include "engine/services/Services.h"
-#include "net/connection/KxWebSocket.h"
 #include "net/message/ConnectSupoort.h"
 
 #include <gtest/gtest.h>
@@ -138,7 +138,8 @@ TEST_F(KxWebSocketTest, ListenersHearInOrderAndOneThatThrowsRobsNoneOfTheOthers)
     std::vector<std::string> heard;
     const Subscription log = captureLog([](LogLevel, std::string_view) {});
     Subscription first = KxWebSocket::onMessage().connect([&](auto&, auto&) { heard.push_back("first"); });
-    Subscription thrower = KxWebSocket::onMessage().connect([&](auto&, auto&) -> void { throw std::runtime_error("x"); });
+    Subscription thrower =
+        KxWebSocket::onMessage().connect([&](auto&, auto&) -> void { throw std::runtime_error("x"); });
     Subscription twice = KxWebSocket::onMessage().connect([&](auto&, auto&) { heard.push_back("twice"); });
     twice += KxWebSocket::onMessage().connect([&](auto&, auto&) { heard.push_back("twice"); });
     deliver(stream({64}));

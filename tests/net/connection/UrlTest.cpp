@@ -1,5 +1,5 @@
-#include "net/connection/KxWebSocket.h"
 #include "net/connection/Url.h"
+#include "net/connection/KxWebSocket.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "net/message/ConnectSupoort.h"
 #include "net/message/KxMessage.h"
+#include "net/message/ConnectSupoort.h"
 #include "net/message/KxNative.h"
 
 #include "kxmsg/kxmsg.h"
@@ -11,7 +11,17 @@
 namespace orvex {
 namespace {
 
-enum Tag : std::uint8_t { TOKEN = 0, TEXT = 1, BYTES = 2, SMALL = 3, LARGE = 4, LOW = 5, LIST = 6, GRID = 7, LAST = 255 };
+enum Tag : std::uint8_t {
+    TOKEN = 0,
+    TEXT = 1,
+    BYTES = 2,
+    SMALL = 3,
+    LARGE = 4,
+    LOW = 5,
+    LIST = 6,
+    GRID = 7,
+    LAST = 255
+};
 
 // The client's view of the library's decode result matches the library's own.
 static_assert(sizeof(KxMessage::msg_decode_result_t) == sizeof(msg_decode_result_t));

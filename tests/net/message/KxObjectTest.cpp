@@ -42,7 +42,8 @@ TEST(ConnectSupoort, AReadOfTheWrongKindThrows) {
 
 TEST(KxString, KeepsBytesThatAreNoUtf8) {
     const KxString text(std::vector<std::uint8_t>{'a', 0xff, 'b', 0xc3});
-    EXPECT_EQ(text.buffer(), "a\xff" "b\xc3");
+    EXPECT_EQ(text.buffer(), "a\xff"
+                             "b\xc3");
     EXPECT_EQ(text.Length(), 4u);
     EXPECT_EQ(text.value(), "a\uFFFDb\uFFFD");
 }

@@ -1,7 +1,7 @@
+#include "net/message/Request.h"
 #include "engine/base/RunLocal.h"
 #include "net/ids/MainMessages.h"
 #include "net/message/ConnectSupoort.h"
-#include "net/message/Request.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@ TEST_F(RequestTest, PutsTheSessionIdInFieldZeroOfRequestsThatCarryIt) {
     EXPECT_EQ(ConnectSupoort::getString(mail->getAt(mREQBaseParam::TOKENID)), "phien-42");
     EXPECT_EQ(ConnectSupoort::getInt(mail->getAt(mGetMailREQ::TAG_PAGE)), 3);
 
-    const KxMessagePtr login = request(MSG_LOGIN_REQ, {{mLoginREQParam::USERNAME, "nguoichoi1"},
-                                                       {mLoginREQParam::VERSIONCODE, std::int64_t{7}}});
+    const KxMessagePtr login = request(
+        MSG_LOGIN_REQ, {{mLoginREQParam::USERNAME, "nguoichoi1"}, {mLoginREQParam::VERSIONCODE, std::int64_t{7}}});
     EXPECT_EQ(login->getAt(mREQBaseParam::TOKENID)->getType(), KX_UNDEFINED);
     EXPECT_EQ(ConnectSupoort::getString(login->getAt(mLoginREQParam::USERNAME)), "nguoichoi1");
     EXPECT_EQ(ConnectSupoort::getLong(login->getAt(mLoginREQParam::VERSIONCODE)), 7);
