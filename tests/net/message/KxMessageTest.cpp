@@ -102,6 +102,25 @@ TEST(KxMessage, RoundTripsEveryKindOfValue) {
     EXPECT_EQ(ConnectSupoort::getLong(inner), 7);
 }
 
+TEST(KxMessage, EncodesTheWireFormThatServersRelyOn) {
+    KxMessage ping(64);
+    ping.setAt(TOKEN, KxObject::fromString("abc"));
+    EXPECT_EQ(ping.encode(), (std::vector<std::uint8_t>{0, 0, 0, 9, 0x92, 0x40, 0x81, 0x00, 0xc4, 3, 'a', 'b', 'c'}));
+
+    // A server may send texts as str, and a table with missing trailing cells.
+    const std::vector<std::uint8_t> fromServer = {0,    0,    0,    29,   0x92, 0x41, 0x82, 0x01, 0xa2, 'h',  'i',
+                                                  0x02, 0x82, 0xa7, 'c',  'o',  'l',  'u',  'm',  'n',  's',  0x92,
+                                                  0xa1, 'a',  0xc0, 0xa4, 'r',  'o',  'w',  's',  0x91, 0x91, 0x05};
+    const auto result = KxMessage::decode(fromServer);
+    ASSERT_EQ(result.code, 1);
+    EXPECT_EQ(ConnectSupoort::getString(result.msg->getAt(TEXT)), "hi");
+    const auto table = kxCast<KxTable>(result.msg->getAt(BYTES));
+    EXPECT_EQ(table->getColumnName(0), "a");
+    EXPECT_EQ(table->getColumnCount(), 2u);
+    EXPECT_EQ(ConnectSupoort::getInt(table->getAt(0, 0)), 5);
+    EXPECT_EQ(table->getAt(0, 1)->getType(), KX_UNDEFINED);
+}
+
 TEST(KxMessage, DecodesOnlyWholeMessagesFromTheFront) {
     KxMessage first(64);
     first.setAt(TOKEN, KxObject::fromString("abc"));
