@@ -110,13 +110,14 @@ void Button::refresh(bool instantly) {
                                                      : Color{};
     const float scale = now == ButtonState::Pressed ? std::max(pressScale, 0.01f) : 1;
     Widget* widget = look();
-    if (auto* sprite = dynamic_cast<Sprite*>(widget)) {
+    const bool swaps = !hoverPicture.empty() || !pressedPicture.empty() || !disabledPicture.empty();
+    if (auto* sprite = dynamic_cast<Sprite*>(widget); sprite && swaps) {
         const std::string& picture = now == ButtonState::Disabled  ? disabledPicture
                                      : now == ButtonState::Pressed ? pressedPicture
                                      : now == ButtonState::Hover   ? hoverPicture
                                                                    : normalPicture;
         const std::string& shown = picture.empty() ? normalPicture : picture;
-        if (!shown.empty() && shown != sprite->pictureName())
+        if (shown != sprite->pictureName())
             sprite->setPicture(shown);
     }
     stopRoutine(easing);
