@@ -181,12 +181,10 @@ void Input::replaceSelection(std::string_view text) {
     const std::size_t from = selectionStart(), to = selectionEnd();
     const std::string head = content.substr(0, from), tail = content.substr(to);
     std::string added = cleaned(text);
-    if (characterLimit > 0) {
-        const std::size_t kept = utf16Length(head) + utf16Length(tail);
-        const std::size_t limit = std::size_t(characterLimit);
-        added = std::string(fitting(added, limit > kept ? limit - kept : 0));
-    }
-    // Composing the joint lets a mark typed on its own join the letter before it.
+    // Only a bounded start of a long paste can matter; the exact cut comes below.
+    if (characterLimit > 0)
+        added = std::string(fitting(added, 2 * std::size_t(characterLimit) + 16));
+    // Composing the joint lets a mark typed on its own join the letter before it, taking no room of its own.
     std::string joined = composed(head + added);
     while (characterLimit > 0 && joined.size() > head.size() &&
            utf16Length(joined) + utf16Length(tail) > std::size_t(characterLimit)) {
