@@ -23,6 +23,8 @@ public:
 
     [[nodiscard]] bool value() const { return on; }
     /// Sets the state and, when it changed, runs the handlers; a handler's own change is kept but not announced.
+    /// Turning on a member of a group first turns the others off, each announcing it, so that handlers see the
+    /// group settled.
     void setValue(bool value);
     /// Sets the state and shows it; nothing is raised, the group is left as it is.
     void setValueSilently(bool value);

@@ -6,6 +6,8 @@
 #include "engine/types/Type.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Toggle.h"
@@ -125,11 +127,15 @@ TEST_F(Controls, AButtonShowsItsStatesAndAPressNearItsEdgeStillClicks) {
     EXPECT_EQ(sprite.pictureName(), "");
 }
 
-TEST_F(Controls, AButtonFromASceneCallsTheActionItNames) {
+TEST_F(Controls, ScenesDeclareTheControlsAndTheirHandlers) {
     MemorySource files;
     files.files["scenes/box.xml"] = R"xml(<scene>
   <node name="box"><Screen/>
     <node name="send"><Sprite size="200 60"/><Collider/><Button click="Screen.hit;Screen.take(3)"/></node>
+    <node name="code" at="0 100"><Sprite size="300 48"/><Collider/><node name="text"><Label size="280 40"/></node>
+      <Input label="text" hint="Nhập mã" characterLimit="12" change="Screen.hit"/></node>
+    <node name="sound" at="0 -100"><Sprite/><Collider/><Toggle group="2" value="true" change="Screen.flag"/></node>
+    <node name="time" at="0 200"><Sprite size="200 20"/><Collider/><Slider steps="16" change="Screen.take"/></node>
   </node>
 </scene>)xml";
     SceneFiles scenes(files);
@@ -138,7 +144,12 @@ TEST_F(Controls, AButtonFromASceneCallsTheActionItNames) {
     ASSERT_TRUE(errors.empty()) << errors[0].text();
     Node& box = root.adopt(std::move((*roots)[0]));
     tap({0, 0});
-    EXPECT_THAT(box.get<Screen>()->calls, ElementsAre("hit", "take 3.00"));
+    tap({0, -100});
+    tap({50, 200});
+    EXPECT_THAT(box.get<Screen>()->calls, ElementsAre("hit", "take 3.00", "take 0.73"));
+    EXPECT_EQ(box.find("code")->get<Input>()->hint(), "Nhập mã");
+    EXPECT_EQ(box.find("code")->get<Input>()->characterLimit, 12);
+    EXPECT_TRUE(box.find("sound")->get<Toggle>()->value()) << "a grouped toggle that is on stays on";
 }
 
 TEST_F(Controls, OneToggleOfAGroupIsOn) {
