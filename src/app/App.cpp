@@ -6,6 +6,7 @@
 #include "engine/core/Wake.h"
 #include "engine/core/World.h"
 #include "engine/draw/GlyphCache.h"
+#include "engine/input/InputSystem.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Services.h"
 #include "engine/types/SceneFile.h"
@@ -89,7 +90,7 @@ Image App::screenshot() {
 }
 
 bool App::busy() const {
-    return world().busy() || canvas().needsDraw() || services().http->busy();
+    return world().busy() || canvas().needsDraw() || services().http->busy() || inputSystem().pending();
 }
 
 void App::frame(float elapsed) {
@@ -102,8 +103,9 @@ int App::run() {
     using Clock = std::chrono::steady_clock;
     const EventSink sink{
         .quit = [this] { quit = true; },
-        .pause = [](bool paused) { world().setApplicationPaused(paused); },
+        .pause = [](bool paused) { inputSystem().setPaused(paused); },
         .exposed = [] { canvas().invalidate(); },
+        .toCanvas = [this](float x, float y) { return window->toCanvas(x, y); },
     };
     auto last = Clock::now();
     while (!quit) {
@@ -118,6 +120,7 @@ int App::run() {
         }
         last = now;
         frame(std::min(elapsed, 0.1f));
+        SdlSystem::followTextFocus([this](Vec2 point) { return window->toWindow(point); });
     }
     return 0;
 }
