@@ -1,6 +1,8 @@
 #include "app/App.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/BundleCache.h"
+#include "engine/assets/LocalBundles.h"
 #include "engine/base/Log.h"
 #include "engine/base/RunLocal.h"
 #include "engine/core/Wake.h"
@@ -60,6 +62,18 @@ App::App(const AppOptions& options) {
     setGlyphSource(SdlGlyphSource::withSystemFonts());
     setPictureCodec(std::make_shared<SdlPictureCodec>());
 
+    // The bundles that ship with the program sit beside its folder; the rest come through the download cache.
+    std::filesystem::path shipped = options.bundleFolder;
+    if (shipped.empty()) {
+        std::error_code error;
+        shipped = std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "bundles";
+    }
+    setReadOnlyDataFolder(shipped);
+    if (!mountBuiltInResources())
+        logError("The built-in resources are missing from {}", shipped.string());
+    setBundleCache(std::make_unique<BundleCache>(dataFolder() / "bundles", *services().http,
+                                                 [] { return services().clock->now(); }));
+
     auto& scenes = runLocal<Scenes>();
     scenes.files = std::make_unique<SceneFiles>(assets());
     world().setSceneSource([&scenes](std::string_view name) -> std::optional<std::vector<std::unique_ptr<Node>>> {
@@ -74,6 +88,7 @@ App::App(const AppOptions& options) {
 }
 
 App::~App() {
+    setBundleCache(nullptr);
     endRun();
     window.reset();
     headlessDevice.reset();

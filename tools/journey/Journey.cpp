@@ -3,8 +3,12 @@
 #include "app/App.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Collider.h"
+#include "engine/input/InputSystem.h"
 #include "engine/services/Services.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Pictures.h"
+#include "engine/widgets/Widget.h"
 #include "journey/Screen.h"
 
 #include <fmt/format.h>
@@ -70,6 +74,30 @@ bool Journey::launch(std::string& why) {
     return true;
 }
 
+bool Journey::locate(const Argument& target, Vec2& point, std::string& why) {
+    const auto find = [&] {
+        if (target.kind == Argument::Kind::Text) {
+            const auto shown = visibleTexts();
+            const VisibleText* found = findVisibleText(shown, target.value);
+            if (!found)
+                return false;
+            point = found->bounds.centre();
+            return true;
+        }
+        Node* node = world().find(target.value);
+        if (!node || !node->activeInScene())
+            return false;
+        const auto* widget = node->get<Widget>();
+        point = widget ? widget->canvasBounds().centre() : Canvas::worldToCanvas(node->position());
+        return true;
+    };
+    if (within(5, find))
+        return true;
+    why = target.kind == Argument::Kind::Text ? fmt::format("no visible text contains \"{}\"", target.value)
+                                              : fmt::format("no active node at {}", target.value);
+    return false;
+}
+
 bool Journey::perform(const Step& step, std::string& why) {
     const std::string& verb = step.verb;
     if (verb == "launch")
@@ -100,8 +128,67 @@ bool Journey::perform(const Step& step, std::string& why) {
                      : fmt::format("a visible text contains \"{}\"", text);
         return false;
     }
+    if (verb == "tap" || verb == "type" || verb == "drag") {
+        if (step.arguments.empty()) {
+            why = fmt::format("{} takes a target", verb);
+            return false;
+        }
+        Vec2 at{};
+        if (!locate(step.arguments[0], at, why))
+            return false;
+        InputSystem& input = inputSystem();
+        if (verb == "drag") {
+            double dx = 0, dy = 0;
+            if (step.arguments.size() < 3 || !(std::istringstream(step.arguments[1].value) >> dx) ||
+                !(std::istringstream(step.arguments[2].value) >> dy)) {
+                why = "drag takes a target and two distances";
+                return false;
+            }
+            input.pointerDown(0, at);
+            frame();
+            constexpr int steps = 8;
+            for (int i = 1; i <= steps; ++i) {
+                input.pointerMove(0, at + Vec2(dx, dy) * (float(i) / steps));
+                frame();
+            }
+            input.pointerUp(0, at + Vec2(dx, dy));
+            frame();
+            return true;
+        }
+        if (!input.hitTest(at)) {
+            why = fmt::format("nothing takes a tap at {:.0f},{:.0f}", at.x, at.y);
+            return false;
+        }
+        input.pointerDown(0, at);
+        frame();
+        input.pointerUp(0, at);
+        frame();
+        if (verb == "type") {
+            if (step.arguments.size() < 2) {
+                why = "type takes a target and a text";
+                return false;
+            }
+            if (!input.focused()) {
+                why = "the tap gave no field the focus";
+                return false;
+            }
+            input.text(step.arguments[1].value);
+            frame();
+        }
+        return true;
+    }
+    if (verb == "key") {
+        const std::string name = textArgument(step, 0);
+        if (name != "back" && name != "submit") {
+            why = "key takes back or submit";
+            return false;
+        }
+        inputSystem().key(name == "back" ? Key::Back : Key::Submit);
+        frame();
+        return true;
+    }
     if (verb == "pause" || verb == "resume") {
-        world().setApplicationPaused(verb == "pause");
+        inputSystem().setPaused(verb == "pause");
         frame();
         return true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "journey/Script.h"
 
 #include <filesystem>
@@ -56,6 +57,9 @@ private:
     /// Steps frames until `holds` or `seconds` of clock time have passed.
     bool within(float seconds, const std::function<bool()>& holds);
     bool launch(std::string& why);
+    /// Where a line's target lies on the canvas: a visible text in quotes, or a node's path. Steps the clock for
+    /// up to 5 s until it can be found.
+    bool locate(const Argument& target, Vec2& point, std::string& why);
 
     JourneyOptions options;
     Services& services;
