@@ -165,7 +165,7 @@ void NimoParallax::step(float dt) {
         }
         // A reel with no top speed still stops forwards, on its rest layout.
         const float direction = maxSpeed < 0 ? -1.0f : 1.0f;
-        scroll = startRollStop + totalRollStop * curveStop.Evaluate(t) * direction;
+        scroll = startRollStop + totalRollStop * curveStop.evaluate(t) * direction;
     }
     scroll = wrap(scroll);
     place();

@@ -5,7 +5,7 @@
 #include "engine/base/Signal.h"
 #include "engine/core/Component.h"
 #include "engine/types/Type.h"
-#include "framework/util/Curve.h"
+#include "engine/tween/AnimationCurve.h"
 
 #include <cstdint>
 #include <functional>
@@ -103,7 +103,7 @@ public:
     float timeStop = 1.0f;
     std::int32_t countRoll = 1;
     /// The stop's travel fraction over its time fraction, from 0 at 0 to 1 at 1.
-    Curve curveStop;
+    AnimationCurve curveStop;
     bool isForever = false;
     std::function<void()> callBackStop;
 

@@ -27,7 +27,7 @@ protected:
         auto& reel = root.add<NimoParallax>();
         reel.side = ParallaxSide::VERTICAL;
         reel.distance = 100;
-        reel.curveStop = Curve({{0, 0, 1, 1}, {1, 1, 1, 1}});
+        reel.curveStop = AnimationCurve::linear();
         for (int i = 0; i < 5; ++i) {
             Node& child = root.addChild("e" + std::to_string(i));
             child.setLocalPosition(Vec3(7, 0, 3));
