@@ -4,8 +4,8 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Signal.h"
 #include "engine/core/Component.h"
-#include "engine/types/Type.h"
 #include "engine/tween/AnimationCurve.h"
+#include "engine/types/Type.h"
 
 #include <cstdint>
 #include <functional>
