@@ -34,8 +34,23 @@ public:
 };
 
 /// Keys that mean something to the app, whatever the device calls them.
-enum class Key : std::uint8_t { Back, Submit, Tab, Left, Right, Up, Down, Home, End, Backspace, Delete, Copy, Paste,
-                                Cut, SelectAll };
+enum class Key : std::uint8_t {
+    Back,
+    Submit,
+    Tab,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    Backspace,
+    Delete,
+    Copy,
+    Paste,
+    Cut,
+    SelectAll
+};
 
 /// Implemented by components that take keys and text while they have the focus (text inputs).
 class KeyTarget {
