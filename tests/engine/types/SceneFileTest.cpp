@@ -60,6 +60,20 @@ public:
 };
 ORVEX_TYPE(Box, Component);
 
+struct Link {
+    std::string label;
+    Ref<Caption> to;
+    static void describe(Type<Link>& type) { type.field("label", &Link::label).field("to", &Link::to); }
+};
+ORVEX_TYPE(Link, Link);
+
+class Links : public Component {
+public:
+    static void describe(Type<Links>& type) { type.field("links", &Links::links); }
+    std::vector<Link> links;
+};
+ORVEX_TYPE(Links, Component);
+
 class SceneFiles : public testing::Fresh {
 protected:
     MemorySource files;
@@ -121,6 +135,22 @@ TEST(TypeRegistry, APlainRecordHasNoBase) {
     EXPECT_EQ(margins->base(), nullptr);
     EXPECT_EQ(margins->fields().size(), 2u);
     EXPECT_EQ(margins->field("top"), nullptr);
+}
+
+TEST_F(SceneFiles, ReferencesInAListOfRecordsBindEachItem) {
+    // Binding waits for the end of the file, by which time a growing list would have moved its items.
+    auto roots = load(R"(<scene><node name="n"><Links><links>
+  <item label="a" to="a"/><item label="b" to="b"/><item label="c" to="c"/><item label="d" to="a"/><item label="e"/>
+</links></Links>
+  <node name="a"><Caption text="A"/></node><node name="b"><Caption text="B"/></node><node name="c"><Caption text="C"/></node>
+</node></scene>)");
+    ASSERT_TRUE(errors.empty()) << errors[0].text();
+    const auto& links = roots[0]->get<Links>()->links;
+    ASSERT_EQ(links.size(), 5u);
+    std::string seen;
+    for (const Link& link : links)
+        seen += link.label + "=" + (link.to ? link.to->text : "-") + " ";
+    EXPECT_EQ(seen, "a=A b=B c=C d=A e=- ");
 }
 
 TEST_F(SceneFiles, FaultsNameTheFileTheLineAndTheCause) {
