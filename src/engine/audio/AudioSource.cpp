@@ -8,8 +8,20 @@
 
 namespace orvex {
 
+const std::shared_ptr<const AudioClip>& SoundClip::get() {
+    if (!clip && !name.empty())
+        clip = audioClips().find(name);
+    return clip;
+}
+
+bool SoundClip::parse(std::string_view text, SoundClip& out) {
+    out.name = std::string(trimText(text));
+    out.clip = nullptr;
+    return true;
+}
+
 void AudioSource::describe(Type<AudioSource>& type) {
-    type.property("clip", &AudioSource::clipName, &AudioSource::setClipName)
+    type.field("clip", &AudioSource::sound)
         .property("volume", &AudioSource::volume, &AudioSource::setVolume)
         .property("loop", &AudioSource::loop, &AudioSource::setLoop)
         .field("playOnAwake", &AudioSource::playOnAwake)
@@ -22,15 +34,17 @@ ORVEX_TYPE(AudioSource, Component);
 
 void AudioSource::setClip(std::shared_ptr<const AudioClip> clip) {
     stop();
-    sound = std::move(clip);
+    sound.name = clip ? clip->name() : std::string();
+    sound.clip = std::move(clip);
 }
 
 std::string AudioSource::clipName() const {
-    return sound ? sound->name() : std::string();
+    return sound.name;
 }
 
 void AudioSource::setClipName(std::string name) {
-    setClip(name.empty() ? nullptr : audioClips().find(name));
+    stop();
+    sound = {std::move(name), nullptr};
 }
 
 void AudioSource::setVolume(float volume) {
@@ -62,20 +76,20 @@ double AudioSource::elapsed() const {
 }
 
 bool AudioSource::isPlaying() const {
-    if (state != State::Playing || !sound)
+    if (state != State::Playing || !sound.clip)
         return false;
-    return looping ? sound->length() > 0 : elapsed() < sound->length();
+    return looping ? sound.clip->length() > 0 : elapsed() < sound.clip->length();
 }
 
 double AudioSource::time() const {
-    if (!sound || sound->length() <= 0 || state == State::Stopped)
+    if (!sound.clip || sound.clip->length() <= 0 || state == State::Stopped)
         return 0;
     const double played = elapsed();
-    return looping ? std::fmod(played, sound->length()) : std::min(played, sound->length());
+    return looping ? std::fmod(played, sound.clip->length()) : std::min(played, sound.clip->length());
 }
 
 void AudioSource::play() {
-    if (!sound)
+    if (!sound.get())
         return;
     if (state == State::Paused) {
         unPause();
@@ -117,8 +131,8 @@ void AudioSource::stop() {
 
 void AudioSource::startVoice(double offset) {
     endVoice();
-    if (AudioMixer* mixer = audioMixer(); mixer && sound)
-        voice = mixer->play(sound, level, looping, offset);
+    if (AudioMixer* mixer = audioMixer(); mixer && sound.clip)
+        voice = mixer->play(sound.clip, level, looping, offset);
 }
 
 void AudioSource::endVoice() {

@@ -12,6 +12,17 @@ namespace orvex {
 template <class>
 class Type;
 
+/// A clip as a scene names it: "deal" is the sound "sounds/deal.wav" of `audioClips()`, read when first played
+/// (it may sit in another bundle than the scene). Copies share the clip.
+struct SoundClip {
+    std::string name;
+    std::shared_ptr<const AudioClip> clip;
+
+    /// The clip, read by name on first use; null when there is none.
+    const std::shared_ptr<const AudioClip>& get();
+    static bool parse(std::string_view text, SoundClip& out);
+};
+
 /// Plays a clip on its node: volume, loop, play, pause and stop. Whether it plays follows the frame clock
 /// (unscaled, as sound is), so it works the same with no sound device: a single pass stops playing once the
 /// clip's length has gone by. It stops when its node becomes inactive, and plays on activation with
@@ -22,7 +33,7 @@ class AudioSource : public Component {
 public:
     static void describe(Type<AudioSource>& type);
 
-    [[nodiscard]] const std::shared_ptr<const AudioClip>& clip() const { return sound; }
+    [[nodiscard]] const std::shared_ptr<const AudioClip>& clip() const { return sound.get(); }
     /// Stops what was playing.
     void setClip(std::shared_ptr<const AudioClip> clip);
     /// The clip's name; setting one loads it from `audioClips()`.
@@ -58,7 +69,7 @@ private:
     void startVoice(double offset);
     void endVoice();
 
-    std::shared_ptr<const AudioClip> sound;
+    mutable SoundClip sound;
     float level = 1;
     bool looping = false;
     State state = State::Stopped;

@@ -70,6 +70,7 @@ TEST_F(Audio, PlayingEndsAtTheClipsLengthWithNoDevice) {
     Node& node = world().createRoot("sfx");
     auto& source = node.add<AudioSource>();
     source.setClip(clip("deal", 0.5));
+    EXPECT_EQ(node.clone()->get<AudioSource>()->clip(), source.clip()) << "a copy shares a clip made in code";
     source.play();
     EXPECT_TRUE(source.isPlaying());
     frames(4, 0.1f);
