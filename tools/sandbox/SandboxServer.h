@@ -1,0 +1,42 @@
+#pragma once
+/// The sandbox on the network: one HTTPS port on 127.0.0.1 that serves the web requests, the bundles, the control
+/// channel and, upgraded to a WebSocket on `socketPath`, the game socket. Made at start with a fresh certificate
+/// authority; serves on its own thread until stopped.
+
+#include "sandbox/Sandbox.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace orvex::sandbox {
+
+class SandboxServer {
+public:
+    /// Binds a free port of 127.0.0.1 and starts serving, with the bundles of `bundles`. Throws on failure.
+    explicit SandboxServer(std::filesystem::path bundles);
+    /// Stops, as `stop`.
+    ~SandboxServer();
+    SandboxServer(const SandboxServer&) = delete;
+    SandboxServer& operator=(const SandboxServer&) = delete;
+
+    [[nodiscard]] std::uint16_t port() const;
+    [[nodiscard]] const Site& site() const;
+    /// This run's certificate authority, in PEM: what a client must trust.
+    [[nodiscard]] const std::string& authorityPem() const;
+
+    /// Carries out a control line on the network thread and gives its answer; from any thread but that one.
+    /// After `stop`, every line is refused.
+    [[nodiscard]] ControlAnswer control(std::string_view line);
+
+    /// Closes every connection and ends the network thread. Later calls do nothing.
+    void stop();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+} // namespace orvex::sandbox
