@@ -1,7 +1,6 @@
 #pragma once
-/// The wire form of the game socket's messages (docs/protocol.md): a 4-byte big-endian length of the body, then
-/// the body in MessagePack. A binary frame may carry several messages, and a message may span frames, so the
-/// socket keeps a buffer and decodes from its front.
+/// The wire form of the game socket's messages (docs/protocol.md), through the message library. A binary frame may
+/// carry several messages, and a message may span frames, so the socket keeps a buffer and decodes from its front.
 
 #include "sandbox/Message.h"
 
@@ -23,9 +22,10 @@ struct Decoded {
     Message message;
 };
 
-/// The whole wire form of `message`. Throws std::length_error when it is beyond the limits of the wire form.
+/// The whole wire form of `message`. Throws std::length_error when it is beyond the limits of the wire form, and
+/// std::runtime_error when the message library cannot be loaded.
 [[nodiscard]] std::string encodeMessage(const Message& message);
-/// Reads the message at the front of `bytes`.
+/// Reads the message at the front of `bytes`. Throws std::runtime_error when the message library cannot be loaded.
 [[nodiscard]] Decoded decodeMessage(std::string_view bytes);
 
 } // namespace orvex::sandbox

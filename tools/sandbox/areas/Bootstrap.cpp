@@ -1,14 +1,11 @@
 // Start-up: the bootstrap answer with every service address, the start-up configuration message, and the
 // keep-alive ping.
+#include "net/ids/MainMessages.h"
 #include "sandbox/Area.h"
 #include "sandbox/areas/Areas.h"
 
 namespace orvex::sandbox {
 namespace {
-
-enum : std::uint16_t { MSG_PING_REQ = 64, MSG_LOAD_CONFIG_REQ = 272 };
-/// The reply envelope, and the fields of the configuration reply.
-enum : std::uint8_t { ERRCODE = 0, ERRDES = 1, TAG_URL_HOMEPAGE = 2, TAG_CONTENT_NOTICE = 3 };
 
 /// Raised when the bundles must be fetched anew, which the sandbox never asks.
 constexpr int assetsBundleVersion = 1;
@@ -66,13 +63,16 @@ void addBootstrap(Area& area) {
     });
 
     area.on(MSG_LOAD_CONFIG_REQ, [&area](const Message& request, Peer& peer) {
-        peer.reply(request, {{ERRCODE, 0},
-                             {ERRDES, ""},
-                             {TAG_URL_HOMEPAGE, area.site().web + "/"},
-                             {TAG_CONTENT_NOTICE, "Chào mừng bạn đến với Orvex. Chúc bạn chơi vui vẻ!"}});
+        peer.reply(request,
+                   {{mACKBaseParam::ERRCODE, 0},
+                    {mACKBaseParam::ERRDES, ""},
+                    {mLoadConfigACK::TAG_URL_HOMEPAGE, area.site().web + "/"},
+                    {mLoadConfigACK::TAG_CONTENT_NOTICE, "Chào mừng bạn đến với Orvex. Chúc bạn chơi vui vẻ!"}});
     });
 
-    area.on(MSG_PING_REQ, [](const Message& request, Peer& peer) { peer.reply(request, {{ERRCODE, 0}}); });
+    area.on(MSG_PING_REQ, [](const Message& request, Peer& peer) {
+        peer.reply(request, {{mACKBaseParam::ERRCODE, 0}});
+    });
 }
 
 } // namespace orvex::sandbox
