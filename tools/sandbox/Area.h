@@ -77,7 +77,12 @@ public:
     void on(std::uint16_t type, MessageHandler handler);
 
     [[nodiscard]] const Site& site() const;
+    /// The accounts. A `reset` replaces them, after it has cut every socket.
     [[nodiscard]] Players& players();
+    /// The sandbox's clock, in seconds; it follows the journey's in journeys and real time otherwise.
+    [[nodiscard]] double now() const;
+    /// Runs `action` on the network thread once the clock has moved on by `seconds`.
+    void after(double seconds, std::function<void()> action);
 
 private:
     Sandbox& sandbox;

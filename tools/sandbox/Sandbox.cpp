@@ -56,6 +56,14 @@ Players& Area::players() {
     return sandbox.players();
 }
 
+double Area::now() const {
+    return sandbox.now();
+}
+
+void Area::after(double seconds, std::function<void()> action) {
+    sandbox.after(seconds, std::move(action));
+}
+
 // ---- Routing
 
 Sandbox::Sandbox(Site site) : where(std::move(site)) {
@@ -133,6 +141,36 @@ void Sandbox::message(const Message& request, Peer& peer) {
         return;
     }
     guarded(fmt::format("the answer to message {}", request.type), [&] { route->second(request, peer); });
+}
+
+void Sandbox::advance(double seconds) {
+    const double until = clock + std::max(seconds, 0.0);
+    // A timer may add others, also due within this step.
+    while (!timers.empty() && timers.begin()->first <= until) {
+        auto due = timers.extract(timers.begin());
+        clock = std::max(clock, due.key());
+        guarded("a sandbox timer", due.mapped());
+    }
+    clock = until;
+}
+
+void Sandbox::after(double seconds, std::function<void()> action) {
+    timers.emplace(clock + std::max(seconds, 0.0), std::move(action));
+}
+
+void Sandbox::reset() {
+    const std::vector<Peer*> open = peers;
+    for (Peer* peer : open)
+        peer->cut();
+    mutedTypes.clear();
+    mutedPaths.clear();
+    scripted.clear();
+    received.clear();
+    requested.clear();
+    timers.clear();
+    accounts = Players();
+    if (releaseHeld)
+        releaseHeld();
 }
 
 void Sandbox::opened(Peer& peer) {
@@ -237,6 +275,12 @@ ControlAnswer Sandbox::control(std::string_view line) {
         if (verb == "expect" || verb == "expect-no") {
             const std::string_view target = word(rest);
             return expect(target, rest, verb == "expect-no");
+        }
+        if (verb == "reset") {
+            if (!rest.empty())
+                return refused("reset takes nothing");
+            reset();
+            return {};
         }
         if (verb == "drop") {
             if (!rest.empty())

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -54,6 +55,19 @@ public:
 
     /// Carries out one control line.
     [[nodiscard]] ControlAnswer control(std::string_view line);
+    /// Forgets what a journey did: mutes, scripted answers, the record, pending timers and the accounts' changes;
+    /// cuts every game socket.
+    void reset();
+
+    /// The sandbox's clock, in seconds from its start. It moves only through `advance`, which runs the timers
+    /// that fall due, in order of their time.
+    [[nodiscard]] double now() const { return clock; }
+    void advance(double seconds);
+    /// Runs `action` once the clock has moved on by `seconds`.
+    void after(double seconds, std::function<void()> action);
+
+    /// Called by `reset` to let go of the requests left unanswered while muted.
+    std::function<void()> releaseHeld;
 
     void addWebRoute(std::string method, std::string path, WebHandler handler);
     void addMessageRoute(std::uint16_t type, MessageHandler handler);
@@ -82,6 +96,8 @@ private:
     std::map<std::string, std::deque<ScriptedAnswer>> scripted;
     std::vector<Message> received;
     std::vector<WebRecord> requested;
+    double clock = 0;
+    std::multimap<double, std::function<void()>> timers;
     /// What the areas were given; their handlers may keep it.
     Area areas{*this};
 };

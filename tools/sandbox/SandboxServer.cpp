@@ -8,6 +8,7 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
@@ -107,11 +108,27 @@ struct Network {
     asio::io_context io{1};
     tcp::acceptor acceptor{io};
     std::vector<std::shared_ptr<HttpSession>> held;
+    /// Every session, for `busy`; the dead ones are pruned there.
+    std::vector<std::weak_ptr<HttpSession>> requests;
+    std::vector<std::weak_ptr<SocketSession>> sockets;
+    std::optional<asio::steady_timer> ticker;
+    std::chrono::steady_clock::time_point lastTick;
     std::thread thread;
     std::uint16_t port = 0;
     bool running = false;
 
     void accept();
+    void tick();
+    [[nodiscard]] bool busy();
+
+    /// Runs `work` on the network thread and gives its result.
+    template <class Work>
+    auto onNetwork(Work work) -> decltype(work()) {
+        std::packaged_task<decltype(work())()> task(std::move(work));
+        auto result = task.get_future();
+        asio::post(io, [&task] { task(); });
+        return result.get();
+    }
 };
 
 /// One TLS connection carrying HTTP requests, until it is upgraded to the game socket.
@@ -122,9 +139,14 @@ public:
     void start() {
         beast::get_lowest_layer(stream).expires_after(handshakeTime);
         stream.async_handshake(ssl::stream_base::server, [self = shared_from_this()](beast::error_code error) {
+            self->handshaking = false;
             if (!error)
                 self->read();
         });
+    }
+
+    [[nodiscard]] bool halfWay() const {
+        return handshaking || writing || (parser && parser->got_some() && !parser->is_done()) || buffer.size() > 0;
     }
 
 private:
@@ -145,7 +167,9 @@ private:
         response->keep_alive(keepAlive);
         response->body() = answer.body;
         response->prepare_payload();
+        writing = true;
         http::async_write(stream, *response, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            self->writing = false;
             if (error)
                 return;
             if (self->response->keep_alive())
@@ -165,6 +189,8 @@ private:
     beast::flat_buffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
     std::shared_ptr<http::response<http::string_body>> response;
+    bool handshaking = true;
+    bool writing = false;
 };
 
 /// The game socket: binary frames of wire-form messages, in both directions.
@@ -196,6 +222,8 @@ public:
         if (outbox.size() == 1)
             write();
     }
+
+    [[nodiscard]] bool halfWay() const { return open && (!received.empty() || !outbox.empty() || buffer.size() > 0); }
 
     void cut() override {
         if (!open)
@@ -282,7 +310,9 @@ void HttpSession::onRead(beast::error_code error) {
             answer(WebAnswer::text(404, "no socket here"), request.version(), false);
             return;
         }
-        std::make_shared<SocketSession>(std::move(stream), server)->start(std::move(request));
+        const auto socket = std::make_shared<SocketSession>(std::move(stream), server);
+        server.sockets.push_back(socket);
+        socket->start(std::move(request));
         return;
     }
     if (path == controlPath) {
@@ -311,12 +341,41 @@ void Network::accept() {
     acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
         if (error)
             return; // the acceptor was closed
-        std::make_shared<HttpSession>(std::move(socket), *this)->start();
+        const auto session = std::make_shared<HttpSession>(std::move(socket), *this);
+        requests.push_back(session);
+        session->start();
         accept();
     });
 }
 
-SandboxServer::SandboxServer(std::filesystem::path bundles) : impl(std::make_unique<Impl>()) {
+void Network::tick() {
+    ticker->expires_after(std::chrono::milliseconds(50));
+    ticker->async_wait([this](beast::error_code error) {
+        if (error)
+            return;
+        const auto now = std::chrono::steady_clock::now();
+        sandbox->advance(std::chrono::duration<double>(now - lastTick).count());
+        lastTick = now;
+        tick();
+    });
+}
+
+bool Network::busy() {
+    std::erase_if(requests, [](const auto& session) { return session.expired(); });
+    std::erase_if(sockets, [](const auto& session) { return session.expired(); });
+    const auto heldNow = [this](const std::shared_ptr<HttpSession>& session) {
+        return std::find(held.begin(), held.end(), session) != held.end();
+    };
+    for (const auto& weak : requests)
+        if (const auto session = weak.lock(); session && session->halfWay() && !heldNow(session))
+            return true;
+    for (const auto& weak : sockets)
+        if (const auto session = weak.lock(); session && session->halfWay())
+            return true;
+    return false;
+}
+
+SandboxServer::SandboxServer(std::filesystem::path bundles, Clock clock) : impl(std::make_unique<Impl>()) {
     impl->certificates = Certificates::make();
     impl->tls.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
                           ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
@@ -333,7 +392,13 @@ SandboxServer::SandboxServer(std::filesystem::path bundles) : impl(std::make_uni
     impl->sandbox = std::make_unique<Sandbox>(Site{.web = fmt::format("https://127.0.0.1:{}", bound),
                                                    .socket = fmt::format("wss://127.0.0.1:{}{}", bound, socketPath),
                                                    .bundles = std::move(bundles)});
+    impl->sandbox->releaseHeld = [this] { impl->held.clear(); };
     impl->accept();
+    if (clock == Clock::Real) {
+        impl->ticker.emplace(impl->io);
+        impl->lastTick = std::chrono::steady_clock::now();
+        impl->tick();
+    }
     impl->running = true;
     impl->thread = std::thread([this] { impl->io.run(); });
 }
@@ -357,9 +422,20 @@ const std::string& SandboxServer::authorityPem() const {
 ControlAnswer SandboxServer::control(std::string_view line) {
     if (!impl->running)
         return {.outcome = ControlAnswer::Outcome::Refused, .error = "the sandbox has stopped"};
-    std::promise<ControlAnswer> answer;
-    asio::post(impl->io, [&] { answer.set_value(impl->sandbox->control(line)); });
-    return answer.get_future().get();
+    return impl->onNetwork([&] { return impl->sandbox->control(line); });
+}
+
+void SandboxServer::reset() {
+    impl->onNetwork([&] { impl->sandbox->reset(); });
+}
+
+void SandboxServer::advance(double seconds) {
+    if (!impl->ticker)
+        impl->onNetwork([&] { impl->sandbox->advance(seconds); });
+}
+
+bool SandboxServer::busy() {
+    return impl->onNetwork([&] { return impl->busy(); });
 }
 
 void SandboxServer::stop() {
@@ -369,6 +445,8 @@ void SandboxServer::stop() {
     asio::post(impl->io, [this] {
         beast::error_code ignored;
         impl->acceptor.close(ignored);
+        if (impl->ticker)
+            impl->ticker->cancel();
         impl->io.stop();
     });
     impl->thread.join();

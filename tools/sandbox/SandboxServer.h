@@ -15,8 +15,13 @@ namespace orvex::sandbox {
 
 class SandboxServer {
 public:
+    enum class Clock {
+        Real,    ///< the sandbox's clock follows real time
+        Stepped, ///< it moves only through `advance`, as a journey's clock does
+    };
+
     /// Binds a free port of 127.0.0.1 and starts serving, with the bundles of `bundles`. Throws on failure.
-    explicit SandboxServer(std::filesystem::path bundles);
+    explicit SandboxServer(std::filesystem::path bundles, Clock clock = Clock::Real);
     /// Stops, as `stop`.
     ~SandboxServer();
     SandboxServer(const SandboxServer&) = delete;
@@ -30,6 +35,15 @@ public:
     /// Carries out a control line on the network thread and gives its answer; from any thread but that one.
     /// After `stop`, every line is refused.
     [[nodiscard]] ControlAnswer control(std::string_view line);
+
+    /// These three run on the network thread and wait for it; from any thread but that one, before `stop`.
+    /// `Sandbox::reset`, and the muted requests' connections are closed.
+    void reset();
+    /// Moves a stepped clock on; does nothing to a real one.
+    void advance(double seconds);
+    /// True while a connection is half-way: a TLS handshake, a request or message partly received, an answer
+    /// not yet written. Muted requests, which are never answered, do not count.
+    [[nodiscard]] bool busy();
 
     /// Closes every connection and ends the network thread. Later calls do nothing.
     void stop();

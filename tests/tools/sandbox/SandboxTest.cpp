@@ -1,6 +1,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleManifest.h"
 #include "framework/settings/ClientSettings.h"
+#include "net/ids/MainMessages.h"
 #include "pack/Packer.h"
 #include "sandbox/Certificates.h"
 #include "sandbox/SandboxServer.h"
@@ -13,10 +14,14 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <arpa/inet.h>
 #include <csignal>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace orvex::sandbox {
 namespace {
@@ -237,6 +242,85 @@ TEST_F(SandboxTest, TheControlChannelIsAPostedLineOverHttps) {
     EXPECT_EQ(request("GET", std::string(controlPath)).status, 400);
     EXPECT_EQ(control("expect-no " + std::string(controlPath)), ControlAnswer::Outcome::Done)
         << "controls are not recorded as the client's requests";
+}
+
+TEST_F(SandboxTest, ResetForgetsWhatTheLastJourneyDid) {
+    SocketClient before(server->port(), trust);
+    const std::string path(bootstrapPath);
+    for (const std::string& line :
+         std::vector<std::string>{"mute 64", "mute " + path + "x", "answer " + path + " 500 {}"})
+        ASSERT_EQ(control(line), ControlAnswer::Outcome::Done) << line;
+    before.send(frame(4, {{1, "nguoichoi1"}}));
+    EXPECT_THROW((void)request("POST", path + "x", "{}", 300ms), std::runtime_error);
+
+    server->reset();
+    EXPECT_THROW((void)before.receive(2s), std::runtime_error) << "the old socket is cut";
+    EXPECT_EQ(control("expect-no 4"), ControlAnswer::Outcome::Done);
+    EXPECT_EQ(json::parse(request("POST", path, "{}").body).value("errorCode", -1), 0);
+    SocketClient after(server->port(), trust);
+    after.send(frame(64));
+    EXPECT_EQ(next(after).type, 65);
+}
+
+TEST_F(SandboxTest, BusyWhileAConnectionIsHalfWayButNotForAMutedRequest) {
+    const auto settles = [this](bool wanted) {
+        for (int i = 0; i < 100; ++i) {
+            if (server->busy() == wanted)
+                return true;
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    };
+    EXPECT_TRUE(settles(false));
+    // A connection that never finishes its TLS handshake.
+    const int raw = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(server->port());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(raw, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_TRUE(settles(true));
+    close(raw);
+    EXPECT_TRUE(settles(false));
+
+    ASSERT_EQ(control("mute " + std::string(bootstrapPath)), ControlAnswer::Outcome::Done);
+    EXPECT_THROW((void)request("POST", std::string(bootstrapPath), "{}", 300ms), std::runtime_error);
+    EXPECT_TRUE(settles(false));
+}
+
+/// The client end of a socket, for a sandbox without its network.
+struct RecordingPeer : Peer {
+    std::vector<Message> sent;
+    void send(const Message& message) override { sent.push_back(message); }
+    void cut() override {}
+};
+
+TEST(SandboxClockTest, TimersRunInOrderAsTheClockMoves) {
+    Sandbox sandbox(Site{});
+    std::vector<std::string> ran;
+    sandbox.after(2, [&] { ran.push_back("two"); });
+    sandbox.after(1, [&] {
+        ran.push_back(fmt::format("one at {}", sandbox.now()));
+        sandbox.after(0.5, [&] { ran.push_back(fmt::format("half later at {}", sandbox.now())); });
+    });
+    sandbox.advance(1.6);
+    EXPECT_EQ(ran, (std::vector<std::string>{"one at 1", "half later at 1.5"}));
+    EXPECT_DOUBLE_EQ(sandbox.now(), 1.6);
+    sandbox.advance(0.4);
+    EXPECT_EQ(ran.back(), "two");
+
+    // The control channel resets the clock's timers with the rest.
+    sandbox.after(1, [&] { ran.push_back("forgotten"); });
+    EXPECT_EQ(sandbox.control("reset").outcome, ControlAnswer::Outcome::Done);
+    sandbox.advance(5);
+    EXPECT_EQ(ran.back(), "two");
+
+    RecordingPeer peer;
+    sandbox.opened(peer);
+    sandbox.message(Message{.type = MSG_PING_REQ}, peer);
+    ASSERT_EQ(peer.sent.size(), 1u);
+    EXPECT_EQ(peer.sent[0].type, MSG_PING_ACK);
+    sandbox.closed(peer);
 }
 
 TEST(WireCodecTest, EveryKindOfValueGoesThereAndBack) {
