@@ -6,6 +6,12 @@
 #include "sandbox/WireCodec.h"
 #include "sandbox/areas/Areas.h"
 
+// Asio's handlers fence memory, which g++ 12 warns that the thread sanitizer cannot see; the io thread's own
+// synchronisation (its queue's mutex) is what orders our data.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic ignored "-Wtsan"
+#endif
+
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>

@@ -1,6 +1,12 @@
 // The only test file that includes Beast's TLS stream.
 #include "tools/sandbox/LoopbackClient.h"
 
+// Asio's handlers fence memory, which g++ 12 warns that the thread sanitizer cannot see; the io thread's own
+// synchronisation (its queue's mutex) is what orders our data.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic ignored "-Wtsan"
+#endif
+
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
