@@ -241,6 +241,7 @@ public:
             break;
         }
         case FieldInfo::Kind::List:
+            field.clear(object);
             for (const auto& item : element.children()) {
                 if (item.type() != pugi::node_element)
                     continue;

@@ -41,7 +41,8 @@ struct TypeRegistryAccess {
         }
         for (auto& [id, info] : r.byId) {
             const auto parent = r.byId.find(info->parentId);
-            info->parent = parent == r.byId.end() ? nullptr : parent->second.get();
+            // A type enrolled as its own base (`ORVEX_TYPE(T, T)`) has none.
+            info->parent = parent == r.byId.end() || parent->first == id ? nullptr : parent->second.get();
         }
     }
 };
