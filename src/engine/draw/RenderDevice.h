@@ -1,14 +1,13 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/draw/Image.h"
 
 #include <cstdint>
 #include <optional>
 #include <span>
 
 namespace orvex {
-
-struct Image;
 
 /// A texture of the device; 0 is none, which draws plain vertex colour.
 using TextureId = std::uint32_t;

@@ -40,8 +40,8 @@ struct TypeRegistryAccess {
             r.byId[id] = std::move(info);
         }
         for (auto& [id, info] : r.byId) {
+            // A plain record names itself as its base: it has none.
             const auto parent = r.byId.find(info->parentId);
-            // A type enrolled as its own base (`ORVEX_TYPE(T, T)`) has none.
             info->parent = parent == r.byId.end() || parent->first == id ? nullptr : parent->second.get();
         }
     }

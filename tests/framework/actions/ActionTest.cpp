@@ -1,6 +1,7 @@
 #include "support/Fresh.h"
 
 #include "engine/types/SceneFile.h"
+#include "engine/widgets/Sprite.h"
 #include "framework/Painted.h"
 #include "framework/actions/RootMotionController.h"
 #include "framework/actions/Sequences.h"
@@ -215,6 +216,18 @@ TEST_F(Actions, EasingsFollowTheTable) {
     RootMotionController::runAction(&node, list({move}));
     frames(1, 1);
     EXPECT_FLOAT_EQ(node.localPosition().x, 1 - std::pow(2.0f, -10));
+}
+
+TEST_F(Actions, ColourActionsReachTheWidgetsOfTheNode) {
+    auto& sprite = node.add<Sprite>();
+    sprite.setColor(Color{1, 1, 1, 1});
+    RootMotionController::runAction(&node,
+                                    list({NimoFade::to(0.0f, 1, true), NimoColor3F::to(Vec3(0, 0.5f, 1), 1, true)}));
+    frames(1, 0.5f);
+    EXPECT_FLOAT_EQ(sprite.alpha(), 0.5f);
+    EXPECT_FLOAT_EQ(sprite.color().r, 0.5f);
+    frames(1, 0.5f);
+    EXPECT_EQ(sprite.color(), (Color{0, 0.5f, 1, 0}));
 }
 
 TEST_F(Actions, RotationsTurnEachAngleWithoutAShortestWay) {

@@ -1,0 +1,143 @@
+#include "app/App.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/BundleCache.h"
+#include "engine/assets/LocalBundles.h"
+#include "engine/base/Log.h"
+#include "engine/base/RunLocal.h"
+#include "engine/core/Wake.h"
+#include "engine/core/World.h"
+#include "engine/draw/GlyphCache.h"
+#include "engine/input/InputSystem.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/Services.h"
+#include "engine/types/SceneFile.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Pictures.h"
+#include "framework/settings/ClientSettings.h"
+#include "platform/SdlGlyphSource.h"
+#include "platform/SdlPictureCodec.h"
+#include "platform/SdlRenderDevice.h"
+#include "platform/SdlSystem.h"
+#include "platform/SdlWindow.h"
+#include "platform/services/DesktopServices.h"
+
+#include <chrono>
+
+namespace orvex {
+namespace {
+
+/// The scene files of the mounted bundles, for the world's scene loads.
+struct Scenes {
+    std::unique_ptr<SceneFiles> files;
+};
+
+} // namespace
+
+App::App(const AppOptions& options) {
+    std::string error;
+    auto settings = ClientSettings::load(options.settingsFile, error);
+    if (!settings)
+        throw StartError(error);
+    setClientSettings(*settings);
+    if (!options.dataFolder.empty())
+        setDataFolder(options.dataFolder);
+
+    try {
+        system = std::make_unique<SdlSystem>(options.headless);
+        installDesktopServices({settings->caFile, settings->applicationId, options.launchAddress});
+    } catch (const std::exception& failure) {
+        throw StartError(failure.what());
+    }
+
+    if (options.headless) {
+        headlessDevice = SdlRenderDevice::headless(options.width, options.height);
+    } else {
+        try {
+            window = std::make_unique<SdlWindow>(WindowOptions{"Orvex", options.width, options.height});
+        } catch (const std::exception& failure) {
+            throw StartError(failure.what());
+        }
+    }
+    setGlyphSource(SdlGlyphSource::withSystemFonts());
+    setPictureCodec(std::make_shared<SdlPictureCodec>());
+
+    // The bundles that ship with the program sit beside its folder; the rest come through the download cache.
+    std::filesystem::path shipped = options.bundleFolder;
+    if (shipped.empty()) {
+        std::error_code error;
+        shipped = std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "bundles";
+    }
+    setReadOnlyDataFolder(shipped);
+    if (!mountBuiltInResources())
+        logError("The built-in resources are missing from {}", shipped.string());
+    setBundleCache(std::make_unique<BundleCache>(dataFolder() / "bundles", *services().http,
+                                                 [] { return services().clock->now(); }));
+
+    auto& scenes = runLocal<Scenes>();
+    scenes.files = std::make_unique<SceneFiles>(assets());
+    world().setSceneSource([&scenes](std::string_view name) -> std::optional<std::vector<std::unique_ptr<Node>>> {
+        std::vector<SceneError> errors;
+        auto roots = scenes.files->loadScene(name, errors);
+        for (const auto& fault : errors)
+            logError("{}", fault.text());
+        return roots;
+    });
+    if (!options.firstScene.empty() && assets().contains("scenes/" + options.firstScene + ".xml"))
+        world().loadScene(options.firstScene);
+}
+
+App::~App() {
+    setBundleCache(nullptr);
+    endRun();
+    window.reset();
+    headlessDevice.reset();
+    system.reset();
+}
+
+RenderDevice& App::device() {
+    return window ? static_cast<RenderDevice&>(window->device()) : *headlessDevice;
+}
+
+Image App::screenshot() {
+    canvas().draw(device(), true);
+    return device().readPixels();
+}
+
+bool App::busy() const {
+    return world().busy() || canvas().needsDraw() || services().http->busy() || inputSystem().pending();
+}
+
+void App::frame(float elapsed) {
+    services().http->pump();
+    world().frame(elapsed);
+    canvas().draw(device());
+}
+
+int App::run() {
+    using Clock = std::chrono::steady_clock;
+    const EventSink sink{
+        .quit = [this] { quit = true; },
+        .pause = [](bool paused) { inputSystem().setPaused(paused); },
+        .exposed = [] { canvas().invalidate(); },
+        .toCanvas = [this](float x, float y) { return window->toCanvas(x, y); },
+    };
+    auto last = Clock::now();
+    while (!quit) {
+        // Sleep until something happens while nothing moves; otherwise keep to about 60 frames a second.
+        const bool moving = busy();
+        system->pump(sink, moving ? 0 : 500);
+        const auto now = Clock::now();
+        const float elapsed = std::chrono::duration<float>(now - last).count();
+        if (moving && elapsed < 1.0f / 60) {
+            SdlSystem::sleep(int((1.0f / 60 - elapsed) * 1000));
+            continue;
+        }
+        last = now;
+        frame(std::min(elapsed, 0.1f));
+        SdlSystem::followTextFocus([this](Vec2 point) { return window->toWindow(point); });
+    }
+    return 0;
+}
+
+} // namespace orvex

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/draw/RenderDevice.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace orvex {
+
+class SdlSystem;
+class SdlWindow;
+
+/// Why the app could not start, in one line that names the cause.
+class StartError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct AppOptions {
+    std::filesystem::path settingsFile;
+    /// Where preferences and downloads go; the user's data folder when empty.
+    std::filesystem::path dataFolder;
+    /// The address the app was launched from, if any ("...?cpid=12").
+    std::string launchAddress;
+    /// Draw into memory at this size instead of a window.
+    bool headless = false;
+    int width = 1280, height = 720;
+    /// The folder of packed bundles that ship with the program; next to the program's folder when empty.
+    std::filesystem::path bundleFolder;
+    /// The scene to open first.
+    std::string firstScene = "launcher";
+};
+
+/// The one place where the layers meet: it installs the device's services, opens the window (or a headless
+/// drawing surface), mounts the shipped bundles, opens the first scene and runs frames. Main thread only.
+class App {
+public:
+    /// Throws `StartError`.
+    explicit App(const AppOptions& options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    /// Runs frames in the window until it is closed, sleeping while nothing needs a frame.
+    int run();
+    /// One frame, `elapsed` seconds after the last: update, then draw when anything changed.
+    void frame(float elapsed);
+    /// True while something wants frames: moving things, pending input, traffic in flight.
+    [[nodiscard]] bool busy() const;
+
+    [[nodiscard]] RenderDevice& device();
+    /// What is on screen now.
+    [[nodiscard]] Image screenshot();
+
+private:
+    std::unique_ptr<SdlSystem> system;
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<RenderDevice> headlessDevice;
+    bool quit = false;
+};
+
+} // namespace orvex

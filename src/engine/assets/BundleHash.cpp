@@ -1,0 +1,59 @@
+#include "engine/assets/BundleHash.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+
+namespace orvex {
+
+namespace {
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+BundleHash BundleHash::parse(std::string_view hex) {
+    BundleHash hash;
+    if (hex.size() != 32)
+        return hash;
+    for (std::size_t i = 0; i < 16; ++i) {
+        const int high = hexDigit(hex[2 * i]);
+        const int low = hexDigit(hex[2 * i + 1]);
+        if (high < 0 || low < 0)
+            return {};
+        hash.bytes[i] = static_cast<std::uint8_t>(high * 16 + low);
+    }
+    return hash;
+}
+
+BundleHash BundleHash::of(std::string_view bytes) {
+    BundleHash hash;
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), hash.bytes.data(), &length, EVP_md5(), nullptr);
+    return hash;
+}
+
+bool BundleHash::valid() const {
+    return std::ranges::any_of(bytes, [](std::uint8_t byte) { return byte != 0; });
+}
+
+std::string BundleHash::text() const {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(32);
+    for (std::uint8_t byte : bytes) {
+        hex += digits[byte >> 4];
+        hex += digits[byte & 15];
+    }
+    return hex;
+}
+
+} // namespace orvex

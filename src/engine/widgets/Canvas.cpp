@@ -1,0 +1,108 @@
+#include "engine/widgets/Canvas.h"
+
+#include "engine/base/RunLocal.h"
+#include "engine/core/World.h"
+#include "engine/draw/RenderDevice.h"
+#include "engine/types/Type.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Widget.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace orvex {
+
+void UIRoot::describe(Type<UIRoot>&) {}
+ORVEX_TYPE(UIRoot, Component);
+
+void UIRoot::awake() {
+    node().setLocalScale(1 / Canvas::unitsPerWorldUnit);
+}
+
+Canvas& canvas() {
+    return runLocal<Canvas>();
+}
+
+void Canvas::setOutput(Vec2 pixels) {
+    const Viewport next = Viewport::letterbox(pixels);
+    if (next.output == view.output && next.scale == view.scale)
+        return;
+    view = next;
+    invalidate();
+}
+
+bool Canvas::needsDraw() const {
+    return changes != drawnChanges || Node::transformEpoch() != drawnEpoch;
+}
+
+namespace {
+
+struct Inherited {
+    DrawKey key;
+    float alpha = 1;
+    std::optional<Rect> clip;
+};
+
+} // namespace
+
+void Canvas::collect(Node& node, DisplayList& out) {
+    struct Walker {
+        Canvas& canvas;
+        DisplayList& out;
+        const Matrix toCanvasUnits = glm::scale(Matrix(1), Vec3(unitsPerWorldUnit));
+
+        void visit(Node& at, Inherited inherited) {
+            if (!at.activeInScene())
+                return;
+            if (auto* group = at.get<Panel>(); group && group->enabled()) {
+                inherited.key.panel = group->depth();
+                inherited.alpha *= group->alpha();
+                if (group->clipping)
+                    inherited.clip = group->canvasClip();
+            }
+            if (auto* widget = at.get<Widget>(); widget && widget->activeAndEnabled()) {
+                if (widget->anchored())
+                    widget->updateAnchors();
+                const float alpha = inherited.alpha * widget->alpha();
+                if (alpha > 0.001f) {
+                    const Matrix toCanvas = toCanvasUnits * at.worldMatrix();
+                    DrawContext context{out,
+                                        {inherited.key.panel, widget->depth(), 0},
+                                        toCanvas,
+                                        widget->color().withAlpha(alpha),
+                                        inherited.clip,
+                                        canvas.view.scale * glm::length(Vec3(toCanvas[0]))};
+                    widget->fill(context);
+                    if (widget->onRender)
+                        widget->onRender(*widget, context);
+                }
+                inherited.alpha = alpha;
+            }
+            for (Node* child : at.children())
+                visit(*child, inherited);
+        }
+    };
+    Walker{*this, out}.visit(node, Inherited{});
+}
+
+void Canvas::build(DisplayList& out) {
+    out.clear();
+    for (Node* root : world().roots())
+        collect(*root, out);
+}
+
+const DisplayList::Stats& Canvas::draw(RenderDevice& device, bool force) {
+    const auto [width, height] = device.outputSize();
+    setOutput({float(width), float(height)});
+    if (!force && !needsDraw())
+        return stats;
+    build(list);
+    drawnChanges = changes;
+    drawnEpoch = Node::transformEpoch();
+    device.clear(std::uint8_t(background.r * 255), std::uint8_t(background.g * 255), std::uint8_t(background.b * 255),
+                 255);
+    stats = list.render(device, view);
+    device.present();
+    return stats;
+}
+
+} // namespace orvex

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/draw/DisplayList.h"
+#include "engine/draw/Viewport.h"
+
+#include <cstdint>
+
+namespace orvex {
+
+class Node;
+class RenderDevice;
+template <class>
+class Type;
+
+/// Sits on the root node of a UI: its children are laid out in canvas units (1280 x 720, origin in the middle,
+/// y up), one world unit being 360 of them.
+class UIRoot : public Component {
+public:
+    static void describe(Type<UIRoot>& type);
+
+protected:
+    void awake() override;
+};
+
+/// Turns the active widgets of the world into a display list and draws it. It draws only when something changed,
+/// and tells the frame loop so. Main thread only.
+class Canvas {
+public:
+    /// Canvas units per world unit.
+    static constexpr float unitsPerWorldUnit = 360;
+
+    /// The output's size in pixels changed (a resized window, another screen).
+    void setOutput(Vec2 pixels);
+    [[nodiscard]] const Viewport& viewport() const { return view; }
+
+    /// Something drawn changed; the next frame draws again.
+    void invalidate() { ++changes; }
+    /// True when the picture on screen is out of date.
+    [[nodiscard]] bool needsDraw() const;
+
+    /// Builds the display list of the world's active widgets.
+    void build(DisplayList& list);
+    /// Builds, draws and presents, when anything changed since the last time or `force`. Returns the stats of the
+    /// drawing, or the last ones when nothing was drawn.
+    const DisplayList::Stats& draw(RenderDevice& device, bool force = false);
+    [[nodiscard]] const DisplayList& lastList() const { return list; }
+
+    /// From a world point to canvas units and back.
+    [[nodiscard]] static Vec2 worldToCanvas(Vec3 world) { return Vec2(world) * unitsPerWorldUnit; }
+    [[nodiscard]] static Vec3 canvasToWorld(Vec2 canvas) { return Vec3(canvas / unitsPerWorldUnit, 0); }
+
+    Color background = Color::rgb(0x0f0714);
+
+private:
+    void collect(Node& node, DisplayList& out);
+
+    Viewport view = Viewport::letterbox(canvasSize);
+    DisplayList list;
+    DisplayList::Stats stats;
+    std::uint64_t changes = 1;
+    std::uint64_t drawnChanges = 0;
+    std::uint64_t drawnEpoch = 0;
+};
+
+[[nodiscard]] Canvas& canvas();
+
+} // namespace orvex

@@ -1,0 +1,152 @@
+#include "engine/widgets/Label.h"
+
+#include "engine/draw/GlyphCache.h"
+#include "engine/draw/Markup.h"
+#include "engine/types/Type.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Pictures.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+namespace orvex {
+
+template <>
+struct EnumNames<HAlign> {
+    static constexpr std::pair<HAlign, std::string_view> entries[] = {
+        {HAlign::Left, "left"}, {HAlign::Centre, "centre"}, {HAlign::Right, "right"}};
+    static constexpr std::span<const std::pair<HAlign, std::string_view>> list{entries};
+};
+template <>
+struct EnumNames<VAlign> {
+    static constexpr std::pair<VAlign, std::string_view> entries[] = {
+        {VAlign::Top, "top"}, {VAlign::Middle, "middle"}, {VAlign::Bottom, "bottom"}};
+    static constexpr std::span<const std::pair<VAlign, std::string_view>> list{entries};
+};
+template <>
+struct EnumNames<Overflow> {
+    static constexpr std::pair<Overflow, std::string_view> entries[] = {{Overflow::Shrink, "shrink"},
+                                                                        {Overflow::Cut, "cut"},
+                                                                        {Overflow::ResizeFreely, "resize"},
+                                                                        {Overflow::ResizeHeight, "resizeHeight"}};
+    static constexpr std::span<const std::pair<Overflow, std::string_view>> list{entries};
+};
+
+void Label::describe(Type<Label>& type) {
+    const auto styled = [](auto member) { return [member](const Label& label) { return label.look.*member; }; };
+    const auto restyled = [](auto member) {
+        return [member](Label& label, auto value) { label.restyle([&](TextStyle& s) { s.*member = value; }); };
+    };
+    type.property("text", &Label::text, &Label::setText)
+        .property("fontSize", &Label::fontSize, &Label::setFontSize)
+        .property(
+            "font", [](const Label& l) { return l.look.font.family; },
+            [](Label& l, const std::string& family) { l.restyle([&](TextStyle& s) { s.font.family = family; }); })
+        .property(
+            "bold", [](const Label& l) { return l.look.font.bold; }, &Label::setBold)
+        .property(
+            "italic", [](const Label& l) { return l.look.font.italic; },
+            [](Label& l, bool on) { l.restyle([&](TextStyle& s) { s.font.italic = on; }); })
+        .property("align", styled(&TextStyle::align), restyled(&TextStyle::align))
+        .property("verticalAlign", styled(&TextStyle::verticalAlign), restyled(&TextStyle::verticalAlign))
+        .property("overflow", styled(&TextStyle::overflow), restyled(&TextStyle::overflow))
+        .property("maxLines", styled(&TextStyle::maxLines), restyled(&TextStyle::maxLines))
+        .property("lineSpacing", styled(&TextStyle::lineSpacing), restyled(&TextStyle::lineSpacing))
+        .property("markup", styled(&TextStyle::markup), restyled(&TextStyle::markup))
+        .property("underline", styled(&TextStyle::underline), restyled(&TextStyle::underline))
+        .property("outline", styled(&TextStyle::outline), restyled(&TextStyle::outline))
+        .property("outlineColor", styled(&TextStyle::outlineColor), restyled(&TextStyle::outlineColor))
+        .property("shadow", styled(&TextStyle::shadowOffset), restyled(&TextStyle::shadowOffset))
+        .property("shadowColor", styled(&TextStyle::shadowColor), restyled(&TextStyle::shadowColor))
+        .field("inlinePictures", &Label::inlinePictures);
+}
+ORVEX_TYPE(Label, Widget);
+
+void Label::setText(std::string text) {
+    if (text == content)
+        return;
+    content = std::move(text);
+    relayout();
+}
+
+void Label::setFontSize(float size) {
+    restyle([&](TextStyle& s) { s.size = size; });
+}
+
+void Label::setBold(bool bold) {
+    restyle([&](TextStyle& s) { s.font.bold = bold; });
+}
+
+void Label::setOverflow(Overflow overflow) {
+    restyle([&](TextStyle& s) { s.overflow = overflow; });
+}
+
+void Label::setAlignment(HAlign align) {
+    restyle([&](TextStyle& s) { s.align = align; });
+}
+
+void Label::onResize() {
+    if (!resizing)
+        relayout();
+}
+
+void Label::relayout() {
+    fresh = false;
+    markChanged();
+    // Set now, so that the size is right at once; drawing sets it again at the real resolution.
+    layOut(laidAtScale > 0 ? laidAtScale : canvas().viewport().scale);
+}
+
+void Label::layOut(float pixelScale) const {
+    GlyphCache* glyphs = glyphCache();
+    if (!glyphs)
+        return;
+    TextStyle style = look;
+    style.color = Color{};
+    style.box = size();
+    const PictureResolver resolve = [this](int id) -> std::optional<InlinePicture> {
+        const Picture* picture = pictures().find(fmt::format("{}/{}", inlinePictures, id));
+        if (!picture)
+            return std::nullopt;
+        return InlinePicture{picture->texture, picture->uvMin, picture->uvMax, picture->pixels.x / picture->pixels.y};
+    };
+    laidOut = TextLayout(content, style, pixelScale, *glyphs, resolve);
+    laidAtScale = pixelScale;
+    fresh = true;
+    if (look.overflow == Overflow::ResizeFreely || look.overflow == Overflow::ResizeHeight) {
+        auto& self = const_cast<Label&>(*this);
+        self.resizing = true;
+        self.setSize(laidOut.size());
+        self.resizing = false;
+    }
+}
+
+const TextLayout& Label::layout() const {
+    if (!fresh || laidOut.stale())
+        layOut(laidAtScale > 0 ? laidAtScale : canvas().viewport().scale);
+    return laidOut;
+}
+
+std::string Label::shownText() const {
+    return look.markup ? stripMarkup(content) : content;
+}
+
+std::optional<std::string> Label::linkAt(Vec2 canvasPoint) const {
+    const Matrix toLocal = glm::inverse(node().worldMatrix());
+    const Vec2 local = Vec2(toLocal * glm::vec4(Canvas::canvasToWorld(canvasPoint), 1));
+    // The layout's origin is the box's top-left corner.
+    const Rect r = localRect();
+    return layout().linkAt({local.x - r.min.x, local.y - r.max.y});
+}
+
+void Label::fill(DrawContext& context) {
+    const float scale = std::max(context.pixelScale, 0.01f);
+    if (!fresh || laidOut.stale() || std::abs(scale - laidAtScale) > 1e-3f)
+        layOut(scale);
+    if (!fresh)
+        return;
+    const Rect r = localRect();
+    const Matrix toBox = context.toCanvas * glm::translate(Matrix(1), Vec3(r.min.x, r.max.y, 0));
+    laidOut.emit(context.list, context.key, toBox, context.tint, context.clip);
+}
+
+} // namespace orvex

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/draw/TextLayout.h"
+#include "engine/widgets/Widget.h"
+
+#include <optional>
+#include <string>
+
+namespace orvex {
+
+/// Shows text: wrapped, aligned, shrunk or cut to fit its rectangle, with markup ("[ffd75e]", "[b]", "[url=…]",
+/// "#12" pictures) when `markup` is on. Its size is right as soon as its text is set.
+class Label : public Widget {
+public:
+    static void describe(Type<Label>& type);
+
+    [[nodiscard]] const std::string& text() const { return content; }
+    void setText(std::string text);
+
+    [[nodiscard]] const TextStyle& style() const { return look; }
+    /// Changes the style at once; the size and colour of the widget stay its own.
+    template <class Change>
+    void restyle(Change&& change) {
+        change(look);
+        relayout();
+    }
+    void setFontSize(float size);
+    [[nodiscard]] float fontSize() const { return look.size; }
+    void setBold(bool bold);
+    void setOverflow(Overflow overflow);
+    void setAlignment(HAlign align);
+
+    /// The text as a reader sees it, markup aside.
+    [[nodiscard]] std::string shownText() const;
+    /// The link under a canvas point, if any.
+    [[nodiscard]] std::optional<std::string> linkAt(Vec2 canvasPoint) const;
+    /// The layout as last set; empty without a glyph source.
+    [[nodiscard]] const TextLayout& layout() const;
+
+    /// Turns "#NN" into pictures: the emoticons, named "NAME/NN" in `pictures()` (default "emoticons/NN").
+    std::string inlinePictures = "emoticons";
+
+    void fill(DrawContext& context) override;
+
+protected:
+    void onResize() override;
+
+private:
+    void relayout();
+    void layOut(float pixelScale) const;
+
+    std::string content;
+    TextStyle look;
+    mutable TextLayout laidOut;
+    mutable float laidAtScale = 0;
+    mutable bool fresh = false;
+    bool resizing = false;
+};
+
+} // namespace orvex

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Texture.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvex {
+
+class AssetSource;
+
+/// A named picture: a block of an atlas page, drawn at `pixelsPerUnit` pixels a canvas unit (art is packed at
+/// twice the canvas resolution), with the nine-slice border that sliced sprites keep unscaled.
+struct Picture {
+    Texture* texture = nullptr;
+    Vec2 uvMin{0, 0}, uvMax{1, 1}; // uvMin goes with the top-left corner
+    Vec2 pixels{};                 // the block's size
+    glm::vec4 border{0};           // left, bottom, right, top, in pixels
+    float pixelsPerUnit = 2;
+
+    [[nodiscard]] Vec2 size() const { return pixels / pixelsPerUnit; }
+    explicit operator bool() const { return texture != nullptr; }
+};
+
+/// The pictures of every mounted atlas, by name ("lobby/tile_chan"). Main thread only.
+///
+/// An atlas is a pair of files in a bundle: "atlases/NAME.png" and "atlases/NAME.json", the latter
+/// `{"frames": {"tile_chan": {"x": 0, "y": 0, "w": 256, "h": 256, "border": [l, b, r, t]}}}`. A picture is
+/// named by the atlas and the frame: "NAME/tile_chan".
+class Pictures {
+public:
+    /// Reads every atlas of `source`. False, with the cause in `error`, for an atlas that cannot be read.
+    bool mount(const AssetSource& source, std::string& error);
+    /// Adds a picture that is not in an atlas, such as a downloaded one; the texture stays owned here.
+    const Picture& add(std::string name, Image image);
+    [[nodiscard]] const Picture* find(std::string_view name) const;
+    [[nodiscard]] bool contains(std::string_view name) const { return find(name) != nullptr; }
+    void clear();
+
+private:
+    std::vector<std::unique_ptr<Texture>> textures;
+    std::map<std::string, Picture, std::less<>> byName;
+};
+
+[[nodiscard]] Pictures& pictures();
+
+/// How encoded pictures are read; the platform installs one.
+[[nodiscard]] PictureCodec* pictureCodec();
+void setPictureCodec(std::shared_ptr<PictureCodec> codec);
+
+} // namespace orvex

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/draw/RenderDevice.h"
+
+#include <memory>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace orvex {
+
+/// The render interface on an SDL renderer, drawing with SDL_RenderGeometry; it works the same on the software
+/// renderer. Main thread only.
+class SdlRenderDevice : public RenderDevice {
+public:
+    /// Draws through `renderer`, which must outlive the device.
+    explicit SdlRenderDevice(SDL_Renderer* renderer);
+    /// A device with no window that draws into a picture of the given size with the software renderer, so that
+    /// tests and screenshots get the pixels that a software-rendered window shows.
+    [[nodiscard]] static std::unique_ptr<SdlRenderDevice> headless(int width, int height);
+    ~SdlRenderDevice() override;
+    SdlRenderDevice(const SdlRenderDevice&) = delete;
+    SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+    [[nodiscard]] SDL_Renderer* renderer() const { return target; }
+
+    std::pair<int, int> outputSize() const override;
+    TextureId createTexture(int width, int height) override;
+    void updateTexture(TextureId texture, int x, int y, const Image& pixels) override;
+    void destroyTexture(TextureId texture) override;
+    void clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) override;
+    void draw(const DrawCall& call) override;
+    void present() override;
+    Image readPixels() override;
+
+private:
+    struct Textures;
+
+    SDL_Renderer* target;
+    SDL_Surface* surface = nullptr; // owned, for the headless form
+    bool ownsRenderer = false;
+    std::unique_ptr<Textures> textures;
+};
+
+} // namespace orvex

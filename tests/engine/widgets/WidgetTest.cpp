@@ -1,0 +1,147 @@
+#include "support/Fresh.h"
+
+#include "../draw/Fakes.h"
+#include "engine/draw/GlyphCache.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
+
+#include <gmock/gmock.h>
+
+namespace orvex {
+namespace {
+
+class Widgets : public testing::Fresh {
+protected:
+    Widgets() {
+        root.add<UIRoot>();
+        setGlyphSource(std::make_shared<testing::FakeGlyphs>());
+    }
+
+    Sprite& sprite(Node& parent, Vec2 size, std::string name = "s") {
+        auto& made = parent.addChild(std::move(name)).add<Sprite>();
+        made.setSize(size);
+        return made;
+    }
+
+    Node& root = world().createRoot("ui");
+    testing::RecordingDevice device;
+};
+
+TEST_F(Widgets, TheCanvasDrawsOnlyWhenSomethingChanged) {
+    Sprite& box = sprite(root, {100, 50});
+    canvas().draw(device);
+    ASSERT_EQ(device.calls.size(), 1u);
+    EXPECT_FALSE(canvas().needsDraw());
+    device.calls.clear();
+    canvas().draw(device);
+    EXPECT_TRUE(device.calls.empty()) << "nothing changed, nothing drawn";
+
+    for (const auto& change : std::vector<std::function<void()>>{
+             [&] { box.setColor(Color::rgb(0xff0000)); },
+             [&] {
+                 box.node().moveBy({4, 0, 0});
+             },
+             [&] { box.node().setActive(false); },
+             [&] { box.node().setActive(true); },
+         }) {
+        change();
+        EXPECT_TRUE(canvas().needsDraw());
+        canvas().draw(device);
+        EXPECT_FALSE(canvas().needsDraw());
+    }
+}
+
+TEST_F(Widgets, AlphaIsInheritedAndPositionsAreCanvasUnits) {
+    Sprite& outer = sprite(root, {200, 200}, "outer");
+    outer.setAlpha(0.5f);
+    Sprite& inner = sprite(outer.node(), {20, 10}, "inner");
+    inner.node().setLocalPosition(Vec2{100, 0});
+    EXPECT_FLOAT_EQ(inner.finalAlpha(), 0.5f);
+    const Rect bounds = inner.canvasBounds();
+    EXPECT_NEAR(bounds.min.x, 90, 1e-3);
+    EXPECT_NEAR(bounds.max.y, 5, 1e-3);
+
+    DisplayList list;
+    canvas().build(list);
+    list.render(device, canvas().viewport());
+    ASSERT_EQ(device.lastVertices.size(), 8u) << "both quads in one call";
+    EXPECT_NEAR(device.lastVertices[4].a, 127, 1) << "the inner quad carries the outer alpha";
+}
+
+TEST_F(Widgets, PanelsOrderAndClipTheirWidgets) {
+    Node& top = root.addChild("top");
+    top.add<Panel>().setDepth(2);
+    sprite(top, {10, 10});
+    Node& clipped = root.addChild("clipped");
+    auto& panel = clipped.add<Panel>();
+    panel.clipping = true;
+    panel.clipSize = {100, 40};
+    sprite(clipped, {300, 300});
+
+    canvas().draw(device, true);
+    ASSERT_EQ(device.calls.size(), 2u);
+    ASSERT_TRUE(device.calls[0].clip.has_value()) << "depth 0 draws first";
+    EXPECT_EQ(device.calls[0].clip->width, 100);
+    EXPECT_EQ(device.calls[0].clip->height, 40);
+    EXPECT_FALSE(device.calls[1].clip.has_value());
+    EXPECT_TRUE(panel.shows({49, 0}));
+    EXPECT_FALSE(panel.shows({0, 21}));
+}
+
+TEST_F(Widgets, SpritesSliceAndFill) {
+    const Picture& frame = pictures().add("frame", Image(64, 64));
+    const_cast<Picture&>(frame).border = {16, 16, 16, 16};
+    struct Case {
+        SpriteKind kind;
+        FillMethod method;
+        float amount;
+        int triangles;
+    };
+    for (const auto& [kind, method, amount, triangles] : std::vector<Case>{
+             {SpriteKind::Simple, FillMethod::Horizontal, 1, 2},
+             {SpriteKind::Sliced, FillMethod::Horizontal, 1, 18},
+             {SpriteKind::Filled, FillMethod::Horizontal, 0.5f, 2},
+             {SpriteKind::Filled, FillMethod::Horizontal, 0, 0},
+             {SpriteKind::Filled, FillMethod::Radial360, 0.25f, 16},
+         }) {
+        Sprite& s = sprite(root, {200, 100});
+        s.setPicture("frame");
+        s.setKind(kind);
+        s.fillMethod = method;
+        s.setFillAmount(amount);
+        DisplayList list;
+        canvas().build(list);
+        const auto stats = list.render(device, canvas().viewport());
+        EXPECT_EQ(stats.triangles, triangles) << int(kind) << " " << amount;
+        s.node().destroyImmediate();
+    }
+}
+
+TEST_F(Widgets, ALabelKnowsItsSizeAsSoonAsItsTextIsSet) {
+    auto& label = root.addChild("label").add<Label>();
+    label.setOverflow(Overflow::ResizeFreely);
+    label.setFontSize(20);
+    label.setText("WWW");
+    EXPECT_NEAR(label.width(), 60, 1);
+    label.setText("[ff0000]WW[-]");
+    EXPECT_NEAR(label.width(), 40, 1) << "markup takes no room";
+    EXPECT_EQ(label.shownText(), "WW");
+}
+
+TEST_F(Widgets, AnchorsStretchAWidgetOverItsTarget) {
+    Sprite& back = sprite(root, {400, 200}, "back");
+    Sprite& inset = sprite(back.node(), {10, 10}, "inset");
+    inset.leftAnchor = {back.node(), 0, 8};
+    inset.rightAnchor = {back.node(), 1, -8};
+    inset.bottomAnchor = {back.node(), 0, 16};
+    inset.topAnchor = {back.node(), 1, -16};
+    inset.updateAnchors();
+    EXPECT_NEAR(inset.width(), 384, 1e-3);
+    EXPECT_NEAR(inset.height(), 168, 1e-3);
+    EXPECT_NEAR(inset.canvasBounds().min.x, -192, 1e-3);
+}
+
+} // namespace
+} // namespace orvex

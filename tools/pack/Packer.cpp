@@ -1,0 +1,295 @@
+#include "pack/Packer.h"
+
+#include "engine/assets/Bundle.h"
+#include "engine/assets/BundleHash.h"
+#include "engine/assets/BundleManifest.h"
+#include "engine/assets/FolderSource.h"
+
+#include <fmt/format.h>
+#include <zip.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <sys/stat.h>
+#include <system_error>
+
+namespace orvex::pack {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view bundleSuffix = ".bundle";
+constexpr std::string_view manifestSuffix = ".bundle.manifest";
+constexpr std::string_view stampFolder = ".stamps";
+// Every entry gets the same date, so that the same files always make the same bytes and the same hash.
+constexpr time_t entryTime = 946'684'800; // 2000-01-01
+
+std::optional<std::string> readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return in.bad() ? std::nullopt : std::optional(std::move(bytes).str());
+}
+
+bool writeFile(const fs::path& file, std::string_view bytes) {
+    const fs::path temporary = file.string() + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out.flush())
+            return false;
+    }
+    std::error_code error;
+    fs::rename(temporary, file, error);
+    return !error;
+}
+
+bool hidden(const fs::path& relative) {
+    return std::ranges::any_of(relative, [](const fs::path& part) { return part.native().starts_with('.'); });
+}
+
+/// The regular files of a bundle folder, hidden ones aside, by path in the bundle.
+std::map<std::string, fs::path> sourceFiles(const fs::path& folder, std::vector<std::string>& problems) {
+    std::map<std::string, fs::path> files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const fs::path relative = entry->path().lexically_relative(folder);
+        if (hidden(relative)) {
+            if (entry->is_directory(error))
+                entry.disable_recursion_pending();
+            continue;
+        }
+        const fs::file_status status = entry->symlink_status(error);
+        if (fs::is_directory(status))
+            continue;
+        if (fs::is_symlink(status) || !fs::is_regular_file(status))
+            problems.push_back(
+                fmt::format("{}: {}", entry->path().string(),
+                            fs::is_symlink(status) ? "a link cannot go into a bundle" : "not a plain file"));
+        else if (!isSafeAssetPath(relative.generic_string()))
+            problems.push_back(fmt::format("{}: this name cannot go into a bundle", entry->path().string()));
+        else
+            files.emplace(relative.generic_string(), entry->path());
+    }
+    if (error)
+        problems.push_back(fmt::format("{}: {}", folder.string(), error.message()));
+    return files;
+}
+
+/// Names the state of the sources and the tool, by size and time of change.
+std::string stampOf(const std::map<std::string, fs::path>& files, std::string_view toolStamp) {
+    std::string text = fmt::format("{}\n", toolStamp);
+    for (const auto& [path, source] : files) {
+        std::error_code error;
+        const auto size = fs::file_size(source, error);
+        const auto time = fs::last_write_time(source, error).time_since_epoch().count();
+        text += fmt::format("{}\t{}\t{}\n", path, size, static_cast<long long>(time));
+    }
+    return BundleHash::of(text).text();
+}
+
+bool compressed(std::string_view path) {
+    for (std::string_view suffix : {".png", ".jpg", ".jpeg", ".webp", ".ogg", ".mp3"})
+        if (path.ends_with(suffix))
+            return true;
+    return false;
+}
+
+/// Writes the zip; libzip builds it beside `file` and renames it into place on success.
+bool writeZip(const fs::path& file, const std::map<std::string, std::string>& files, std::string& why) {
+    int code = 0;
+    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!archive) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        why = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        return false;
+    }
+    for (const auto& [path, bytes] : files) {
+        zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+        const zip_int64_t index = source ? zip_file_add(archive, path.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            if (source)
+                zip_source_free(source);
+            why = zip_strerror(archive);
+            zip_discard(archive);
+            return false;
+        }
+        const auto entry = static_cast<zip_uint64_t>(index);
+        zip_file_set_mtime(archive, entry, entryTime, 0);
+        zip_file_set_external_attributes(archive, entry, 0, ZIP_OPSYS_UNIX, (S_IFREG | 0644u) << 16);
+        if (compressed(path))
+            zip_set_file_compression(archive, entry, ZIP_CM_STORE, 0);
+    }
+    if (zip_close(archive) != 0) {
+        why = zip_strerror(archive);
+        zip_discard(archive);
+        return false;
+    }
+    return true;
+}
+
+/// True when the bundle and its manifest on disk agree with each other.
+bool intact(const fs::path& bundle, const fs::path& manifestFile) {
+    const std::optional<std::string> bytes = readFile(bundle);
+    const std::optional<std::string> text = readFile(manifestFile);
+    if (!bytes || !text)
+        return false;
+    const std::optional<BundleManifest> manifest = BundleManifest::parse(*text);
+    return manifest && manifest->hash == BundleHash::of(*bytes) && manifest->bytes == bytes->size();
+}
+
+void removeOutputs(const fs::path& output, std::string_view name) {
+    std::error_code error;
+    fs::remove(output / fmt::format("{}{}", name, bundleSuffix), error);
+    fs::remove(output / fmt::format("{}{}", name, manifestSuffix), error);
+    fs::remove(output / stampFolder / name, error);
+}
+
+/// Outputs whose folder under assets/ is gone.
+void removeStale(const fs::path& output, const std::set<std::string>& names) {
+    std::error_code error;
+    std::set<std::string> stale;
+    for (fs::directory_iterator entry(output, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string file = entry->path().filename().string();
+        for (std::string_view suffix : {manifestSuffix, bundleSuffix})
+            if (file.ends_with(suffix)) {
+                const std::string name = file.substr(0, file.size() - suffix.size());
+                if (!names.contains(name))
+                    stale.insert(name);
+                break;
+            }
+    }
+    for (const std::string& name : stale)
+        removeOutputs(output, name);
+}
+
+} // namespace
+
+std::string BundleBuild::sourceOf(std::string_view path) const {
+    return (folder / path).string();
+}
+
+void BundleBuild::problem(std::string_view path, int line, std::string_view cause) {
+    problems.push_back(line > 0 ? fmt::format("{}:{}: {}", sourceOf(path), line, cause)
+                                : fmt::format("{}: {}", sourceOf(path), cause));
+}
+
+namespace {
+
+/// The files of a build, seen as a source, for checks that look up other files of the bundle.
+class BuildFiles : public AssetSource {
+public:
+    explicit BuildFiles(const std::map<std::string, std::string>& files) : files(files) {}
+
+    bool contains(std::string_view path) const override { return files.contains(std::string(path)); }
+    std::optional<std::string> read(std::string_view path) const override {
+        const auto file = files.find(std::string(path));
+        return file == files.end() ? std::nullopt : std::optional(file->second);
+    }
+    std::vector<std::string> list(std::string_view prefix) const override {
+        std::vector<std::string> paths;
+        for (auto file = files.lower_bound(std::string(prefix)); file != files.end() && file->first.starts_with(prefix);
+             ++file)
+            paths.push_back(file->first);
+        return paths;
+    }
+
+private:
+    const std::map<std::string, std::string>& files;
+};
+
+} // namespace
+
+PackStep checkScenesStep(SceneCheck check) {
+    return {.name = "check scenes", .run = [check = std::move(check)](BundleBuild& build) {
+                const BuildFiles bundle(build.files);
+                for (const auto& [path, text] : build.files)
+                    if (path.ends_with(".xml"))
+                        for (const SceneError& error : check(bundle, path, text))
+                            build.problem(error.file.empty() ? path : error.file, error.line, error.cause);
+            }};
+}
+
+PackReport packAll(const PackOptions& options) {
+    PackReport report;
+    std::error_code error;
+    std::set<std::string> names;
+    std::vector<fs::path> folders;
+    for (fs::directory_iterator entry(options.assets, error), end; !error && entry != end; entry.increment(error))
+        if (entry->is_directory() && !hidden(entry->path().filename()))
+            folders.push_back(entry->path());
+    std::ranges::sort(folders);
+
+    fs::create_directories(options.output / stampFolder, error);
+    if (error) {
+        report.problems.push_back(fmt::format("{}: {}", options.output.string(), error.message()));
+        return report;
+    }
+
+    for (const fs::path& folder : folders) {
+        BundleBuild build{.name = folder.filename().string(), .folder = folder};
+        const std::map<std::string, fs::path> sources = sourceFiles(folder, build.problems);
+        // An empty folder is no bundle; whatever it made before goes with the stale outputs.
+        if (sources.empty() && build.problems.empty())
+            continue;
+        names.insert(build.name);
+        const fs::path bundleFile = options.output / (build.name + std::string(bundleSuffix));
+        const fs::path manifestFile = options.output / (build.name + std::string(manifestSuffix));
+        const fs::path stampFile = options.output / stampFolder / build.name;
+        const std::string stamp = stampOf(sources, options.toolStamp);
+        if (build.problems.empty() && readFile(stampFile) == stamp && intact(bundleFile, manifestFile)) {
+            report.unchanged.push_back(build.name);
+            continue;
+        }
+        fs::remove(stampFile, error);
+
+        for (const auto& [path, source] : sources) {
+            if (std::optional<std::string> bytes = readFile(source))
+                build.files.emplace(path, std::move(*bytes));
+            else
+                build.problem(path, 0, "cannot be read");
+        }
+        for (const PackStep& step : options.steps)
+            if (build.problems.empty())
+                step.run(build);
+        if (build.problems.empty() && build.files.empty())
+            build.problems.push_back(fmt::format("{}: the steps left no files", folder.string()));
+
+        std::string why;
+        if (build.problems.empty() && !writeZip(bundleFile, build.files, why))
+            build.problems.push_back(fmt::format("{}: {}", bundleFile.string(), why));
+        if (!build.problems.empty()) {
+            std::ranges::move(build.problems, std::back_inserter(report.problems));
+            continue;
+        }
+
+        // Read back what was written, through the engine's own reader, so that a bundle that would be refused
+        // is caught here.
+        const std::optional<std::string> bytes = readFile(bundleFile);
+        const std::shared_ptr<Bundle> bundle = bytes ? Bundle::fromZip(build.name, *bytes, &why) : nullptr;
+        if (!bundle) {
+            report.problems.push_back(fmt::format("{}: {}", bundleFile.string(), bytes ? why : "cannot be read"));
+            continue;
+        }
+        const BundleManifest manifest{.name = build.name,
+                                      .bytes = bytes->size(),
+                                      .hash = BundleHash::of(*bytes),
+                                      .scenes = bundle->scenePaths(),
+                                      .files = bundle->list("")};
+        if (!writeFile(manifestFile, manifest.write()) || !writeFile(stampFile, stamp)) {
+            report.problems.push_back(fmt::format("{}: cannot be written", manifestFile.string()));
+            continue;
+        }
+        report.packed.push_back(build.name);
+    }
+    removeStale(options.output, names);
+    return report;
+}
+
+} // namespace orvex::pack
