@@ -74,6 +74,20 @@ public:
 };
 ORVEX_TYPE(Links, Component);
 
+struct Pointer {
+    Ref<Node> at;
+    static void describe(Type<Pointer>& type) { type.field("at", &Pointer::at); }
+};
+ORVEX_TYPE(Pointer, Pointer);
+
+class Pointers : public Component {
+public:
+    static void describe(Type<Pointers>& type) { type.field("list", &Pointers::list).field("one", &Pointers::one); }
+    std::vector<Pointer> list{Pointer{}, Pointer{}};
+    Pointer one;
+};
+ORVEX_TYPE(Pointers, Component);
+
 class SceneFiles : public testing::Fresh {
 protected:
     MemorySource files;
@@ -127,6 +141,18 @@ TEST_F(SceneFiles, BuildsNodesComponentsTemplatesAndNestedRecords) {
     box->click[0].arguments[0] = 3; // stored arguments can be rewritten
     EXPECT_TRUE(box->click[0].invoke(*live.find("code")));
     EXPECT_THAT(box->submitted, ::testing::ElementsAre("3x ok"));
+}
+
+TEST_F(SceneFiles, ListsReplaceTheirDefaultsAndNestedReferencesFollowCopies) {
+    auto roots = load(R"(<scene><node name="a"><Pointers><list><item at="b"/></list><one at="."/></Pointers>
+  <node name="b"/></node></scene>)");
+    ASSERT_TRUE(errors.empty()) << errors[0].text();
+    const auto* original = roots[0]->get<Pointers>();
+    ASSERT_EQ(original->list.size(), 1u);
+    EXPECT_EQ(original->list[0].at.get(), roots[0]->find("b"));
+    auto copy = roots[0]->clone();
+    EXPECT_EQ(copy->get<Pointers>()->list[0].at.get(), copy->find("b"));
+    EXPECT_EQ(copy->get<Pointers>()->one.at.get(), copy.get());
 }
 
 TEST(TypeRegistry, APlainRecordHasNoBase) {
