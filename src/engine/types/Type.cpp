@@ -40,8 +40,9 @@ struct TypeRegistryAccess {
             r.byId[id] = std::move(info);
         }
         for (auto& [id, info] : r.byId) {
+            // A plain record names itself as its base ("ORVEX_TYPE(Anchor, Anchor)"): it has none.
             const auto parent = r.byId.find(info->parentId);
-            info->parent = parent == r.byId.end() ? nullptr : parent->second.get();
+            info->parent = parent == r.byId.end() || parent->first == id ? nullptr : parent->second.get();
         }
     }
 };

@@ -357,6 +357,17 @@ public:
             }
         } else {
             target = source;
+            // References inside nested records must follow the copy too, as those of the component do.
+            if constexpr (kindOf() == Kind::Record) {
+                if (const TypeInfo* type = itemType())
+                    type->copyFields(rootPointer(const_cast<V*>(&source)), rootPointer(&target), remap);
+            } else if constexpr (kindOf() == Kind::List) {
+                if constexpr (isRecord<typename V::value_type>)
+                    if (const TypeInfo* type = itemType())
+                        for (std::size_t i = 0; i < source.size(); ++i)
+                            type->copyFields(rootPointer(const_cast<typename V::value_type*>(&source[i])),
+                                             rootPointer(&target[i]), remap);
+            }
         }
     }
     const TypeInfo* itemType() const override {
