@@ -1,11 +1,14 @@
 #include "app/App.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/BundleCache.h"
+#include "engine/assets/LocalBundles.h"
 #include "engine/base/Log.h"
 #include "engine/base/RunLocal.h"
 #include "engine/core/Wake.h"
 #include "engine/core/World.h"
 #include "engine/draw/GlyphCache.h"
+#include "engine/input/InputSystem.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Services.h"
 #include "engine/types/SceneFile.h"
@@ -59,6 +62,18 @@ App::App(const AppOptions& options) {
     setGlyphSource(SdlGlyphSource::withSystemFonts());
     setPictureCodec(std::make_shared<SdlPictureCodec>());
 
+    // The bundles that ship with the program sit beside its folder; the rest come through the download cache.
+    std::filesystem::path shipped = options.bundleFolder;
+    if (shipped.empty()) {
+        std::error_code error;
+        shipped = std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "bundles";
+    }
+    setReadOnlyDataFolder(shipped);
+    if (!mountBuiltInResources())
+        logError("The built-in resources are missing from {}", shipped.string());
+    setBundleCache(std::make_unique<BundleCache>(dataFolder() / "bundles", *services().http,
+                                                 [] { return services().clock->now(); }));
+
     auto& scenes = runLocal<Scenes>();
     scenes.files = std::make_unique<SceneFiles>(assets());
     world().setSceneSource([&scenes](std::string_view name) -> std::optional<std::vector<std::unique_ptr<Node>>> {
@@ -73,6 +88,7 @@ App::App(const AppOptions& options) {
 }
 
 App::~App() {
+    setBundleCache(nullptr);
     endRun();
     window.reset();
     headlessDevice.reset();
@@ -89,7 +105,7 @@ Image App::screenshot() {
 }
 
 bool App::busy() const {
-    return world().busy() || canvas().needsDraw() || services().http->busy();
+    return world().busy() || canvas().needsDraw() || services().http->busy() || inputSystem().pending();
 }
 
 void App::frame(float elapsed) {
@@ -102,8 +118,9 @@ int App::run() {
     using Clock = std::chrono::steady_clock;
     const EventSink sink{
         .quit = [this] { quit = true; },
-        .pause = [](bool paused) { world().setApplicationPaused(paused); },
+        .pause = [](bool paused) { inputSystem().setPaused(paused); },
         .exposed = [] { canvas().invalidate(); },
+        .toCanvas = [this](float x, float y) { return window->toCanvas(x, y); },
     };
     auto last = Clock::now();
     while (!quit) {
@@ -118,6 +135,7 @@ int App::run() {
         }
         last = now;
         frame(std::min(elapsed, 0.1f));
+        SdlSystem::followTextFocus([this](Vec2 point) { return window->toWindow(point); });
     }
     return 0;
 }

@@ -1,9 +1,11 @@
 #include "platform/SdlSystem.h"
 
 #include "engine/core/Wake.h"
+#include "engine/input/InputSystem.h"
 
 #include <SDL.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace orvex {
@@ -11,8 +13,81 @@ namespace {
 
 Uint32 wakeEvent = 0;
 
+std::optional<Key> keyOf(const SDL_Keysym& key) {
+    const bool control = (key.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+    switch (key.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Submit;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_DELETE: return Key::Delete;
+    case SDLK_c: return control ? std::optional(Key::Copy) : std::nullopt;
+    case SDLK_v: return control ? std::optional(Key::Paste) : std::nullopt;
+    case SDLK_x: return control ? std::optional(Key::Cut) : std::nullopt;
+    case SDLK_a: return control ? std::optional(Key::SelectAll) : std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+/// Touches come as fractions of the window; they take pointers from 1, the mouse being 0.
+int touchPointer(SDL_FingerID finger) {
+    return 1 + int(finger & 0xff);
+}
+
 void deliver(const SDL_Event& event, const EventSink& sink) {
+    InputSystem& input = inputSystem();
+    const auto at = [&](float x, float y) { return sink.toCanvas ? sink.toCanvas(x, y) : Vec2(x, y); };
     switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+            input.pointerDown(0, at(float(event.button.x), float(event.button.y)));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+            input.pointerUp(0, at(float(event.button.x), float(event.button.y)));
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID)
+            input.pointerMove(0, at(float(event.motion.x), float(event.motion.y)));
+        break;
+    case SDL_MOUSEWHEEL: {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        const float steps = event.wheel.preciseY != 0 ? event.wheel.preciseY : float(event.wheel.y);
+        input.wheel(at(float(x), float(y)), event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -steps : steps);
+        break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: {
+        SDL_Window* window = SDL_GetMouseFocus() ? SDL_GetMouseFocus() : SDL_GetKeyboardFocus();
+        int width = 1280, height = 720;
+        if (window)
+            SDL_GetWindowSize(window, &width, &height);
+        const Vec2 point = at(event.tfinger.x * float(width), event.tfinger.y * float(height));
+        const int pointer = touchPointer(event.tfinger.fingerId);
+        if (event.type == SDL_FINGERDOWN)
+            input.pointerDown(pointer, point);
+        else if (event.type == SDL_FINGERUP)
+            input.pointerUp(pointer, point);
+        else
+            input.pointerMove(pointer, point);
+        break;
+    }
+    case SDL_KEYDOWN:
+        if (const auto key = keyOf(event.key.keysym))
+            input.key(*key, (event.key.keysym.mod & KMOD_SHIFT) != 0);
+        break;
+    case SDL_TEXTINPUT: input.text(event.text.text); break;
+    case SDL_TEXTEDITING: input.composition(event.edit.text, event.edit.start); break;
     case SDL_QUIT:
         if (sink.quit)
             sink.quit();
@@ -72,6 +147,21 @@ bool SdlSystem::pump(const EventSink& sink, int waitMs) {
         deliver(event, sink);
     }
     return any;
+}
+
+void SdlSystem::followTextFocus(const std::function<Vec2(Vec2 canvas)>& toWindow) {
+    const auto area = inputSystem().textArea();
+    if (!area) {
+        if (SDL_IsTextInputActive())
+            SDL_StopTextInput();
+        return;
+    }
+    const Vec2 topLeft = toWindow({area->min.x, area->max.y});
+    const Vec2 bottomRight = toWindow({area->max.x, area->min.y});
+    SDL_Rect rect{int(topLeft.x), int(topLeft.y), int(bottomRight.x - topLeft.x), int(bottomRight.y - topLeft.y)};
+    SDL_SetTextInputRect(&rect);
+    if (!SDL_IsTextInputActive())
+        SDL_StartTextInput();
 }
 
 void SdlSystem::sleep(int milliseconds) {

@@ -14,6 +14,8 @@ struct EventSink {
     std::function<void(bool paused)> pause;
     /// The window's size changed or it must be drawn again.
     std::function<void()> exposed;
+    /// From a point in window coordinates, as mouse and touch events give them, to canvas units.
+    std::function<Vec2(float x, float y)> toCanvas;
 };
 
 /// SDL's video and events for the length of a run. `headless` draws with the dummy video driver, which makes
@@ -25,12 +27,16 @@ public:
     SdlSystem(const SdlSystem&) = delete;
     SdlSystem& operator=(const SdlSystem&) = delete;
 
-    /// Hands every pending event to `sink`. With `waitMs` above 0 it first sleeps until an event comes, the frame
-    /// loop is woken, or the time is up. True when any event came.
+    /// Hands every pending event to `sink`, and pointer, key and text events to the input system. With `waitMs` above 0
+    /// it first sleeps until an event comes, the frame loop is woken, or the time is up. True when any event came.
     bool pump(const EventSink& sink, int waitMs = 0);
 
     /// Sleeps the calling thread.
     static void sleep(int milliseconds);
+
+    /// Follows the input system's focused field: text input on while one has the focus, with the input method's
+    /// window placed at the field.
+    static void followTextFocus(const std::function<Vec2(Vec2 canvas)>& toWindow);
 };
 
 } // namespace orvex

@@ -60,4 +60,13 @@ Vec2 SdlWindow::toCanvas(float windowX, float windowY) const {
     return viewport().toCanvas({windowX * ratioX, windowY * ratioY});
 }
 
+Vec2 SdlWindow::toWindow(Vec2 canvasPoint) const {
+    int points = 0, pointsHigh = 0;
+    SDL_GetWindowSize(window, &points, &pointsHigh);
+    const auto [pixels, pixelsHigh] = drawing->outputSize();
+    const Vec2 pixel = viewport().toPixels(canvasPoint);
+    return {pixels > 0 ? pixel.x * float(points) / float(pixels) : pixel.x,
+            pixelsHigh > 0 ? pixel.y * float(pointsHigh) / float(pixelsHigh) : pixel.y};
+}
+
 } // namespace orvex

@@ -35,6 +35,8 @@ public:
     [[nodiscard]] Viewport viewport() const;
     /// The canvas point under a point in window coordinates, as mouse and touch events give them.
     [[nodiscard]] Vec2 toCanvas(float windowX, float windowY) const;
+    /// The point in window coordinates of a canvas point: the inverse of `toCanvas`.
+    [[nodiscard]] Vec2 toWindow(Vec2 canvasPoint) const;
 
 private:
     SDL_Window* window = nullptr;

@@ -254,9 +254,19 @@ void World::frame(float elapsed) {
     runHooks(FramePhase::Draw);
 }
 
+Subscription World::addBusyTest(std::function<bool()> test) {
+    auto held = std::make_shared<std::function<bool()>>(std::move(test));
+    busyTests.push_back(held);
+    return Subscription([this, weak = std::weak_ptr(held)] {
+        std::erase_if(busyTests, [&](const auto& entry) { return entry == weak.lock(); });
+    });
+}
+
 bool World::busy() const {
     if (!pendingStarts.empty() || !doomedNodes.empty() || !doomedComponents.empty() || !loads.empty() ||
         !delayed.empty())
+        return true;
+    if (std::ranges::any_of(busyTests, [](const auto& test) { return (*test)(); }))
         return true;
     return std::ranges::any_of(running, [](const Component* c) {
         return c && (!c->quietUpdate || !c->quietLateUpdate || !c->routines.empty());

@@ -84,8 +84,11 @@ public:
     void frame(float elapsed);
     /// Hooks run at their step, in the order they were added: input, dispatch, drawing.
     [[nodiscard]] Subscription onPhase(FramePhase phase, std::function<void()> hook);
-    /// True while something wants frames now: starts, updaters, routines on frame waits, destruction.
+    /// True while something wants frames now: starts, updaters, routines on frame waits, destruction, or a test
+    /// added with `addBusyTest` that answers true.
     [[nodiscard]] bool busy() const;
+    /// Lets a part that steps itself in a frame hook (tweens, action runners) keep the loop drawing.
+    [[nodiscard]] Subscription addBusyTest(std::function<bool()> test);
     /// The application was minimised or restored.
     void setApplicationPaused(bool paused);
     [[nodiscard]] bool applicationPaused() const { return paused; }
@@ -132,6 +135,7 @@ private:
     std::vector<std::unique_ptr<Node>> graveNodes;
     std::vector<std::unique_ptr<Component>> graveComponents;
     std::vector<std::pair<FramePhase, std::shared_ptr<std::function<void()>>>> hooks;
+    std::vector<std::shared_ptr<std::function<bool()>>> busyTests;
     double fixedDebt = 0;
     bool paused = false;
     bool clearing = false;

@@ -10,6 +10,7 @@
 #include "engine/services/Random.h"
 #include "engine/services/TimeZone.h"
 #include "engine/services/WallClock.h"
+#include "engine/services/WebSocket.h"
 
 #include <memory>
 #include <string>
@@ -66,6 +67,7 @@ struct Services {
     ServiceSlot<Preferences> preferences;
     ServiceSlot<CredentialStore> credentials;
     ServiceSlot<HttpClient> http;
+    ServiceSlot<WebSocketClient> webSockets;
     ServiceSlot<Clipboard> clipboard;
     ServiceSlot<LinkOpener> links;
     ServiceSlot<Notifications> notifications;

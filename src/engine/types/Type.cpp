@@ -40,7 +40,7 @@ struct TypeRegistryAccess {
             r.byId[id] = std::move(info);
         }
         for (auto& [id, info] : r.byId) {
-            // A plain record names itself as its base ("ORVEX_TYPE(Anchor, Anchor)"): it has none.
+            // A plain record names itself as its base: it has none.
             const auto parent = r.byId.find(info->parentId);
             info->parent = parent == r.byId.end() || parent->first == id ? nullptr : parent->second.get();
         }

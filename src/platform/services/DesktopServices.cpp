@@ -3,6 +3,7 @@
 #include "engine/services/DataFolder.h"
 #include "engine/services/DeviceId.h"
 #include "engine/services/Services.h"
+#include "platform/services/BeastWebSocketClient.h"
 #include "platform/services/CurlHttpClient.h"
 #include "platform/services/DesktopLinkOpener.h"
 #include "platform/services/DesktopNotifications.h"
@@ -14,6 +15,7 @@ namespace orvex {
 void installDesktopServices(const DesktopServiceOptions& options) {
     Services& installed = services();
     installed.http.install<CurlHttpClient>(options.extraCaFile);
+    installed.webSockets.install<BeastWebSocketClient>(options.extraCaFile);
     installed.credentials.install<SecretCredentialStore>();
     installed.clipboard.install<SdlClipboard>();
     installed.links.install<DesktopLinkOpener>();

@@ -1,6 +1,6 @@
 #pragma once
 
-// Header-only: the test program links each test object twice.
+// Header-only, so that any test program can use it.
 
 #include "support/TempFolder.h"
 

@@ -115,6 +115,14 @@ TEST_F(SceneFiles, BuildsNodesComponentsTemplatesAndNestedRecords) {
     EXPECT_THAT(box->submitted, ::testing::ElementsAre("3x ok"));
 }
 
+TEST(TypeRegistry, APlainRecordHasNoBase) {
+    const TypeInfo* margins = TypeRegistry::find(typeid(Margins));
+    ASSERT_NE(margins, nullptr);
+    EXPECT_EQ(margins->base(), nullptr);
+    EXPECT_EQ(margins->fields().size(), 2u);
+    EXPECT_EQ(margins->field("top"), nullptr);
+}
+
 TEST_F(SceneFiles, FaultsNameTheFileTheLineAndTheCause) {
     struct Case {
         std::string body;

@@ -1,0 +1,32 @@
+#include "net/message/ConnectSupoort.h"
+
+namespace orvex {
+namespace {
+
+bool absent(const KxValue& value) {
+    return !value || value->getType() == KX_UNDEFINED;
+}
+
+} // namespace
+
+std::int64_t ConnectSupoort::getLong(const KxValue& value) {
+    return absent(value) ? 0 : kxCast<KxNumber>(value)->value();
+}
+
+std::int32_t ConnectSupoort::getInt(const KxValue& value) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(getLong(value))));
+}
+
+bool ConnectSupoort::tryGetInt(const KxValue& value, std::int32_t& out) {
+    out = 0;
+    if (absent(value))
+        return false;
+    out = getInt(value);
+    return true;
+}
+
+std::string ConnectSupoort::getString(const KxValue& value) {
+    return absent(value) ? "" : kxCast<KxString>(value)->value();
+}
+
+} // namespace orvex

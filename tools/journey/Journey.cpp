@@ -1,0 +1,253 @@
+#include "journey/Journey.h"
+
+#include "app/App.h"
+#include "engine/base/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Collider.h"
+#include "engine/input/InputSystem.h"
+#include "engine/services/Services.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Pictures.h"
+#include "engine/widgets/Widget.h"
+#include "journey/Screen.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+namespace orvex::journey {
+namespace {
+
+std::string textArgument(const Step& step, std::size_t index) {
+    return index < step.arguments.size() ? step.arguments[index].value : std::string();
+}
+
+} // namespace
+
+Journey::Journey(JourneyOptions options, Services& services) : options(std::move(options)), services(services) {}
+
+Journey::~Journey() = default;
+
+void Journey::frame() {
+    app->frame(options.frameSeconds);
+    services.advance(options.frameSeconds);
+    // A frame waits for what it started, so that answers arrive by the stepped clock and not by chance.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while ((orvex::services().http->busy() || services.busy()) && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        orvex::services().http->pump();
+    }
+}
+
+bool Journey::within(float seconds, const std::function<bool()>& holds) {
+    for (float waited = 0;; waited += options.frameSeconds) {
+        if (holds())
+            return true;
+        if (waited >= seconds)
+            return false;
+        frame();
+    }
+}
+
+bool Journey::launch(std::string& why) {
+    app.reset();
+    profile = std::filesystem::temp_directory_path() / fmt::format("orvex-journey-{}", ::getpid());
+    std::filesystem::remove_all(profile);
+    AppOptions startup{.settingsFile = services.settingsFile(),
+                       .dataFolder = profile,
+                       .headless = true,
+                       .bundleFolder = options.bundleFolder};
+    try {
+        app = std::make_unique<App>(startup);
+    } catch (const std::exception& failure) {
+        why = fmt::format("the client did not start: {}", failure.what());
+        return false;
+    }
+    if (!within(10, [] { return world().sceneName().find("login") != std::string::npos; })) {
+        why = "the login scene never came";
+        return false;
+    }
+    return true;
+}
+
+bool Journey::locate(const Argument& target, Vec2& point, std::string& why) {
+    const auto find = [&] {
+        if (target.kind == Argument::Kind::Text) {
+            const auto shown = visibleTexts();
+            const VisibleText* found = findVisibleText(shown, target.value);
+            if (!found)
+                return false;
+            point = found->bounds.centre();
+            return true;
+        }
+        Node* node = world().find(target.value);
+        if (!node || !node->activeInScene())
+            return false;
+        const auto* widget = node->get<Widget>();
+        point = widget ? widget->canvasBounds().centre() : Canvas::worldToCanvas(node->position());
+        return true;
+    };
+    if (within(5, find))
+        return true;
+    why = target.kind == Argument::Kind::Text ? fmt::format("no visible text contains \"{}\"", target.value)
+                                              : fmt::format("no active node at {}", target.value);
+    return false;
+}
+
+bool Journey::perform(const Step& step, std::string& why) {
+    const std::string& verb = step.verb;
+    if (verb == "launch")
+        return launch(why);
+    if (verb == "allow") {
+        allowed.push_back(textArgument(step, 0));
+        return true;
+    }
+    if (!app) {
+        why = "the client is not running: a journey starts with launch";
+        return false;
+    }
+    if (verb == "wait") {
+        double seconds = 0;
+        if (step.arguments.empty() || !(std::istringstream(step.arguments[0].value) >> seconds)) {
+            why = "wait takes a number of seconds";
+            return false;
+        }
+        within(float(seconds), [] { return false; });
+        return true;
+    }
+    if (verb == "see" || verb == "see-no") {
+        const std::string text = textArgument(step, 0);
+        const bool wanted = verb == "see";
+        if (within(wanted ? 5.0f : 0.0f, [&] { return (findVisibleText(visibleTexts(), text) != nullptr) == wanted; }))
+            return true;
+        why = wanted ? fmt::format("no visible text contains \"{}\"", text)
+                     : fmt::format("a visible text contains \"{}\"", text);
+        return false;
+    }
+    if (verb == "tap" || verb == "type" || verb == "drag") {
+        if (step.arguments.empty()) {
+            why = fmt::format("{} takes a target", verb);
+            return false;
+        }
+        Vec2 at{};
+        if (!locate(step.arguments[0], at, why))
+            return false;
+        InputSystem& input = inputSystem();
+        if (verb == "drag") {
+            double dx = 0, dy = 0;
+            if (step.arguments.size() < 3 || !(std::istringstream(step.arguments[1].value) >> dx) ||
+                !(std::istringstream(step.arguments[2].value) >> dy)) {
+                why = "drag takes a target and two distances";
+                return false;
+            }
+            input.pointerDown(0, at);
+            frame();
+            constexpr int steps = 8;
+            for (int i = 1; i <= steps; ++i) {
+                input.pointerMove(0, at + Vec2(dx, dy) * (float(i) / steps));
+                frame();
+            }
+            input.pointerUp(0, at + Vec2(dx, dy));
+            frame();
+            return true;
+        }
+        if (!input.hitTest(at)) {
+            why = fmt::format("nothing takes a tap at {:.0f},{:.0f}", at.x, at.y);
+            return false;
+        }
+        input.pointerDown(0, at);
+        frame();
+        input.pointerUp(0, at);
+        frame();
+        if (verb == "type") {
+            if (step.arguments.size() < 2) {
+                why = "type takes a target and a text";
+                return false;
+            }
+            if (!input.focused()) {
+                why = "the tap gave no field the focus";
+                return false;
+            }
+            input.text(step.arguments[1].value);
+            frame();
+        }
+        return true;
+    }
+    if (verb == "key") {
+        const std::string name = textArgument(step, 0);
+        if (name != "back" && name != "submit") {
+            why = "key takes back or submit";
+            return false;
+        }
+        inputSystem().key(name == "back" ? Key::Back : Key::Submit);
+        frame();
+        return true;
+    }
+    if (verb == "pause" || verb == "resume") {
+        inputSystem().setPaused(verb == "pause");
+        frame();
+        return true;
+    }
+    if (verb == "shot") {
+        const auto path = options.shotFolder / (textArgument(step, 0) + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        const auto png = pictureCodec() ? pictureCodec()->encodePng(app->screenshot()) : std::nullopt;
+        if (!png) {
+            why = "the screen cannot be written as a picture";
+            return false;
+        }
+        std::ofstream(path, std::ios::binary) << *png;
+        return true;
+    }
+    if (verb == "dump") {
+        fmt::print("{}:{}: on screen\n{}", step.file, step.line, describeScreen());
+        return true;
+    }
+    if (services.control(step, why))
+        return true;
+    if (why.empty())
+        why = fmt::format("unknown line \"{}\"", verb);
+    return false;
+}
+
+bool Journey::run(const std::vector<Step>& steps, std::string& report) {
+    allowed.clear();
+    errors.clear();
+    services.reset();
+    const auto capture = captureLog([this](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error)
+            errors.emplace_back(text);
+    });
+    bool passed = true;
+    for (const Step& step : steps) {
+        std::string why;
+        if (!perform(step, why)) {
+            report = fmt::format("{}:{}: {}\n    {}\non screen:\n{}", step.file, step.line, step.source, why,
+                                 app ? describeScreen() : "  (no client)\n");
+            passed = false;
+            break;
+        }
+        for (const std::string& error : errors) {
+            const bool expected =
+                std::ranges::any_of(allowed, [&](const auto& text) { return error.find(text) != std::string::npos; });
+            if (!expected) {
+                report = fmt::format("{}:{}: {}\n    an error was logged: {}\non screen:\n{}", step.file, step.line,
+                                     step.source, error, app ? describeScreen() : "  (no client)\n");
+                passed = false;
+                break;
+            }
+        }
+        errors.clear();
+        if (!passed)
+            break;
+    }
+    app.reset();
+    std::filesystem::remove_all(profile);
+    return passed;
+}
+
+} // namespace orvex::journey

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "journey/Script.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvex {
+
+class App;
+
+namespace journey {
+
+/// What a journey asks of the services it runs against.
+class Services {
+public:
+    virtual ~Services() = default;
+
+    /// The client settings file that points at them.
+    [[nodiscard]] virtual std::filesystem::path settingsFile() const = 0;
+    /// Moves their clock on with the client's.
+    virtual void advance(float seconds) = 0;
+    /// True while a request of the client has not been answered yet.
+    [[nodiscard]] virtual bool busy() const = 0;
+    /// Runs a line that speaks to the services (mute, send, answer, expect, expect-no, drop); false with the cause
+    /// in `why` when it does not hold. Lines it does not know give false and an empty `why`.
+    virtual bool control(const Step& step, std::string& why) = 0;
+    /// Forgets what the last journey did to them.
+    virtual void reset() = 0;
+};
+
+struct JourneyOptions {
+    std::filesystem::path bundleFolder;
+    std::filesystem::path shotFolder;
+    /// Steps of the clock, in seconds.
+    float frameSeconds = 1.0f / 60;
+};
+
+/// Runs journey files against the real client, headless, with one stepped clock.
+class Journey {
+public:
+    Journey(JourneyOptions options, Services& services);
+    ~Journey();
+
+    /// Runs one file from a fresh profile. False, with the file, the line, the cause and what was on screen in
+    /// `report`, when a line does not hold.
+    bool run(const std::vector<Step>& steps, std::string& report);
+
+private:
+    bool perform(const Step& step, std::string& why);
+    /// One frame of the client, then waits (in real time, briefly) for the traffic that it started.
+    void frame();
+    /// Steps frames until `holds` or `seconds` of clock time have passed.
+    bool within(float seconds, const std::function<bool()>& holds);
+    bool launch(std::string& why);
+    /// Where a line's target lies on the canvas: a visible text in quotes, or a node's path. Steps the clock for
+    /// up to 5 s until it can be found.
+    bool locate(const Argument& target, Vec2& point, std::string& why);
+
+    JourneyOptions options;
+    Services& services;
+    std::unique_ptr<App> app;
+    std::filesystem::path profile;
+    std::vector<std::string> allowed;
+    std::vector<std::string> errors;
+};
+
+} // namespace journey
+} // namespace orvex
