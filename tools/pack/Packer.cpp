@@ -302,13 +302,10 @@ PackStep checkScenesStep(SceneCheck check) {
                         const std::string file = error.file.empty() ? path : error.file;
                         if (!told.insert(fmt::format("{}:{}:{}", file, error.line, error.cause)).second)
                             continue;
+                        // A fault in another bundle's file is told by that bundle's own check, which runs too
+                        // since the file changed.
                         if (build.files.contains(file) || !build.everything || !build.everything->contains(file))
                             build.problem(file, error.line, error.cause);
-                        else
-                            build.problems.push_back(
-                                error.line > 0 ? fmt::format("{}:{}: {}", build.everything->sourceOf(file), error.line,
-                                                             error.cause)
-                                               : fmt::format("{}: {}", build.everything->sourceOf(file), error.cause));
                     }
                 }
             }};

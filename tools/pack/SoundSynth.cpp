@@ -160,7 +160,7 @@ std::optional<SoundDescription> SoundDescription::parse(std::string_view text, s
         }
     }
     if (errors.size() == before && sound.voices.empty())
-        errors.push_back({{}, line, "a sound has at least one voice"});
+        errors.push_back({{}, 0, "a sound has at least one voice"});
     if (errors.size() != before)
         return std::nullopt;
     return sound;
