@@ -88,6 +88,21 @@ public:
 };
 ORVEX_TYPE(Pointers, Component);
 
+/// A record that points into the tree, as a widget's anchors do.
+struct Aim {
+    Ref<Caption> to;
+    static void describe(Type<Aim>& type) { type.field("to", &Aim::to); }
+};
+ORVEX_TYPE(Aim, Aim);
+
+class Linked : public Component {
+public:
+    static void describe(Type<Linked>& type) { type.field("link", &Linked::link).field("more", &Linked::more); }
+    Aim link;
+    std::vector<Aim> more;
+};
+ORVEX_TYPE(Linked, Component);
+
 class SceneFiles : public testing::Fresh {
 protected:
     MemorySource files;
@@ -211,6 +226,38 @@ TEST_F(SceneFiles, ValidationChecksWithoutKeepingAnything) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].text(), "scenes/bad.xml:1: size=\"1\" does not fit the field");
     EXPECT_TRUE(world().roots().empty());
+}
+
+} // namespace
+} // namespace orvex
+
+namespace orvex {
+namespace {
+
+TEST_F(SceneFiles, CopiesOfATemplatePointIntoThemselvesAndAParameterMaySetSeveralFields) {
+    files.files["templates/tab.xml"] = R"(<template>
+  <param name="text" node="off" field="text"/>
+  <param name="text" node="on" field="text"/>
+  <node name="tab">
+    <node name="off"><Caption/></node>
+    <node name="on"><Caption/></node>
+    <node name="look"><Linked><link to="../on"/><more><item to="../off"/></more></Linked></node>
+  </node>
+</template>)";
+    auto roots = load(R"(<scene><node name="tabs">
+  <node name="a" use="tab" text="TẤT CẢ"/>
+  <node name="b" use="tab" text="BẠN BÈ"/>
+</node></scene>)");
+    ASSERT_TRUE(errors.empty()) << errors[0].text();
+    for (const char* name : {"a", "b"}) {
+        const Node& tab = *roots[0]->find(name);
+        const auto* linked = tab.find("look")->get<Linked>();
+        EXPECT_EQ(linked->link.to.get(), tab.find("on")->get<Caption>()) << name;
+        ASSERT_EQ(linked->more.size(), 1u);
+        EXPECT_EQ(linked->more[0].to.get(), tab.find("off")->get<Caption>()) << name;
+        EXPECT_EQ(linked->link.to->text, tab.find("off")->get<Caption>()->text);
+    }
+    EXPECT_EQ(roots[0]->find("b/on")->get<Caption>()->text, "BẠN BÈ");
 }
 
 } // namespace
