@@ -4,6 +4,7 @@
 #include "engine/base/RunLocal.h"
 #include "engine/core/Wake.h"
 #include "engine/core/World.h"
+#include "engine/types/Type.h"
 
 #include <atomic>
 #include <condition_variable>

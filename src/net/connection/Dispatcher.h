@@ -5,7 +5,6 @@
 
 #include "engine/base/Signal.h"
 #include "engine/core/Component.h"
-#include "engine/types/Type.h"
 
 #include <functional>
 
@@ -14,8 +13,6 @@ namespace orvex {
 class Dispatcher : public Component {
 public:
     using Action = std::function<void()>;
-
-    static void describe(Type<Dispatcher>&) {}
 
     /// Any thread. While no dispatcher is kept the action is dropped without a word. On the main thread it runs
     /// before this returns, and what it throws reaches the caller.
