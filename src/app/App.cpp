@@ -24,6 +24,7 @@
 #include "platform/SdlSystem.h"
 #include "platform/SdlWindow.h"
 #include "platform/services/DesktopServices.h"
+#include "shell/overlay/OverlayPorts.h"
 
 #include <chrono>
 
@@ -87,6 +88,9 @@ App::App(const AppOptions& options) {
         logError("The built-in resources are missing from {}", shipped.string());
     setBundleCache(std::make_unique<BundleCache>(dataFolder() / "bundles", *services().http,
                                                  [] { return services().clock->now(); }));
+
+    // The message layer reaches the overlay and the scene switcher through these.
+    installShellPorts();
 
     auto& scenes = runLocal<Scenes>();
     scenes.files = std::make_unique<SceneFiles>(assets());
