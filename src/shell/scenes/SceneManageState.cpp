@@ -97,6 +97,8 @@ Routine SceneManageState::runAfter(float delay, std::function<void()> action) {
     action();
 }
 
+ORVEX_TYPE(FadeLayout, Component);
+
 void FadeLayout::fadeIn(float seconds, std::function<void()> done) {
     fade(0, 1, seconds, std::move(done));
 }
