@@ -66,7 +66,7 @@ struct FakeConnection : WebSocketConnection {
 /// The overlay of the common bundle over a lobby scene "main", with an open game connection. Scenes load as
 /// empty roots named after them.
 class OverlayFixture : public Fresh {
-protected:
+public:
     struct FakeClient : WebSocketClient {
         explicit FakeClient(std::vector<FakeConnection*>& made) : made(made) {}
         std::unique_ptr<WebSocketConnection> open(const WebSocketEndpoint&, WebSocketEvents events) override {
