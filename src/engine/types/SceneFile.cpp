@@ -241,6 +241,12 @@ public:
             break;
         }
         case FieldInfo::Kind::List:
+            // A list in a file replaces the field's defaults. References inside the items wait for the end of
+            // the file, so the items must not move until then.
+            field.clear(object);
+            field.reserve(object, std::size_t(std::ranges::count_if(element.children(), [](const pugi::xml_node& item) {
+                              return item.type() == pugi::node_element;
+                          })));
             for (const auto& item : element.children()) {
                 if (item.type() != pugi::node_element)
                     continue;
