@@ -1,6 +1,7 @@
 #include "support/Fresh.h"
 
 #include "engine/services/Services.h"
+#include "engine/types/SceneFile.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
@@ -8,8 +9,11 @@
 #include "framework/util/extensions/WidgetExtension.h"
 #include "ui/widgets/BoxDate.h"
 #include "ui/widgets/NimoFrameCache.h"
+#include "ui/widgets/NimoGroupTabWidget.h"
+#include "ui/widgets/NimoTabWidget.h"
 #include "ui/widgets/ToogleSlider.h"
 #include "ui/widgets/UILabelLockRegion.h"
+#include "ui/widgets/UINimoText.h"
 
 #include <gmock/gmock.h>
 
@@ -110,6 +114,39 @@ TEST_F(SmallWidgets, ALabelThatOutgrowsItsRegionIsPushedBackInside) {
     EXPECT_FLOAT_EQ(name.position().x, 30) << "it fits where it stands";
     label.setSize({180, 20});
     EXPECT_FLOAT_EQ(name.position().x, 10) << "its right edge meets the region's";
+}
+
+TEST_F(SmallWidgets, TheKitLoadsFromAScene) {
+    MemorySource files;
+    files.files["scenes/settings.xml"] = R"xml(<scene>
+  <node name="settings">
+    <NimoGroupTabWidget groupTab="tabs/sound;tabs/about" groupLayer="sound;about"/>
+    <node name="tabs">
+      <node name="sound"><Sprite/><Button/><NimoTabWidget colorPressed="#ffd75e" pressedSprite="tab/on" normalSprite="tab/off"/></node>
+      <node name="about"><Sprite/><Button/><NimoTabWidget/></node>
+    </node>
+    <node name="sound">
+      <ToogleSlider slide="knob" posTrue="on" posFalse="off" value="true"/>
+      <node name="knob"><Sprite/><NimoFrameCache _frameCache="switch/off;switch/on" claimSize="40 20"/></node>
+      <node name="on" at="30 0"/><node name="off" at="-30 0"/>
+    </node>
+    <node name="about">
+      <Label/><UINimoText isBreakLineReplace="true"><_string default="Phiên bản {0}"/></UINimoText>
+    </node>
+  </node>
+</scene>)xml";
+    SceneFiles scenes(files);
+    std::vector<SceneError> errors;
+    auto roots = scenes.loadScene("settings", errors);
+    ASSERT_TRUE(roots) << errors[0].text();
+    Node& settings = world().addRoot(std::move((*roots)[0]));
+    frames(1);
+    EXPECT_TRUE(settings.find("sound")->activeSelf());
+    EXPECT_FALSE(settings.find("about")->activeSelf());
+    EXPECT_EQ(settings.find("tabs/sound")->get<Sprite>()->pictureName(), "tab/on");
+    EXPECT_EQ(settings.find("sound/knob")->get<Sprite>()->pictureName(), "switch/on");
+    settings.find("about")->get<UINimoText>()->setParrameter("1.2");
+    EXPECT_EQ(settings.find("about")->get<Label>()->text(), "Phiên bản 1.2");
 }
 
 } // namespace

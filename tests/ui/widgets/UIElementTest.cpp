@@ -256,10 +256,8 @@ TEST_F(Panels, AScenePanelCopiesItsStylesAsItLoadsAndRunsItsBoundEvents) {
 
 TEST_F(Panels, TheShippedPanelStylesOpenAndClose) {
     const auto folder = std::filesystem::path(ORVEX_SOURCE_DIR) / "assets/core";
-    if (!std::filesystem::exists(folder / TweenStyleDatbase::file))
-        GTEST_SKIP() << "the core bundle's style database is not in this tree";
     auto core = FolderSource::open(folder);
-    ASSERT_TRUE(core);
+    ASSERT_TRUE(core && core->contains(TweenStyleDatbase::file));
     SceneFiles shipped(*core);
     ASSERT_TRUE(TweenStyleDatbase::load(shipped, errors)) << (errors.empty() ? "" : errors[0].text());
 
