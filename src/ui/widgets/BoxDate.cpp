@@ -67,7 +67,7 @@ void BoxDate::reload() {
             fmt::format("{:02}/{:02}/{:04}", unsigned(date.month()), unsigned(date.day()), int(date.year())));
     if (btnNext)
         btnNext->node().setActive(currentDate != today());
-    eventLoadOnDate.Invoke(node(), std::any(dayStart()));
+    eventLoadOnDate.Invoke(std::any(dayStart()), node());
 }
 
 } // namespace orvex

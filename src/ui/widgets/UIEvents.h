@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/EventOnDataItem.h"
+
 #include "engine/base/Signal.h"
 #include "engine/types/ActionCall.h"
 #include "engine/types/Codec.h"
@@ -47,27 +49,5 @@ public:
 
 /// An event whose listeners take one bool.
 using EventBool = EventList<bool>;
-
-/// An event whose listeners take one object of any type: a row's record, a chosen day. Scene-bound calls get it
-/// when it is a plain value (a number, a bool, a text, a `Value` or a reference); code listeners get it as it is.
-class EventOnDataItem {
-public:
-    std::vector<ActionCall> calls;
-    Signal<const std::any&> listeners;
-
-    template <class F>
-    [[nodiscard]] Subscription listen(F listener) {
-        return listeners.connect(std::move(listener));
-    }
-    [[nodiscard]] bool empty() const { return calls.empty() && listeners.empty(); }
-
-    void Invoke(Node& caller, const std::any& data) const;
-
-    /// The scene form of a held object, or an empty value when it is none of the plain kinds.
-    [[nodiscard]] static Value asValue(const std::any& data);
-
-    static bool parse(std::string_view text, EventOnDataItem& event) { return parseField(text, event.calls); }
-    friend bool operator==(const EventOnDataItem& a, const EventOnDataItem& b) { return a.calls == b.calls; }
-};
 
 } // namespace orvex

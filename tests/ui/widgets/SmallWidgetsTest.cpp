@@ -39,7 +39,7 @@ TEST_F(SmallWidgets, TheDayPickerReportsTheChosenDay) {
     picker.labelDate = &box.addChild("label").add<Label>();
     std::vector<std::int64_t> days;
     Subscription hearing =
-        picker.eventLoadOnDate.listen([&](const std::any& day) { days.push_back(std::any_cast<std::int64_t>(day)); });
+        picker.eventLoadOnDate.addListener([&](DataItem& day) { days.push_back(*day.as<std::int64_t>()); });
     box.setActive(true);
 
     picker.reload();
