@@ -108,9 +108,6 @@ void SoundManager::restartStoppedTrack() {
     if (!_backgroundMusic || !musicOn || _backgroundMusic->isPlaying())
         return;
     Node& old = _backgroundMusic->node();
-    // A node on its way out stops its source as it is condemned; it is gone, not stopped.
-    if (old.condemned())
-        return;
     _backgroundMusic = nullptr;
     Node& copy = old.cloneUnder(old.parent());
     copy.setName(old.name());

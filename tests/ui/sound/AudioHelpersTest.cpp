@@ -161,9 +161,10 @@ TEST_F(Announcer, WordsAreFoundLongestFirstOnceEachAndPlayInTheOrderOfTheText) {
     EXPECT_FALSE(world().findObject<PlayAudioAction>()) << "the player removed itself";
 }
 
-TEST_F(Announcer, APrefixWordAndItsLongerWordAtOnePositionAreBothHeard) {
-    PlayAudioByString& caller = announcer({"a", "ab"});
+TEST_F(Announcer, OverlappingWordsGoToTheLongerInLettersAndAPrefixAtOnePositionIsHeardToo) {
+    PlayAudioByString& caller = announcer({"a", "ab", "ààb", "bcde"});
     EXPECT_THAT(words(caller, "ab a"), UnorderedElementsAre("ab@0", "a@0"));
+    EXPECT_THAT(words(caller, "ààbcde"), ElementsAre("bcde@4")) << "four letters before three, though fewer bytes";
 }
 
 TEST_F(Announcer, ATextWithNothingToSayOrWithEffectsOffLeavesNoPlayer) {
