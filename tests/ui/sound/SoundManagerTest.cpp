@@ -7,6 +7,7 @@
 #include "platform/SdlAudio.h"
 #include "support/TempFolder.h"
 #include "ui/sound/SoundBackgroundSub.h"
+#include "ui/widgets/NimoFrameCache.h"
 
 #include <gmock/gmock.h>
 
@@ -170,12 +171,14 @@ TEST_F(SoundManagerTest, AnEffectRemovesItsNodeAfterItsClipAndALoopWaitsToBeStop
     EXPECT_THAT(mixer.played, ElementsAre("coin", "spin loop"));
 
     EXPECT_FALSE(sound.PlaySound(nullptr, Vec3(0), false)) << "no clip";
-    soundEffects()->playOnce("coin");
-    EXPECT_THAT(mixer.played, ElementsAre("coin", "spin loop", "coin"));
+    auto& icon = world().createRoot("icon").add<NimoFrameCache>();
+    icon.audios = {"coin"};
+    icon.playAudio(0);
+    EXPECT_THAT(mixer.played, ElementsAre("coin", "spin loop", "coin")) << "a widget's sound goes through the service";
     sound.setSfxOn(false);
     EXPECT_FALSE(sound.PlaySound(clip("coin"), Vec3(0), true));
     soundEffects()->playOnce("coin");
-    EXPECT_EQ(world().roots().size(), 2u) << "the service's own root and the last coin, nothing new";
+    EXPECT_EQ(world().roots().size(), 3u) << "the service's own root, the icon and the last coin, nothing new";
 }
 
 TEST_F(SoundManagerTest, AStoppedTrackIsReplacedByAFreshCopyAtTheEndOfTheFrame) {
