@@ -37,7 +37,8 @@ ORVEX_TYPE(ParticleSystem, Widget);
 namespace {
 
 float pick(Vec2 range) {
-    return range.x == range.y ? range.x : services().random.floatIn(std::min(range.x, range.y), std::max(range.x, range.y));
+    return range.x == range.y ? range.x
+                              : services().random.floatIn(std::min(range.x, range.y), std::max(range.x, range.y));
 }
 
 } // namespace
