@@ -3,6 +3,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/assets/LocalBundles.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/Microphone.h"
 #include "engine/base/Log.h"
 #include "engine/base/RunLocal.h"
 #include "engine/core/Wake.h"
@@ -15,6 +17,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Pictures.h"
 #include "framework/settings/ClientSettings.h"
+#include "platform/SdlAudio.h"
 #include "platform/SdlGlyphSource.h"
 #include "platform/SdlPictureCodec.h"
 #include "platform/SdlRenderDevice.h"
@@ -59,6 +62,17 @@ App::App(const AppOptions& options) {
             throw StartError(failure.what());
         }
     }
+    // Without a sound device (and always when headless) sources keep their time on the frame clock, unheard.
+    if (!options.headless) {
+        std::string why;
+        audio = SdlAudio::open(why);
+        if (audio) {
+            setAudioMixer(audio.get());
+            setCaptureDevice(audio.get());
+        } else {
+            logInfo("No sound: {}", why);
+        }
+    }
     setGlyphSource(SdlGlyphSource::withSystemFonts());
     setPictureCodec(std::make_shared<SdlPictureCodec>());
 
@@ -90,6 +104,7 @@ App::App(const AppOptions& options) {
 App::~App() {
     setBundleCache(nullptr);
     endRun();
+    audio.reset();
     window.reset();
     headlessDevice.reset();
     system.reset();

@@ -10,6 +10,7 @@
 
 namespace orvex {
 
+class SdlAudio;
 class SdlSystem;
 class SdlWindow;
 
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<SdlSystem> system;
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<RenderDevice> headlessDevice;
+    std::unique_ptr<SdlAudio> audio;
     bool quit = false;
 };
 

@@ -5,8 +5,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <unordered_map>
+#include <vector>
 
 namespace orvex {
 
@@ -15,6 +17,49 @@ static_assert(sizeof(DeviceVertex) == sizeof(SDL_Vertex));
 static_assert(offsetof(DeviceVertex, x) == offsetof(SDL_Vertex, position));
 static_assert(offsetof(DeviceVertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(DeviceVertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+namespace {
+
+/// SDL's software renderer maps a texture wrongly across a triangle that spans much of a large output (a full
+/// screen picture shows other parts of its atlas), so triangles longer than this, in pixels, are cut in halves
+/// with the same mapping before they go to SDL.
+constexpr float longestEdge = 1024;
+
+DeviceVertex middle(const DeviceVertex& a, const DeviceVertex& b) {
+    const auto mean = [](std::uint8_t x, std::uint8_t y) { return std::uint8_t((x + y + 1) / 2); };
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2, mean(a.r, b.r),  mean(a.g, b.g),
+            mean(a.b, b.b),  mean(a.a, b.a),  (a.u + b.u) / 2, (a.v + b.v) / 2};
+}
+
+float lengthSquared(const DeviceVertex& a, const DeviceVertex& b) {
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+
+/// Appends the triangle, halved across its longest edge until every edge is short enough.
+void cut(const DeviceVertex& a, const DeviceVertex& b, const DeviceVertex& c, std::vector<DeviceVertex>& out,
+         int depth = 0) {
+    const float ab = lengthSquared(a, b), bc = lengthSquared(b, c), ca = lengthSquared(c, a);
+    const float longest = std::max({ab, bc, ca});
+    if (longest <= longestEdge * longestEdge || depth >= 12) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    if (longest == ab) {
+        const DeviceVertex m = middle(a, b);
+        cut(a, m, c, out, depth + 1);
+        cut(m, b, c, out, depth + 1);
+    } else if (longest == bc) {
+        const DeviceVertex m = middle(b, c);
+        cut(a, b, m, out, depth + 1);
+        cut(a, m, c, out, depth + 1);
+    } else {
+        const DeviceVertex m = middle(c, a);
+        cut(a, b, m, out, depth + 1);
+        cut(m, b, c, out, depth + 1);
+    }
+}
+
+} // namespace
 
 struct SdlRenderDevice::Textures {
     std::unordered_map<TextureId, SDL_Texture*> byId;
@@ -111,8 +156,26 @@ void SdlRenderDevice::draw(const DrawCall& call) {
     } else {
         SDL_RenderSetClipRect(target, nullptr);
     }
-    if (SDL_RenderGeometry(target, texture, reinterpret_cast<const SDL_Vertex*>(call.vertices.data()),
-                           int(call.vertices.size()), call.indices.data(), int(call.indices.size())) != 0)
+    std::span<const DeviceVertex> vertices = call.vertices;
+    std::span<const int> indices = call.indices;
+    const auto large = [&](std::size_t i) {
+        const DeviceVertex &a = vertices[std::size_t(indices[i])], &b = vertices[std::size_t(indices[i + 1])],
+                           &c = vertices[std::size_t(indices[i + 2])];
+        return std::max({lengthSquared(a, b), lengthSquared(b, c), lengthSquared(c, a)}) > longestEdge * longestEdge;
+    };
+    std::vector<DeviceVertex> pieces;
+    bool cutting = false;
+    for (std::size_t i = 0; i + 2 < indices.size() && !cutting; i += 3)
+        cutting = large(i);
+    if (cutting) {
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+            cut(vertices[std::size_t(indices[i])], vertices[std::size_t(indices[i + 1])],
+                vertices[std::size_t(indices[i + 2])], pieces);
+        vertices = pieces;
+        indices = {};
+    }
+    if (SDL_RenderGeometry(target, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()), int(vertices.size()),
+                           indices.empty() ? nullptr : indices.data(), int(indices.size())) != 0)
         logError("Cannot draw: {}", SDL_GetError());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/assets/BundleHash.h"
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/FolderSource.h"
+#include "engine/types/SceneFile.h"
 
 #include <fmt/format.h>
 #include <zip.h>
@@ -23,6 +24,7 @@ namespace {
 constexpr std::string_view bundleSuffix = ".bundle";
 constexpr std::string_view manifestSuffix = ".bundle.manifest";
 constexpr std::string_view stampFolder = ".stamps";
+constexpr std::string_view cacheFolder = ".cache";
 // Every entry gets the same date, so that the same files always make the same bytes and the same hash.
 constexpr time_t entryTime = 946'684'800; // 2000-01-01
 
@@ -80,15 +82,34 @@ std::map<std::string, fs::path> sourceFiles(const fs::path& folder, std::vector<
     return files;
 }
 
-/// Names the state of the sources and the tool, by size and time of change.
-std::string stampOf(const std::map<std::string, fs::path>& files, std::string_view toolStamp) {
-    std::string text = fmt::format("{}\n", toolStamp);
-    for (const auto& [path, source] : files) {
-        std::error_code error;
-        const auto size = fs::file_size(source, error);
-        const auto time = fs::last_write_time(source, error).time_since_epoch().count();
-        text += fmt::format("{}\t{}\t{}\n", path, size, static_cast<long long>(time));
-    }
+std::string fileStamp(std::string_view name, const fs::path& source) {
+    std::error_code error;
+    const auto size = fs::file_size(source, error);
+    const auto time = fs::last_write_time(source, error).time_since_epoch().count();
+    return fmt::format("{}\t{}\t{}\n", name, error ? 0 : size, static_cast<long long>(time));
+}
+
+/// Templates and data are shared between bundles, so that a change to one bundle's may break another's scenes.
+bool shared(std::string_view path) {
+    return path.starts_with("templates/") || path.starts_with("data/");
+}
+
+/// Names the state of the sources, the shared files of the other bundles, the steps' outside inputs and the tool,
+/// by size and time of change.
+std::string stampOf(const std::map<std::string, fs::path>& files,
+                    const std::map<std::string, std::map<std::string, fs::path>>& others, std::string_view self,
+                    const PackOptions& options) {
+    std::string text = fmt::format("{}\n", options.toolStamp);
+    for (const auto& [path, source] : files)
+        text += fileStamp(path, source);
+    for (const auto& [name, theirs] : others)
+        if (name != self)
+            for (const auto& [path, source] : theirs)
+                if (shared(path))
+                    text += fileStamp(fmt::format("{}:{}", name, path), source);
+    for (const PackStep& step : options.steps)
+        for (const fs::path& input : step.inputs)
+            text += fileStamp(input.string(), input);
     return BundleHash::of(text).text();
 }
 
@@ -149,6 +170,7 @@ void removeOutputs(const fs::path& output, std::string_view name) {
     fs::remove(output / fmt::format("{}{}", name, bundleSuffix), error);
     fs::remove(output / fmt::format("{}{}", name, manifestSuffix), error);
     fs::remove(output / stampFolder / name, error);
+    fs::remove_all(output / cacheFolder / name, error);
 }
 
 /// Outputs whose folder under assets/ is gone.
@@ -204,16 +226,95 @@ private:
     const std::map<std::string, std::string>& files;
 };
 
+/// The files of a build over those of every bundle folder.
+class Layered : public AssetSource {
+public:
+    Layered(const AssetSource& top, const AssetSource* below) : top(top), below(below) {}
+
+    bool contains(std::string_view path) const override {
+        return top.contains(path) || (below && below->contains(path));
+    }
+    std::optional<std::string> read(std::string_view path) const override {
+        if (auto found = top.read(path))
+            return found;
+        return below ? below->read(path) : std::nullopt;
+    }
+    std::vector<std::string> list(std::string_view prefix) const override {
+        std::set<std::string> paths;
+        for (auto& path : top.list(prefix))
+            paths.insert(std::move(path));
+        if (below)
+            for (auto& path : below->list(prefix))
+                paths.insert(std::move(path));
+        return {paths.begin(), paths.end()};
+    }
+
+private:
+    const AssetSource& top;
+    const AssetSource* below;
+};
+
 } // namespace
+
+void AllBundles::add(std::string bundle, std::map<std::string, fs::path> files) {
+    bundles.emplace_back(std::move(bundle), std::map<std::string, fs::path, std::less<>>(files.begin(), files.end()));
+}
+
+const fs::path* AllBundles::find(std::string_view path) const {
+    const fs::path* found = nullptr;
+    for (const auto& [name, files] : bundles)
+        if (const auto file = files.find(path); file != files.end()) {
+            found = &file->second;
+            if (name == preferred)
+                break;
+        }
+    return found;
+}
+
+std::optional<std::string> AllBundles::read(std::string_view path) const {
+    const fs::path* file = find(path);
+    return file ? readFile(*file) : std::nullopt;
+}
+
+std::vector<std::string> AllBundles::list(std::string_view prefix) const {
+    std::set<std::string> paths;
+    for (const auto& [name, files] : bundles)
+        for (auto file = files.lower_bound(prefix); file != files.end() && file->first.starts_with(prefix); ++file)
+            paths.insert(file->first);
+    return {paths.begin(), paths.end()};
+}
+
+std::string AllBundles::sourceOf(std::string_view path) const {
+    const fs::path* file = find(path);
+    return file ? file->string() : std::string(path);
+}
 
 PackStep checkScenesStep(SceneCheck check) {
     return {.name = "check scenes", .run = [check = std::move(check)](BundleBuild& build) {
-                const BuildFiles bundle(build.files);
-                for (const auto& [path, text] : build.files)
-                    if (path.ends_with(".xml"))
-                        for (const SceneError& error : check(bundle, path, text))
-                            build.problem(error.file.empty() ? path : error.file, error.line, error.cause);
+                const BuildFiles own(build.files);
+                const Layered bundle(own, build.everything);
+                // A template's fault shows in every scene that uses it; it is told once.
+                std::set<std::string> told;
+                for (const auto& [path, text] : build.files) {
+                    if (!path.ends_with(".xml"))
+                        continue;
+                    for (const SceneError& error : check(bundle, path, text)) {
+                        const std::string file = error.file.empty() ? path : error.file;
+                        if (!told.insert(fmt::format("{}:{}:{}", file, error.line, error.cause)).second)
+                            continue;
+                        // A fault in another bundle's file is told by that bundle's own check, which runs too
+                        // since the file changed.
+                        if (build.files.contains(file) || !build.everything || !build.everything->contains(file))
+                            build.problem(file, error.line, error.cause);
+                    }
+                }
             }};
+}
+
+std::vector<SceneError> checkScene(const AssetSource& bundle, std::string_view path, std::string_view text) {
+    if (path.starts_with("scenes/") || path.starts_with("templates/") || path.starts_with("data/"))
+        return SceneFiles(bundle).validate(path, text);
+    return checkXml(bundle, path, text);
 }
 
 PackReport packAll(const PackOptions& options) {
@@ -232,17 +333,32 @@ PackReport packAll(const PackOptions& options) {
         return report;
     }
 
+    // Every folder's files first, since scenes of one bundle use templates of another.
+    std::map<std::string, std::map<std::string, fs::path>> allSources;
+    std::map<std::string, std::vector<std::string>> listingProblems;
+    AllBundles everything;
     for (const fs::path& folder : folders) {
-        BundleBuild build{.name = folder.filename().string(), .folder = folder};
-        const std::map<std::string, fs::path> sources = sourceFiles(folder, build.problems);
+        const std::string name = folder.filename().string();
+        allSources[name] = sourceFiles(folder, listingProblems[name]);
+        everything.add(name, allSources[name]);
+    }
+
+    for (const fs::path& folder : folders) {
+        BundleBuild build{.name = folder.filename().string(),
+                          .folder = folder,
+                          .cache = options.output / cacheFolder / folder.filename(),
+                          .everything = &everything};
+        build.problems = std::move(listingProblems[build.name]);
+        const std::map<std::string, fs::path>& sources = allSources[build.name];
         // An empty folder is no bundle; whatever it made before goes with the stale outputs.
         if (sources.empty() && build.problems.empty())
             continue;
         names.insert(build.name);
+        everything.prefer(build.name);
         const fs::path bundleFile = options.output / (build.name + std::string(bundleSuffix));
         const fs::path manifestFile = options.output / (build.name + std::string(manifestSuffix));
         const fs::path stampFile = options.output / stampFolder / build.name;
-        const std::string stamp = stampOf(sources, options.toolStamp);
+        const std::string stamp = stampOf(sources, allSources, build.name, options);
         if (build.problems.empty() && readFile(stampFile) == stamp && intact(bundleFile, manifestFile)) {
             report.unchanged.push_back(build.name);
             continue;

@@ -11,6 +11,28 @@
 
 namespace orvex::pack {
 
+/// The source files of every bundle folder, seen as one: of two files with one path, the one of the bundle
+/// packed now wins, then the later folder in name order, as mounting does at run time.
+class AllBundles : public AssetSource {
+public:
+    /// Adds a bundle's files by path in the bundle, with the file each comes from.
+    void add(std::string bundle, std::map<std::string, std::filesystem::path> files);
+    /// Lets `bundle`'s files win from now on.
+    void prefer(std::string_view bundle) { preferred = bundle; }
+
+    bool contains(std::string_view path) const override { return find(path) != nullptr; }
+    std::optional<std::string> read(std::string_view path) const override;
+    std::vector<std::string> list(std::string_view prefix) const override;
+    /// The file behind a path, for messages; the path itself when none has it.
+    [[nodiscard]] std::string sourceOf(std::string_view path) const;
+
+private:
+    [[nodiscard]] const std::filesystem::path* find(std::string_view path) const;
+
+    std::vector<std::pair<std::string, std::map<std::string, std::filesystem::path, std::less<>>>> bundles;
+    std::string preferred;
+};
+
 /// One bundle on its way from its folder under assets/ to NAME.bundle: the files that will go in, by their path
 /// in the bundle, and what went wrong so far.
 struct BundleBuild {
@@ -19,6 +41,12 @@ struct BundleBuild {
     std::map<std::string, std::string> files;
     /// "file:line: cause" or "file: cause"; any problem keeps the bundle from being written.
     std::vector<std::string> problems;
+    /// A folder that outlives the run, where steps keep what they made so that unchanged inputs are not made
+    /// again; empty when there is none.
+    std::filesystem::path cache;
+    /// The files of every bundle folder as they stand in assets/, this one's included; null when not packing
+    /// from folders. Scenes of one bundle use templates of another.
+    const AllBundles* everything = nullptr;
 
     /// The source file behind a path in the bundle, for messages.
     [[nodiscard]] std::string sourceOf(std::string_view path) const;
@@ -30,10 +58,17 @@ struct BundleBuild {
 struct PackStep {
     std::string name;
     std::function<void(BundleBuild&)> run;
+    /// Files outside assets/ that the step reads (system fonts); a change to any of them repacks every bundle.
+    std::vector<std::filesystem::path> inputs;
 };
 
-/// Runs `check` over every XML file of the bundle; problems name the source file under assets/.
+/// Runs `check` over every XML file of the bundle; problems name the source file under assets/. The check sees
+/// the bundle's files over those of every other bundle folder.
 [[nodiscard]] PackStep checkScenesStep(SceneCheck check);
+/// The full check of scenes, templates and data: every node built through the type registry, with templates and
+/// data from any bundle. Other XML files are checked for being well-formed.
+[[nodiscard]] std::vector<SceneError> checkScene(const AssetSource& bundle, std::string_view path,
+                                                 std::string_view text);
 
 /// The steps of a real build, in order.
 [[nodiscard]] std::vector<PackStep> standardSteps();

@@ -1,11 +1,17 @@
+#include "pack/AtlasStep.h"
+#include "pack/FontStep.h"
 #include "pack/Packer.h"
+#include "pack/SoundSynth.h"
 
 namespace orvex::pack {
 
 std::vector<PackStep> standardSteps() {
+    // Art first, so that the check sees what it made.
     return {
-        // Art steps (SVG to atlas, fonts, synthesized sounds) go here, so that the check sees what they made.
-        checkScenesStep(checkXml),
+        atlasStep(),
+        fontsStep("core"),
+        soundsStep(),
+        checkScenesStep(checkScene),
     };
 }
 

@@ -200,8 +200,9 @@ void World::forRunning(Hook&& hook) {
 Subscription World::onPhase(FramePhase phase, std::function<void()> hook) {
     auto held = std::make_shared<std::function<void()>>(std::move(hook));
     hooks.emplace_back(phase, held);
-    return Subscription([this, weak = std::weak_ptr(held)] {
-        std::erase_if(hooks, [&](const auto& entry) { return entry.second == weak.lock(); });
+    return Subscription([this, living = std::weak_ptr(alive), weak = std::weak_ptr(held)] {
+        if (!living.expired())
+            std::erase_if(hooks, [&](const auto& entry) { return entry.second == weak.lock(); });
     });
 }
 
@@ -257,8 +258,9 @@ void World::frame(float elapsed) {
 Subscription World::addBusyTest(std::function<bool()> test) {
     auto held = std::make_shared<std::function<bool()>>(std::move(test));
     busyTests.push_back(held);
-    return Subscription([this, weak = std::weak_ptr(held)] {
-        std::erase_if(busyTests, [&](const auto& entry) { return entry == weak.lock(); });
+    return Subscription([this, living = std::weak_ptr(alive), weak = std::weak_ptr(held)] {
+        if (!living.expired())
+            std::erase_if(busyTests, [&](const auto& entry) { return entry == weak.lock(); });
     });
 }
 

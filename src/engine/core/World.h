@@ -139,6 +139,8 @@ private:
     double fixedDebt = 0;
     bool paused = false;
     bool clearing = false;
+    // Last, so that it goes first: a subscription that outlives the world then lets it be.
+    std::shared_ptr<char> alive = std::make_shared<char>();
 };
 
 /// The world of the present run.

@@ -57,6 +57,28 @@ int DisplayList::addQuad(const DrawKey& key, Texture* texture, const Rect& rect,
     return add(key, texture, corners, quad, Color{}, clip, blend);
 }
 
+DisplayList::ItemView DisplayList::item(int index) const {
+    const Item& held = items.at(std::size_t(index));
+    return {held.key,
+            held.texture,
+            std::span(vertices).subspan(std::size_t(held.firstVertex), std::size_t(held.vertexCount)),
+            std::span(indices).subspan(std::size_t(held.firstIndex), std::size_t(held.indexCount)),
+            held.clip,
+            held.blend};
+}
+
+void DisplayList::reshape(int index, std::span<const Vertex> newVertices, std::span<const int> newIndices) {
+    Item& held = items.at(std::size_t(index));
+    // The old triangles stay behind unused until the list is cleared.
+    held.firstVertex = int(vertices.size());
+    held.vertexCount = int(newVertices.size());
+    held.firstIndex = int(indices.size());
+    held.indexCount = int(newIndices.size());
+    vertices.insert(vertices.end(), newVertices.begin(), newVertices.end());
+    for (int i : newIndices)
+        indices.push_back(std::clamp(i, 0, std::max(0, int(newVertices.size()) - 1)));
+}
+
 int DisplayList::drawCallOf(int item) const {
     return item >= 0 && item < size() ? items[std::size_t(item)].drawCall : -1;
 }

@@ -52,6 +52,19 @@ public:
     int addQuad(const DrawKey& key, Texture* texture, const Rect& rect, Vec2 uvMin, Vec2 uvMax, Color color,
                 std::optional<Rect> clip = std::nullopt, BlendMode blend = BlendMode::Alpha);
 
+    /// What an item holds, for effects that rework what a widget added. Valid until the list changes.
+    struct ItemView {
+        DrawKey key;
+        Texture* texture = nullptr;
+        std::span<const Vertex> vertices; // canvas units, colours with the tint multiplied in
+        std::span<const int> indices;     // into `vertices`
+        std::optional<Rect> clip;
+        BlendMode blend = BlendMode::Alpha;
+    };
+    [[nodiscard]] ItemView item(int index) const;
+    /// Gives an item other triangles, in the same form as `item` shows them; they must not lie in this list.
+    void reshape(int index, std::span<const Vertex> vertices, std::span<const int> indices);
+
     [[nodiscard]] int size() const { return int(items.size()); }
     [[nodiscard]] bool empty() const { return items.empty(); }
 

@@ -96,9 +96,11 @@ void Tween::seek(float position) {
     elapsed = std::max(elapsed, position);
     if (elapsed < delaySeconds)
         return;
-    if (!hasStarted) {
+    if (!hasStarted || replaying) {
+        if (!hasStarted)
+            startup();
         hasStarted = true;
-        startup();
+        replaying = false;
         if (!fire(startCallback) || finished)
             return;
     }
@@ -196,6 +198,7 @@ void Tween::rewind() {
     elapsed = 0;
     loop = 0;
     finished = false;
+    replaying = hasStarted;
 }
 
 // --- Values ---

@@ -79,7 +79,8 @@ protected:
     virtual void finishLoop(bool /*backward*/) {}
     /// A new loop of this tween's own begins.
     virtual void nextLoop() {}
-    /// Inside a sequence: back to the start of a play, keeping the start values read.
+    /// Inside a sequence: back to the start of a play, keeping the start values read. The next play calls the
+    /// start callback again.
     virtual void rewind();
     /// Inside a sequence with incremental loops: every value moves on by one play's change.
     virtual void shiftForward() {}
@@ -117,6 +118,7 @@ private:
     float elapsed = 0;
     int loop = 0;
     bool hasStarted = false;
+    bool replaying = false;
     bool finished = false;
     bool killed = false;
     bool completing = false;

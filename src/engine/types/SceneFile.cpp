@@ -19,7 +19,8 @@ struct SceneFiles::Template {
         std::string field;
     };
     std::unique_ptr<Node> prototype;
-    std::map<std::string, Param, std::less<>> params;
+    /// A parameter may set fields of several nodes (a tab's text on its label for each state).
+    std::map<std::string, std::vector<Param>, std::less<>> params;
 };
 
 namespace {
@@ -140,13 +141,14 @@ public:
                 return fail(element, fmt::format("active=\"{}\" is not true or false", value));
             node.setActive(active);
         } else if (used && used->params.contains(key)) {
-            const auto& param = used->params.find(key)->second;
-            Node* target = node.find(param.node);
-            if (!target)
-                return fail(element, fmt::format("the template's parameter {} names no node {}", key, param.node));
-            if (!setField(*target, param.component, param.field, value, element))
-                fail(element,
-                     fmt::format("the template's parameter {} has no field {} at {}", key, param.field, param.node));
+            for (const auto& param : used->params.find(key)->second) {
+                Node* target = node.find(param.node);
+                if (!target)
+                    fail(element, fmt::format("the template's parameter {} names no node {}", key, param.node));
+                else if (!setField(*target, param.component, param.field, value, element))
+                    fail(element, fmt::format("the template's parameter {} has no field {} at {}", key, param.field,
+                                              param.node));
+            }
         } else if (!setField(node, {}, std::string(key), value, element)) {
             fail(element, fmt::format("unknown attribute {}", key));
         }
@@ -241,6 +243,12 @@ public:
             break;
         }
         case FieldInfo::Kind::List:
+            // A list in a file replaces the field's defaults. References inside the items wait for the end of
+            // the file, so the items must not move until then.
+            field.clear(object);
+            field.reserve(object, std::size_t(std::ranges::count_if(element.children(), [](const pugi::xml_node& item) {
+                              return item.type() == pugi::node_element;
+                          })));
             for (const auto& item : element.children()) {
                 if (item.type() != pugi::node_element)
                     continue;
@@ -321,8 +329,8 @@ const SceneFiles::Template* SceneFiles::findTemplate(std::string_view name, std:
     Builder builder(*this, path, *text, errors);
     const auto top = document.document_element();
     for (const auto& param : top.children("param"))
-        made->params[param.attribute("name").value()] = {
-            param.attribute("node").value(), param.attribute("component").value(), param.attribute("field").value()};
+        made->params[param.attribute("name").value()].push_back(
+            {param.attribute("node").value(), param.attribute("component").value(), param.attribute("field").value()});
     const auto rootElement = top.child("node");
     if (!rootElement)
         errors.push_back({path, lineOf(*text, top.offset_debug()), "a template holds one <node>"});

@@ -38,10 +38,14 @@ struct SceneError {
 ///
 ///     <template>
 ///       <param name="title" node="title" field="text"/>
+///       <param name="size" node="" field="size"/>
+///       <param name="size" node="view" component="Panel" field="clipSize"/>
 ///       <node name="panel"> ... </node>
 ///     </template>
 ///
-/// Fields are set and references resolved before the tree joins the world, so before any hook runs.
+/// A parameter sets a field of a node of the template (the root is ""), of the named component or else of the first
+/// that has it; one name may stand for several fields. Fields are set and references resolved before the tree joins
+/// the world, so before any hook runs.
 class SceneFiles {
 public:
     explicit SceneFiles(const AssetSource& files) : files(files) {}

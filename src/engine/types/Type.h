@@ -71,11 +71,16 @@ public:
     virtual bool set(void* object, const Value& value) const = 0;
     virtual void copy(const void* from, void* to, const Remap& remap) const = 0;
 
+    /// Lists: removes every item.
+    virtual void clear(void* /*object*/) const {}
     /// Records, lists and polymorphic records: the type of what they hold (for a list, of its items).
     [[nodiscard]] virtual const TypeInfo* itemType() const { return nullptr; }
     /// Records: the nested record. Lists: a new item at the end, of `type` (for lists of `Poly`). Poly: a new
     /// value of `type`. Null when `type` does not fit.
     virtual void* open(void* /*object*/, const TypeInfo* /*type*/) const { return nullptr; }
+    /// Lists: makes room for `count` more items, so that items opened next do not move while references into
+    /// them wait to be bound.
+    virtual void reserve(void* /*object*/, std::size_t /*count*/) const {}
 
 private:
     std::string fieldName;
@@ -357,7 +362,31 @@ public:
             }
         } else {
             target = source;
+            // Nested records are copied whole; their references are then remapped like the object's own.
+            if constexpr (kindOf() == Kind::Record) {
+                remapNested(TypeRegistry::find(typeid(V)), &source, &target, remap);
+            } else if constexpr (kindOf() == Kind::Poly) {
+                if (source)
+                    remapNested(TypeRegistry::of(static_cast<const Record&>(*source)), source.get(), target.get(),
+                                remap);
+            } else if constexpr (kindOf() == Kind::List) {
+                using Item = typename V::value_type;
+                for (std::size_t i = 0; i < source.size() && i < target.size(); ++i) {
+                    if constexpr (FieldTraits<Item>::kind == Kind::Poly) {
+                        if (source[i])
+                            remapNested(TypeRegistry::of(static_cast<const Record&>(*source[i])), source[i].get(),
+                                        target[i].get(), remap);
+                    } else {
+                        remapNested(TypeRegistry::find(typeid(Item)), &source[i], &target[i], remap);
+                    }
+                }
+            }
         }
+    }
+    /// Lists: the items a scene file gives replace the defaults.
+    void clear(void* object) const override {
+        if constexpr (kindOf() == Kind::List)
+            (static_cast<C*>(object)->*member).clear();
     }
     const TypeInfo* itemType() const override {
         if constexpr (kindOf() == Kind::List)
@@ -367,6 +396,12 @@ public:
         else if constexpr (kindOf() == Kind::Poly)
             return itemInfo<V>();
         return nullptr;
+    }
+    void reserve(void* object, std::size_t count) const override {
+        if constexpr (kindOf() == Kind::List) {
+            V& slot = static_cast<C*>(object)->*member;
+            slot.reserve(slot.size() + count);
+        }
     }
     void* open(void* object, const TypeInfo* type) const override {
         V& slot = static_cast<C*>(object)->*member;
@@ -392,6 +427,11 @@ public:
     }
 
 private:
+    template <class X>
+    static void remapNested(const TypeInfo* type, const X* from, X* to, const Remap& remap) {
+        if (type)
+            type->copyFields(rootPointer(const_cast<X*>(from)), rootPointer(to), remap);
+    }
     template <class Item>
     static const TypeInfo* itemInfo() {
         if constexpr (FieldTraits<Item>::kind == Kind::Poly)

@@ -2,6 +2,7 @@
 
 #include "engine/base/RunLocal.h"
 #include "engine/core/World.h"
+#include "engine/draw/MaterialEffect.h"
 #include "engine/draw/RenderDevice.h"
 #include "engine/types/Type.h"
 #include "engine/widgets/Panel.h"
@@ -39,6 +40,8 @@ namespace {
 struct Inherited {
     DrawKey key;
     float alpha = 1;
+    /// Colour from widgets that tint what is below them; its alpha is unused.
+    Color tint{};
     std::optional<Rect> clip;
 };
 
@@ -65,17 +68,24 @@ void Canvas::collect(Node& node, DisplayList& out) {
                 const float alpha = inherited.alpha * widget->alpha();
                 if (alpha > 0.001f) {
                     const Matrix toCanvas = toCanvasUnits * at.worldMatrix();
+                    const Material* material = widget->material.get();
                     DrawContext context{out,
-                                        {inherited.key.panel, widget->depth(), 0},
+                                        {inherited.key.panel, widget->depth(), material ? material->renderQueue : 0},
                                         toCanvas,
-                                        widget->color().withAlpha(alpha),
+                                        (widget->color() * inherited.tint).withAlpha(alpha),
                                         inherited.clip,
                                         canvas.view.scale * glm::length(Vec3(toCanvas[0]))};
+                    const int first = out.size();
                     widget->fill(context);
                     if (widget->onRender)
                         widget->onRender(*widget, context);
+                    // The render callback may have changed the values, so the effect comes last.
+                    if ((material = widget->material.get()))
+                        applyMaterial(out, first, out.size(), *material, &widget->properties);
                 }
                 inherited.alpha = alpha;
+                if (widget->tintsChildren)
+                    inherited.tint = inherited.tint * widget->color();
             }
             for (Node* child : at.children())
                 visit(*child, inherited);

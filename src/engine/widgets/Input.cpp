@@ -401,7 +401,9 @@ Input::Shown Input::shown() const {
 
 void Input::refresh() {
     canvas().invalidate();
-    if (!label)
+    // Before `awake` the label still has its own colour, which is taken for the text's; a hint set from the scene
+    // must not overwrite it first.
+    if (!label || !awoken())
         return;
     if (!focusedNow && content.empty() && composing.empty()) {
         label->setText(hintText);

@@ -20,7 +20,9 @@ void Widget::describe(Type<Widget>& type) {
         .field("left", &Widget::leftAnchor)
         .field("right", &Widget::rightAnchor)
         .field("bottom", &Widget::bottomAnchor)
-        .field("top", &Widget::topAnchor);
+        .field("top", &Widget::topAnchor)
+        .field("material", &Widget::material)
+        .field("properties", &Widget::properties);
 }
 ORVEX_TYPE(Widget, Component);
 

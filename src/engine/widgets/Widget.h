@@ -4,6 +4,7 @@
 #include "engine/base/Signal.h"
 #include "engine/core/Node.h"
 #include "engine/draw/DisplayList.h"
+#include "engine/draw/Material.h"
 
 #include <array>
 #include <functional>
@@ -74,6 +75,16 @@ public:
     /// Places the anchored sides now; the canvas does it every frame for widgets that have anchors.
     void updateAnchors();
     [[nodiscard]] bool anchored() const;
+
+    /// When set, its colour (not only its alpha) multiplies into every widget below it, as a figure's tint does.
+    bool tintsChildren = false;
+
+    /// How it is drawn: a render queue and an effect with its values (see `MaterialEffect`); empty draws plainly.
+    /// Shared materials come from data ("@goldGlow"); one made for this widget alone must outlive it.
+    Ref<Material> material;
+    /// This widget's own material values, over its material's. After changing them in code, call
+    /// `canvas().invalidate()`.
+    MaterialProperties properties;
 
     /// Raised when size, pivot, colour, alpha or depth change.
     Signal<Widget&> changed;

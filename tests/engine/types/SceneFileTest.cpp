@@ -60,6 +60,49 @@ public:
 };
 ORVEX_TYPE(Box, Component);
 
+struct Link {
+    std::string label;
+    Ref<Caption> to;
+    static void describe(Type<Link>& type) { type.field("label", &Link::label).field("to", &Link::to); }
+};
+ORVEX_TYPE(Link, Link);
+
+class Links : public Component {
+public:
+    static void describe(Type<Links>& type) { type.field("links", &Links::links); }
+    std::vector<Link> links;
+};
+ORVEX_TYPE(Links, Component);
+
+struct Pointer {
+    Ref<Node> at;
+    static void describe(Type<Pointer>& type) { type.field("at", &Pointer::at); }
+};
+ORVEX_TYPE(Pointer, Pointer);
+
+class Pointers : public Component {
+public:
+    static void describe(Type<Pointers>& type) { type.field("list", &Pointers::list).field("one", &Pointers::one); }
+    std::vector<Pointer> list{Pointer{}, Pointer{}};
+    Pointer one;
+};
+ORVEX_TYPE(Pointers, Component);
+
+/// A record that points into the tree, as a widget's anchors do.
+struct Aim {
+    Ref<Caption> to;
+    static void describe(Type<Aim>& type) { type.field("to", &Aim::to); }
+};
+ORVEX_TYPE(Aim, Aim);
+
+class Linked : public Component {
+public:
+    static void describe(Type<Linked>& type) { type.field("link", &Linked::link).field("more", &Linked::more); }
+    Aim link;
+    std::vector<Aim> more;
+};
+ORVEX_TYPE(Linked, Component);
+
 class SceneFiles : public testing::Fresh {
 protected:
     MemorySource files;
@@ -115,12 +158,40 @@ TEST_F(SceneFiles, BuildsNodesComponentsTemplatesAndNestedRecords) {
     EXPECT_THAT(box->submitted, ::testing::ElementsAre("3x ok"));
 }
 
+TEST_F(SceneFiles, ListsReplaceTheirDefaultsAndNestedReferencesFollowCopies) {
+    auto roots = load(R"(<scene><node name="a"><Pointers><list><item at="b"/></list><one at="."/></Pointers>
+  <node name="b"/></node></scene>)");
+    ASSERT_TRUE(errors.empty()) << errors[0].text();
+    const auto* original = roots[0]->get<Pointers>();
+    ASSERT_EQ(original->list.size(), 1u);
+    EXPECT_EQ(original->list[0].at.get(), roots[0]->find("b"));
+    auto copy = roots[0]->clone();
+    EXPECT_EQ(copy->get<Pointers>()->list[0].at.get(), copy->find("b"));
+    EXPECT_EQ(copy->get<Pointers>()->one.at.get(), copy.get());
+}
+
 TEST(TypeRegistry, APlainRecordHasNoBase) {
     const TypeInfo* margins = TypeRegistry::find(typeid(Margins));
     ASSERT_NE(margins, nullptr);
     EXPECT_EQ(margins->base(), nullptr);
     EXPECT_EQ(margins->fields().size(), 2u);
     EXPECT_EQ(margins->field("top"), nullptr);
+}
+
+TEST_F(SceneFiles, ReferencesInAListOfRecordsBindEachItem) {
+    // Binding waits for the end of the file, by which time a growing list would have moved its items.
+    auto roots = load(R"(<scene><node name="n"><Links><links>
+  <item label="a" to="a"/><item label="b" to="b"/><item label="c" to="c"/><item label="d" to="a"/><item label="e"/>
+</links></Links>
+  <node name="a"><Caption text="A"/></node><node name="b"><Caption text="B"/></node><node name="c"><Caption text="C"/></node>
+</node></scene>)");
+    ASSERT_TRUE(errors.empty()) << errors[0].text();
+    const auto& links = roots[0]->get<Links>()->links;
+    ASSERT_EQ(links.size(), 5u);
+    std::string seen;
+    for (const Link& link : links)
+        seen += link.label + "=" + (link.to ? link.to->text : "-") + " ";
+    EXPECT_EQ(seen, "a=A b=B c=C d=A e=- ");
 }
 
 TEST_F(SceneFiles, FaultsNameTheFileTheLineAndTheCause) {
@@ -155,6 +226,38 @@ TEST_F(SceneFiles, ValidationChecksWithoutKeepingAnything) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].text(), "scenes/bad.xml:1: size=\"1\" does not fit the field");
     EXPECT_TRUE(world().roots().empty());
+}
+
+} // namespace
+} // namespace orvex
+
+namespace orvex {
+namespace {
+
+TEST_F(SceneFiles, CopiesOfATemplatePointIntoThemselvesAndAParameterMaySetSeveralFields) {
+    files.files["templates/tab.xml"] = R"(<template>
+  <param name="text" node="off" field="text"/>
+  <param name="text" node="on" field="text"/>
+  <node name="tab">
+    <node name="off"><Caption/></node>
+    <node name="on"><Caption/></node>
+    <node name="look"><Linked><link to="../on"/><more><item to="../off"/></more></Linked></node>
+  </node>
+</template>)";
+    auto roots = load(R"(<scene><node name="tabs">
+  <node name="a" use="tab" text="TẤT CẢ"/>
+  <node name="b" use="tab" text="BẠN BÈ"/>
+</node></scene>)");
+    ASSERT_TRUE(errors.empty()) << errors[0].text();
+    for (const char* name : {"a", "b"}) {
+        const Node& tab = *roots[0]->find(name);
+        const auto* linked = tab.find("look")->get<Linked>();
+        EXPECT_EQ(linked->link.to.get(), tab.find("on")->get<Caption>()) << name;
+        ASSERT_EQ(linked->more.size(), 1u);
+        EXPECT_EQ(linked->more[0].to.get(), tab.find("off")->get<Caption>()) << name;
+        EXPECT_EQ(linked->link.to->text, tab.find("off")->get<Caption>()->text);
+    }
+    EXPECT_EQ(roots[0]->find("b/on")->get<Caption>()->text, "BẠN BÈ");
 }
 
 } // namespace

@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         writeFile(assets / "common_scene/scenes/login.xml", "<scene>\n  <node name='form'/>\n</scene>\n");
         writeFile(assets / "common_scene/scenes/splash.xml", "<scene/>");
-        writeFile(assets / "common_scene/templates/panel.xml", "<template/>");
+        writeFile(assets / "common_scene/templates/panel.xml", "<template><node name='panel'/></template>");
         writeFile(assets / "common_scene/.login.xml.swp", "editor litter");
         writeFile(assets / "asset_sound/sounds/deal.wav", std::string(3000, 'd'));
     }
@@ -93,7 +93,7 @@ TEST_F(PackerTest, AFaultySceneFailsWithFileAndLine) {
 TEST_F(PackerTest, ACheckSeesTheWholeBundleAndNamesTheFaultyFile) {
     const PackReport report = pack({checkScenesStep(
         [](const AssetSource& bundle, std::string_view path, std::string_view) -> std::vector<SceneError> {
-            if (path == "scenes/login.xml" && bundle.read("templates/panel.xml") == "<template/>")
+            if (path == "scenes/login.xml" && bundle.contains("templates/panel.xml"))
                 return {{.file = "templates/panel.xml", .line = 1, .cause = "unknown component \"Box\""}};
             return {};
         })});

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "journey/Journey.h"
+#include "sandbox/SandboxServer.h"
+
+#include <filesystem>
+
+namespace orvex::journey {
+
+/// The sandbox in this process, on loopback, on the journey's stepped clock.
+class SandboxServices final : public Services {
+public:
+    /// Serves `bundles`; writes the client's settings and the sandbox's authority into `folder`.
+    SandboxServices(const std::filesystem::path& bundles, const std::filesystem::path& folder);
+
+    std::filesystem::path settingsFile() const override { return settings; }
+    void advance(float seconds) override { server.advance(seconds); }
+    bool busy() const override { return server.busy(); }
+    bool control(const Step& step, std::string& why) override;
+    void reset() override { server.reset(); }
+
+private:
+    mutable sandbox::SandboxServer server;
+    std::filesystem::path settings;
+};
+
+} // namespace orvex::journey

@@ -1,0 +1,91 @@
+#pragma once
+/// What an area of the sandbox is given: the calls that register its answers to web requests and socket messages,
+/// and the sandbox's shared state. Each area is one file under areas/ with one `add...(Area&)` function, listed in
+/// areas/Areas.cpp. Handlers run on the sandbox's one network thread, one at a time, so they need no locks.
+
+#include "sandbox/Message.h"
+#include "sandbox/Players.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace orvex::sandbox {
+
+class Sandbox;
+
+/// Where the sandbox can be reached, fixed once its port is bound.
+struct Site {
+    std::string web;               ///< "https://127.0.0.1:PORT", no trailing "/"
+    std::string socket;            ///< "wss://127.0.0.1:PORT/ws"
+    std::filesystem::path bundles; ///< the folder of NAME.bundle and NAME.bundle.manifest
+};
+
+struct WebRequest {
+    std::string method; ///< "GET", "POST", ...
+    std::string path;   ///< without the query
+    std::map<std::string, std::string> query;
+    std::map<std::string, std::string> headers; ///< names in lower case
+    std::string body;
+
+    /// The body as JSON; a discarded value (`is_discarded()`) when it is none.
+    [[nodiscard]] nlohmann::json json() const;
+};
+
+struct WebAnswer {
+    int status = 200;
+    std::string contentType = "application/json";
+    std::string body;
+
+    [[nodiscard]] static WebAnswer json(const nlohmann::json& body, int status = 200);
+    [[nodiscard]] static WebAnswer text(int status, std::string body);
+    [[nodiscard]] static WebAnswer bytes(std::string body, std::string contentType = "application/octet-stream");
+};
+
+/// The client at the other end of one game socket. Lives while the socket is open; `send` after a close does
+/// nothing.
+class Peer {
+public:
+    virtual ~Peer() = default;
+    /// Queues one binary frame holding `message`.
+    virtual void send(const Message& message) = 0;
+    /// Cuts the connection at once, with no closing handshake.
+    virtual void cut() = 0;
+
+    /// Sends the reply of `request`: its type + 1, with `fields`.
+    void reply(const Message& request, std::map<std::uint8_t, Value> fields);
+
+    /// The account signed in on this socket; null before a login.
+    Player* player = nullptr;
+};
+
+using WebHandler = std::function<WebAnswer(const WebRequest&)>;
+using MessageHandler = std::function<void(const Message& request, Peer& peer)>;
+
+class Area {
+public:
+    explicit Area(Sandbox& sandbox) : sandbox(sandbox) {}
+
+    /// Answers POST requests on `path` (the query is ignored). A path ending in "/*" takes every path under it.
+    void post(std::string path, WebHandler handler);
+    /// As `post`, for GET.
+    void get(std::string path, WebHandler handler);
+    /// Answers every socket message of `type`. One handler per type.
+    void on(std::uint16_t type, MessageHandler handler);
+
+    [[nodiscard]] const Site& site() const;
+    /// The accounts. A `reset` replaces them, after it has cut every socket.
+    [[nodiscard]] Players& players();
+    /// The sandbox's clock, in seconds; it follows the journey's in journeys and real time otherwise.
+    [[nodiscard]] double now() const;
+    /// Runs `action` on the network thread once the clock has moved on by `seconds`.
+    void after(double seconds, std::function<void()> action);
+
+private:
+    Sandbox& sandbox;
+};
+
+} // namespace orvex::sandbox

@@ -1,0 +1,29 @@
+#include "sandbox/Players.h"
+
+namespace orvex::sandbox {
+
+Players::Players() {
+    add({.username = std::string(demoUsername),
+         .password = std::string(demoPassword),
+         .fullName = std::string(demoFullName),
+         .money = 25'000'000,
+         .gold = 1'000,
+         .safe = 0});
+}
+
+Player* Players::find(std::string_view username) {
+    for (const auto& player : players)
+        if (player->username == username)
+            return player.get();
+    return nullptr;
+}
+
+Player* Players::add(Player player) {
+    if (find(player.username))
+        return nullptr;
+    player.id = players.empty() ? 1 : players.back()->id + 1;
+    players.push_back(std::make_unique<Player>(std::move(player)));
+    return players.back().get();
+}
+
+} // namespace orvex::sandbox

@@ -1,0 +1,10 @@
+#include "sandbox/areas/Areas.h"
+
+namespace orvex::sandbox {
+
+void addAreas(Area& area) {
+    addBootstrap(area);
+    addBundles(area);
+}
+
+} // namespace orvex::sandbox

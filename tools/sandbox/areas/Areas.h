@@ -1,0 +1,25 @@
+#pragma once
+/// The areas of the sandbox, each in its own file here, and the addresses that the client's settings name.
+
+#include <string_view>
+
+namespace orvex::sandbox {
+
+class Area;
+
+/// Where the client's settings send the bootstrap request.
+inline constexpr std::string_view bootstrapPath = "/api/v1/Public/GetConfig";
+/// Where the bootstrap answer puts the bundles: this + "/" + the asset version + "/Android/" + NAME.
+inline constexpr std::string_view bundlesPath = "/bundles";
+/// The game socket's path.
+inline constexpr std::string_view socketPath = "/ws";
+/// The control channel's path (README.md).
+inline constexpr std::string_view controlPath = "/_control";
+
+/// Registers every area below.
+void addAreas(Area& area);
+
+void addBootstrap(Area& area);
+void addBundles(Area& area);
+
+} // namespace orvex::sandbox
