@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/types/Type.h"
 #include "engine/widgets/Widget.h"
+#include "framework/actions/RootMotionController.h"
 #include "ui/visual/Line.h"
 
 namespace orvex {
@@ -95,7 +96,7 @@ void LineController::placeMarker(Node& marker, Vec3 point) const {
 }
 
 void LineController::startDraw() {
-    // A fade in progress is an action on this node; stopping it belongs to the action runner once one is here.
+    RootMotionController::stopAllAction(&node()); // ends a fade in progress
     isstartDraw = true;
     currentState = 0;
     // Each drawing starts from its first point: nothing of the last one's progress is kept.
@@ -212,6 +213,19 @@ void LineController::setRenderOrder(int pOder) {
         if (Line* line = pooled.get())
             for (Line* below : line->node().getAllInChildren<Line>(true))
                 below->setRenderQueue(pOder);
+}
+
+void LineFade::setUpAction(RootMotionController* pRoot) {
+    if (!line && pRoot)
+        line = pRoot->node().get<LineController>();
+    if (!hasFixedStart(_typeActionBehavior) && line)
+        _from = line->Alpha();
+    NimoFloatAction::setUpAction(pRoot);
+}
+
+void LineFade::extendCallBack(Node&) {
+    if (LineController* faded = line.get())
+        faded->setAlpha(_current);
 }
 
 } // namespace orvex

@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Component.h"
+#include "framework/actions/ValueActions.h"
 
 #include <vector>
 
@@ -84,6 +85,21 @@ private:
     float _alpha = 1;
     int lastqueue = 0;
     int sortOrder = 0;
+};
+
+/// Fades a `LineController` (`Alpha`), as an action run on the line's node; the line is the one on the runner's
+/// node unless set. Without `from` it starts from the line's present alpha.
+class LineFade : public NimoFloatAction, public ValueActionFactories<LineFade, float> {
+public:
+    using NimoFloatAction::NimoFloatAction;
+    LineFade() = default;
+    using ValueActionFactories::from;
+    using ValueActionFactories::to;
+
+    Ref<LineController> line;
+
+    void extendCallBack(Node& pObject) override;
+    void setUpAction(RootMotionController* pRoot) override;
 };
 
 } // namespace orvex

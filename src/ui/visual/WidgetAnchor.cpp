@@ -6,6 +6,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "framework/util/extensions/MathExtends.h"
+#include "ui/visual/MoveToTarget.h"
 
 namespace orvex {
 
@@ -138,7 +139,8 @@ void AnchorFix::update() {
 void AutoRelativeChild::describe(Type<AutoRelativeChild>& type) {
     type.field("forceRefreshRelative", &AutoRelativeChild::forceRefreshRelative)
         .action("setRelativeAllchild", &AutoRelativeChild::setRelativeAllchild)
-        .action("clearRelativeAllchild", &AutoRelativeChild::clearRelativeAllchild);
+        .action("clearRelativeAllchild", &AutoRelativeChild::clearRelativeAllchild)
+        .action("testOut", &AutoRelativeChild::testOut);
 }
 ORVEX_TYPE(AutoRelativeChild, Component);
 
@@ -215,6 +217,11 @@ void AutoRelativeChild::relativeAllChildOf(Node& pTransForm) {
         }
         relativeAllChildOf(*child);
     }
+}
+
+void AutoRelativeChild::testOut() {
+    if (auto* mover = node().get<MoveToTarget>())
+        mover->runActionName("out");
 }
 
 void AutoRelativeChild::clearRelativeAllchild() {

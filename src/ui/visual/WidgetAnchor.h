@@ -87,6 +87,8 @@ public:
     /// Left, top, right and bottom of a rectangle given by its corners: bottom-left, top-left, top-right,
     /// bottom-right.
     [[nodiscard]] static std::array<float, 4> getSides(const std::array<Vec3, 4>& corners);
+    /// Runs the movement named "out" of the `MoveToTarget` on this node.
+    void testOut();
 
     /// Also anchors widgets that have anchors already.
     bool forceRefreshRelative = false;

@@ -5,6 +5,8 @@
 #include "engine/types/SceneFile.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/actions/RootMotionController.h"
+#include "framework/actions/Sequences.h"
 #include "ui/visual/Line.h"
 #include "ui/visual/LineController.h"
 
@@ -166,6 +168,27 @@ TEST_F(Lines, AlphaFadesSegmentsAndMarkersKeepingTheirColour) {
     controller.setAlpha(1);
     EXPECT_EQ(segment.startColor(), Color::rgb(0xff0000));
     EXPECT_EQ(controller.markers()[1]->get<Widget>()->alpha(), 1);
+}
+
+TEST_F(Lines, AFadeIsAnActionOnTheLineAndANewDrawingEndsIt) {
+    controller.setPoints(worldPoints({{0, 0, 0}, {30, 0, 0}}), true);
+    controller.startDraw();
+    drawToEnd();
+    RootMotionController::runAction(&controllerNode,
+                                    {Sequences::create({LineFade::to(0, 0.5f, true), DelayTime::create(0.2f),
+                                                        LineFade::to(1, 0.5f, true)->from(0.5f)})});
+    frames(15, frame);
+    EXPECT_NEAR(controller.Alpha(), 0.5f, 0.05f) << "from the line's own alpha";
+    frames(18, frame); // into the pause
+    EXPECT_FLOAT_EQ(controller.Alpha(), 0);
+    EXPECT_EQ(controller.lines()[0]->startColor().a, 0);
+    frames(14, frame); // the second fade has begun
+    EXPECT_GE(controller.Alpha(), 0.5f) << "from the given start";
+    EXPECT_LT(controller.Alpha(), 0.7f);
+    controller.startDraw();
+    const float now = controller.Alpha();
+    frames(10, frame);
+    EXPECT_EQ(controller.Alpha(), now) << "the fade was stopped";
 }
 
 TEST_F(Lines, ANodeChainIsFollowedEveryFrame) {
