@@ -151,7 +151,8 @@ void Line::fill(DrawContext& context) {
     if (indices.empty())
         return;
     DrawKey key = context.key;
-    key.renderQueue = queue;
+    if (queue != 0)
+        key.renderQueue = queue;
     context.list.add(key, shown ? shown->texture : nullptr, vertices, indices, context.tint, context.clip);
 }
 

@@ -37,7 +37,8 @@ public:
     /// A picture of `pictures()` stretched along the line (u from start to end, v across); none draws colour.
     [[nodiscard]] const std::string& picture() const { return pictureName; }
     void setPicture(std::string name);
-    /// Orders the line among what is drawn at its panel and depth: lower first, 0 where plain widgets are.
+    /// Orders the line among what is drawn at its panel and depth: lower first, 0 where plain widgets are. 0
+    /// leaves it where its material puts it.
     [[nodiscard]] int renderQueue() const { return queue; }
     void setRenderQueue(int queue);
 

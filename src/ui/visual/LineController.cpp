@@ -2,7 +2,10 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/draw/Material.h"
 #include "engine/types/Type.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "framework/actions/RootMotionController.h"
 #include "ui/visual/Line.h"
@@ -24,6 +27,10 @@ void LineController::describe(Type<LineController>& type) {
         .action("clearLine", &LineController::clearLine);
 }
 ORVEX_TYPE(LineController, Component);
+
+LineController::LineController() = default;
+
+LineController::~LineController() = default;
 
 void LineController::awake() {
     clearLine();
@@ -194,11 +201,31 @@ void LineController::setAlpha(float value) {
     _alpha = value;
 }
 
+void LineController::queueOwn(Widget& widget, int queue) {
+    Material* own = nullptr;
+    for (const auto& material : ownMaterials)
+        if (widget.material.get() == material.get())
+            own = material.get();
+    if (!own) {
+        auto made = std::make_unique<Material>();
+        if (const Material* before = widget.material.get())
+            made->copyFrom(*before);
+        own = made.get();
+        ownMaterials.push_back(std::move(made));
+        widget.material = own;
+    }
+    own->renderQueue = queue;
+    canvas().invalidate();
+}
+
 void LineController::setRenderQueue(int value) {
     lastqueue = value;
     for (const Ref<Line>& pooled : cacheLine)
         if (Line* line = pooled.get())
             line->setRenderQueue(value);
+    for (const Ref<Widget>& found : _allRenders)
+        if (Widget* widget = found.get(); widget && typeid(*widget) == typeid(Sprite))
+            queueOwn(*widget, value + 1);
 }
 
 void LineController::setSortOrder(int value) {
@@ -210,9 +237,13 @@ void LineController::setSortOrder(int value) {
 
 void LineController::setRenderOrder(int pOder) {
     for (const Ref<Line>& pooled : cacheLine)
-        if (Line* line = pooled.get())
-            for (Line* below : line->node().getAllInChildren<Line>(true))
-                below->setRenderQueue(pOder);
+        if (Line* segment = pooled.get())
+            for (Widget* widget : segment->node().getAllInChildren<Widget>(true)) {
+                if (auto* line = dynamic_cast<Line*>(widget))
+                    line->setRenderQueue(pOder);
+                else
+                    queueOwn(*widget, typeid(*widget) == typeid(Sprite) ? pOder + 1 : pOder);
+            }
 }
 
 void LineFade::setUpAction(RootMotionController* pRoot) {

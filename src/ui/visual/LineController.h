@@ -5,11 +5,13 @@
 #include "engine/core/Component.h"
 #include "framework/actions/ValueActions.h"
 
+#include <memory>
 #include <vector>
 
 namespace orvex {
 
 class Line;
+class Material;
 class Node;
 class Widget;
 template <class>
@@ -25,6 +27,9 @@ class LineController : public Component {
 public:
     static void describe(Type<LineController>& type);
 
+    LineController();
+    ~LineController() override;
+
     /// Stores the points; with `pLocal` they are world positions, turned into this node's local space.
     void setPoints(std::vector<Vec3> points, bool pLocal);
     /// Draws the stored points from the first, whatever was drawn before. Fewer than two points draw nothing
@@ -34,12 +39,13 @@ public:
     [[nodiscard]] float Alpha() const { return _alpha; }
     void setAlpha(float value);
     [[nodiscard]] int RenderQueue() const { return lastqueue; }
-    /// The segments' render queue; see `Line::renderQueue`.
+    /// The segments' render queue (see `Line::renderQueue`); the sprites found under this node when it woke
+    /// draw one above, through materials of their own.
     void setRenderQueue(int value);
     [[nodiscard]] int SortOrder() const { return sortOrder; }
     /// The segments' depth among the widgets of their panel.
     void setSortOrder(int value);
-    /// Gives every segment, and every line below a segment's node, render queue `pOder`.
+    /// Gives every segment and every widget below a segment's node render queue `pOder`, sprites one above.
     void setRenderOrder(int pOder);
 
     [[nodiscard]] const std::vector<Ref<Node>>& NodePoint() const { return _nodePoint; }
@@ -72,6 +78,8 @@ private:
     void stepDrawing(float seconds);
     void followChain();
     void placeMarker(Node& marker, Vec3 point) const;
+    /// Gives the widget a material of its own (a copy of the one it had) at that render queue.
+    void queueOwn(Widget& widget, int queue);
 
     std::vector<Vec3> _pointLines;
     std::vector<Ref<Line>> _lines;
@@ -85,6 +93,7 @@ private:
     float _alpha = 1;
     int lastqueue = 0;
     int sortOrder = 0;
+    std::vector<std::unique_ptr<Material>> ownMaterials;
 };
 
 /// Fades a `LineController` (`Alpha`), as an action run on the line's node; the line is the one on the runner's

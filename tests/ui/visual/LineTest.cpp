@@ -202,6 +202,7 @@ TEST_F(Lines, ANodeChainIsFollowedEveryFrame) {
     auto& follower = live.add<LineController>();
     follower.templateLine = controller.templateLine;
     follower._nodePoint = {&a, &b, &c};
+    auto& badge = live.addChild("badge").add<Sprite>();
     live.setActive(true);
     frames(1, frame);
     auto lines = live.getAllInChildren<Line>();
@@ -213,6 +214,11 @@ TEST_F(Lines, ANodeChainIsFollowedEveryFrame) {
     EXPECT_EQ(lines[1]->positions()[1], c.position());
     follower.setRenderQueue(3000);
     EXPECT_EQ(lines[0]->renderQueue(), 3000);
+    ASSERT_TRUE(badge.material);
+    EXPECT_EQ(badge.material->renderQueue, 3001) << "a sprite found when the controller woke draws above";
+    follower.setRenderOrder(10);
+    EXPECT_EQ(lines[1]->renderQueue(), 10);
+    EXPECT_EQ(badge.material->renderQueue, 3001) << "not below a segment";
 }
 
 TEST_F(Lines, ScenesDeclareAPayLine) {
