@@ -1,7 +1,7 @@
 #include "ui/visual/AnimatorWidget.h"
 
+#include "engine/core/World.h"
 #include "engine/types/Type.h"
-#include "engine/widgets/Widget.h"
 
 namespace orvex {
 
@@ -10,43 +10,35 @@ void AnimatorWidget::describe(Type<AnimatorWidget>& type) {
         .field("alpha", &AnimatorWidget::alpha)
         .field("color", &AnimatorWidget::color)
         .field("update", &AnimatorWidget::update)
-        .property("Alpha", &AnimatorWidget::Alpha, &AnimatorWidget::setAlpha)
-        .property("Color", &AnimatorWidget::GetColor, &AnimatorWidget::setColor)
+        .action("setAlpha", &AnimatorWidget::setAlpha)
+        .action("setColor", &AnimatorWidget::setColor)
         .action("StartUpdate", &AnimatorWidget::StartUpdate)
         .action("StopUpdate", &AnimatorWidget::StopUpdate);
 }
 ORVEX_TYPE(AnimatorWidget, Component);
 
-Widget* AnimatorWidget::GetWidget() {
+Ref<Widget> AnimatorWidget::widget() const {
     if (!_widget)
         _widget = node().get<Widget>();
-    return _widget.get();
-}
-
-const Widget* AnimatorWidget::shown() const {
-    return _widget ? _widget.get() : node().get<Widget>();
+    return _widget;
 }
 
 float AnimatorWidget::Alpha() const {
-    const Widget* widget = shown();
-    return widget ? widget->alpha() : alpha;
+    return widget()->alpha();
 }
 
 void AnimatorWidget::setAlpha(float value) {
     alpha = value;
-    if (Widget* widget = GetWidget())
-        widget->setAlpha(value);
+    widget()->setAlpha(value);
 }
 
-Color AnimatorWidget::GetColor() const {
-    const Widget* widget = shown();
-    return widget ? widget->color() : color;
+orvex::Color AnimatorWidget::Color() const {
+    return widget()->color();
 }
 
-void AnimatorWidget::setColor(Color value) {
+void AnimatorWidget::setColor(orvex::Color value) {
     color = value;
-    if (Widget* widget = GetWidget())
-        widget->setColor(value);
+    widget()->setColor(value);
 }
 
 void AnimatorWidget::StopUpdate() {
@@ -54,16 +46,22 @@ void AnimatorWidget::StopUpdate() {
     update = false;
 }
 
-void AnimatorWidget::copy() {
-    if (Widget* widget = GetWidget()) {
-        widget->setColor(color);
-        widget->setAlpha(alpha);
-    }
+void AnimatorWidget::onEnable() {
+    // After the frame's routines, where animations move.
+    frameEnd = world().onPhase(FramePhase::LateUpdate, [this] {
+        if (update)
+            copy();
+    });
 }
 
-void AnimatorWidget::lateUpdate() {
-    if (update)
-        copy();
+void AnimatorWidget::onDisable() {
+    frameEnd.reset();
+}
+
+void AnimatorWidget::copy() {
+    Ref<Widget> target = widget();
+    target->setColor(color);
+    target->setAlpha(alpha);
 }
 
 } // namespace orvex

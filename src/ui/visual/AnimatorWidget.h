@@ -1,44 +1,49 @@
 #pragma once
 
-#include "engine/base/Math.h"
-#include "engine/base/Ref.h"
+#include "engine/base/Signal.h"
 #include "engine/core/Component.h"
+#include "engine/widgets/Widget.h"
 
 namespace orvex {
 
-class Widget;
 template <class>
 class Type;
 
-/// Carries the colour and alpha that an animation clip writes into its fields (`color`, `alpha`) over to a
-/// widget, at the end of every frame while `update` is on; the alpha wins over the colour's.
+/// Carries the colour and alpha that its node's animation writes into `color` and `alpha` over to a widget, at the
+/// end of every frame while `update` is set: colour first, then alpha, so `alpha` wins over the colour's own.
+///
+///     <AnimatorWidget update="true"/>   with clip tracks component="AnimatorWidget" property="alpha"
 class AnimatorWidget : public Component {
 public:
     static void describe(Type<AnimatorWidget>& type);
 
-    /// The widget on this node unless one is set.
-    [[nodiscard]] Widget* GetWidget();
-    /// The widget's alpha; setting stores it and shows it at once.
+    /// The widget it drives: the node's own, looked up on first use, unless one is set.
+    [[nodiscard]] Ref<Widget> widget() const;
+    void setWidget(Ref<Widget> target) { _widget = std::move(target); }
+
+    /// Stores the value and sets the widget's; reading gives the widget's.
     [[nodiscard]] float Alpha() const;
     void setAlpha(float value);
-    /// The widget's colour; setting stores it and shows it at once.
-    [[nodiscard]] Color GetColor() const;
-    void setColor(Color value);
+    [[nodiscard]] orvex::Color Color() const;
+    void setColor(orvex::Color value);
+
     void StartUpdate() { update = true; }
-    /// Copies once more now, then stops copying.
+    /// Copies once more, so that the widget keeps the last frame's values, then stops copying.
     void StopUpdate();
 
-    Ref<Widget> _widget;
     float alpha = 1;
-    Color color{1, 1, 1, 1};
+    orvex::Color color{};
     bool update = false;
 
 protected:
-    void lateUpdate() override;
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     void copy();
-    [[nodiscard]] const Widget* shown() const;
+
+    mutable Ref<Widget> _widget;
+    Subscription frameEnd;
 };
 
 } // namespace orvex
