@@ -6,6 +6,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Handlers.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/ParticleSystem.h"
 #include "engine/widgets/Sprite.h"
 
 namespace orvex {
@@ -111,26 +112,38 @@ void RepositionByScreen::executePos() {
 }
 
 void ParticleSystemAutoDestroy::describe(Type<ParticleSystemAutoDestroy>& type) {
-    type.field("forceDestroyAfter", &ParticleSystemAutoDestroy::forceDestroyAfter)
+    type.field("ps", &ParticleSystemAutoDestroy::ps)
+        .field("forceDestroyAfter", &ParticleSystemAutoDestroy::forceDestroyAfter)
         .field("onStart", &ParticleSystemAutoDestroy::onStart)
         .field("onDestroy", &ParticleSystemAutoDestroy::onDestroy);
 }
 ORVEX_TYPE(ParticleSystemAutoDestroy, Component);
+
+void ParticleSystemAutoDestroy::start() {
+    if (!ps)
+        ps = node().get<ParticleSystem>();
+}
 
 void ParticleSystemAutoDestroy::onEnable() {
     currentTime = forceDestroyAfter;
     runHandlers(onStart, node());
 }
 
+void ParticleSystemAutoDestroy::end() {
+    node().setActive(false);
+    runHandlers(onDestroy, node());
+}
+
 void ParticleSystemAutoDestroy::update() {
-    if (currentTime < 0)
-        return;
-    currentTime -= frameClock().deltaTime;
-    if (currentTime <= 0) {
-        currentTime = -1;
-        node().setActive(false);
-        runHandlers(onDestroy, node());
+    if (currentTime >= 0) {
+        currentTime -= frameClock().deltaTime;
+        if (currentTime <= 0) {
+            end();
+            return;
+        }
     }
+    if (const ParticleSystem* system = ps.get(); system && !system->isAlive())
+        end();
 }
 
 void ColorCache::describe(Type<ColorCache>& type) {

@@ -14,6 +14,7 @@ namespace orvex {
 
 class Material;
 class Panel;
+class ParticleSystem;
 class Sprite;
 class Widget;
 template <class>
@@ -90,22 +91,27 @@ private:
     Vec2 currentResolution{};
 };
 
-/// Deactivates its node (never destroys it, so that its owner may reuse it) once `forceDestroyAfter` seconds
-/// have passed since it was activated; a negative time means no limit. The engine has no particle systems, so
-/// the time limit is what ends it.
+/// Deactivates its node (never destroys it, so that its owner may reuse it) once its particle system holds no
+/// live particle, or once `forceDestroyAfter` seconds have passed since it was activated; a negative time means
+/// no limit. Raises `onStart` at each activation and `onDestroy` when it deactivates the node.
 class ParticleSystemAutoDestroy : public Component {
 public:
     static void describe(Type<ParticleSystemAutoDestroy>& type);
 
+    /// The particle system on this node unless one is set.
+    Ref<ParticleSystem> ps;
     float forceDestroyAfter = -1;
     std::vector<ActionCall> onStart;
     std::vector<ActionCall> onDestroy;
 
 protected:
     void onEnable() override;
+    void start() override;
     void update() override;
 
 private:
+    void end();
+
     float currentTime = -1;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/draw/Material.h"
 #include "engine/types/Type.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/ParticleSystem.h"
 #include "engine/widgets/Sprite.h"
 #include "ui/visual/FillColor.h"
 
@@ -121,6 +122,26 @@ TEST_F(Tints, HelpersKeepToTheirLimits) {
     effect.setActive(true);
     frames(300);
     EXPECT_TRUE(effect.activeSelf()) << "no limit";
+
+    // With particles, the last one ends it; the limit ends it sooner even while particles live.
+    Node& sparks = root.addChild("sparks");
+    sparks.setActive(false);
+    auto& system = sparks.add<ParticleSystem>();
+    system.looping = false;
+    system.duration = 0.5f;
+    system.lifetime = {1, 1};
+    auto& watcher = sparks.add<ParticleSystemAutoDestroy>();
+    sparks.setActive(true);
+    frames(60);
+    EXPECT_TRUE(sparks.activeSelf());
+    EXPECT_GT(system.particleCount(), 0);
+    frames(60);
+    EXPECT_FALSE(sparks.activeSelf()) << "the last particle is gone";
+    watcher.forceDestroyAfter = 0.5f;
+    sparks.setActive(true);
+    system.play();
+    frames(35);
+    EXPECT_FALSE(sparks.activeSelf());
 }
 
 } // namespace
