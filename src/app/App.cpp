@@ -80,11 +80,14 @@ App::App(const AppOptions& options) {
     std::filesystem::path shipped = options.bundleFolder;
     if (shipped.empty()) {
         std::error_code error;
-        shipped = std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "bundles";
+        shipped = std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "shipped";
     }
     setReadOnlyDataFolder(shipped);
-    if (!mountBuiltInResources())
+    if (!mountBuiltInResources()) {
         logError("The built-in resources are missing from {}", shipped.string());
+    } else if (std::string why; !pictures().mount(assets(), why)) {
+        logError("The built-in pictures cannot be read: {}", why);
+    }
     setBundleCache(std::make_unique<BundleCache>(dataFolder() / "bundles", *services().http,
                                                  [] { return services().clock->now(); }));
 

@@ -87,7 +87,8 @@ TEST_F(SandboxTest, WritesSettingsThatTheClientReadsAndThatPointAtItself) {
     const std::optional<ClientSettings> settings = ClientSettings::load(settingsFile, why);
     ASSERT_TRUE(settings) << why;
     EXPECT_EQ(settings->bootstrapEndpoints,
-              std::vector<std::string>{fmt::format("https://127.0.0.1:{}{}", server->port(), bootstrapPath)});
+              (std::vector<std::string>{fmt::format("https://127.0.0.1:{}{}", server->port(), bootstrapPath),
+                                        fmt::format("https://127.0.0.1:{}{}", server->port(), backupBootstrapPath)}));
     EXPECT_EQ(settings->caFile, folder / "run/settings-ca.pem");
     EXPECT_EQ(readFile(settings->caFile), server->authorityPem());
     for (const std::string& address : {settings->vipServiceUrl, settings->qrServiceUrl, settings->lotteryServiceUrl})
