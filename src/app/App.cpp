@@ -24,6 +24,7 @@
 #include "platform/SdlSystem.h"
 #include "platform/SdlWindow.h"
 #include "platform/services/DesktopServices.h"
+#include "shell/overlay/OverlayPorts.h"
 
 #include <chrono>
 
@@ -90,6 +91,9 @@ App::App(const AppOptions& options) {
     }
     setBundleCache(std::make_unique<BundleCache>(dataFolder() / "bundles", *services().http,
                                                  [] { return services().clock->now(); }));
+
+    // The message layer reaches the overlay and the scene switcher through these.
+    installShellPorts();
 
     auto& scenes = runLocal<Scenes>();
     scenes.files = std::make_unique<SceneFiles>(assets());

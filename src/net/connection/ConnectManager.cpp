@@ -4,7 +4,6 @@
 #include "engine/base/RunLocal.h"
 #include "engine/services/Services.h"
 #include "engine/widgets/Label.h"
-#include "framework/core/BaseDontDestroy.h"
 #include "framework/settings/ClientSettings.h"
 #include "net/connection/Dispatcher.h"
 #include "net/connection/ShellPorts.h"
@@ -194,12 +193,7 @@ void ConnectManager::closed(const KxWebSocket::Pointer& socket) {
     if (ports.scenes->currentScene().find("login") != std::string::npos)
         return;
     ports.overlay->ShowDialogFromClient(ERR_DISCONECT_BY_PING, lostConnection);
-    if (const Ref<BaseDontDestroy> top = BaseDontDestroy::getInstance("GameTop"))
-        top->forceDestroy();
-    ports.overlay->hideBtnMini();
-    UserInfo::Instance().reset();
-    ports.scenes->loadScene("login");
-    ports.overlay->setIsGetPing(true);
+    ports.overlay->returnToLogin();
 }
 
 void ConnectManager::setLabelVersion(Label& label) const {

@@ -78,8 +78,7 @@ struct FakeOverlay : OverlayPort {
     }
     void showDialog(std::uint16_t id) override { log.calls.push_back("await " + std::to_string(id)); }
     void OnEnableProcess() override { log.calls.push_back("loading"); }
-    void hideBtnMini() override { log.calls.push_back("hide mini"); }
-    void setIsGetPing(bool answered) override { log.calls.push_back(answered ? "ping answered" : "ping waiting"); }
+    void returnToLogin() override { log.calls.push_back("return to login"); }
     ShellLog& log;
 };
 
@@ -283,18 +282,10 @@ TEST_F(ConnectManagerTest, AReplacedSocketsLateEventsChangeNothing) {
 }
 
 TEST_F(ConnectManagerTest, TheCurrentSocketsCloseOutsideTheLoginSceneLogsThePlayerOut) {
-    Node& top = world().createRoot("GameTop");
-    auto keeper = std::make_unique<BaseDontDestroy>();
-    keeper->selfID = "GameTop";
-    top.addComponent(std::move(keeper));
-    UserInfo::Instance().setSessionID("hết");
-
     connected().drop();
     frames();
-    EXPECT_THAT(shell.calls, ElementsAre("dialog 23 Không thể kết nối tới máy chủ. Mời bạn đăng nhập lại", "hide mini",
-                                         "load login", "ping answered"));
-    EXPECT_FALSE(BaseDontDestroy::getInstance("GameTop"));
-    EXPECT_EQ(UserInfo::Instance().SessionID(), "");
+    EXPECT_THAT(shell.calls,
+                ElementsAre("dialog 23 Không thể kết nối tới máy chủ. Mời bạn đăng nhập lại", "return to login"));
 }
 
 TEST_F(ConnectManagerTest, ACloseInTheLoginSceneOrWithoutAnOverlayDoesNothing) {

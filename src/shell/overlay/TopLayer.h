@@ -1,0 +1,194 @@
+#pragma once
+/// The overlay above every scene, for the whole run: it turns server codes and client situations into dialogs,
+/// shows toasts, hands the back and submit keys to its listeners, shows the games' win pop-ups, hears the server
+/// for the whole app (balances, transfers, mail, kicks, invitations, tournament calls), keeps the connection alive
+/// with a ping every 15 s, and turns the application's pause and resume into calls to the running game.
+///
+/// The first overlay to wake is the one (`Instance`); it keeps its root across scene loads and the app never
+/// destroys it. One made while it lives (a scene that brings its own) shares its key lists and stays passive.
+/// Main thread.
+
+#include "engine/base/Ref.h"
+#include "engine/base/Signal.h"
+#include "engine/core/Routine.h"
+#include "engine/types/Type.h"
+#include "framework/core/Singleton.h"
+#include "net/connection/ShellPorts.h"
+#include "net/message/KxMessage.h"
+#include "shell/overlay/KeyBehaviours.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvex {
+
+class BoxDialogScripts;
+class Input;
+class Node;
+
+/// Told when the app goes to the background and comes back (the running table game).
+class IPauseBehaviour {
+public:
+    virtual ~IPauseBehaviour() = default;
+    virtual void onPause() = 0;
+    virtual void onResume() = 0;
+};
+
+class TopLayer : public Singleton<TopLayer> {
+public:
+    /// What a dialog button runs; an empty one closes the dialog.
+    using Action = std::function<void()>;
+
+    /// One tournament reminder, posted as a local notification while the app is in the background.
+    struct ScheduleNotificationInfo {
+        std::chrono::system_clock::time_point tourStart;
+        std::int32_t id = 0;
+    };
+
+    static void describe(Type<TopLayer>& type);
+
+    // --- Dialogs; each gives the dialog's node ---
+
+    /// A server code: its text `errDes`, else the localized "tovark/txt_errsv_CODE", else "Lỗi không xác định: CODE".
+    Node& ShowDialogFromSever(std::int64_t code, std::string_view errDes = {}, Action btn1 = {}, Action btn2 = {});
+    Node& ShowDialogFromSever(std::int64_t code, Action btn1, Action btn2 = {});
+    /// A client situation, in the layout of its code: its text `errDes`, else "tovark/txt_errclient_CODE".
+    Node& ShowDialogFromClient(ErrorCodeClient code, std::string_view errDes = {}, Action btn1 = {}, Action btn2 = {});
+    Node& ShowDialogFromClient(ErrorCodeClient code, Action btn1, Action btn2 = {});
+    /// The dialog's progress view with no request awaited; only the watchdog or a later dialog closes it.
+    void OnShowProgress();
+    [[nodiscard]] BoxDialogScripts& BoxDialog() const;
+    /// The code of the last client dialog opened.
+    [[nodiscard]] ErrorCodeClient errorCode() const { return _errorCode; }
+
+    // --- Toasts and pop-ups ---
+
+    /// A short notice that hides itself after `seconds`; a new one replaces the text and the timer.
+    void showToast(std::string_view text, float seconds);
+    /// As `showToast`, appending a line to the text shown when the toast is up.
+    void addToast(std::string_view text, float seconds);
+    /// The game's big-win or jackpot pop-up, made once from its bundle; null when the game has none loaded.
+    Node* showBigwin(std::int64_t gameId);
+    Node* showBingo(std::int64_t gameId);
+    void hideBigWin(std::int64_t gameId);
+    void hideBingo(std::int64_t gameId);
+    void hideCurrent();
+    void showBtnMini();
+    void hideBtnMini();
+    void openUrlNewTab(std::string_view url);
+    /// Opens the login layer of the login scene.
+    void ShowBoxLogin();
+    /// Text from the clipboard for the paste input, when it has the focus.
+    void setPasteFromJava(std::string_view text);
+    /// Cancels every local notification of the app, shown or scheduled.
+    void cancelScheduleNotification();
+    [[nodiscard]] Node* GetBoxTimeSicbo() const { return boxTimeSicbo.get(); }
+    [[nodiscard]] Node* GetBoxTimeMD5() const { return boxTimeMD5.get(); }
+
+    // --- Key listeners, asked from the highest level down; one may be added twice ---
+
+    void addListenerBack(IBackBehavior& listener);
+    void removeLisnterBack(IBackBehavior& listener);
+    void addListenerSubmit(ISubmitBehavior& listener);
+    void removeLisnterSubmit(ISubmitBehavior& listener);
+
+    // --- Keep-alive, session end, pause ---
+
+    /// One step of the keep-alive ping: sends 64 and checks 15 s later that a 65 came; off in the login scene.
+    void ProgressPing();
+    void SetPing(bool flag) { _isGetPing = flag; }
+    void ExecutePing() { _isGetPing = true; }
+    [[nodiscard]] bool isGetPing() const { return _isGetPing; }
+    /// Ends the session and returns to the login scene: destroys the mini-game root "GameTop", hides the mini-game
+    /// button, clears the session record, the awaited replies, a join in flight and the held messages, and loads
+    /// "login". Kicks, a lost ping, the dialog's watchdog and a closed socket all go this way.
+    void returnToLogin();
+    /// The platform's pause and focus notices; both feed one paused state.
+    void OnApplicationPause(bool paused);
+    void OnApplicationFocus(bool focused);
+    [[nodiscard]] bool paused() const { return currentStatePause; }
+    /// For a browser host: pause, then freeze the frame clock; thaw, then resume.
+    void onPauseWebgl();
+    void onResumeWebgl();
+    /// The pause listeners of the whole app; each table game's manager adds itself as its scene starts.
+    [[nodiscard]] static std::vector<IPauseBehaviour*>& listerOnPause();
+
+    // --- Scene references ---
+
+    Ref<BoxDialogScripts> boxDialog;
+    Ref<Node> boxToast;
+    Ref<Node> btnMiniGame;
+    Ref<Node> boxBanner;
+    Ref<Node> attachMent;
+    Ref<Node> blackBG;
+    Ref<Node> boxInvite;
+    Ref<Node> boxSendInvite;
+    Ref<Node> noticeLayer;
+    Ref<Node> boxTimeSicbo, boxTimeMD5;
+    Ref<Input> inputToPaste;
+    /// The localization file that the overlay's texts come from, loaded as it wakes.
+    std::string textsFile = "texts/overlay.json";
+
+    // --- State that other screens read and write ---
+
+    /// Table invitations are accepted.
+    bool isGetInvite = true;
+    /// A tournament table call shows in the lobby; the lobby's post-login checks wait while it is set.
+    bool isGetInviteTour = false;
+    /// A table join is in flight (set by the join, cleared when it lands and by the return to login).
+    bool joiningGame = false;
+    std::vector<ScheduleNotificationInfo> scheduleNotifi;
+
+protected:
+    void awake() override;
+    void onEnable() override;
+    void onApplicationPause(bool paused) override { OnApplicationPause(paused); }
+
+private:
+    using BackList = std::vector<IBackBehavior*>;
+    using SubmitList = std::vector<ISubmitBehavior*>;
+
+    void onExecuteMsg(const KxMessagePtr& message);
+    void onChargeCard(const KxMessagePtr& message);
+    void onCommonNotice(const KxMessagePtr& message);
+    void onTransferMoney(const KxMessagePtr& message);
+    void onMoneyChange(const KxMessagePtr& message);
+    void onInvite(const KxMessagePtr& message);
+    void onInviteJoinTable(const KxMessagePtr& message);
+    void onInviteCheckIn(const KxMessagePtr& message);
+    void onHiddenMiniGame(const KxMessagePtr& message);
+    void dispatchBack();
+    void dispatchSubmit();
+    void setPausedState(bool pausedNow);
+    void layoutClientDialog(ErrorCodeClient code, const std::string& text, const Action& btn1, const Action& btn2);
+    Node* showPopup(std::map<std::string, Ref<Node>>& cache, std::string_view templateName, std::int64_t gameId,
+                    std::int64_t& current, bool bingo);
+    void hidePopup(std::map<std::string, Ref<Node>>& cache, std::int64_t gameId, std::int64_t& current, bool bingo);
+    void showDailyBanner();
+    Routine hideToastAfter(float seconds);
+    Routine pingAfter(float seconds);
+
+    std::shared_ptr<BackList> _onBacks = std::make_shared<BackList>();
+    std::shared_ptr<SubmitList> _onSubmits = std::make_shared<SubmitList>();
+    std::map<std::string, Ref<Node>> listHu;
+    std::map<std::string, Ref<Node>> listBigWin;
+    std::int64_t currentBingo = 0, currentBigwin = 0;
+    RoutineHandle delayToast;
+    /// The pending step of the keep-alive ping.
+    RoutineHandle timeCount;
+    ErrorCodeClient _errorCode = ERR_LOCAL_SUCCESS;
+    bool _isGetPing = true;
+    bool currentStatePause = false;
+    bool passive = false;
+    std::vector<Ref<Node>> listObjectNeedPause;
+    Subscription serverMessages;
+    Subscription keys;
+};
+
+} // namespace orvex

@@ -1,0 +1,149 @@
+#include "shell/scenes/SceneManageState.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
+#include "engine/widgets/Widget.h"
+#include "net/connection/ConnectManager.h"
+#include "shell/overlay/ShellHooks.h"
+#include "shell/overlay/TopLayer.h"
+
+#include <algorithm>
+
+namespace orvex {
+namespace {
+
+constexpr float fadeSeconds = 0.2f;
+
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+} // namespace
+
+void SceneManageState::describe(Type<SceneManageState>& type) {
+    type.field("currentScene", &SceneManageState::currentScene);
+}
+ORVEX_TYPE(SceneManageState, Component);
+
+std::string SceneManageState::currentName() {
+    const Ref<SceneManageState>& kept = _instance();
+    return kept ? kept->currentScene : std::string();
+}
+
+bool SceneManageState::exists() {
+    return bool(_instance());
+}
+
+void SceneManageState::loadScene(std::string_view target) {
+    const std::string left = currentScene;
+    const std::string next(target);
+    const Ref<TopLayer> top = TopLayer::InstanceRaw();
+    if (left == "login" && next != "login" && top && top->noticeLayer)
+        top->noticeLayer->setActive(true);
+    if (contains(left, "main") && shellHooks().detachNoticeLayer)
+        shellHooks().detachNoticeLayer();
+    currentScene = next;
+    if (top)
+        top->hideBtnMini();
+    if (const Ref<FadeLayout> cover = FadeLayout::InstanceRaw())
+        cover->fadeIn(fadeSeconds);
+    const bool logout = contains(left, "main") && next == "login";
+    delayAction(fadeSeconds, [next, logout] {
+        if (logout) {
+            // Closed here, under the cover, rather than at once: the logout request has gone out by now.
+            ConnectManager& connection = ConnectManager::Instance();
+            if (const KxWebSocket::Pointer socket = connection.Connect()) {
+                connection.setConnect(nullptr);
+                socket->Close();
+            }
+        }
+        if (!orvex::world().loadScene(next))
+            logError("There is no scene {}", next);
+        if (const Ref<FadeLayout> cover = FadeLayout::InstanceRaw())
+            cover->fadeOut(fadeSeconds, [next] {
+                if (next != "login")
+                    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
+                        top->showBtnMini();
+            });
+    });
+}
+
+void SceneManageState::addLayerState(IStateScene& layer) {
+    allState.push_back(&layer);
+    std::stable_sort(allState.begin(), allState.end(),
+                     [](const IStateScene* a, const IStateScene* b) { return a->oderLayer() < b->oderLayer(); });
+}
+
+void SceneManageState::removeLayerState(IStateScene& layer) {
+    if (const auto found = std::find(allState.begin(), allState.end(), &layer); found != allState.end())
+        allState.erase(found);
+}
+
+void SceneManageState::onBack() {
+    const std::vector<IStateScene*> layers = allState;
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it)
+        if (std::find(allState.begin(), allState.end(), *it) != allState.end() && (*it)->onBack())
+            return;
+}
+
+void SceneManageState::delayAction(float seconds, std::function<void()> action) {
+    startRoutine(runAfter(seconds, std::move(action)));
+}
+
+Routine SceneManageState::runAfter(float delay, std::function<void()> action) {
+    co_await seconds(delay);
+    action();
+}
+
+void FadeLayout::fadeIn(float seconds, std::function<void()> done) {
+    fade(0, 1, seconds, std::move(done));
+}
+
+void FadeLayout::fadeOut(float seconds, std::function<void()> done) {
+    fade(1, 0, seconds, std::move(done));
+}
+
+void FadeLayout::fade(float from, float to, float seconds, std::function<void()> done) {
+    Widget* cover = node().get<Widget>();
+    if (!cover) {
+        if (done)
+            done();
+        return;
+    }
+    tweens().kill(*cover);
+    node().setActive(true);
+    cover->setAlpha(from);
+    Ref<Widget> held = cover;
+    tweenTo([held] { return held ? held->alpha() : 0.0f; },
+            [held](float alpha) {
+                if (held)
+                    held->setAlpha(alpha);
+            },
+            to, seconds)
+        ->setTarget(*cover)
+        .onComplete(std::move(done));
+}
+
+void GlowBehavior::describe(Type<GlowBehavior>& type) {
+    type.field("countMarkDirty", &GlowBehavior::countMarkDirty);
+}
+ORVEX_TYPE(GlowBehavior, Component);
+
+void GlowBehavior::onEnable() {
+    currentBloom += countMarkDirty;
+    SceneManageState& switcher = SceneManageState::Instance();
+    for (std::int32_t i = 0; i < currentBloom; ++i)
+        switcher.markDirtyBloom();
+}
+
+void GlowBehavior::onDisable() {
+    // At the end of the run the switcher may have gone first.
+    if (SceneManageState::exists())
+        for (std::int32_t i = 0; i < currentBloom; ++i)
+            SceneManageState::Instance().removeDirtyBloom();
+    currentBloom = 0;
+}
+
+} // namespace orvex
