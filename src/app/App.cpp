@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/assets/LocalBundles.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Microphone.h"
 #include "engine/base/Log.h"
@@ -34,6 +35,7 @@ namespace {
 /// The scene files of the mounted bundles, for the world's scene loads.
 struct Scenes {
     std::unique_ptr<SceneFiles> files;
+    Subscription mounting;
 };
 
 } // namespace
@@ -84,19 +86,24 @@ App::App(const AppOptions& options) {
         shipped = std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "shipped";
     }
     setReadOnlyDataFolder(shipped);
-    if (!mountBuiltInResources()) {
+    auto& scenes = runLocal<Scenes>();
+    scenes.files = std::make_unique<SceneFiles>(assets());
+    // What a bundle brings becomes usable as it mounts: its pictures, its sounds, its templates.
+    scenes.mounting = assets().mounted.connect([&scenes](const AssetSource& source) {
+        std::string error;
+        if (!pictures().mount(source, error))
+            logError("{}", error);
+        audioClips().forget();
+        scenes.files->forget();
+    });
+    if (!mountBuiltInResources())
         logError("The built-in resources are missing from {}", shipped.string());
-    } else if (std::string why; !pictures().mount(assets(), why)) {
-        logError("The built-in pictures cannot be read: {}", why);
-    }
     setBundleCache(std::make_unique<BundleCache>(dataFolder() / "bundles", *services().http,
                                                  [] { return services().clock->now(); }));
 
     // The message layer reaches the overlay and the scene switcher through these.
     installShellPorts();
 
-    auto& scenes = runLocal<Scenes>();
-    scenes.files = std::make_unique<SceneFiles>(assets());
     world().setSceneSource([&scenes](std::string_view name) -> std::optional<std::vector<std::unique_ptr<Node>>> {
         std::vector<SceneError> errors;
         auto roots = scenes.files->loadScene(name, errors);

@@ -20,8 +20,8 @@ SandboxServices::SandboxServices(const std::filesystem::path& bundles, const std
 }
 
 bool SandboxServices::control(const Step& step, std::string& why) {
-    static const std::set<std::string, std::less<>> controls = {"mute", "send", "answer", "expect", "expect-no",
-                                                                "drop"};
+    static const std::set<std::string, std::less<>> controls = {"mute",   "send",      "answer",
+                                                                "expect", "expect-no", "drop"};
     if (!controls.contains(step.verb))
         return false;
     std::string line = step.verb;

@@ -24,16 +24,18 @@ std::vector<std::string> MemorySource::list(std::string_view prefix) const {
 }
 
 void Assets::mount(std::shared_ptr<const AssetSource> source) {
-    if (std::ranges::find(mounted, source) == mounted.end())
-        mounted.push_back(std::move(source));
+    if (!source || std::ranges::find(sourceList, source) != sourceList.end())
+        return;
+    sourceList.push_back(source);
+    mounted(*source);
 }
 
 bool Assets::contains(std::string_view path) const {
-    return std::ranges::any_of(mounted, [&](const auto& source) { return source->contains(path); });
+    return std::ranges::any_of(sourceList, [&](const auto& source) { return source->contains(path); });
 }
 
 std::optional<std::string> Assets::read(std::string_view path) const {
-    for (auto source = mounted.rbegin(); source != mounted.rend(); ++source)
+    for (auto source = sourceList.rbegin(); source != sourceList.rend(); ++source)
         if ((*source)->contains(path))
             return (*source)->read(path);
     return std::nullopt;
@@ -41,7 +43,7 @@ std::optional<std::string> Assets::read(std::string_view path) const {
 
 std::vector<std::string> Assets::list(std::string_view prefix) const {
     std::set<std::string> paths;
-    for (const auto& source : mounted)
+    for (const auto& source : sourceList)
         for (std::string& path : source->list(prefix))
             paths.insert(std::move(path));
     return {paths.begin(), paths.end()};

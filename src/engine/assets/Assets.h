@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Signal.h"
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,15 +35,17 @@ public:
 /// Every source that is open in this run, seen as one. Of two files with one path, the later mounted wins.
 class Assets : public AssetSource {
 public:
+    /// Adds `source` and tells the listeners of `mounted`, so that pictures, sounds and templates follow.
     void mount(std::shared_ptr<const AssetSource> source);
-    [[nodiscard]] const std::vector<std::shared_ptr<const AssetSource>>& sources() const { return mounted; }
+    Signal<const AssetSource&> mounted;
+    [[nodiscard]] const std::vector<std::shared_ptr<const AssetSource>>& sources() const { return sourceList; }
 
     bool contains(std::string_view path) const override;
     std::optional<std::string> read(std::string_view path) const override;
     std::vector<std::string> list(std::string_view prefix) const override;
 
 private:
-    std::vector<std::shared_ptr<const AssetSource>> mounted;
+    std::vector<std::shared_ptr<const AssetSource>> sourceList;
 };
 
 [[nodiscard]] Assets& assets();

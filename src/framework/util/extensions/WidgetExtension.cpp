@@ -23,7 +23,10 @@ void WidgetExtension::MakePixelPerfectClaimIn(Sprite& sprite, Vec2 claim) {
     node.setLocalScale(scale);
 }
 
-Node& WidgetSupport::addChildWidget(Node& parent, const Node& templ) {
+namespace {
+
+/// The copy of `templ` under `parent`, its first widget `gap` above the parent's widget in depth.
+Node& addShifted(Node& parent, const Node& templ, int gap) {
     Node& copy = templ.cloneUnder(&parent);
     copy.setLocalPosition(Vec3(0));
     copy.setLocalRotation(Quaternion(1, 0, 0, 0));
@@ -34,10 +37,20 @@ Node& WidgetSupport::addChildWidget(Node& parent, const Node& templ) {
     const Widget* first = copy.getInChildren<Widget>(true);
     if (!above || !first)
         return copy;
-    const int shift = above->depth() - first->depth();
+    const int shift = above->depth() - first->depth() + gap;
     for (Widget* widget : copy.getAllInChildren<Widget>(true))
         widget->setDepth(widget->depth() + shift);
     return copy;
+}
+
+} // namespace
+
+Node& WidgetSupport::addChildWidget(Node& parent, const Node& templ) {
+    return addShifted(parent, templ, 0);
+}
+
+Node& WidgetSupport::addChildSceneNodeWidget(Node& pParent, const Node& templ) {
+    return addShifted(pParent, templ, 1);
 }
 
 } // namespace orvex

@@ -20,6 +20,8 @@ struct WidgetSupport {
     /// copy's widgets are shifted in depth so that its first takes the depth of the widget at or above `parent`,
     /// the others keeping their offsets from it.
     static Node& addChildWidget(Node& parent, const Node& templ);
+    /// The same, but the copy's first widget lands one above the widget at or above `pParent`.
+    static Node& addChildSceneNodeWidget(Node& pParent, const Node& templ);
 };
 
 } // namespace orvex

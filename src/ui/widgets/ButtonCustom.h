@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/input/Pointer.h"
+#include "engine/types/Type.h"
+#include "ui/widgets/UIEvents.h"
+
+namespace orvex {
+
+class Sprite;
+
+/// A tappable picture that is no toolkit button: it shows `buttonNColor` for the frame in which a press begins,
+/// rests at `buttonHColor`, and raises `onClicked` when the finger lifts over it. It gives its node a collider
+/// when it has none.
+class ButtonCustom : public Component, public PointerTarget {
+public:
+    static void describe(Type<ButtonCustom>& type);
+
+    Color buttonNColor{0.5f, 0.5f, 0.5f, 1};
+    Color buttonHColor{1, 1, 1, 1};
+    EventList<> onClicked;
+
+    /// Raises `onClicked`, as a tap does.
+    void Action();
+
+protected:
+    void start() override;
+    void onPress(bool down, const PointerEvent& event) override;
+    void onClick(const PointerEvent& event) override;
+
+private:
+    Routine restAfterFrame();
+
+    Ref<Sprite> _render;
+};
+
+} // namespace orvex
