@@ -161,6 +161,9 @@ Routine Launcher::LoadConnectGame() {
                 SupportScripts::baseSendApi(manager._lstUrlGetCnMB[std::size_t(nConnectLink)], toJsonText(body)));
         } catch (const std::exception& wrong) {
             logInfo("WWW Error: {}", wrong.what());
+        }
+        if (!call) {
+            // An address that cannot be asked at all counts as a dead endpoint; a frame passes before the next.
             ++nConnectLink;
             co_await nextFrame();
             continue;
