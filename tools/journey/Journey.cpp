@@ -272,6 +272,12 @@ bool Journey::perform(const Step& step, std::string& why) {
         fmt::print("{}:{}: on screen\n{}", step.file, step.line, describeScreen());
         return true;
     }
+    if (verb == "expect") {
+        // It waits, as `see` does, for what the client is still sending: the clock steps between looks.
+        if (within(5, [&] { return services.control(step, why); }))
+            return true;
+        return false;
+    }
     if (services.control(step, why)) {
         mutedBeforeLaunch = mutedBeforeLaunch || verb == "mute";
         return true;

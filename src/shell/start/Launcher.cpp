@@ -22,6 +22,7 @@
 #include "net/session/SupportScripts.h"
 #include "net/session/UserInfo.h"
 #include "shell/notify/Notification.h"
+#include "shell/scenes/SceneManageState.h"
 
 #include <chrono>
 #include <functional>
@@ -273,6 +274,7 @@ void Launcher::loadNotice() {
         }
     }
     if (manager.offline) {
+        SceneManageState::Instance().setCurrentScene("login");
         (void)world().loadSceneInBackground("login");
         return;
     }
@@ -364,6 +366,8 @@ Routine Launcher::LoadAsset() {
         if (path.find("login") == std::string::npos)
             continue;
         logInfo("find scene");
+        // Opened directly, not through the switcher, which must still know the scene it is in.
+        SceneManageState::Instance().setCurrentScene(path);
         (void)world().loadSceneInBackground(path);
         co_return;
     }
