@@ -7,8 +7,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/services/Services.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/widgets/Pictures.h"
 #include "engine/widgets/Input.h"
+#include "engine/widgets/Pictures.h"
 #include "engine/widgets/Widget.h"
 #include "journey/Screen.h"
 #include "sandbox/Players.h"
@@ -41,9 +41,7 @@ void Journey::frame() {
     // A frame waits for what it started, so that answers arrive by the stepped clock and not by chance. A request
     // that the services hold back muted never ends, so while one is held only their own traffic is waited for.
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    const auto inFlight = [this] {
-        return services.busy() || (orvex::services().http->busy() && !services.holding());
-    };
+    const auto inFlight = [this] { return services.busy() || (orvex::services().http->busy() && !services.holding()); };
     while (inFlight() && std::chrono::steady_clock::now() < limit) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
         orvex::services().http->pump();

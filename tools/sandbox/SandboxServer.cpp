@@ -175,12 +175,13 @@ private:
 
     void onRead(beast::error_code error);
     void watchClose() {
-        stream.async_read_some(asio::buffer(scratch), [self = shared_from_this()](beast::error_code error, std::size_t) {
-            if (error)
-                self->abandoned = true;
-            else
-                self->watchClose();
-        });
+        stream.async_read_some(asio::buffer(scratch),
+                               [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                   if (error)
+                                       self->abandoned = true;
+                                   else
+                                       self->watchClose();
+                               });
     }
     void answer(const WebAnswer& answer, unsigned version, bool keepAlive) {
         response =

@@ -200,16 +200,15 @@ void LoginManager::progressLogin() {
 void LoginManager::progressLoginReal(const std::string& user, const std::string& password) {
     if (!inLoginScene())
         return;
-    KxMessagePtr login = request(
-        MSG_LOGIN_REQ, {{mLoginREQParam::USERNAME, user},
-                        {mLoginREQParam::PASSWORD, password},
-                        {mLoginREQParam::DEVICEID, UserInfo::Instance().DeviceID()},
-                        {mLoginREQParam::CPID, preferences().getString(prefCpid)},
-                        {mLoginREQParam::OS, SupportScripts::getOs()},
-                        {mLoginREQParam::PACKAGE, services().device.applicationId},
-                        {mLoginREQParam::VERSIONCODE, UserInfo::VERSION()},
-                        {mLoginREQParam::ACCOUNTTYPE, 0},
-                        {mLoginREQParam::DEVID, preferences().getString(prefDevId)}});
+    KxMessagePtr login = request(MSG_LOGIN_REQ, {{mLoginREQParam::USERNAME, user},
+                                                 {mLoginREQParam::PASSWORD, password},
+                                                 {mLoginREQParam::DEVICEID, UserInfo::Instance().DeviceID()},
+                                                 {mLoginREQParam::CPID, preferences().getString(prefCpid)},
+                                                 {mLoginREQParam::OS, SupportScripts::getOs()},
+                                                 {mLoginREQParam::PACKAGE, services().device.applicationId},
+                                                 {mLoginREQParam::VERSIONCODE, UserInfo::VERSION()},
+                                                 {mLoginREQParam::ACCOUNTTYPE, 0},
+                                                 {mLoginREQParam::DEVID, preferences().getString(prefDevId)}});
     UserInfo& session = UserInfo::Instance();
     session.setPasswordNew(password);
     session.setUsername(user);

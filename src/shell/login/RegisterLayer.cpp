@@ -110,8 +110,7 @@ void RegisterLayer::executeRegister(const KxMessage& reply) {
     }
     services().preferences->setString(prefUsername, sentUser);
     // The password is remembered only while the player wants it remembered.
-    if (LoginManager::isRemember() && services().credentials &&
-        !services().credentials->store(sentUser, sentPassword))
+    if (LoginManager::isRemember() && services().credentials && !services().credentials->store(sentUser, sentPassword))
         logInfo("The password is not remembered: the device keeps no passwords");
     SceneManageState::Instance().onBack();
     TopLayer::Instance().showToast(services().texts.text("pell/txt_register_success"), successToastSeconds);

@@ -176,9 +176,9 @@ Routine Launcher::LoadConnectGame() {
         if (!call->done())
             call->cancel();
         if (!call->ok()) {
-            logInfo("WWW Error: {}", call->done() ? call->error().empty() ? fmt::format("HTTP {}", call->status())
-                                                                           : call->error()
-                                                   : std::string("time-out"));
+            logInfo("WWW Error: {}",
+                    call->done() ? call->error().empty() ? fmt::format("HTTP {}", call->status()) : call->error()
+                                 : std::string("time-out"));
             ++nConnectLink;
             continue;
         }

@@ -142,12 +142,8 @@ void registerAccount(Area& area, const Message& request, Peer& peer) {
                              {mACKBaseParam::ERRDES, "Tên đăng nhập đã có người dùng. Mời bạn chọn tên khác."}});
         return;
     }
-    (void)area.players().add({.username = username,
-                              .password = password,
-                              .fullName = username,
-                              .money = 50'000,
-                              .gold = 0,
-                              .safe = 0});
+    (void)area.players().add(
+        {.username = username, .password = password, .fullName = username, .money = 50'000, .gold = 0, .safe = 0});
     peer.reply(request, {{mACKBaseParam::ERRCODE, 0}, {mACKBaseParam::ERRDES, ""}});
 }
 
