@@ -111,8 +111,7 @@ void ConnectManager::initConnect(std::function<void()> onConnectSuccess) {
     onSuccess = std::move(onConnectSuccess);
     const std::string& url = ServerConnecting == LOCAL ? uri_local : ServerConnecting == TEST ? uri_test : uri_real;
     KxWebSocket::Pointer socket = KxWebSocket::create(url);
-    if (_connect && _connect->readyState() != WebSocketState::Closed)
-        _connect->Close();
+    closeConnect();
     _connect = std::move(socket);
     _connect->Connect();
 }
@@ -182,7 +181,18 @@ void ConnectManager::opened(const KxWebSocket::Pointer& socket) {
     callback();
 }
 
+void ConnectManager::closeConnect() {
+    if (!_connect)
+        return;
+    if (_connect->readyState() != WebSocketState::Closed) {
+        closing.push_back(_connect);
+        _connect->Close();
+    }
+    _connect = nullptr;
+}
+
 void ConnectManager::closed(const KxWebSocket::Pointer& socket) {
+    std::erase(closing, socket);
     if (socket != _connect) {
         logInfo("a replaced game connection has closed");
         return;

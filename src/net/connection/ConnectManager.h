@@ -39,6 +39,9 @@ public:
     /// overlay's dialog awaits the reply, when there is an overlay.
     void sendMess(const KxMessagePtr& pMSG, bool isShowLoading = false);
     [[nodiscard]] const KxWebSocket::Pointer& Connect() const { return _connect; }
+    /// Closes the game socket, when there is one, and forgets it. The socket is kept until its close is done, so
+    /// that what was sent on it before (a logout) still leaves.
+    void closeConnect();
     void setConnect(KxWebSocket::Pointer socket) { _connect = std::move(socket); }
     [[nodiscard]] std::int32_t getServerConnect() const { return ServerConnecting; }
 
@@ -142,6 +145,8 @@ private:
 
     std::function<void()> onSuccess;
     KxWebSocket::Pointer _connect;
+    /// Sockets closed by us whose close has not come yet.
+    std::vector<KxWebSocket::Pointer> closing;
     std::vector<KxMessagePtr> _cacheMess;
     bool holding = false;
     /// The socket events, heard on the socket's thread and posted to the main thread.

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <list>
+#include <csignal>
 #include <mutex>
 #include <thread>
 
@@ -246,7 +247,11 @@ struct CurlHttpClient::Worker {
 
 CurlHttpClient::CurlHttpClient(const std::filesystem::path& extraCaFile) : worker(std::make_unique<Worker>()) {
     static std::once_flag initialised;
-    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(initialised, [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        // A peer that closes while TLS writes must end that exchange with an error, not the program.
+        std::signal(SIGPIPE, SIG_IGN);
+    });
     if (!extraCaFile.empty()) {
         worker->extraAuthorities = readCertificates(extraCaFile);
         if (worker->extraAuthorities.empty())

@@ -282,19 +282,25 @@ void BoxDialogScripts::OnClickUrl(Vec2 at) {
 }
 
 void BoxDialogScripts::OnSortMess() {
-    float height = 0;
-    if (MessageDialog) {
+    if (MessageDialog)
         MessageDialog->node().setLocalPosition(Vec2(0, 0));
-        height = MessageDialog->height();
+    // Inputs shown in this frame have not fitted their pictures to themselves yet; the stack measures those.
+    if (tableInfo) {
+        tableInfo->node().walk(false, [](const Node& node) {
+            for (Widget* widget : node.getAll<Widget>())
+                widget->updateAnchors();
+            return false;
+        });
+        tableInfo->reposition();
     }
-    for (const Ref<Input>* input : {&BoxText1, &BoxText2, &BoxText3})
-        if (*input && (*input)->node().activeSelf())
-            if (const Widget* box = (*input)->node().get<Widget>())
-                height += box->height() + 10;
+    // The frame follows what the stack holds: the message and the inputs shown, with their gaps.
+    float height = 0;
+    if (tableInfo) {
+        if (const std::optional<Rect> content = widgetBounds(tableInfo->node()))
+            height = content->size().y;
+    }
     if (BoxOut)
         BoxOut->setSize({BoxOut->width(), std::trunc(height) + framePadding});
-    if (tableInfo)
-        tableInfo->reposition();
 }
 
 void BoxDialogScripts::OnSortBtn() {

@@ -673,6 +673,8 @@ void TopLayer::onHiddenMiniGame(const KxMessagePtr& message) {
     const ShellHooks& hooks = shellHooks();
     const auto hidden = [](const Node* node) { return node && !node->activeSelf(); };
     UserInfo& user = UserInfo::Instance();
+    // A refused play carries no balance; reading it as 0 would empty the shown one.
+    const bool refused = ConnectSupoort::getLong(message->getAt(mACKBaseParam::ERRCODE)) != 0;
     switch (message->msgType()) {
     case SICBO_CHANGE_STATE_NTF:
     case SICBO_MD5_CHANGE_STATE_NTF:
@@ -681,11 +683,11 @@ void TopLayer::onHiddenMiniGame(const KxMessagePtr& message) {
             user.setMoneyQueue(ConnectSupoort::getLong(message->getAt(mSicboChangeStateNTF::CURRENT_MONEY)));
         break;
     case ROLL3X3_PLAY_ACK:
-        if (hidden(miniGame(hooks.roll3x3Node)))
+        if (!refused && hidden(miniGame(hooks.roll3x3Node)))
             user.setMoneyQueue(ConnectSupoort::getLong(message->getAt(mRoll3x3PlayACK::CURRENT_MONEY)));
         break;
     case POKER_MINI_PLAY_ACK:
-        if (hidden(miniGame(hooks.pokerMiniNode)))
+        if (!refused && hidden(miniGame(hooks.pokerMiniNode)))
             user.setMoneyQueue(ConnectSupoort::getLong(message->getAt(mPokerMiniPlayACK::CURRENT_MONEY)));
         break;
     case VEZIZOZUR_CHANGE_STATE_NTF:

@@ -53,11 +53,7 @@ void SceneManageState::loadScene(std::string_view target) {
     delayAction(fadeSeconds, [next, logout] {
         if (logout) {
             // Closed here, under the cover, rather than at once: the logout request has gone out by now.
-            ConnectManager& connection = ConnectManager::Instance();
-            if (const KxWebSocket::Pointer socket = connection.Connect()) {
-                connection.setConnect(nullptr);
-                socket->Close();
-            }
+            ConnectManager::Instance().closeConnect();
         }
         if (!orvex::world().loadScene(next))
             logError("There is no scene {}", next);
@@ -96,6 +92,8 @@ Routine SceneManageState::runAfter(float delay, std::function<void()> action) {
     co_await seconds(delay);
     action();
 }
+
+ORVEX_TYPE(FadeLayout, Component);
 
 void FadeLayout::fadeIn(float seconds, std::function<void()> done) {
     fade(0, 1, seconds, std::move(done));

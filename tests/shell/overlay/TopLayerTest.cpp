@@ -1,0 +1,365 @@
+#include "shell/overlay/OverlayFixture.h"
+
+#include "engine/input/InputSystem.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Input.h"
+#include "framework/core/BaseDontDestroy.h"
+#include "net/ids/MainMessages.h"
+#include "net/message/ConnectSupoort.h"
+#include "net/message/Request.h"
+#include "shell/overlay/ShellHooks.h"
+
+#include <gmock/gmock.h>
+
+namespace orvex {
+namespace {
+
+using ::testing::ElementsAre;
+
+/// A message as the server sends it: a type and numbered fields.
+KxMessagePtr server(std::uint16_t type, std::initializer_list<std::pair<std::uint8_t, KxValue>> fields = {}) {
+    auto message = std::make_shared<KxMessage>(type);
+    for (const auto& [index, value] : fields)
+        message->setAt(FieldTag::at(index), value);
+    return message;
+}
+KxValue number(std::int64_t value) {
+    return KxObject::fromNumber(value);
+}
+KxValue words(std::string_view value) {
+    return KxObject::fromString(value);
+}
+
+/// A back listener at a level, counting what it hears.
+struct BackListener : IBackBehavior {
+    BackListener(int level, bool handles) : level(level), handles(handles) {}
+    bool onBack() override {
+        ++heard;
+        return handles;
+    }
+    int getLevel() const override { return level; }
+    int level;
+    bool handles;
+    int heard = 0;
+};
+
+class Overlay : public testing::OverlayFixture {
+protected:
+    /// A session that is busy in every way the return to login must forget.
+    void busySession() {
+        dialog().showDialog(MSG_GET_MAIL_REQ);
+        top().joiningGame = true;
+        ConnectManager::Instance().registerHoldMess(true);
+        ConnectManager::Instance().addHoldMess(server(12297));
+        Node& root = world().createRoot("GameTop");
+        root.add<BaseDontDestroy>().selfID = "GameTop";
+    }
+    /// The session is over and nothing of it is left to spin the next login.
+    void expectLoggedOut() {
+        wait(0.5f);
+        EXPECT_EQ(SceneManageState::Instance().CurrentScene(), "login");
+        EXPECT_EQ(world().sceneName(), "login");
+        EXPECT_EQ(UserInfo::Instance().SessionID(), "");
+        EXPECT_TRUE(dialog().waiting().empty());
+        EXPECT_FALSE(top().joiningGame);
+        EXPECT_FALSE(ConnectManager::Instance().isHoldingMess());
+        EXPECT_TRUE(ConnectManager::Instance().getHoldMess().empty());
+        EXPECT_FALSE(BaseDontDestroy::getInstance("GameTop"));
+        EXPECT_TRUE(top().isGetPing());
+        EXPECT_TRUE(dialogUp()) << "the reason stays in sight over the login scene";
+    }
+};
+
+TEST_F(Overlay, AKickALostPingAndAClosedSocketShareOneReturnToLogin) {
+    const struct {
+        const char* name;
+        std::function<void(Overlay&)> end;
+        const char* says;
+    } roads[] = {
+        {"kick",
+         [](Overlay& test) {
+             test.arrives(server(MSG_COMMON_NOTICE_NTF, {{0, number(3)}}));
+         },
+         "Tài khoản của bạn vừa đăng nhập trên một thiết bị khác."},
+        {"lost ping",
+         [](Overlay&) {
+             top().ProgressPing();
+             wait(15.2f);
+         },
+         "Kết nối tới máy chủ đã gián đoạn. Mời bạn đăng nhập lại!"},
+        {"closed socket",
+         [](Overlay& test) {
+             test.socket().drop();
+             frames();
+         },
+         "Không thể kết nối tới máy chủ. Mời bạn đăng nhập lại"},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        SceneManageState::Instance().loadScene("main");
+        wait(0.5f);
+        ConnectManager::Instance().initConnect({});
+        socket().open();
+        frames();
+        UserInfo::Instance().setSessionID("phiên-1");
+        busySession();
+        road.end(*this);
+        EXPECT_EQ(message(), road.says);
+        expectLoggedOut();
+    }
+}
+
+TEST_F(Overlay, ThePingGoesEvery15SecondsWhileAnsweredAndStopsInTheLoginScene) {
+    top().ProgressPing();
+    ASSERT_THAT(socket().sentTypes(), ElementsAre(MSG_PING_REQ));
+    EXPECT_EQ(ConnectSupoort::getString(socket().sent[0]->getAt(mREQBaseParam::TOKENID)), "phiên-1");
+    EXPECT_FALSE(dialogUp()) << "a ping waits for nothing";
+
+    arrives(server(MSG_PING_ACK));
+    wait(15);
+    EXPECT_THAT(socket().sentTypes(), ElementsAre(MSG_PING_REQ, MSG_PING_REQ));
+    arrives(server(MSG_PING_ACK));
+    wait(15);
+    EXPECT_EQ(socket().sentTypes().size(), 3u);
+    EXPECT_EQ(SceneManageState::Instance().CurrentScene(), "main");
+
+    // Entering the login scene stops the chain at its next step, without a word.
+    SceneManageState::Instance().loadScene("login");
+    wait(15.5f);
+    EXPECT_EQ(socket().sentTypes().size(), 3u);
+    EXPECT_FALSE(dialogUp());
+    wait(30);
+    EXPECT_EQ(socket().sentTypes().size(), 3u);
+}
+
+TEST_F(Overlay, ALateAnswerAfterTheLostPingChangesNothing) {
+    top().ProgressPing();
+    wait(15.2f);
+    ASSERT_EQ(SceneManageState::Instance().CurrentScene(), "login");
+    arrives(server(MSG_PING_ACK));
+    wait(20);
+    EXPECT_EQ(socket().sentTypes().size(), 1u) << "no new chain starts";
+    EXPECT_EQ(message(), "Kết nối tới máy chủ đã gián đoạn. Mời bạn đăng nhập lại!");
+}
+
+TEST_F(Overlay, BackAndSubmitGoThroughTheDialogBeforeLowerListeners) {
+    BackListener box(1, true);
+    top().addListenerBack(box);
+    int confirmed = 0;
+    top().ShowDialogFromClient(ERR_LOCAL_LOGOUT, "Bạn có chắc muốn đăng xuất?", [&] { ++confirmed; });
+    frames();
+    EXPECT_THAT(buttons(), ElementsAre("Đồng Ý", "Đóng"));
+
+    inputSystem().key(Key::Submit);
+    frames();
+    EXPECT_EQ(confirmed, 1) << "submit presses button one";
+    EXPECT_TRUE(dialogUp()) << "whose action leaves the dialog open";
+
+    inputSystem().key(Key::Back);
+    wait(0.5f);
+    EXPECT_FALSE(dialogUp()) << "back presses the close button";
+    EXPECT_EQ(box.heard, 0) << "and the dialog, at level 10, took it";
+
+    // A dialog with no close button still takes the back key.
+    top().ShowDialogFromClient(ERR_LOCAL_DEFAULT, "Đã lưu");
+    frames();
+    inputSystem().key(Key::Back);
+    wait(0.5f);
+    EXPECT_TRUE(dialogUp());
+    EXPECT_EQ(box.heard, 0);
+
+    inputSystem().key(Key::Submit);
+    wait(0.5f);
+    EXPECT_FALSE(dialogUp());
+    inputSystem().key(Key::Back);
+    frames();
+    EXPECT_EQ(box.heard, 1) << "with the dialog gone the box hears it";
+    top().removeLisnterBack(box);
+}
+
+TEST_F(Overlay, BackListenersAreAskedFromTheHighestLevelDown) {
+    BackListener low(1, true), high(5, false), higher(7, false);
+    top().addListenerBack(low);
+    top().addListenerBack(higher);
+    top().addListenerBack(high);
+    inputSystem().key(Key::Back);
+    frames();
+    EXPECT_EQ(higher.heard, 1);
+    EXPECT_EQ(high.heard, 1);
+    EXPECT_EQ(low.heard, 1);
+    high.handles = true;
+    inputSystem().key(Key::Back);
+    frames();
+    EXPECT_EQ(low.heard, 1);
+    for (BackListener* listener : {&low, &high, &higher})
+        top().removeLisnterBack(*listener);
+}
+
+TEST_F(Overlay, OnlyAnAcceptedTopUpIsAnnouncedAndARefusedPlayKeepsTheBalance) {
+    arrives(server(MSG_CHARGE_CARD_ACK, {{0, number(0)}}));
+    EXPECT_TRUE(shown("toast"));
+    EXPECT_EQ(text("toast/label"), "Bạn đã nạp thẻ thành công!");
+    wait(4.2f);
+    EXPECT_FALSE(shown("toast"));
+
+    arrives(server(MSG_CHARGE_CARD_ACK, {{0, number(12)}, {1, words("Thẻ đã được sử dụng")}}));
+    EXPECT_FALSE(shown("toast"));
+    EXPECT_EQ(message(), "Thẻ đã được sử dụng");
+
+    // The 3x3 slot and Poker mini, hidden: only an accepted play moves the balance.
+    Node& slot = world().createRoot("slot");
+    slot.setActive(false);
+    shellHooks().roll3x3Node = [&] { return &slot; };
+    shellHooks().pokerMiniNode = [&] { return &slot; };
+    UserInfo::Instance().setMoney(50000);
+    arrives(server(4357, {{0, number(3)}}));
+    arrives(server(4869, {{0, number(3)}}));
+    EXPECT_EQ(UserInfo::Instance().Money(), 50000);
+    arrives(server(4357, {{0, number(0)}, {5, number(42000)}}));
+    EXPECT_EQ(UserInfo::Instance().Money(), 42000);
+    arrives(server(4869, {{0, number(0)}, {6, number(40000)}}));
+    EXPECT_EQ(UserInfo::Instance().Money(), 40000);
+}
+
+TEST_F(Overlay, BalanceNoticesMoveTheBalanceAndTellTheTransfer) {
+    UserInfo::Instance().setMoney(10000);
+    arrives(server(MSG_MONEY_CHANGE_NTF, {{5, number(-500)}, {6, number(9500)}}));
+    EXPECT_EQ(UserInfo::Instance().Money(), 9500);
+
+    arrives(server(MSG_TRANSFER_MONEY_NTF,
+                   {{0, number(0)}, {2, number(1)}, {3, words("Lan")}, {4, number(1200000)}, {5, number(1209500)}}));
+    EXPECT_EQ(text("toast/label"), "Bạn đã nhận được [FFFF00FF]1.200.000 Xu[FFFFFFFF] từ người chơi Lan");
+    EXPECT_EQ(UserInfo::Instance().Money(), 1209500);
+
+    arrives(
+        server(MSG_TRANSFER_MONEY_NTF, {{0, number(0)}, {3, words("Bình")}, {4, number(9500)}, {5, number(1200000)}}));
+    EXPECT_EQ(text("toast/label"), "Bạn đã chuyển [FFFF00FF]9.500 Xu[FFFFFFFF] đến người chơi Bình");
+    EXPECT_EQ(UserInfo::Instance().Money(), 1200000);
+
+    arrives(server(MSG_NEW_MAIL_NTF, {{2, number(4)}}));
+    EXPECT_EQ(UserInfo::Instance().UnreadMail(), 4);
+}
+
+TEST_F(Overlay, ServerAndClientDialogsTakeTheLayoutOfTheirCode) {
+    const auto act = [] {};
+    top().ShowDialogFromSever(409, "Xác nhận", act);
+    EXPECT_THAT(buttons(), ElementsAre("Đồng ý"));
+    top().ShowDialogFromSever(410, "Xác nhận", act);
+    EXPECT_THAT(buttons(), ElementsAre("Đồng ý", "Đóng"));
+    top().ShowDialogFromSever(2);
+    EXPECT_EQ(message(), "Máy chủ trò chơi đang gặp sự cố. Vui lòng thử lại sau.");
+    top().ShowDialogFromSever(777001);
+    EXPECT_EQ(message(), "Lỗi không xác định: 777001");
+    EXPECT_EQ(title(), "THÔNG BÁO");
+
+    top().ShowDialogFromClient(ERR_LOCAL_OPEN_CHANGEPASS, act);
+    EXPECT_EQ(title(), "ĐỔI MẬT KHẨU");
+    EXPECT_TRUE(shown("dialog/box/body/info/text3"));
+    EXPECT_TRUE(top().node().find("dialog/box/body/info/text2")->get<Input>()->password);
+    EXPECT_EQ(top().node().find("dialog/box/body/info/text1")->get<Input>()->characterLimit, 25);
+    EXPECT_THAT(buttons(), ElementsAre("Đồng ý", "Đóng"));
+
+    top().ShowDialogFromClient(ERR_LOCAL_VERIFY_FAIL, act);
+    EXPECT_THAT(buttons(), ElementsAre("Xác nhận", "Hủy bỏ"));
+    EXPECT_FALSE(shown("dialog/box/body/info/text2")) << "one dialog at a time: the last one's inputs went";
+    top().ShowDialogFromClient(ERR_LOCAL_VERIFY_FAIL);
+    EXPECT_THAT(buttons(), ElementsAre("Đồng ý", "Đóng"));
+    EXPECT_EQ(message(), "Mã xác nhận không đúng. Vui lòng nhập lại.");
+
+    top().ShowDialogFromClient(ERR_LOCAL_REQUEST_OTP, "không hiện", act, act);
+    EXPECT_EQ(message(), "Lựa chọn phương thức nhận OTP của bạn");
+    EXPECT_THAT(buttons(), ElementsAre("QUA SDT", "QUA EMAIL", "Đóng"));
+    EXPECT_EQ(top().errorCode(), ERR_LOCAL_REQUEST_OTP);
+
+    top().ShowDialogFromClient(ErrorCodeClient(-4));
+    EXPECT_THAT(buttons(), ElementsAre("Đồng ý")) << "an unknown code gets the plain notice";
+}
+
+TEST_F(Overlay, ATournamentCallDeclinedByItsCloseButtonLetsTheLobbyGoOn) {
+    int checks = 0;
+    std::vector<std::pair<std::int64_t, std::int64_t>> joins;
+    shellHooks().lobbyCheckLogin = [&] { ++checks; };
+    shellHooks().joinGame = [&](std::int64_t table, std::int64_t game) { joins.emplace_back(table, game); };
+    const auto call = server(1409, {{1, words("Cúp mùa xuân")}, {2, number(1)}, {3, number(880)}, {4, number(18)}});
+
+    arrives(call);
+    EXPECT_EQ(message(), "Đã đến thời gian tham gia vòng Vòng Chung Kết giải đấu CÚP MÙA XUÂN. Đừng bỏ lỡ.");
+    EXPECT_THAT(buttons(), ElementsAre("Vào Bàn", "Đóng"));
+    EXPECT_TRUE(top().isGetInviteTour);
+    inputSystem().key(Key::Back);
+    wait(0.5f);
+    EXPECT_FALSE(top().isGetInviteTour);
+    EXPECT_EQ(checks, 1);
+    EXPECT_FALSE(dialogUp());
+
+    arrives(call);
+    inputSystem().key(Key::Submit);
+    wait(0.5f);
+    EXPECT_THAT(joins, ElementsAre(std::pair<std::int64_t, std::int64_t>(880, 1)));
+    EXPECT_FALSE(top().isGetInviteTour);
+    EXPECT_FALSE(dialogUp());
+
+    // Outside the lobby: a plain notice without a join.
+    SceneManageState::Instance().loadScene("chan");
+    wait(0.5f);
+    arrives(call);
+    EXPECT_THAT(buttons(), ElementsAre("Đồng ý"));
+    EXPECT_FALSE(top().isGetInviteTour);
+}
+
+TEST_F(Overlay, ASecondToastReplacesTheFirstAndAnAddedOneAppendsALine) {
+    top().showToast("Đã lưu", 3);
+    wait(2);
+    top().showToast("Đã gửi", 3);
+    wait(2);
+    EXPECT_TRUE(shown("toast")) << "the timer began again";
+    EXPECT_EQ(text("toast/label"), "Đã gửi");
+    top().addToast("Đã nhận quà", 3);
+    EXPECT_EQ(text("toast/label"), "Đã gửi\nĐã nhận quà");
+    wait(3.1f);
+    EXPECT_FALSE(shown("toast"));
+    top().addToast("Mới", 1);
+    EXPECT_EQ(text("toast/label"), "Mới");
+}
+
+/// A pause listener that notes what it heard, and may leave the list while told.
+struct PauseListener : IPauseBehaviour {
+    void onPause() override { heard.push_back("pause"); }
+    void onResume() override {
+        heard.push_back("resume");
+        if (leaves) {
+            auto& list = TopLayer::listerOnPause();
+            list.erase(std::find(list.begin(), list.end(), this));
+        }
+    }
+    std::vector<std::string> heard;
+    bool leaves = false;
+};
+
+TEST_F(Overlay, PauseAndFocusFeedOneStateAndHiddenOverlaysComeBack) {
+    PauseListener game, other;
+    game.leaves = true;
+    TopLayer::listerOnPause() = {&game, &other};
+    Node& sicbo = world().createRoot("sicbo");
+    shellHooks().sicboNode = [&] { return &sicbo; };
+
+    top().OnApplicationFocus(false);
+    top().OnApplicationPause(true);
+    EXPECT_THAT(game.heard, ElementsAre("pause")) << "focus loss and pause are one pause";
+    EXPECT_FALSE(sicbo.activeSelf());
+
+    top().OnApplicationPause(false);
+    top().OnApplicationFocus(true);
+    EXPECT_THAT(game.heard, ElementsAre("pause", "resume"));
+    EXPECT_THAT(other.heard, ElementsAre("pause", "resume")) << "one that leaves while told robs no other";
+    EXPECT_TRUE(sicbo.activeSelf());
+
+    sicbo.setActive(false);
+    top().OnApplicationPause(true);
+    top().OnApplicationPause(false);
+    EXPECT_FALSE(sicbo.activeSelf()) << "a closed overlay is not opened by a resume";
+    TopLayer::listerOnPause().clear();
+}
+
+} // namespace
+} // namespace orvex
