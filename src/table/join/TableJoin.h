@@ -47,9 +47,10 @@ private:
     void loadGameScene(const std::string& scene, bool fromLogin);
 
     bool rejoining = false;
+    /// The reply to the join in flight has come.
+    bool replied = false;
     /// Bumped by every join, so that a download of an earlier one changes nothing.
     std::uint64_t joinNumber = 0;
-    bool planePing = false;
 };
 
 /// The join of the present run.
