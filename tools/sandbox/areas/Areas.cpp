@@ -1,10 +1,13 @@
 #include "sandbox/areas/Areas.h"
+#include "sandbox/areas/Tables.h"
 
 namespace orvex::sandbox {
 
 void addAreas(Area& area) {
     addBootstrap(area);
     addBundles(area);
+    // Each table game with a script of its own adds it here.
+    addTables(area, {});
 }
 
 } // namespace orvex::sandbox
