@@ -26,6 +26,7 @@
 #include "platform/SdlWindow.h"
 #include "platform/services/DesktopServices.h"
 #include "shell/overlay/OverlayPorts.h"
+#include "table/join/TableJoin.h"
 
 #include <chrono>
 
@@ -103,6 +104,7 @@ App::App(const AppOptions& options) {
 
     // The message layer reaches the overlay and the scene switcher through these.
     installShellPorts();
+    TableJoin::install();
 
     world().setSceneSource([&scenes](std::string_view name) -> std::optional<std::vector<std::unique_ptr<Node>>> {
         std::vector<SceneError> errors;
