@@ -72,7 +72,9 @@ void BoxLoadAvaShop::executeInfos(std::vector<std::int32_t> ids) {
             if (NimoTabWidget* tab = items[i]->node().get<NimoTabWidget>())
                 tabs.push_back(tab);
     group->reloadTabs();
-    group->changeTab(UserInfo::Instance().AvaID());
+    // An avatar that the chooser does not offer selects no tab.
+    if (const std::int32_t current = UserInfo::Instance().AvaID(); current >= 0 && std::size_t(current) < tabs.size())
+        group->changeTab(current);
 }
 
 void BoxLoadAvaShop::chooseIndex(std::int32_t id) {

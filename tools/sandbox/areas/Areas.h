@@ -21,5 +21,6 @@ void addAreas(Area& area);
 
 void addBootstrap(Area& area);
 void addBundles(Area& area);
+void addLobby(Area& area);
 
 } // namespace orvex::sandbox
