@@ -70,6 +70,12 @@ public:
     [[nodiscard]] virtual Value get(const void* object) const = 0;
     virtual bool set(void* object, const Value& value) const = 0;
     virtual void copy(const void* from, void* to, const Remap& remap) const = 0;
+    /// The member itself, for code that works on it in place (a handler list named by text); null for a property.
+    [[nodiscard]] virtual void* address(void* /*object*/) const { return nullptr; }
+    /// The type of the member's value.
+    [[nodiscard]] virtual std::type_index valueType() const { return typeid(void); }
+    /// Made of a getter and a setter rather than a member.
+    [[nodiscard]] virtual bool isProperty() const { return false; }
 
     /// Lists: removes every item.
     virtual void clear(void* /*object*/) const {}
@@ -101,6 +107,12 @@ public:
 
     /// Set by the registry: converts a component to the registered class before the call.
     std::function<void*(Component&)> cast;
+    /// Set by the registry: the type of each parameter, references and constness dropped.
+    std::vector<std::type_index> parameterTypes;
+    /// Set by the registry: the type of the result (`void` for none), references and constness dropped.
+    std::type_index resultType = typeid(void);
+    /// Set by the registry: the type that declares it.
+    const TypeInfo* owner = nullptr;
 
 private:
     std::string actionName;
@@ -122,6 +134,8 @@ public:
     [[nodiscard]] const ActionInfo* action(std::string_view name) const;
     /// The bases' first.
     [[nodiscard]] std::vector<const FieldInfo*> fields() const;
+    /// The bases' first.
+    [[nodiscard]] std::vector<const ActionInfo*> actions() const;
 
     [[nodiscard]] bool canCreate() const { return bool(makeObject); }
     [[nodiscard]] std::unique_ptr<Component> createComponent() const;
@@ -342,6 +356,8 @@ public:
     bool set(void* object, const Value& value) const override {
         return fromValue(value, static_cast<C*>(object)->*member);
     }
+    void* address(void* object) const override { return &(static_cast<C*>(object)->*member); }
+    std::type_index valueType() const override { return typeid(V); }
     void copy(const void* from, void* to, const Remap& remap) const override {
         const V& source = static_cast<const C*>(from)->*member;
         V& target = static_cast<C*>(to)->*member;
@@ -480,6 +496,8 @@ public:
         std::invoke(setter, *static_cast<C*>(object), converted);
         return true;
     }
+    std::type_index valueType() const override { return typeid(V); }
+    bool isProperty() const override { return true; }
     void copy(const void* from, void* to, const Remap&) const override {
         std::invoke(setter, *static_cast<C*>(to), std::invoke(getter, *static_cast<const C*>(from)));
     }
@@ -576,6 +594,9 @@ private:
         static_assert(std::is_base_of_v<C, T>);
         auto body = detail::bindMethod<C, R, A...>(method, name);
         auto made = std::make_unique<detail::FunctionAction>(std::move(name), sizeof...(A), std::move(body));
+        made->parameterTypes = {std::type_index(typeid(std::remove_cvref_t<A>))...};
+        made->resultType = typeid(std::remove_cvref_t<R>);
+        made->owner = &info;
         made->cast = [](Component& component) -> void* {
             if constexpr (std::is_base_of_v<Component, T>)
                 return static_cast<C*>(dynamic_cast<T*>(&component));

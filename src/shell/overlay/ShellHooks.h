@@ -57,6 +57,9 @@ struct ShellHooks {
     /// one. The node stands alone; the caller copies it.
     std::function<const Node*(std::string_view resource, std::string_view templateName)> gameTemplate;
 
+    /// Opens a mini-game's overlay (`TopGameLayer.showGame`): the login opens Sicbo (256) on the way to the lobby.
+    std::function<void(std::int64_t gameId)> showGame;
+
     // --- The mini-game overlays, each while its manager exists; null otherwise ---
 
     std::function<Node*()> sicboNode;

@@ -105,6 +105,8 @@ void BoxTop::onExecuteLoadTop(const KxMessage& msg) {
     if (loading)
         loading->setActive(false);
     executeInfos(std::move(rows));
+    if (ScrollView* view = _scrollView.get())
+        view->resetPosition();
 }
 
 } // namespace orvex

@@ -5,7 +5,8 @@ namespace orvex::sandbox {
 void addAreas(Area& area) {
     addBootstrap(area);
     addBundles(area);
-    addLobby(area);
+    addAccount(area);
+    addLobbyBoxes(area);
 }
 
 } // namespace orvex::sandbox

@@ -41,7 +41,7 @@ constexpr std::string_view noticesPath = "/api/v1/Public/LoadListNoticeLobby";
 
 } // namespace
 
-void addLobby(Area& area) {
+void addLobbyBoxes(Area& area) {
     area.on(MSG_LOAD_BINGO_FUNC_REQ, [&area](const Message& request, Peer& peer) {
         const auto seconds = std::int64_t(area.now());
         std::vector<std::vector<Value>> rows;
