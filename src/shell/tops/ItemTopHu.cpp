@@ -5,7 +5,7 @@
 #include "engine/types/Type.h"
 #include "engine/widgets/Label.h"
 #include "framework/actions/RootMotionController.h"
-#include "framework/actions/WidgetLabelCountAction.h"
+#include "framework/actions/WidgetActions.h"
 #include "framework/util/StringUtils.h"
 #include "net/session/SupportScripts.h"
 
