@@ -9,6 +9,7 @@ void addAreas(Area& area) {
     addAccount(area);
     // Each table game with a script of its own adds it here.
     addTables(area, {});
+    addLobbyBoxes(area);
 }
 
 } // namespace orvex::sandbox
