@@ -45,6 +45,8 @@ struct ShellHooks {
     // --- The account dialogs: replies to profile, gift code, PIN, money back and account recovery requests ---
 
     std::function<void(const KxMessagePtr& reply)> accountReply;
+    /// Opens the nickname dialog that a first login without a display name needs.
+    std::function<void()> showUpdateName;
     /// What button one of the gift-code and money-back dialogs sends.
     std::function<void()> giftCodeSubmit;
     std::function<void()> moneyBackSubmit;
@@ -57,7 +59,12 @@ struct ShellHooks {
     /// one. The node stands alone; the caller copies it.
     std::function<const Node*(std::string_view resource, std::string_view templateName)> gameTemplate;
 
-    // --- The mini-game overlays, each while its manager exists; null otherwise ---
+    // --- The mini-game overlays ---
+
+    /// Opens the mini-game overlay of a game id; ids that are no overlay are ignored.
+    std::function<void(std::int64_t gameId)> showGame;
+
+    // Each of these while its manager exists; null otherwise.
 
     std::function<Node*()> sicboNode;
     std::function<Node*()> vezIzoZurNode;
