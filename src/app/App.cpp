@@ -84,7 +84,7 @@ App::App(const AppOptions& options) {
     std::filesystem::path shipped = options.bundleFolder;
     if (shipped.empty()) {
         std::error_code error;
-        shipped = std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "bundles";
+        shipped = std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "shipped";
     }
     setReadOnlyDataFolder(shipped);
     auto& scenes = runLocal<Scenes>();

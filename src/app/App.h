@@ -28,7 +28,8 @@ struct AppOptions {
     /// Draw into memory at this size instead of a window.
     bool headless = false;
     int width = 1280, height = 720;
-    /// The folder of packed bundles that ship with the program; next to the program's folder when empty.
+    /// The folder of packed bundles that ship with the program ("shipped" beside the program's folder when empty);
+    /// the others are downloaded.
     std::filesystem::path bundleFolder;
     /// The scene to open first.
     std::string firstScene = "launcher";

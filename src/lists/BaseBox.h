@@ -1,11 +1,11 @@
 #pragma once
-/// A list screen: a list box that is the one recorded instance of its screen type and that, while its node is
-/// active, receives every message of the game server on the main thread.
+/// A list screen: a list box that is the one recorded instance of its screen type and that, while it is active and
+/// enabled, hears every message of the game server on the main thread through `ConnectManager`.
 
 #include "engine/base/RunLocal.h"
 #include "engine/core/World.h"
 #include "lists/BaseNormalBox.h"
-#include "lists/ServerLink.h"
+#include "net/connection/ConnectManager.h"
 #include "net/message/KxMessage.h"
 
 namespace orvex {
@@ -14,7 +14,8 @@ namespace orvex {
 ///
 /// There is one instance slot for each triple of type arguments. A screen records itself when its node is first
 /// active (`awake`); it listens to the server from `onEnable` to `onDisable`. A screen that overrides one of
-/// these calls the base first, before it sends any request, unless it means to replace the step.
+/// these calls the base first, before it sends any request, unless it means to replace the step. Requests go
+/// out with `ConnectManager::Instance().sendMess(request(...))`.
 template <class T, class T0, class T1>
 class BaseBox : public BaseNormalBox<T0, T1> {
 public:
@@ -40,15 +41,14 @@ protected:
     }
     /// The activation step: starts listening to the server.
     void onEnable() override {
-        listening = listenToServer([screen = Ref<BaseBox>(this)](const KxMessagePtr& message) {
-            // An inactive screen still hears what was posted for it; a destroyed one is gone.
-            if (BaseBox* self = screen.get())
-                self->onExecuteMessage(*message);
-        });
+        // The manager calls only while this screen is active and enabled, so `this` is alive whenever it does.
+        listening =
+            ConnectManager::onServerMessage(*this, [this](const KxMessagePtr& message) { onExecuteMessage(*message); });
     }
-    /// The deactivation step: stops listening. Messages already taken up may still reach the hook.
+    /// The deactivation step: stops listening.
     void onDisable() override { listening.reset(); }
-    /// The message hook, on the main thread, for every message while the screen listens; pick by `msgType()`.
+    /// The message hook, on the main thread, for every message while the screen listens; pick by `msgType()`. What
+    /// it throws is logged and keeps the message from no other listener.
     virtual void onExecuteMessage(const KxMessage& /*msg*/) {}
 
 private:

@@ -1,10 +1,10 @@
 #include "ListFixture.h"
 
+#include "engine/base/Log.h"
 #include "net/connection/KxWebSocket.h"
+#include "support/FakeServer.h"
 
 #include <gmock/gmock.h>
-
-#include <thread>
 
 namespace orvex::testing {
 
@@ -15,16 +15,13 @@ namespace {
 
 using ::testing::ElementsAre;
 
-/// Raises messages of these types as the socket's thread does, and waits until it is done.
-void arriveOffThread(std::vector<std::uint16_t> types) {
-    std::thread socket([&] {
-        for (const auto type : types)
-            KxWebSocket::onMessage()(nullptr, std::make_shared<KxMessage>(type));
-    });
-    socket.join();
-}
+/// The screen of the list fixture, with the game connection open.
+class Screens : public ListFixture {
+protected:
+    Screens() { server.connect(); }
 
-class Screens : public ListFixture {};
+    FakeServer server;
+};
 
 TEST_F(Screens, TheSlotRecordsTheLatestScreenOrFindsOrMakesOne) {
     EXPECT_EQ(NameBox::InstanceRaw(), box);
@@ -58,7 +55,7 @@ TEST_F(Screens, AScreenDeclaredOverAnotherTypeLeavesItsRecordAlone) {
 }
 
 TEST_F(Screens, MessagesReachTheHookOnTheMainThreadWhileTheScreenListens) {
-    arriveOffThread({33, 65});
+    server.receive({33, 65});
     EXPECT_TRUE(box->heard.empty()) << "the socket's thread only posts";
     frames();
     EXPECT_THAT(box->heard, ElementsAre(33, 65));
@@ -67,38 +64,38 @@ TEST_F(Screens, MessagesReachTheHookOnTheMainThreadWhileTheScreenListens) {
     screenNode.setActive(false);
     screenNode.setActive(true);
     box->heard.clear();
-    arriveOffThread({5});
+    server.receive({5});
     frames();
     EXPECT_THAT(box->heard, ElementsAre(5));
 
-    // A message taken up before the screen stops listening still reaches it; later ones do not.
+    // What reaches the main thread while the screen is inactive is not heard, whenever it arrived.
     box->heard.clear();
-    arriveOffThread({13});
+    server.receive({13});
     screenNode.setActive(false);
-    arriveOffThread({17});
+    server.receive({17});
     frames();
-    EXPECT_THAT(box->heard, ElementsAre(13));
+    screenNode.setActive(true);
+    frames();
+    EXPECT_TRUE(box->heard.empty());
 
     // On the main thread a message goes straight to the hook.
-    screenNode.setActive(true);
-    box->heard.clear();
     KxWebSocket::onMessage()(nullptr, std::make_shared<KxMessage>(21));
     EXPECT_THAT(box->heard, ElementsAre(21));
 }
 
-TEST_F(Screens, AFailingHookDelaysTheRestToTheNextFrameAndAGoneScreenHearsNothing) {
+TEST_F(Screens, AFailingHookIsLoggedAndRobsNoOtherAndAGoneScreenHearsNothing) {
+    int errors = 0;
+    const Subscription log = captureLog([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
     Node& otherNode = world().createRoot("other");
     auto& other = otherNode.add<NameBox>();
     box->failNext = true;
-    arriveOffThread({1, 2});
-    frames();
-    EXPECT_THAT(box->heard, ElementsAre(1));
-    EXPECT_TRUE(other.heard.empty()) << "the failure ended the frame's drain";
+    server.receive({1, 2});
     frames();
     EXPECT_THAT(box->heard, ElementsAre(1, 2));
     EXPECT_THAT(other.heard, ElementsAre(1, 2));
+    EXPECT_EQ(errors, 1);
 
-    arriveOffThread({3});
+    server.receive({3});
     otherNode.destroy();
     frames();
     EXPECT_THAT(box->heard, ElementsAre(1, 2, 3));

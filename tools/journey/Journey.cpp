@@ -7,9 +7,12 @@
 #include "engine/input/InputSystem.h"
 #include "engine/services/Services.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Input.h"
 #include "engine/widgets/Pictures.h"
 #include "engine/widgets/Widget.h"
 #include "journey/Screen.h"
+#include "sandbox/Players.h"
+#include "shell/login/LoginManager.h"
 
 #include <fmt/format.h>
 
@@ -35,9 +38,11 @@ Journey::~Journey() = default;
 void Journey::frame() {
     app->frame(options.frameSeconds);
     services.advance(options.frameSeconds);
-    // A frame waits for what it started, so that answers arrive by the stepped clock and not by chance.
+    // A frame waits for what it started, so that answers arrive by the stepped clock and not by chance. A request
+    // that the services hold back muted never ends, so while one is held only their own traffic is waited for.
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while ((orvex::services().http->busy() || services.busy()) && std::chrono::steady_clock::now() < limit) {
+    const auto inFlight = [this] { return services.busy() || (orvex::services().http->busy() && !services.holding()); };
+    while (inFlight() && std::chrono::steady_clock::now() < limit) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
         orvex::services().http->pump();
     }
@@ -54,9 +59,9 @@ bool Journey::within(float seconds, const std::function<bool()>& holds) {
 }
 
 bool Journey::launch(std::string& why) {
+    // A second launch in a file starts the client again on the same profile, as a second start of the app.
     app.reset();
-    profile = std::filesystem::temp_directory_path() / fmt::format("orvex-journey-{}", ::getpid());
-    std::filesystem::remove_all(profile);
+    const bool hangs = std::exchange(mutedBeforeLaunch, false);
     AppOptions startup{.settingsFile = services.settingsFile(),
                        .dataFolder = profile,
                        .headless = true,
@@ -67,10 +72,51 @@ bool Journey::launch(std::string& why) {
         why = fmt::format("the client did not start: {}", failure.what());
         return false;
     }
-    if (!within(10, [] { return world().sceneName().find("login") != std::string::npos; })) {
+    if (hangs) {
+        // What was muted may be what the start waits for: the first scene is enough.
+        if (!within(5, [] { return !world().sceneName().empty(); })) {
+            why = "no scene came";
+            return false;
+        }
+        return true;
+    }
+    // The clock is stepped, so a generous limit costs nothing while the start goes well.
+    if (!within(60, [] { return world().sceneName().find("login") != std::string::npos; })) {
         why = "the login scene never came";
         return false;
     }
+    return true;
+}
+
+bool Journey::fill(const std::string& path, const std::string& text, std::string& why) {
+    Node* node = world().find(path);
+    Input* input = node ? node->get<Input>() : nullptr;
+    if (!input) {
+        why = fmt::format("no field at {}", path);
+        return false;
+    }
+    input->setValue("");
+    return perform(Step{.verb = "type", .arguments = {{Argument::Kind::Word, path}, {Argument::Kind::Text, text}}},
+                   why);
+}
+
+bool Journey::signIn(std::string& why) {
+    const auto shown = [] {
+        const Ref<LoginManager> form = LoginManager::InstanceRaw();
+        return form && form->activeAndEnabled() && form->lblUsername && form->lblPassword &&
+               form->lblUsername->node().activeInScene() && form->lblPassword->node().activeInScene();
+    };
+    if (!within(5, shown)) {
+        why = "no login form is shown";
+        return false;
+    }
+    const Ref<LoginManager> form = LoginManager::InstanceRaw();
+    const std::string passwordPath = form->lblPassword->node().path();
+    if (!fill(form->lblUsername->node().path(), std::string(sandbox::Players::demoUsername), why) ||
+        !fill(passwordPath, std::string(sandbox::Players::demoPassword), why))
+        return false;
+    inputSystem().key(Key::Submit);
+    frame();
     return true;
 }
 
@@ -102,14 +148,31 @@ bool Journey::perform(const Step& step, std::string& why) {
     const std::string& verb = step.verb;
     if (verb == "launch")
         return launch(why);
+    if (verb == "lobby") {
+        if (!launch(why) || !signIn(why))
+            return false;
+        if (!within(10, [] { return world().sceneName().find("main") != std::string::npos; })) {
+            why = "the lobby never came";
+            return false;
+        }
+        return true;
+    }
     if (verb == "allow") {
         allowed.push_back(textArgument(step, 0));
         return true;
     }
     if (!app) {
-        why = "the client is not running: a journey starts with launch";
+        // The services can be set up before the client starts, so that its start meets them.
+        if (services.control(step, why)) {
+            mutedBeforeLaunch = mutedBeforeLaunch || verb == "mute";
+            return true;
+        }
+        if (why.empty())
+            why = "the client is not running: a journey starts with launch";
         return false;
     }
+    if (verb == "sign-in")
+        return signIn(why);
     if (verb == "wait") {
         double seconds = 0;
         if (step.arguments.empty() || !(std::istringstream(step.arguments[0].value) >> seconds)) {
@@ -207,8 +270,16 @@ bool Journey::perform(const Step& step, std::string& why) {
         fmt::print("{}:{}: on screen\n{}", step.file, step.line, describeScreen());
         return true;
     }
-    if (services.control(step, why))
+    if (verb == "expect") {
+        // It waits, as `see` does, for what the client is still sending: the clock steps between looks.
+        if (within(5, [&] { return services.control(step, why); }))
+            return true;
+        return false;
+    }
+    if (services.control(step, why)) {
+        mutedBeforeLaunch = mutedBeforeLaunch || verb == "mute";
         return true;
+    }
     if (why.empty())
         why = fmt::format("unknown line \"{}\"", verb);
     return false;
@@ -218,6 +289,9 @@ bool Journey::run(const std::vector<Step>& steps, std::string& report) {
     allowed.clear();
     errors.clear();
     services.reset();
+    mutedBeforeLaunch = false;
+    profile = std::filesystem::temp_directory_path() / fmt::format("orvex-journey-{}", ::getpid());
+    std::filesystem::remove_all(profile);
     const auto capture = captureLog([this](LogLevel level, std::string_view text) {
         if (level == LogLevel::Error)
             errors.emplace_back(text);

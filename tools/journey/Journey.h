@@ -26,6 +26,8 @@ public:
     virtual void advance(float seconds) = 0;
     /// True while a request of the client has not been answered yet.
     [[nodiscard]] virtual bool busy() const = 0;
+    /// True while they hold a muted request open that the client still waits on: traffic that never ends.
+    [[nodiscard]] virtual bool holding() const = 0;
     /// Runs a line that speaks to the services (mute, send, answer, expect, expect-no, drop); false with the cause
     /// in `why` when it does not hold. Lines it does not know give false and an empty `why`.
     virtual bool control(const Step& step, std::string& why) = 0;
@@ -57,6 +59,10 @@ private:
     /// Steps frames until `holds` or `seconds` of clock time have passed.
     bool within(float seconds, const std::function<bool()>& holds);
     bool launch(std::string& why);
+    /// Fills in the demo account on the login form and submits it.
+    bool signIn(std::string& why);
+    /// Taps `input` and types `text` into it, in place of what it held.
+    bool fill(const std::string& path, const std::string& text, std::string& why);
     /// Where a line's target lies on the canvas: a visible text in quotes, or a node's path. Steps the clock for
     /// up to 5 s until it can be found.
     bool locate(const Argument& target, Vec2& point, std::string& why);
@@ -65,6 +71,8 @@ private:
     Services& services;
     std::unique_ptr<App> app;
     std::filesystem::path profile;
+    /// A `mute` came before the client started: the start may hang on what was muted.
+    bool mutedBeforeLaunch = false;
     std::vector<std::string> allowed;
     std::vector<std::string> errors;
 };

@@ -27,22 +27,14 @@ bool SandboxServices::control(const Step& step, std::string& why) {
     std::string line = step.verb;
     for (const Argument& argument : step.arguments)
         line += " " + argument.value;
-    // `expect` waits, as `see` does, for what the client is still sending.
-    const bool waits = step.verb == "expect";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (true) {
-        const auto answer = server.control(line);
-        if (answer.outcome == sandbox::ControlAnswer::Outcome::Done)
-            return true;
-        if (answer.outcome == sandbox::ControlAnswer::Outcome::Refused || !waits ||
-            std::chrono::steady_clock::now() > deadline) {
-            why = answer.outcome == sandbox::ControlAnswer::Outcome::Refused
-                      ? answer.error
-                      : fmt::format("not so; the client sent: {}", answer.detail.dump());
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    // One look: the journey steps the clock between looks while it waits for an `expect`.
+    const auto answer = server.control(line);
+    if (answer.outcome == sandbox::ControlAnswer::Outcome::Done)
+        return true;
+    why = answer.outcome == sandbox::ControlAnswer::Outcome::Refused
+              ? answer.error
+              : fmt::format("not so; the client sent: {}", answer.detail.dump());
+    return false;
 }
 
 } // namespace orvex::journey

@@ -16,6 +16,7 @@ public:
     std::filesystem::path settingsFile() const override { return settings; }
     void advance(float seconds) override { server.advance(seconds); }
     bool busy() const override { return server.busy(); }
+    bool holding() const override { return server.holding(); }
     bool control(const Step& step, std::string& why) override;
     void reset() override { server.reset(); }
 

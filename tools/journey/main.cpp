@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     int failed = 0, passed = 0;
     try {
         orvex::journey::SandboxServices sandbox(build / "bundles", state);
-        orvex::journey::Journey runner({.bundleFolder = build / "bundles", .shotFolder = build / "shots"}, sandbox);
+        orvex::journey::Journey runner({.bundleFolder = build / "shipped", .shotFolder = build / "shots"}, sandbox);
         for (const fs::path& file : files) {
             std::ifstream in(file, std::ios::binary);
             std::stringstream text;

@@ -109,7 +109,7 @@ std::optional<WebAnswer> Sandbox::web(const WebRequest& request) {
     }
     requested.push_back({request.path, std::move(members)});
 
-    if (mutedPaths.count(request.path))
+    if (muted(request.path))
         return std::nullopt;
     if (auto queued = scripted.find(request.path); queued != scripted.end() && !queued->second.empty()) {
         ScriptedAnswer answer = std::move(queued->second.front());
@@ -129,6 +129,17 @@ std::optional<WebAnswer> Sandbox::web(const WebRequest& request) {
     }
     logInfo("sandbox: nothing answers {} {}", request.method, request.path);
     return WebAnswer::json({{"error", "not found"}}, 404);
+}
+
+bool Sandbox::muted(std::string_view path) const {
+    for (const std::string& mute : mutedPaths) {
+        if (mute == path)
+            return true;
+        // "PATH/*" silences every path under PATH.
+        if (mute.ends_with("/*") && path.starts_with(std::string_view(mute).substr(0, mute.size() - 1)))
+            return true;
+    }
+    return false;
 }
 
 void Sandbox::message(const Message& request, Peer& peer) {

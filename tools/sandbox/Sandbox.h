@@ -83,6 +83,8 @@ private:
     };
 
     [[nodiscard]] const WebHandler* findWebRoute(const std::string& method, const std::string& path) const;
+    /// True when a `mute` silences `path`: the path itself, or "PATH/*" for a path under it.
+    [[nodiscard]] bool muted(std::string_view path) const;
     ControlAnswer expect(std::string_view target, std::string_view fields, bool absent) const;
 
     Site where;

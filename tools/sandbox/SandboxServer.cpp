@@ -23,6 +23,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <deque>
 #include <future>
 #include <thread>
@@ -154,6 +155,14 @@ public:
     [[nodiscard]] bool halfWay() const {
         return handshaking || writing || (parser && parser->got_some() && !parser->is_done()) || buffer.size() > 0;
     }
+    /// A held request's client is still waiting: it has not closed the connection.
+    [[nodiscard]] bool waiting() const { return !abandoned; }
+
+    /// Keeps a muted request open, and notes when its client gives up on it.
+    void hold() {
+        server.held.push_back(shared_from_this());
+        watchClose();
+    }
 
 private:
     void read() {
@@ -165,6 +174,15 @@ private:
     }
 
     void onRead(beast::error_code error);
+    void watchClose() {
+        stream.async_read_some(asio::buffer(scratch),
+                               [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                   if (error)
+                                       self->abandoned = true;
+                                   else
+                                       self->watchClose();
+                               });
+    }
     void answer(const WebAnswer& answer, unsigned version, bool keepAlive) {
         response =
             std::make_shared<http::response<http::string_body>>(http::int_to_status(unsigned(answer.status)), version);
@@ -196,6 +214,8 @@ private:
     std::optional<http::request_parser<http::string_body>> parser;
     std::shared_ptr<http::response<http::string_body>> response;
     bool handshaking = true;
+    bool abandoned = false;
+    std::array<char, 512> scratch{};
     bool writing = false;
 };
 
@@ -335,7 +355,7 @@ void HttpSession::onRead(beast::error_code error) {
     if (!reply) {
         // Muted: the request stays unanswered, its connection open, until the sandbox stops.
         beast::get_lowest_layer(stream).expires_never();
-        server.held.push_back(shared_from_this());
+        hold();
         return;
     }
     answer(*reply, request.version(), request.keep_alive());
@@ -442,6 +462,13 @@ void SandboxServer::advance(double seconds) {
 
 bool SandboxServer::busy() {
     return impl->onNetwork([&] { return impl->busy(); });
+}
+
+bool SandboxServer::holding() {
+    return impl->onNetwork([&] {
+        return std::any_of(impl->held.begin(), impl->held.end(),
+                           [](const std::shared_ptr<HttpSession>& session) { return session->waiting(); });
+    });
 }
 
 void SandboxServer::stop() {

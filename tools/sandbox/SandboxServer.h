@@ -45,6 +45,9 @@ public:
     /// not yet written. Muted requests, which are never answered, do not count.
     [[nodiscard]] bool busy();
 
+    /// True while a muted request is held open, unanswered, with its client still waiting on it.
+    [[nodiscard]] bool holding();
+
     /// Closes every connection and ends the network thread. Later calls do nothing.
     void stop();
 

@@ -10,7 +10,7 @@ namespace orvex::sandbox {
 std::string clientSettingsJson(const Site& site, const std::filesystem::path& caFile) {
     const std::string& web = site.web;
     const nlohmann::ordered_json settings = {
-        {"bootstrapEndpoints", {web + std::string(bootstrapPath)}},
+        {"bootstrapEndpoints", {web + std::string(bootstrapPath), web + std::string(backupBootstrapPath)}},
         {"versionCode", 102},
         {"versionLabel", "1.0.2"},
         {"beta", false},

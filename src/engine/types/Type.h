@@ -70,6 +70,10 @@ public:
     [[nodiscard]] virtual Value get(const void* object) const = 0;
     virtual bool set(void* object, const Value& value) const = 0;
     virtual void copy(const void* from, void* to, const Remap& remap) const = 0;
+    /// The member itself, for code that works on it in place (a handler list named by text); null for a property.
+    [[nodiscard]] virtual void* address(void* /*object*/) const { return nullptr; }
+    /// The type of the member's value.
+    [[nodiscard]] virtual std::type_index valueType() const { return typeid(void); }
 
     /// Lists: removes every item.
     virtual void clear(void* /*object*/) const {}
@@ -101,6 +105,8 @@ public:
 
     /// Set by the registry: converts a component to the registered class before the call.
     std::function<void*(Component&)> cast;
+    /// Set by the registry: the type of each parameter, references and constness dropped.
+    std::vector<std::type_index> parameterTypes;
 
 private:
     std::string actionName;
@@ -342,6 +348,8 @@ public:
     bool set(void* object, const Value& value) const override {
         return fromValue(value, static_cast<C*>(object)->*member);
     }
+    void* address(void* object) const override { return &(static_cast<C*>(object)->*member); }
+    std::type_index valueType() const override { return typeid(V); }
     void copy(const void* from, void* to, const Remap& remap) const override {
         const V& source = static_cast<const C*>(from)->*member;
         V& target = static_cast<C*>(to)->*member;
@@ -576,6 +584,7 @@ private:
         static_assert(std::is_base_of_v<C, T>);
         auto body = detail::bindMethod<C, R, A...>(method, name);
         auto made = std::make_unique<detail::FunctionAction>(std::move(name), sizeof...(A), std::move(body));
+        made->parameterTypes = {std::type_index(typeid(std::remove_cvref_t<A>))...};
         made->cast = [](Component& component) -> void* {
             if constexpr (std::is_base_of_v<Component, T>)
                 return static_cast<C*>(dynamic_cast<T*>(&component));

@@ -79,6 +79,7 @@ void Canvas::collect(Node& node, DisplayList& out) {
                     widget->fill(context);
                     if (widget->onRender)
                         widget->onRender(*widget, context);
+                    widget->rendered(*widget, context);
                     // The render callback may have changed the values, so the effect comes last.
                     if ((material = widget->material.get()))
                         applyMaterial(out, first, out.size(), *material, &widget->properties);
@@ -105,8 +106,10 @@ const DisplayList::Stats& Canvas::draw(RenderDevice& device, bool force) {
     setOutput({float(width), float(height)});
     if (!force && !needsDraw())
         return stats;
+    // A change made while building (a render callback that moves another widget's queue) draws once more.
+    const auto seen = changes;
     build(list);
-    drawnChanges = changes;
+    drawnChanges = seen;
     drawnEpoch = Node::transformEpoch();
     device.clear(std::uint8_t(background.r * 255), std::uint8_t(background.g * 255), std::uint8_t(background.b * 255),
                  255);

@@ -68,6 +68,18 @@ void Widget::setDepth(int depth) {
     changed(*this);
 }
 
+Material& Widget::ownMaterial() {
+    if (!ownCopy || material.get() != ownCopy.get()) {
+        auto made = std::make_unique<Material>();
+        if (const Material* shared = material.get())
+            made->copyFrom(*shared);
+        ownCopy = std::move(made);
+        material = ownCopy.get();
+        markChanged();
+    }
+    return *ownCopy;
+}
+
 void Widget::onEnable() {
     markChanged();
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace orvex {
@@ -85,11 +86,18 @@ public:
     /// This widget's own material values, over its material's. After changing them in code, call
     /// `canvas().invalidate()`.
     MaterialProperties properties;
+    /// The widget's own copy of its material, made at the first call from the material it has then (or blank when
+    /// it has none) and put in `material`, so that changing it changes this widget alone. A later call after
+    /// `material` was pointed elsewhere copies that one. The copy lives as long as the widget.
+    [[nodiscard]] Material& ownMaterial();
 
     /// Raised when size, pivot, colour, alpha or depth change.
     Signal<Widget&> changed;
     /// Called each time the widget is drawn, after its own geometry, with what it drew into.
     std::function<void(Widget&, DrawContext&)> onRender;
+    /// Raised each time the widget is drawn, after `onRender` and before its material's effect is worked, so that
+    /// listeners may still change its material or values for this drawing.
+    Signal<Widget&, const DrawContext&> rendered;
 
     /// Adds the widget's geometry; the base draws nothing.
     virtual void fill(DrawContext& context);
@@ -107,6 +115,7 @@ private:
     Vec2 pivotPoint{0.5f, 0.5f};
     Color tint{};
     int order = 0;
+    std::unique_ptr<Material> ownCopy;
 };
 
 /// The bounds of every widget in `node`'s active subtree, in `node`'s local units; none when there is none.

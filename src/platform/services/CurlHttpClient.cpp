@@ -10,9 +10,9 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <list>
-#include <csignal>
 #include <mutex>
 #include <thread>
 

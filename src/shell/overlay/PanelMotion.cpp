@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
+#include "ui/widgets/UIElement.h"
 
 #include <string>
 
@@ -18,6 +19,10 @@ std::string closingId(const Node& node) {
 } // namespace
 
 void showPanel(Node& node) {
+    if (UIElement* panel = node.get<UIElement>()) {
+        panel->show();
+        return;
+    }
     tweens().kill(node);
     node.setActive(true);
     node.setLocalScale(0.92f);
@@ -28,6 +33,14 @@ void showPanel(Node& node) {
 }
 
 void closePanel(Node& node, std::function<void()> closed) {
+    if (UIElement* panel = node.get<UIElement>()) {
+        if (!panel->isShown())
+            return;
+        if (closed)
+            panel->_actionOnClose = std::move(closed);
+        panel->close();
+        return;
+    }
     if (!node.activeSelf() || tweens().isTweening(closingId(node)))
         return;
     tweens().kill(node);
@@ -47,12 +60,18 @@ void closePanel(Node& node, std::function<void()> closed) {
 }
 
 void closePanelNow(Node& node) {
+    if (UIElement* panel = node.get<UIElement>()) {
+        panel->closeNow();
+        return;
+    }
     tweens().kill(node);
     node.setActive(false);
     node.setLocalScale(1.0f);
 }
 
 bool panelShown(const Node& node) {
+    if (const UIElement* panel = node.get<UIElement>())
+        return panel->isShown();
     return node.activeSelf() && !tweens().isTweening(closingId(node));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-/// How the overlay opens and closes its panels (the dialog, the banner, the invitation box): one seam, so that the
-/// look of opening and closing is chosen in one place.
+/// How the overlay opens and closes its panels (the dialog, the banner, the invitation box): through the panel's
+/// `UIElement` and its styles when it has one, else with a short scale of its own.
 
 #include <functional>
 

@@ -53,6 +53,38 @@ TEST_F(Widgets, TheCanvasDrawsOnlyWhenSomethingChanged) {
     }
 }
 
+TEST_F(Widgets, AChangeMadeWhileDrawingDrawsOnceMore) {
+    Sprite& box = sprite(root, {100, 50});
+    Material shared;
+    Sprite& later = sprite(root, {10, 10}, "later");
+    later.material = shared;
+    auto moved = box.rendered.connect([&](Widget&, const DrawContext& drawn) {
+        shared.renderQueue = drawn.key.renderQueue + 1;
+        canvas().invalidate();
+    });
+    canvas().draw(device);
+    EXPECT_TRUE(canvas().needsDraw());
+    moved.reset();
+    canvas().draw(device);
+    EXPECT_FALSE(canvas().needsDraw());
+}
+
+TEST_F(Widgets, AnOwnMaterialIsACopyMadeOnceForTheWidgetAlone) {
+    Material shared("Custom/Glow");
+    shared.renderQueue = 3;
+    Sprite& box = sprite(root, {10, 10});
+    box.material = shared;
+    Material& own = box.ownMaterial();
+    EXPECT_EQ(box.material.get(), &own);
+    EXPECT_EQ(own.shader, "Custom/Glow");
+    EXPECT_EQ(own.renderQueue, 3);
+    own.renderQueue = 7;
+    EXPECT_EQ(shared.renderQueue, 3);
+    EXPECT_EQ(&box.ownMaterial(), &own);
+    box.material = shared; // pointed elsewhere: the next call copies that one
+    EXPECT_EQ(box.ownMaterial().renderQueue, 3);
+}
+
 TEST_F(Widgets, AlphaIsInheritedAndPositionsAreCanvasUnits) {
     Sprite& outer = sprite(root, {200, 200}, "outer");
     outer.setAlpha(0.5f);

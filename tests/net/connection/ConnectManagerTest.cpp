@@ -1,7 +1,7 @@
+#include "support/FakeServer.h"
 #include "support/Fresh.h"
 
 #include "engine/base/Log.h"
-#include "engine/services/Services.h"
 #include "engine/widgets/Label.h"
 #include "framework/core/BaseDontDestroy.h"
 #include "framework/settings/ClientSettings.h"
@@ -14,9 +14,6 @@
 
 #include <gmock/gmock.h>
 
-#include <atomic>
-#include <thread>
-
 namespace orvex {
 namespace {
 
@@ -25,43 +22,7 @@ using ::testing::UnorderedElementsAre;
 
 enum Field : std::uint8_t { SESSION = 0, TEXT = 1 };
 
-/// A connection whose events the test raises, from a thread of its own as the real one would.
-struct FakeConnection : WebSocketConnection {
-    void connect() override { current = WebSocketState::Connecting; }
-    [[nodiscard]] WebSocketState state() const override { return current; }
-    [[nodiscard]] bool sendBinary(std::vector<std::uint8_t> bytes) override {
-        sent.push_back(std::move(bytes));
-        return true;
-    }
-    [[nodiscard]] bool sendText(std::string) override { return true; }
-    void close() override { ++closes; }
-
-    /// Raises `raise` on another thread and waits for it.
-    void onItsThread(const std::function<void(WebSocketEvents&)>& raise) {
-        std::thread([&] { raise(events); }).join();
-    }
-    void open() {
-        current = WebSocketState::Open;
-        onItsThread([](WebSocketEvents& e) { e.opened(); });
-    }
-    void receive(std::initializer_list<std::uint16_t> types) {
-        std::vector<std::uint8_t> stream;
-        for (std::uint16_t type : types) {
-            const auto bytes = KxMessage(type).encode();
-            stream.insert(stream.end(), bytes.begin(), bytes.end());
-        }
-        onItsThread([&](WebSocketEvents& e) { e.binary(stream); });
-    }
-    void drop() {
-        current = WebSocketState::Closed;
-        onItsThread([](WebSocketEvents& e) { e.closed(1006, ""); });
-    }
-
-    WebSocketEvents events;
-    std::atomic<WebSocketState> current = WebSocketState::Closed;
-    std::vector<std::vector<std::uint8_t>> sent;
-    int closes = 0;
-};
+using testing::FakeConnection;
 
 /// What the overlay and the scene switcher were asked to do.
 struct ShellLog {
@@ -91,17 +52,6 @@ struct FakeScenes : ScenePort {
 
 class ConnectManagerTest : public testing::Fresh {
 protected:
-    struct FakeClient : WebSocketClient {
-        explicit FakeClient(std::vector<FakeConnection*>& made) : made(made) {}
-        std::unique_ptr<WebSocketConnection> open(const WebSocketEndpoint&, WebSocketEvents events) override {
-            auto connection = std::make_unique<FakeConnection>();
-            connection->events = std::move(events);
-            made.push_back(connection.get());
-            return connection;
-        }
-        std::vector<FakeConnection*>& made;
-    };
-
     ConnectManagerTest() {
         ClientSettings settings;
         settings.server = ClientSettings::Server::Local;
@@ -109,22 +59,18 @@ protected:
         settings.versionLabel = "1.0.7";
         settings.versionCode = 107;
         setClientSettings(settings);
-        services().webSockets.install<FakeClient>(connections);
         shellPorts().overlay = std::make_unique<FakeOverlay>(shell);
         shellPorts().scenes = std::make_unique<FakeScenes>(shell);
     }
 
     /// Connects and opens, with the connection callback run.
     FakeConnection& connected() {
-        manager().initConnect([this] { ++openings; });
-        connections.back()->open();
-        frames();
-        return *connections.back();
+        return server.connect([this] { ++openings; });
     }
 
     static ConnectManager& manager() { return ConnectManager::Instance(); }
 
-    std::vector<FakeConnection*> connections;
+    testing::FakeServer server;
     ShellLog shell;
     int openings = 0;
 };
@@ -150,7 +96,7 @@ private:
 
 TEST_F(ConnectManagerTest, ConnectsSendsAndHandsMessagesToTheMainThreadInArrivalOrder) {
     manager().initConnect([this] { ++openings; });
-    FakeConnection& socket = *connections.at(0);
+    FakeConnection& socket = *server.connections.at(0);
     EXPECT_EQ(manager().Connect()->uri().port, 9);
 
     manager().sendMess(request(MSG_GET_MAIL_REQ), true);
@@ -165,7 +111,7 @@ TEST_F(ConnectManagerTest, ConnectsSendsAndHandsMessagesToTheMainThreadInArrival
     UserInfo::Instance().setSessionID("phiên-1");
     manager().sendMess(request(MSG_GET_MAIL_REQ), true);
     ASSERT_EQ(socket.sent.size(), 1u);
-    const auto sent = KxMessage::decode(socket.sent[0]).msg;
+    const KxMessagePtr& sent = socket.sent[0];
     EXPECT_EQ(sent->msgType(), MSG_GET_MAIL_REQ);
     EXPECT_EQ(ConnectSupoort::getString(sent->getAt(SESSION)), "phiên-1");
     EXPECT_THAT(shell.calls, ElementsAre("await " + std::to_string(MSG_GET_MAIL_REQ), "loading"));
@@ -267,7 +213,7 @@ TEST_F(ConnectManagerTest, AReplacedSocketsLateEventsChangeNothing) {
     first.current = WebSocketState::Connecting;
     manager().initConnect([this] { openings += 10; });
     EXPECT_EQ(first.closes, 1) << "a socket not yet closed is closed as it is replaced";
-    FakeConnection& second = *connections.at(1);
+    FakeConnection& second = *server.connections.at(1);
 
     first.open();
     first.drop();

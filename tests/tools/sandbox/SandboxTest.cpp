@@ -87,7 +87,8 @@ TEST_F(SandboxTest, WritesSettingsThatTheClientReadsAndThatPointAtItself) {
     const std::optional<ClientSettings> settings = ClientSettings::load(settingsFile, why);
     ASSERT_TRUE(settings) << why;
     EXPECT_EQ(settings->bootstrapEndpoints,
-              std::vector<std::string>{fmt::format("https://127.0.0.1:{}{}", server->port(), bootstrapPath)});
+              (std::vector<std::string>{fmt::format("https://127.0.0.1:{}{}", server->port(), bootstrapPath),
+                                        fmt::format("https://127.0.0.1:{}{}", server->port(), backupBootstrapPath)}));
     EXPECT_EQ(settings->caFile, folder / "run/settings-ca.pem");
     EXPECT_EQ(readFile(settings->caFile), server->authorityPem());
     for (const std::string& address : {settings->vipServiceUrl, settings->qrServiceUrl, settings->lotteryServiceUrl})
@@ -196,14 +197,14 @@ TEST_F(SandboxTest, ControlsMuteSendScriptRecordAndDrop) {
     EXPECT_EQ(pushed.at(4), Value::vector({1, Value(), "b"}));
     EXPECT_EQ(pushed.at(5), Value::table({std::nullopt, std::nullopt}, {{1, "a"}, {2, Value()}}));
 
-    EXPECT_EQ(control(R"(expect 4 {"1": "nguoichoi1"})"), ControlAnswer::Outcome::Unmet);
-    EXPECT_EQ(control("expect-no 4"), ControlAnswer::Outcome::Done);
-    socket.send(frame(4, {{1, "nguoichoi1"}, {2, "Matkhau9"}, {8, 102}}));
-    EXPECT_FALSE(socket.receive(200ms)); // waits for the sandbox to have read it; no area answers 4 yet
-    EXPECT_EQ(control(R"(expect 4 {"1": "nguoichoi1", "8": 102})"), ControlAnswer::Outcome::Done);
-    EXPECT_EQ(control(R"(expect 4 {"1": "nguoichoi2"})"), ControlAnswer::Outcome::Unmet);
-    EXPECT_EQ(control("expect-no 4"), ControlAnswer::Outcome::Unmet);
-    EXPECT_EQ(server->control("expect 4").detail, json::parse(R"([{"1": "nguoichoi1", "2": "Matkhau9", "8": 102}])"));
+    EXPECT_EQ(control(R"(expect 104 {"1": "nguoichoi1"})"), ControlAnswer::Outcome::Unmet);
+    EXPECT_EQ(control("expect-no 104"), ControlAnswer::Outcome::Done);
+    socket.send(frame(104, {{1, "nguoichoi1"}, {2, "Matkhau9"}, {8, 102}}));
+    EXPECT_FALSE(socket.receive(200ms)); // waits for the sandbox to have read it; no area answers 104 yet
+    EXPECT_EQ(control(R"(expect 104 {"1": "nguoichoi1", "8": 102})"), ControlAnswer::Outcome::Done);
+    EXPECT_EQ(control(R"(expect 104 {"1": "nguoichoi2"})"), ControlAnswer::Outcome::Unmet);
+    EXPECT_EQ(control("expect-no 104"), ControlAnswer::Outcome::Unmet);
+    EXPECT_EQ(server->control("expect 104").detail, json::parse(R"([{"1": "nguoichoi1", "2": "Matkhau9", "8": 102}])"));
 
     const std::string path(bootstrapPath);
     EXPECT_EQ(control("answer " + path + R"( 503 {"errorCode": 7})"), ControlAnswer::Outcome::Done);
@@ -216,6 +217,10 @@ TEST_F(SandboxTest, ControlsMuteSendScriptRecordAndDrop) {
 
     EXPECT_EQ(control("mute " + path), ControlAnswer::Outcome::Done);
     EXPECT_THROW((void)request("POST", path, "{}", 300ms), std::runtime_error) << "a muted path never answers";
+    EXPECT_EQ(json::parse(request("POST", std::string(backupBootstrapPath), "{}").body).value("errorCode", -1), 0);
+    EXPECT_EQ(control("mute /backup/*"), ControlAnswer::Outcome::Done);
+    EXPECT_THROW((void)request("POST", std::string(backupBootstrapPath), "{}", 300ms), std::runtime_error)
+        << "a muted prefix silences every path under it";
 
     EXPECT_EQ(server->control("drop").detail, json::parse(R"({"sockets": 1})"));
     EXPECT_THROW((void)socket.receive(2s), std::runtime_error);
@@ -226,7 +231,7 @@ TEST_F(SandboxTest, RefusesLinesThatAreNoControls) {
     for (const char* line : {"", "wave", "mute", "mute 70000", "mute 4 5", "send", "send x {}", "send 161 [1]",
                              R"(send 161 {"2": 1.5})", R"(send 161 {"2": true})", R"(send 161 {"256": 1})",
                              R"(send 161 {"5": {"columns": ["a"], "rows": [[1, 2]]}})", "answer /x", "answer /x 99 {}",
-                             "answer x 200 {}", "expect", "expect 4 nonsense", R"(expect-no 4 {"1": 2})", "drop 1"})
+                             "answer x 200 {}", "expect", "expect 104 nonsense", R"(expect-no 104 {"1": 2})", "drop 1"})
         EXPECT_EQ(control(line), ControlAnswer::Outcome::Refused) << line;
 }
 
@@ -234,7 +239,7 @@ TEST_F(SandboxTest, TheControlChannelIsAPostedLineOverHttps) {
     const HttpsReply done = request("POST", std::string(controlPath), "mute 64");
     EXPECT_EQ(done.status, 200);
     EXPECT_EQ(json::parse(done.body), json::parse(R"({"outcome": "done"})"));
-    const HttpsReply unmet = request("POST", std::string(controlPath), "expect 4");
+    const HttpsReply unmet = request("POST", std::string(controlPath), "expect 104");
     EXPECT_EQ(json::parse(unmet.body), json::parse(R"({"outcome": "unmet", "detail": []})"));
     const HttpsReply refused = request("POST", std::string(controlPath), "wave");
     EXPECT_EQ(refused.status, 400);
@@ -250,12 +255,12 @@ TEST_F(SandboxTest, ResetForgetsWhatTheLastJourneyDid) {
     for (const std::string& line :
          std::vector<std::string>{"mute 64", "mute " + path + "x", "answer " + path + " 500 {}"})
         ASSERT_EQ(control(line), ControlAnswer::Outcome::Done) << line;
-    before.send(frame(4, {{1, "nguoichoi1"}}));
+    before.send(frame(104, {{1, "nguoichoi1"}}));
     EXPECT_THROW((void)request("POST", path + "x", "{}", 300ms), std::runtime_error);
 
     server->reset();
     EXPECT_THROW((void)before.receive(2s), std::runtime_error) << "the old socket is cut";
-    EXPECT_EQ(control("expect-no 4"), ControlAnswer::Outcome::Done);
+    EXPECT_EQ(control("expect-no 104"), ControlAnswer::Outcome::Done);
     EXPECT_EQ(json::parse(request("POST", path, "{}").body).value("errorCode", -1), 0);
     SocketClient after(server->port(), trust);
     after.send(frame(64));
@@ -369,6 +374,45 @@ TEST(SandboxProgramTest, WritesTheSettingsServesAndEndsCleanlyOnSigterm) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(settings) << why;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST_F(SandboxTest, AnswersLoginsAndRegistrations) {
+    SocketClient socket(server->port(), trust);
+    using T = mLoginACKParam;
+    const auto login = [&](std::string user, std::string password) {
+        socket.send(frame(MSG_LOGIN_REQ, {{mLoginREQParam::USERNAME, user}, {mLoginREQParam::PASSWORD, password}}));
+        return next(socket);
+    };
+    const Message good = login("nguoichoi1", "Matkhau9");
+    EXPECT_EQ(good.type, MSG_LOGIN_ACK);
+    EXPECT_EQ(good.number(mACKBaseParam::ERRCODE), 0);
+    EXPECT_EQ(good.text(T::TAG_FULLNAME), "Minh Anh");
+    EXPECT_EQ(good.number(T::TAG_GOLD), 25'000'000);
+    EXPECT_FALSE(good.has(T::TAG_TABLEID));
+    EXPECT_EQ(login("nguoichoi1", "sai").number(mACKBaseParam::ERRCODE), mLoginErrCode::PASSWORD_INVALID);
+    EXPECT_EQ(login("khongco99", "Matkhau9").number(mACKBaseParam::ERRCODE), mLoginErrCode::USERNAME_INVALID);
+    const Message required = login("batbuoc01", "Matkhau9");
+    EXPECT_EQ(required.number(mACKBaseParam::ERRCODE), 509);
+    EXPECT_FALSE(required.has(T::TAG_TOKENID)) << "a required update fills no session";
+    EXPECT_NE(required.text(T::TAG_URL_NEW_VERSION), "");
+    const Message offered = login("capnhat01", "Matkhau9");
+    EXPECT_EQ(offered.number(mACKBaseParam::ERRCODE), 508);
+    EXPECT_NE(offered.text(T::TAG_TOKENID), "");
+    const Message rejoin = login("vaolai01", "Matkhau9");
+    EXPECT_EQ(rejoin.number(T::TAG_GAMEID), 1);
+    EXPECT_EQ(rejoin.number(T::TAG_TABLEID), 7);
+
+    const auto registration = [&](std::string user, std::string password) {
+        socket.send(
+            frame(MSG_REGISTER_REQ, {{mRegisterREQParam::USERNAME, user}, {mRegisterREQParam::PASSWORD, password}}));
+        const Message reply = next(socket);
+        EXPECT_EQ(reply.type, MSG_REGISTER_ACK);
+        return reply.number(mACKBaseParam::ERRCODE);
+    };
+    EXPECT_EQ(registration("banmoi01", "matkhau123"), 0);
+    EXPECT_EQ(registration("banmoi01", "matkhau123"), mRegisterErrCode::USERNAME_EXIST);
+    EXPECT_EQ(registration("ab", "matkhau123"), mRegisterErrCode::USERNAME_INVALID);
+    EXPECT_EQ(login("banmoi01", "matkhau123").number(mACKBaseParam::ERRCODE), 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@ namespace orvex::sandbox {
 void addAreas(Area& area) {
     addBootstrap(area);
     addBundles(area);
+    addAccount(area);
     addLobbyGames(area);
 }
 

@@ -9,6 +9,8 @@ class Area;
 
 /// Where the client's settings send the bootstrap request.
 inline constexpr std::string_view bootstrapPath = "/api/v1/Public/GetConfig";
+/// The second bootstrap endpoint of the settings, tried when the first gives no good answer.
+inline constexpr std::string_view backupBootstrapPath = "/backup/api/v1/Public/GetConfig";
 /// Where the bootstrap answer puts the bundles: this + "/" + the asset version + "/Android/" + NAME.
 inline constexpr std::string_view bundlesPath = "/bundles";
 /// The game socket's path.
@@ -23,6 +25,7 @@ void addAreas(Area& area);
 
 void addBootstrap(Area& area);
 void addBundles(Area& area);
+void addAccount(Area& area);
 void addLobbyGames(Area& area);
 
 } // namespace orvex::sandbox

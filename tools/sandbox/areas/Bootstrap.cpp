@@ -56,11 +56,12 @@ nlohmann::json bootstrapAnswer(const Site& site) {
 } // namespace
 
 void addBootstrap(Area& area) {
-    area.post(std::string(bootstrapPath), [&area](const WebRequest& request) {
-        if (!request.json().is_object())
-            return WebAnswer::json({{"errorCode", 1}, {"message", "the request is no JSON object"}});
-        return WebAnswer::json(bootstrapAnswer(area.site()));
-    });
+    for (std::string_view path : {bootstrapPath, backupBootstrapPath})
+        area.post(std::string(path), [&area](const WebRequest& request) {
+            if (!request.json().is_object())
+                return WebAnswer::json({{"errorCode", 1}, {"message", "the request is no JSON object"}});
+            return WebAnswer::json(bootstrapAnswer(area.site()));
+        });
 
     area.on(MSG_LOAD_CONFIG_REQ, [&area](const Message& request, Peer& peer) {
         peer.reply(request,

@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "games/mini/vezizozur/VezIzoZurMessages.h"
+#include "net/connection/ConnectManager.h"
 #include "net/message/ConnectSupoort.h"
 #include "net/message/Request.h"
 
@@ -27,7 +28,7 @@ ORVEX_TYPE(BoxLoadTicketBought, ListBox);
 
 void BoxLoadTicketBought::onEnable() {
     BaseBox::onEnable();
-    (void)sendToServer(*request(MSG_SHOW_MY_TICKET_REQ));
+    ConnectManager::Instance().sendMess(request(MSG_SHOW_MY_TICKET_REQ));
 }
 
 void BoxLoadTicketBought::onExecuteMessage(const KxMessage& msg) {

@@ -1,3 +1,4 @@
+#include "support/FakeServer.h"
 #include "support/Fresh.h"
 
 #include "engine/assets/FolderSource.h"
@@ -8,23 +9,17 @@
 #include "engine/widgets/WrapList.h"
 #include "games/mini/vezizozur/BoxLoadTicketBought.h"
 #include "games/mini/vezizozur/VezIzoZurMessages.h"
-#include "net/connection/KxWebSocket.h"
 
 #include <gmock/gmock.h>
-
-#include <thread>
 
 namespace orvex {
 namespace {
 
-/// The shipped box, opened under a canvas, with the requests it sends caught.
+/// The shipped box, opened under a canvas over an open game connection.
 class TicketsBought : public testing::Fresh {
 protected:
     TicketsBought() {
-        setServerSender([this](const KxMessage& message) {
-            sent.push_back(message.msgType());
-            return true;
-        });
+        server.connect();
         root.add<UIRoot>();
         const auto bundle = FolderSource::open(ORVEX_SOURCE_DIR "/assets/vezizozur");
         std::vector<SceneError> errors;
@@ -37,16 +32,15 @@ protected:
         frames();
     }
 
-    /// The reply as the socket's thread raises it: `count` tickets numbered from 100 in match `match`.
-    static void reply(int count, int match = 42) {
-        auto message = std::make_shared<KxMessage>(MSG_SHOW_MY_TICKET_ACK);
+    /// The server's reply: `count` tickets numbered from 100 in match `match`.
+    void reply(int count, int match = 42) {
+        KxMessage message(MSG_SHOW_MY_TICKET_ACK);
         auto tickets = std::make_shared<KxVector>();
         for (int i = 0; i < count; ++i)
             tickets->push(KxObject::fromNumber(100 + i));
-        message->setAt(mShowMyTicketACK::LIST_TICKET, tickets);
-        message->setAt(mShowMyTicketACK::GAME_ID, KxObject::fromNumber(match));
-        std::thread socket([&] { KxWebSocket::onMessage()(nullptr, message); });
-        socket.join();
+        message.setAt(mShowMyTicketACK::LIST_TICKET, tickets);
+        message.setAt(mShowMyTicketACK::GAME_ID, KxObject::fromNumber(match));
+        server.receive(message);
     }
 
     /// Real index and shown ticket number of each active row.
@@ -60,16 +54,16 @@ protected:
     }
     [[nodiscard]] bool emptyShown() const { return boxNode->find("none")->activeSelf(); }
 
+    testing::FakeServer server;
     Node& root = world().createRoot("ui");
     Node* boxNode = nullptr;
     BoxLoadTicketBought* box = nullptr;
     WrapList* list = nullptr;
     ScrollView* view = nullptr;
-    std::vector<std::uint16_t> sent;
 };
 
 TEST_F(TicketsBought, AsksOnOpeningAndShowsTheTicketsOrTheEmptyState) {
-    EXPECT_THAT(sent, ::testing::ElementsAre(MSG_SHOW_MY_TICKET_REQ));
+    EXPECT_THAT(server.sentTypes(), ::testing::ElementsAre(MSG_SHOW_MY_TICKET_REQ));
 
     reply(0);
     frames();
@@ -89,7 +83,7 @@ TEST_F(TicketsBought, AsksOnOpeningAndShowsTheTicketsOrTheEmptyState) {
     frames();
     EXPECT_EQ(shownRows().size(), 3u);
     boxNode->setActive(true);
-    EXPECT_EQ(sent.size(), 2u);
+    EXPECT_EQ(server.sent().size(), 2u);
 }
 
 TEST_F(TicketsBought, TenThousandTicketsScrollThroughTheSameTenRows) {

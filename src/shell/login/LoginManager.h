@@ -1,0 +1,89 @@
+#pragma once
+/// The login form of the login scene: it checks a user name and a password, opens the game socket when it is not
+/// open, sends the login request and applies its reply to the session record and the service addresses. After a
+/// good reply the player rejoins the table the reply names, or goes to the lobby. It keeps the device ids that
+/// every login carries and the remember-me choice, with the remembered password in the device's protected
+/// credential store (never in a file). One per scene. Main thread.
+
+#include "engine/base/Ref.h"
+#include "engine/base/Signal.h"
+#include "engine/core/Routine.h"
+#include "engine/types/Type.h"
+#include "framework/core/Singleton.h"
+#include "net/message/KxMessage.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvex {
+
+class Input;
+class Toggle;
+
+class LoginManager : public Singleton<LoginManager> {
+public:
+    static void describe(Type<LoginManager>& type);
+
+    // --- Handlers of the form's widgets ---
+
+    /// The login button: checks the inputs and sends the login, opening the socket first when needed.
+    void progressLogin();
+    /// The submit key in an input: logs in when both inputs hold some text.
+    void onsubmitPass();
+    /// The password input changed: from now on its text is sent rather than the remembered password.
+    void changedPass();
+    /// The remember-me switch.
+    void remember(bool on);
+
+    // --- The rest ---
+
+    /// Preference "isRemember": 1 (also when absent) remembers.
+    [[nodiscard]] static bool isRemember();
+    static void setIsRemember(bool on);
+    /// The password remembered for `user`; empty when none, or when the device has no credential store.
+    [[nodiscard]] static std::string rememberedPassword(std::string_view user);
+    /// Builds and sends the login request; nothing outside the login scene.
+    void progressLoginReal(const std::string& user, const std::string& password);
+    /// Handles the login reply.
+    void executeLogin(const KxMessage& reply);
+    /// The query parameters of the address the app was launched with.
+    [[nodiscard]] static std::map<std::string, std::string> GetInfoFromLink();
+    /// The input check; shows the client dialog of the first fault.
+    [[nodiscard]] bool OnCheckUserAndPass(std::string_view user, std::string_view pass);
+    /// Applies a good login reply (0 or 508) to the session record and the service addresses.
+    static void applyLoginReply(const KxMessage& reply);
+
+    Ref<Input> lblUsername;
+    Ref<Input> lblPassword;
+    Ref<Toggle> rememberToogle;
+    /// Set by a good reply; the next frame saves the form.
+    bool saveValue = false;
+    /// Edits of the password input since the form became active; 0 means the remembered password is used.
+    std::int32_t isChangedPass = 0;
+    /// The switch has been set from the stored choice.
+    bool isInit = false;
+    /// State of the password recovery, which this form hosts.
+    std::string accountUuid, keyAccessToken, userName;
+
+protected:
+    void awake() override;
+    void start() override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    void onMessage(const KxMessagePtr& message);
+    /// The saved user name: what the name input restores when it wakes.
+    [[nodiscard]] std::string savedUsername() const;
+    /// Goes to the lobby with the Sicbo overlay and the keep-alive ping.
+    static void enterLobby();
+    /// Saves the form on the frame after a good reply.
+    [[nodiscard]] Routine saveForm();
+
+    Subscription messages;
+};
+
+} // namespace orvex
