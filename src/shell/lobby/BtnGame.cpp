@@ -21,7 +21,7 @@
 #include "shell/overlay/ShellHooks.h"
 #include "shell/overlay/TopLayer.h"
 #include "shell/scenes/SceneManageState.h"
-#include "ui/widgets/FillColor.h"
+#include "ui/visual/FillColor.h"
 
 #include <cmath>
 

@@ -119,6 +119,7 @@ void ChangeGameScripts::initGameEnable() {
     std::vector<Node*> doubles;
     for (const InfoGame& game : games) {
         Node& tile = _PrefGame->cloneUnder(_ObjGridGames.get());
+        tile.setName("game_" + std::to_string(game._nGameId));
         tile.setActive(true);
         if (BtnGame* view = tile.get<BtnGame>()) {
             view->initGame(game._nGameId, game._nGameType, game._sProvider, game._sGameName, game._nAniType);

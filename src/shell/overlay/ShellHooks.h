@@ -59,19 +59,10 @@ struct ShellHooks {
     /// one. The node stands alone; the caller copies it.
     std::function<const Node*(std::string_view resource, std::string_view templateName)> gameTemplate;
 
-<<<<<<< HEAD
-    // --- The mini-game overlays ---
-
-    /// Opens the mini-game overlay of a game id; ids that are no overlay are ignored.
-    std::function<void(std::int64_t gameId)> showGame;
-
-    // Each of these while its manager exists; null otherwise.
-=======
     /// Opens a mini-game's overlay (`TopGameLayer.showGame`): the login opens Sicbo (256) on the way to the lobby.
     std::function<void(std::int64_t gameId)> showGame;
 
     // --- The mini-game overlays, each while its manager exists; null otherwise ---
->>>>>>> main
 
     std::function<Node*()> sicboNode;
     std::function<Node*()> vezIzoZurNode;
