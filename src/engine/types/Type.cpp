@@ -116,6 +116,13 @@ std::vector<const FieldInfo*> TypeInfo::fields() const {
     return list;
 }
 
+std::vector<const ActionInfo*> TypeInfo::actions() const {
+    std::vector<const ActionInfo*> list = parent ? parent->actions() : std::vector<const ActionInfo*>();
+    for (const auto& action : ownActions)
+        list.push_back(action.get());
+    return list;
+}
+
 std::unique_ptr<Component> TypeInfo::createComponent() const {
     if (typeKind != Kind::Component || !makeObject)
         return nullptr;

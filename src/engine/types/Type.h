@@ -74,6 +74,8 @@ public:
     [[nodiscard]] virtual void* address(void* /*object*/) const { return nullptr; }
     /// The type of the member's value.
     [[nodiscard]] virtual std::type_index valueType() const { return typeid(void); }
+    /// Made of a getter and a setter rather than a member.
+    [[nodiscard]] virtual bool isProperty() const { return false; }
 
     /// Lists: removes every item.
     virtual void clear(void* /*object*/) const {}
@@ -107,6 +109,10 @@ public:
     std::function<void*(Component&)> cast;
     /// Set by the registry: the type of each parameter, references and constness dropped.
     std::vector<std::type_index> parameterTypes;
+    /// Set by the registry: the type of the result (`void` for none), references and constness dropped.
+    std::type_index resultType = typeid(void);
+    /// Set by the registry: the type that declares it.
+    const TypeInfo* owner = nullptr;
 
 private:
     std::string actionName;
@@ -128,6 +134,8 @@ public:
     [[nodiscard]] const ActionInfo* action(std::string_view name) const;
     /// The bases' first.
     [[nodiscard]] std::vector<const FieldInfo*> fields() const;
+    /// The bases' first.
+    [[nodiscard]] std::vector<const ActionInfo*> actions() const;
 
     [[nodiscard]] bool canCreate() const { return bool(makeObject); }
     [[nodiscard]] std::unique_ptr<Component> createComponent() const;
@@ -488,6 +496,8 @@ public:
         std::invoke(setter, *static_cast<C*>(object), converted);
         return true;
     }
+    std::type_index valueType() const override { return typeid(V); }
+    bool isProperty() const override { return true; }
     void copy(const void* from, void* to, const Remap&) const override {
         std::invoke(setter, *static_cast<C*>(to), std::invoke(getter, *static_cast<const C*>(from)));
     }
@@ -585,6 +595,8 @@ private:
         auto body = detail::bindMethod<C, R, A...>(method, name);
         auto made = std::make_unique<detail::FunctionAction>(std::move(name), sizeof...(A), std::move(body));
         made->parameterTypes = {std::type_index(typeid(std::remove_cvref_t<A>))...};
+        made->resultType = typeid(std::remove_cvref_t<R>);
+        made->owner = &info;
         made->cast = [](Component& component) -> void* {
             if constexpr (std::is_base_of_v<Component, T>)
                 return static_cast<C*>(dynamic_cast<T*>(&component));

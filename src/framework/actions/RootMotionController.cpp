@@ -1,5 +1,6 @@
 #include "framework/actions/RootMotionController.h"
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/base/Log.h"
 #include "engine/base/RunLocal.h"
 #include "engine/core/World.h"
@@ -22,10 +23,6 @@ bool sameName(const std::optional<std::string>& a, const std::optional<std::stri
 }
 
 } // namespace
-
-RootMotionController* CacheBehaviour::RootMotion() {
-    return cached(rootMotion);
-}
 
 RootMotionController::RootMotionController() {
     init();
@@ -233,13 +230,32 @@ struct EnumNames<TypeRoot> {
     static constexpr std::span<const std::pair<TypeRoot, std::string_view>> list{names};
 };
 
+void RootMotionController::setEventAnimator(std::function<void(AnimationEvent&)> callback) {
+    _eventAnimator.clear();
+    addEventAnimator(std::move(callback));
+}
+
+void RootMotionController::addEventAnimator(std::function<void(AnimationEvent&)> callback) {
+    if (callback)
+        _eventAnimator.push_back(std::move(callback));
+}
+
+void RootMotionController::onEventAnimator(Ref<AnimationEvent> event) {
+    if (!event)
+        return;
+    const auto receivers = _eventAnimator;
+    for (const auto& receiver : receivers)
+        receiver(*event);
+}
+
 void RootMotionController::describe(Type<RootMotionController>& type) {
     type.field("_isRunOnRealTime", &RootMotionController::_isRunOnRealTime)
         .field("_arrayAction", &RootMotionController::_arrayAction)
         .field("defaultPos", &RootMotionController::defaultPos)
         .action("runActionByName", &RootMotionController::runActionByName)
-        .action("resetDefaultPos", &RootMotionController::resetDefaultPos);
+        .action("resetDefaultPos", &RootMotionController::resetDefaultPos)
+        .action("onEventAnimator", &RootMotionController::onEventAnimator);
 }
-ORVEX_TYPE(RootMotionController, Component);
+ORVEX_TYPE(RootMotionController, CacheBehaviour);
 
 } // namespace orvex

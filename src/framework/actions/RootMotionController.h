@@ -34,6 +34,7 @@ public:
     /// Step by the fixed time step, unaffected by the time scale, instead of the scaled frame time.
     bool _isRunOnRealTime = false;
     std::vector<NimoActionInfoGroup> _arrayAction;
+    AnimtionEventCustom _eventAnimator;
     /// The rest position that `resetDefaultPos` puts back.
     Vec3 defaultPos{0};
 
@@ -56,6 +57,11 @@ public:
     /// Converts and starts every description of every group of that name, each on its own node's runner.
     void runActionExist(const std::string& name, bool isStopAll);
     void updateSkin(NimoAction& pMove);
+    /// Replace, or add to, the receivers of the node's animation events named "onEventAnimator".
+    void setEventAnimator(std::function<void(AnimationEvent&)> callback);
+    void addEventAnimator(std::function<void(AnimationEvent&)> callback);
+    /// Hands an animation event to the receivers.
+    void onEventAnimator(Ref<AnimationEvent> event);
     void resetDefaultPos();
     /// The node is active by itself and the runner enabled.
     [[nodiscard]] bool isEnabled() const;

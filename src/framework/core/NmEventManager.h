@@ -4,11 +4,14 @@
 
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
 
 namespace orvex {
+
+class AudioClip;
 
 /// What the bus stores a listener as. A listener that is destroyed leaves every list it is on.
 class NmEventListenerBase {
@@ -118,6 +121,12 @@ struct EventRegister {
 struct NmGameEvent {
     explicit NmGameEvent(std::string name) : EventName(std::move(name)) {}
     std::string EventName;
+};
+
+/// A general event that carries a sound to play.
+struct NmSfxEvent {
+    explicit NmSfxEvent(std::shared_ptr<const AudioClip> clip) : ClipToPlay(std::move(clip)) {}
+    std::shared_ptr<const AudioClip> ClipToPlay;
 };
 
 } // namespace orvex

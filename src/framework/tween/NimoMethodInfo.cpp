@@ -66,7 +66,46 @@ std::optional<Value> callAction(Object& object, const std::string& name, const s
     return std::nullopt;
 }
 
+/// The transform's members, which are properties of three floats.
+constexpr std::string_view transformProperties[] = {"position",         "localPosition", "eulerAngles",
+                                                    "localEulerAngles", "localScale",    "lossyScale"};
+
+std::vector<const TypeInfo*> listedTypes(const Node* node, const TypeInfo* own) {
+    std::vector<const TypeInfo*> types;
+    if (!node) {
+        if (own)
+            types.push_back(own);
+        return types;
+    }
+    for (const Component* component : node->components())
+        if (const TypeInfo* type = component->type())
+            types.push_back(type);
+    return types;
+}
+
 } // namespace
+
+std::vector<Listed> listFields(const Node* node, const TypeInfo* own, bool properties, std::type_index type) {
+    std::vector<Listed> found;
+    if (node && properties && type == typeid(Vec3))
+        for (std::string_view name : transformProperties)
+            found.push_back({"Transform", std::string(name)});
+    for (const TypeInfo* holder : listedTypes(node, own))
+        for (const FieldInfo* field : holder->fields())
+            if (field->isProperty() == properties && field->valueType() == type && field->owner)
+                found.push_back({field->owner->name(), field->name()});
+    return found;
+}
+
+std::vector<Listed> listActions(const Node* node, const TypeInfo* own,
+                                const std::function<bool(const ActionInfo&)>& accepts) {
+    std::vector<Listed> found;
+    for (const TypeInfo* holder : listedTypes(node, own))
+        for (const ActionInfo* action : holder->actions())
+            if (action->owner && accepts(*action))
+                found.push_back({action->owner->name(), action->name()});
+    return found;
+}
 
 std::optional<Value> read(const Node* target, Object* targetNormal, TypeReflection kind, const std::string& component,
                           const std::string& member) {

@@ -3,8 +3,11 @@
 #include "engine/core/Node.h"
 #include "engine/types/Type.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <vector>
 
 namespace orvex {
 
@@ -31,6 +34,19 @@ namespace reflection {
 /// Writes the same member (an action is called with the value); false when nothing took it.
 bool write(const Node* target, Object* targetNormal, TypeReflection kind, const std::string& component,
            const std::string& member, const Value& value);
+
+/// A member that the editor's listings offer: the type that declares it, and its name.
+struct Listed {
+    std::string component;
+    std::string member;
+};
+/// The fields (or, with `properties`, the properties) of exactly `type`: with a `node`, of each of its components in
+/// order, the transform's ("Transform") first; otherwise of the registered type `own`.
+[[nodiscard]] std::vector<Listed> listFields(const Node* node, const TypeInfo* own, bool properties,
+                                             std::type_index type);
+/// The actions that `accepts` takes, found the same way.
+[[nodiscard]] std::vector<Listed> listActions(const Node* node, const TypeInfo* own,
+                                              const std::function<bool(const ActionInfo&)>& accepts);
 
 /// The value as exactly a `T`: a float from a floating value, a vector from a vector of that size, no other
 /// conversion.

@@ -1,6 +1,10 @@
 #include "framework/tween/TweenKinds.h"
 
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Sprite.h"
 #include "framework/tween/ColorHolder.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -94,6 +98,59 @@ void TweenFade::onUpdateTween() {
         ColorHolder::setAlpha(*cacheObject, current);
 }
 
+void TweenButtonPress::onInitTween() {
+    if (auto* sprite = target ? target->get<Sprite>() : nullptr) {
+        if (!sprite->material) {
+            sprite->material = mat;
+            (void)sprite->ownMaterial();
+        }
+        edit = target->get<WidgetEditMaterial>();
+        if (!edit)
+            edit = &target->add<WidgetEditMaterial>();
+        auto floats = edit->properties;
+        if (std::none_of(floats.begin(), floats.end(),
+                         [&](const PropertyShader& property) { return property._nameProperty == parameter; })) {
+            PropertyShader added;
+            added._nameProperty = parameter;
+            added.effectAmount = start;
+            floats.push_back(added);
+        }
+        std::vector<PropertyShaderColor> colors(2);
+        colors[0]._nameProperty = "_Color_ColorSelf";
+        colors[1]._nameProperty = "_Color_color4";
+        for (auto& color : colors)
+            color.effectAmount = colorGlow;
+        edit->properties = std::move(floats);
+        edit->colorProperties = std::move(colors);
+        canvas().invalidate();
+    }
+    TweenTargetFloat::onInitTween();
+}
+
+void TweenButtonPress::onUpdateTween() {
+    if (edit)
+        edit->setEffectAmount(std::string_view(parameter), current);
+}
+
+void TweenButtonPress::onCompleteTween() {
+    onUpdateTween();
+    if (!destroyOnComplete)
+        return;
+    // The sprite's own copy goes with the sprite; a material shared through data is never destroyed here.
+    if (auto* sprite = target ? target->get<Sprite>() : nullptr) {
+        sprite->material = nullptr;
+        canvas().invalidate();
+    }
+}
+
+void TweenButtonPress::describe(Type<TweenButtonPress>& type) {
+    type.field("mat", &TweenButtonPress::mat)
+        .field("parameter", &TweenButtonPress::parameter)
+        .field("colorGlow", &TweenButtonPress::colorGlow)
+        .field("start", &TweenButtonPress::start)
+        .field("destroyOnComplete", &TweenButtonPress::destroyOnComplete);
+}
+
 void ActiveObject::onInitTween() {
     TweenTargetFloat::onInitTween();
     child = target ? target->find(childPath) : nullptr;
@@ -127,5 +184,6 @@ ORVEX_TYPE(TweenMoveZ, TweenTargetFloat);
 ORVEX_TYPE(TweenMove, TweenTargetVector3);
 ORVEX_TYPE(TweenFade, TweenTargetFloat);
 ORVEX_TYPE(ActiveObject, TweenTargetFloat);
+ORVEX_TYPE(TweenButtonPress, TweenTargetFloat);
 
 } // namespace orvex

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/draw/Material.h"
 #include "framework/tween/TweenGeneric.h"
+#include "framework/util/material/WidgetEditMaterial.h"
 
 namespace orvex {
 
@@ -114,6 +116,27 @@ public:
     void onUpdateTween() override;
 
     static void describe(Type<TweenFade>& type) { type.field("targetComponent", &TweenFade::targetComponent); }
+};
+
+/// A glow on a pressed button: the value drives the float material value `parameter` of the target's
+/// `WidgetEditMaterial` (found or added at execution, with the glow colour), on the target's sprite. A sprite with
+/// no material gets its own copy of `mat`. With `destroyOnComplete` the sprite's material is cleared at the end.
+class TweenButtonPress : public TweenTargetFloat {
+public:
+    Ref<Material> mat;
+    std::string parameter;
+    Color colorGlow{1, 1, 1, 1};
+    /// The value's amount when the value is first added.
+    float start = 0;
+    bool destroyOnComplete = false;
+    /// Found or added at each execution.
+    Ref<WidgetEditMaterial> edit;
+
+    void onInitTween() override;
+    void onUpdateTween() override;
+    void onCompleteTween() override;
+
+    static void describe(Type<TweenButtonPress>& type);
 };
 
 /// A highlight child at `childPath` under the target, shown at the start (`active`) or hidden at the completion

@@ -1,6 +1,7 @@
 #include "support/Fresh.h"
 
 #include "engine/tween/Tweens.h"
+#include "engine/widgets/Sprite.h"
 #include "framework/Painted.h"
 #include "framework/tween/ButtonStyle.h"
 #include "framework/tween/ColorHolder.h"
@@ -279,6 +280,72 @@ TEST_F(TweenStyles, TheDatabaseHoldsTheStylesTheCodeNames) {
         }
     }
     EXPECT_EQ(TweenStyleDatbase::find("None"), nullptr);
+}
+
+TEST_F(TweenStyles, APanelFadesInAsItShowsAndOutAsItCloses) {
+    loadDatabase();
+    auto& panel = node.add<Widget>();
+    panel.setAlpha(0.3f); // left over from an earlier close cut short
+    auto show = TweenStyleDatbase::copy("ElementShow");
+    show->setTarget(&node);
+    ASSERT_TRUE(show->onExcute());
+    frames(1, 0.001f);
+    EXPECT_LT(panel.alpha(), 0.1f) << "a show starts from transparent";
+    frames(20, 0.02f);
+    EXPECT_FLOAT_EQ(panel.alpha(), 1);
+    EXPECT_FLOAT_EQ(node.localScale().x, 1);
+
+    auto close = TweenStyleDatbase::copy("ElementClose");
+    close->setTarget(&node);
+    ASSERT_TRUE(close->onExcute());
+    frames(20, 0.02f);
+    EXPECT_FLOAT_EQ(panel.alpha(), 0);
+}
+
+TEST_F(TweenDescriptions, AButtonPressGlowsThroughTheSpritesMaterialValues) {
+    auto& sprite = node.add<Sprite>();
+    Material glow("Custom/Glow");
+    TweenButtonPress press = linear<TweenButtonPress>(1, 0.5f);
+    press.fromRuntime = false;
+    press.from.value = 0;
+    press.mat = &glow;
+    press.parameter = "_Glow";
+    press.start = 0.25f;
+    press.colorGlow = Color(1, 0.8f, 0.2f, 1);
+    press.destroyOnComplete = true;
+    press.setTarget(&node);
+    ASSERT_TRUE(press.onExcute());
+
+    ASSERT_NE(sprite.material.get(), nullptr);
+    EXPECT_NE(sprite.material.get(), &glow) << "the sprite gets its own copy";
+    EXPECT_EQ(sprite.material->shader, "Custom/Glow");
+    auto* edit = node.get<WidgetEditMaterial>();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_EQ(edit->properties.size(), 1u);
+    EXPECT_EQ(edit->properties[0]._nameProperty, "_Glow");
+    ASSERT_EQ(edit->colorProperties.size(), 2u);
+    EXPECT_EQ(edit->colorProperties[1]._nameProperty, "_Color_color4");
+    EXPECT_EQ(edit->colorProperties[1].effectAmount, Color(1, 0.8f, 0.2f, 1));
+
+    frames(1, 0.25f);
+    EXPECT_NEAR(edit->properties[0].effectAmount, 0.5f, 1e-4);
+    frames(2, 0.25f);
+    EXPECT_FLOAT_EQ(edit->properties[0].effectAmount, 1);
+    EXPECT_EQ(sprite.material.get(), nullptr) << "cleared at the end";
+
+    // Executed again, an existing value of that name is kept rather than added twice.
+    ASSERT_TRUE(press.onExcute());
+    EXPECT_EQ(node.get<WidgetEditMaterial>()->properties.size(), 1u);
+}
+
+TEST_F(TweenDescriptions, AButtonPressWithoutASpriteStillMoves) {
+    TweenButtonPress press = linear<TweenButtonPress>(1, 0.5f);
+    press.parameter = "_Glow";
+    press.setTarget(&node);
+    ASSERT_TRUE(press.onExcute());
+    frames(3, 0.25f);
+    EXPECT_FLOAT_EQ(press.current, 1);
+    EXPECT_EQ(node.get<WidgetEditMaterial>(), nullptr);
 }
 
 TEST_F(TweenStyles, AReleaseRightAfterAPressStartsWhereThePressEnded) {

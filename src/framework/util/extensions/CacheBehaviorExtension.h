@@ -4,10 +4,14 @@
 #include "framework/util/extensions/VectorExtension.h"
 
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace orvex {
+
+class CacheBehaviour;
+struct UpdateObject;
 
 /// Fixed-slot arrays: arrays of references whose length never changes and whose empty slots hold nothing. The
 /// operations take any such array (a vector or std::array of `Ref`s or pointers), and report a slot outside the array
@@ -113,6 +117,9 @@ struct CacheBehaviorExtension {
     }
 
     [[nodiscard]] static Pos ConvetPos(Vec2 v) { return VectorExtension::ConvetPos(v); }
+
+    /// Gives the entry to the `ScheduleLayer` of the component's node, adding one to the node when it has none.
+    static void scheduleUpdate(CacheBehaviour& cached, std::shared_ptr<UpdateObject> entry);
 };
 
 } // namespace orvex

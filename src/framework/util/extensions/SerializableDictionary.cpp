@@ -3,5 +3,6 @@
 namespace orvex {
 
 ORVEX_TYPE(StringIntDictionary, Record);
+ORVEX_TYPE(SceneNodeFloatDictionary, Record);
 
 } // namespace orvex
