@@ -28,6 +28,7 @@
 #include "shell/login/HomeScene.h"
 #include "shell/overlay/OverlayPorts.h"
 #include "shell/overlay/ShellHooks.h"
+#include "table/join/TableJoin.h"
 
 #include <fmt/format.h>
 
@@ -107,6 +108,7 @@ App::App(const AppOptions& options) {
 
     // The message layer reaches the overlay and the scene switcher through these.
     installShellPorts();
+    TableJoin::install();
     // The overlay opens the login layer of the login scene's root.
     shellHooks().openLogin = [] { HomeScene::Instance().OnOpenLogin(); };
 

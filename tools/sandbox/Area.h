@@ -83,6 +83,8 @@ public:
     [[nodiscard]] double now() const;
     /// Runs `action` on the network thread once the clock has moved on by `seconds`.
     void after(double seconds, std::function<void()> action);
+    /// Hears each game socket that closes; a handler keeping a peer forgets it here.
+    void onClosed(std::function<void(Peer&)> listener);
 
 private:
     Sandbox& sandbox;

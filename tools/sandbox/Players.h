@@ -16,7 +16,8 @@ struct Player {
     std::string fullName;
     std::int64_t money = 0; ///< the main balance, in "Xu"
     std::int64_t gold = 0;
-    std::int64_t safe = 0; ///< the balance kept in the safe
+    std::int64_t safe = 0;   ///< the balance kept in the safe
+    std::int32_t avatar = 1; ///< the avatar id that the lobby shows and the chooser changes
 };
 
 class Players {

@@ -64,6 +64,10 @@ void Area::after(double seconds, std::function<void()> action) {
     sandbox.after(seconds, std::move(action));
 }
 
+void Area::onClosed(std::function<void(Peer&)> listener) {
+    sandbox.addCloseListener(std::move(listener));
+}
+
 // ---- Routing
 
 Sandbox::Sandbox(Site site) : where(std::move(site)) {
@@ -190,6 +194,12 @@ void Sandbox::opened(Peer& peer) {
 
 void Sandbox::closed(Peer& peer) {
     std::erase(peers, &peer);
+    for (const auto& listener : closeListeners)
+        guarded("a socket's close", [&] { listener(peer); });
+}
+
+void Sandbox::addCloseListener(std::function<void(Peer&)> listener) {
+    closeListeners.push_back(std::move(listener));
 }
 
 // ---- Controls

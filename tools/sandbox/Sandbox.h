@@ -71,6 +71,8 @@ public:
 
     void addWebRoute(std::string method, std::string path, WebHandler handler);
     void addMessageRoute(std::uint16_t type, MessageHandler handler);
+    /// Told of each game socket that closes, before its peer goes.
+    void addCloseListener(std::function<void(Peer&)> listener);
 
 private:
     struct WebRecord {
@@ -92,6 +94,7 @@ private:
     std::map<std::pair<std::string, std::string>, WebHandler> webRoutes;
     std::map<std::uint16_t, MessageHandler> messageRoutes;
     std::vector<Peer*> peers;
+    std::vector<std::function<void(Peer&)>> closeListeners;
 
     std::set<std::uint16_t> mutedTypes;
     std::set<std::string> mutedPaths;

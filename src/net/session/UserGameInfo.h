@@ -1,6 +1,7 @@
 #pragma once
 /// The record of one player at a table, and the small records that the table framework and the table games
-/// share: a table's tournament progress, the deal milestones of the card tables, and the common state numbers.
+/// share: a table's tournament progress and the deal milestones of the card tables. The common state numbers
+/// live with the table messages.
 
 #include <any>
 #include <cstdint>
@@ -18,6 +19,10 @@ public:
     /// the seats and the ready flag stay unset.
     UserGameInfo(std::string pName, std::int64_t pMoney, std::string_view pAvaID, std::string pFacebookID,
                  bool pIngame);
+    UserGameInfo(const UserGameInfo&) = default;
+    UserGameInfo& operator=(const UserGameInfo&) = default;
+    /// Games derive their own records, which the table framework holds by this base.
+    virtual ~UserGameInfo() = default;
 
     /// Copies everything but the local seat and the ready flag.
     void setInfo(const UserGameInfo& pInfo);
@@ -66,11 +71,6 @@ struct GameCardEvent {
     std::vector<std::any> parameters;
     /// The deal runs without its animation.
     bool isDealImediately = false;
-};
-
-/// The states every table game shares; each game numbers its own from `STATE_COMMON_END`.
-struct StateCommon {
-    enum TAG : std::int32_t { WAITING = 0, PREPARE_END = 1, STATE_COMMON_END = 2 };
 };
 
 } // namespace orvex

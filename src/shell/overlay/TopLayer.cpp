@@ -628,8 +628,7 @@ void TopLayer::onInviteJoinTable(const KxMessagePtr& message) {
         [self, tableId, gameId] {
             if (!self)
                 return;
-            if (shellHooks().joinGame)
-                shellHooks().joinGame(tableId, gameId);
+            self->JoinGame(tableId, gameId);
             self->BoxDialog().OnHideBoxDialog();
             self->isGetInviteTour = false;
         },
@@ -697,6 +696,11 @@ void TopLayer::onHiddenMiniGame(const KxMessagePtr& message) {
         break;
     default: break;
     }
+}
+
+void TopLayer::JoinGame(std::int64_t tableId, std::int64_t gameId) {
+    if (shellHooks().joinGame)
+        shellHooks().joinGame(tableId, gameId);
 }
 
 // --- Keep-alive and the end of a session ---

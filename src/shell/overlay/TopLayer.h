@@ -91,6 +91,10 @@ public:
     [[nodiscard]] Node* GetBoxTimeSicbo() const { return boxTimeSicbo.get(); }
     [[nodiscard]] Node* GetBoxTimeMD5() const { return boxTimeMD5.get(); }
 
+    /// The only way into a table game (the join hooks do it): the table list, invitations, tournament tables, a
+    /// table that rejoins after a pause, the login that finds the player seated.
+    void JoinGame(std::int64_t tableId, std::int64_t gameId);
+
     // --- Key listeners, asked from the highest level down; one may be added twice ---
 
     void addListenerBack(IBackBehavior& listener);

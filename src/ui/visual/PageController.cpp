@@ -13,7 +13,8 @@ void PageElement::describe(Type<PageElement>& type) {
         .field("_listEventUnChoosed", &PageElement::_listEventUnChoosed)
         .field("_listEventUpdateIndex", &PageElement::_listEventUpdateIndex)
         .field("_listEventTurnMore", &PageElement::_listEventTurnMore)
-        .property("Index", &PageElement::Index, &PageElement::setIndex)
+        // A plain field, so that copying a slot (as a template instance is made) raises no handlers.
+        .field("Index", &PageElement::index)
         .action("choosed", &PageElement::choosed)
         .action("unChoosed", &PageElement::unChoosed)
         .action("turnMore", &PageElement::turnMore);

@@ -170,6 +170,20 @@ TEST_F(Paging, FewerPagesThanSlots) {
     EXPECT_FALSE(buttons[3]->node().activeSelf());
 }
 
+TEST_F(Paging, ACopiedSlotKeepsItsNumberAndRaisesNothingWhileCopied) {
+    bar.setTotalPage(9);
+    bar.chooseIndexPage(3);
+    PageElement& original = slot(2);
+    auto& heard = original.node().add<PageListener>();
+    original._listEventUpdateIndex = {call("PageListener.page")};
+    // A slot template is instantiated by copying: its handlers would reach components whose fields are not
+    // copied yet.
+    auto copy = original.node().clone();
+    EXPECT_TRUE(copy->get<PageListener>()->pages.empty());
+    EXPECT_EQ(copy->get<PageElement>()->Index(), original.Index());
+    EXPECT_TRUE(heard.pages.empty());
+}
+
 TEST_F(Paging, NothingBeyondTheSlotsOrThePagesIsRead) {
     bar.setTotalPage(3);
     bar.chooseIndexPage(1);

@@ -1,4 +1,5 @@
 #include "sandbox/areas/Areas.h"
+#include "sandbox/areas/Tables.h"
 
 namespace orvex::sandbox {
 
@@ -6,6 +7,9 @@ void addAreas(Area& area) {
     addBootstrap(area);
     addBundles(area);
     addAccount(area);
+    // Each table game with a script of its own adds it here.
+    addTables(area, {});
+    addLobbyBoxes(area);
 }
 
 } // namespace orvex::sandbox

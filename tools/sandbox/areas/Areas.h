@@ -24,5 +24,6 @@ void addAreas(Area& area);
 void addBootstrap(Area& area);
 void addBundles(Area& area);
 void addAccount(Area& area);
+void addLobbyBoxes(Area& area);
 
 } // namespace orvex::sandbox

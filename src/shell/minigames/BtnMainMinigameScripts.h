@@ -1,0 +1,35 @@
+#pragma once
+/// The button that floats above the screens and opens a small menu of the mini-games. The player can drag it; a
+/// tap opens or closes the menu with a spin, and each entry opens one mini-game through the host.
+
+#include "engine/core/Component.h"
+#include "engine/types/Type.h"
+
+#include <cstdint>
+
+namespace orvex {
+
+class BtnMainMinigameScripts : public Component {
+public:
+    static constexpr std::int64_t TAI_XIU = 256, TAI_XIU_MD5 = 257, POKER = 512, LONGSHORT = 513, RAZEDIVAVEV = 768;
+    /// How long the menu takes to open or close.
+    static constexpr float spinSeconds = 0.5f;
+
+    static void describe(Type<BtnMainMinigameScripts>& type);
+
+    /// The tap: opens a closed menu, closes an open one, and is ignored while the menu moves.
+    void OnClickBtnMain();
+    /// A menu entry; the menu keeps its state.
+    void showGameMini(std::int64_t nGameID);
+
+    /// The menu; its x scale tells its state: 0 closed, 1 open, between the two moving.
+    Ref<Node> BoxMain;
+
+protected:
+    void start() override;
+
+private:
+    void spin(float scale, float angle);
+};
+
+} // namespace orvex

@@ -1,0 +1,56 @@
+#pragma once
+/// The host of the mini-games that float above the lobby and the tables: the two Sicbo tables, Poker mini, Cao thấp
+/// and the 3x3 slot. It sits on the scene-surviving root "GameTop", which the app destroys on logout, a kick and a
+/// lost connection and which comes back with a scene that holds one. `showGame` opens a mini-game by its id; the
+/// overlays that come from a game's bundle are made the first time they are wanted and stay until the root goes.
+/// The bundles seen are remembered for the whole run, so a new host makes them again. Main thread.
+
+#include "engine/types/Type.h"
+#include "framework/core/Singleton.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace orvex {
+
+class AssetSource;
+class UIElement;
+
+class TopGameLayer : public Singleton<TopGameLayer> {
+public:
+    static constexpr std::int64_t GAME_SICBO = 256, GAME_SICBO_MD5 = 257, GAME_XOCDIA = 258;
+    static constexpr std::int64_t GAME_POKER_MINI = 512, GAME_LONGSHORT = 513, GAME_ROLL3X3 = 768;
+
+    static void describe(Type<TopGameLayer>& type);
+
+    /// Opens a mini-game's overlay. A game that is not open to players, or whose overlay is neither in the scene
+    /// nor in a bundle seen in this run, answers with a dialog; other ids do nothing.
+    void showGame(std::int64_t gameId);
+    /// Makes the overlay of a bundle-made game (512, 513, 768) from its template in `bundle`, once, and remembers
+    /// the bundle for the run. The game-bundle loader calls it when a game's assets bundle has loaded.
+    void addGameID(std::int64_t gameId, std::shared_ptr<const AssetSource> bundle);
+    /// The overlay node of a game, or null.
+    [[nodiscard]] Node* overlayOf(std::int64_t gameId) const;
+
+    /// The bundles of the bundle-made overlays, kept across the root's destruction.
+    [[nodiscard]] static std::map<std::int64_t, std::shared_ptr<const AssetSource>>& gameAsset();
+
+    Ref<UIElement> sicbo;
+    Ref<UIElement> sicboMD5;
+    Ref<Node> poker;
+    Ref<Node> longshort;
+    Ref<Node> razedivAvev;
+    Ref<Node> attachMent;
+    Ref<Node> particalSnow;
+    Ref<Node> particalTet;
+
+protected:
+    void awake() override;
+
+private:
+    [[nodiscard]] Ref<Node>* slotOf(std::int64_t gameId);
+    void open(Node& overlay);
+};
+
+} // namespace orvex

@@ -1,0 +1,52 @@
+#pragma once
+/// The view of a card of the 52-card deck. Face up it shows either the full face picture `cards/N_S` (number N,
+/// suit S) on its `face` sprite, or, for a template built of parts, the rank sign, the small suit and the large
+/// picture through their frame switchers; face down the back. Each part is optional in the template.
+
+#include "table/cards/CardView.h"
+#include "table/model/CardInfo.h"
+
+#include <optional>
+
+namespace orvex {
+
+class NimoFrameCache;
+class Node;
+class Sprite;
+
+class CardItem : public BaseCard<CardInfo> {
+public:
+    static void describe(Type<CardItem>& type);
+
+    /// Shows the card's number and suit; a card outside the deck is logged and leaves the faces as they were.
+    void setInfo(CardInfo card) override;
+    void downCard() override;
+    void upCard() override;
+    /// Widgets on the card's own object and the background draw at 3v, the others and the highlight at 3v + 1.
+    void setDepth(std::int32_t value) override;
+    void hightLight();
+
+    /// The frame of the rank sign (two per rank: suits 0 and 1, then 2 and 3), of the large picture (0-3 the suit
+    /// of a plain card, 4-7 aces, 8-11 jacks, 12-15 queens, 16-19 kings) and its size; none outside the deck.
+    [[nodiscard]] static std::optional<std::int32_t> rankFrame(const CardInfo& card);
+    [[nodiscard]] static std::optional<std::int32_t> pictureFrame(const CardInfo& card);
+    [[nodiscard]] static Vec2 pictureSize(std::int32_t frame);
+    /// The full face's picture name.
+    [[nodiscard]] static std::string facePicture(const CardInfo& card);
+
+    Ref<NimoFrameCache> bgFrame;
+    Ref<NimoFrameCache> number;
+    Ref<NimoFrameCache> type1;
+    Ref<NimoFrameCache> type2;
+    Ref<Sprite> face;
+    Ref<Node> _hightLight;
+    bool isOpen = false;
+
+protected:
+    void onEnable() override;
+
+private:
+    void showFaces(bool shown);
+};
+
+} // namespace orvex

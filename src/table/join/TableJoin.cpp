@@ -1,0 +1,177 @@
+#include "table/join/TableJoin.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/base/RunLocal.h"
+#include "net/connection/ConnectManager.h"
+#include "net/ids/GameConfig.h"
+#include "net/ids/MainMessages.h"
+#include "net/ids/TableMessages.h"
+#include "net/message/Request.h"
+#include "net/session/UserInfo.h"
+#include "shell/overlay/BoxDialogScripts.h"
+#include "shell/overlay/ShellHooks.h"
+#include "shell/overlay/TopLayer.h"
+#include "shell/scenes/SceneManageState.h"
+#include "table/model/Cells.h"
+
+namespace orvex {
+namespace {
+
+/// How long a join request may go unanswered before it no longer blocks the next one.
+constexpr float joinTimeout = 15;
+
+TopLayer* overlay() {
+    return TopLayer::InstanceRaw().get();
+}
+
+bool inScene(std::string_view part) {
+    return SceneManageState::currentName().find(part) != std::string::npos;
+}
+
+bool socketOpen() {
+    const auto& socket = ConnectManager::Instance().Connect();
+    return socket && socket->readyState() == WebSocketState::Open;
+}
+
+} // namespace
+
+TableJoin& tableJoin() {
+    return runLocal<TableJoin>();
+}
+
+void TableJoin::install() {
+    ShellHooks& hooks = shellHooks();
+    hooks.joinGame = [](std::int64_t tableId, std::int64_t gameId) { tableJoin().JoinGame(tableId, gameId); };
+    hooks.joinReply = [](const KxMessagePtr& reply) { tableJoin().ExecuteJoinTable(reply); };
+}
+
+std::string TableJoin::sceneName(std::int64_t gameId) {
+    switch (gameId) {
+    case GameConfig::GAME_CHAN: return "Chan";
+    case GameConfig::GAME_MAUBINH: return "maubinh";
+    case GameConfig::GAME_POKER: return "poker";
+    case GameConfig::GAME_LIENG: return "lieng";
+    case GameConfig::GAME_SAM: return "samloc";
+    case GameConfig::GAME_BAUCUA: return "baucua";
+    default: return {};
+    }
+}
+
+void TableJoin::rejoin(std::int64_t tableId, std::int64_t gameId) {
+    JoinGame(tableId, gameId);
+    TopLayer* top = overlay();
+    rejoining = top && top->joiningGame;
+}
+
+void TableJoin::JoinGame(std::int64_t tableId, std::int64_t gameId) {
+    TopLayer* top = overlay();
+    if (!top || top->joiningGame)
+        return;
+    ConnectManager& connection = ConnectManager::Instance();
+    connection.clearHoldMess();
+    rejoining = false;
+    const auto base = GameConfig::StartDefineMsg(gameId);
+    if (!base)
+        return;
+    // A request that cannot leave would hold every later join back.
+    if (!socketOpen()) {
+        logInfo("No join of table {}: the game socket is not open", tableId);
+        return;
+    }
+    top->joiningGame = true;
+    UserInfo& session = UserInfo::Instance();
+    session.setGameId(gameId);
+    session.setTableId(tableId);
+    const auto id = std::uint16_t(*base + GameBaseMsg::JOIN_TABLE_REQ);
+    connection.sendMess(request(id, {{mJoinTableBaseREQ::TABLE_ID, tableId}}), true);
+
+    const std::uint64_t join = ++joinNumber;
+    replied = false;
+    SceneManageState::Instance().delayAction(joinTimeout, [this, join, id] {
+        TopLayer* top = overlay();
+        if (join != joinNumber || replied || !top || !top->joiningGame)
+            return;
+        logInfo("The join request {} was not answered", id);
+        top->joiningGame = false;
+        top->BoxDialog().onHideDialog(id);
+        rejoining = false;
+    });
+}
+
+void TableJoin::ExecuteJoinTable(const KxMessagePtr& reply) {
+    if (!reply)
+        return;
+    TopLayer* top = overlay();
+    if (!top)
+        return;
+    replied = true;
+    const std::string noted = SceneManageState::currentName();
+    const std::int64_t gameId = UserInfo::Instance().GameId();
+    const auto base = GameConfig::StartDefineMsg(gameId);
+    const std::int64_t code = cells::number(reply->getAt(mACKBaseParam::ERRCODE));
+    if (code != 0) {
+        top->joiningGame = false;
+        if (base)
+            top->BoxDialog().onHideDialog(std::uint16_t(*base + GameBaseMsg::JOIN_TABLE_REQ));
+        top->ShowDialogFromSever(code, cells::text(reply->getAt(mACKBaseParam::ERRDES)));
+        // The table on screen is gone for this player.
+        if (std::exchange(rejoining, false))
+            SceneManageState::Instance().loadScene("main");
+        return;
+    }
+    rejoining = false;
+    const std::string scene = sceneName(gameId);
+    if (scene.empty())
+        return;
+    ConnectManager& connection = ConnectManager::Instance();
+    connection.addHoldMess(reply);
+    connection.registerHoldMess(true);
+
+    const bool fromLogin = noted.find("login") != std::string::npos;
+    const auto ready = loadedScene
+                           ? loadedScene(gameId)
+                           : (assets().contains("scenes/" + scene + ".xml") ? std::optional(scene) : std::nullopt);
+    if (ready || connection.offline) {
+        loadGameScene(ready ? *ready : scene, fromLogin);
+        return;
+    }
+    if (!download) {
+        fail("no way to fetch the bundles of game " + std::to_string(gameId));
+        return;
+    }
+    const std::uint64_t join = joinNumber;
+    download(gameId, [this, join, fromLogin](std::optional<std::string> fetched) {
+        if (join != joinNumber)
+            return;
+        if (!fetched) {
+            fail("the game's bundles did not download");
+            return;
+        }
+        loadGameScene(*fetched, fromLogin);
+    });
+}
+
+void TableJoin::loadGameScene(const std::string& scene, bool fromLogin) {
+    SceneManageState::Instance().loadScene(scene);
+    // A join made from the login scene starts the keep-alive ping once the scene has moved on.
+    if (fromLogin && !inScene("login"))
+        if (TopLayer* top = overlay())
+            top->ProgressPing();
+}
+
+void TableJoin::fail(const std::string& why) {
+    logError("The table join failed: {}", why);
+    ConnectManager& connection = ConnectManager::Instance();
+    connection.registerHoldMess(false);
+    connection.clearHoldMess();
+    TopLayer* top = overlay();
+    if (!top)
+        return;
+    top->joiningGame = false;
+    top->ShowDialogFromClient(ERR_LOCAL_CONNECT_FAILED);
+    if (std::exchange(rejoining, false))
+        SceneManageState::Instance().loadScene("main");
+}
+
+} // namespace orvex

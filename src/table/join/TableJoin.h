@@ -1,0 +1,59 @@
+#pragma once
+/// The one way into a table game: sends the join request with the wait dialog; when the join succeeds, holds the
+/// reply and every later message in the connection manager's hold queue while the game's scene loads (downloading
+/// the game's bundles first when they are missing), for the game's manager to replay as its scene starts.
+///
+/// The overlay's `joiningGame` is set while a join is in flight. A join that is refused, never sent, or whose
+/// download fails leaves nothing set: no join in flight, no holding, an empty hold queue. A refused rejoin of the
+/// table on screen (after a pause or an out-of-order state) goes back to the lobby, since that table is gone.
+/// One for the run; the app installs it as the overlay's join hooks (`install`). Main thread.
+
+#include "net/message/KxMessage.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace orvex {
+
+class TableJoin {
+public:
+    /// Downloads a game's bundles; `done(scene)` with the scene to load, or with none when the download failed.
+    using Download =
+        std::function<void(std::int64_t gameId, std::function<void(std::optional<std::string> scene)> done)>;
+
+    /// Makes the overlay's join hooks this join.
+    static void install();
+
+    /// Joins the table; ignored while a join is in flight, and for a game without a message base.
+    void JoinGame(std::int64_t tableId, std::int64_t gameId);
+    /// As `JoinGame`, for the table on screen: a refusal returns to the lobby.
+    void rejoin(std::int64_t tableId, std::int64_t gameId);
+    /// The join reply of any of the six table games.
+    void ExecuteJoinTable(const KxMessagePtr& reply);
+
+    /// The scene of a game whose bundles are loaded, or none; by default the game's scene when its file is among
+    /// the mounted assets.
+    std::function<std::optional<std::string>(std::int64_t gameId)> loadedScene;
+    /// Fetches the bundles of a game that has none loaded; by default none can be fetched, and the join fails.
+    Download download;
+
+    /// The name of each game's table scene.
+    [[nodiscard]] static std::string sceneName(std::int64_t gameId);
+
+private:
+    void fail(const std::string& why);
+    void loadGameScene(const std::string& scene, bool fromLogin);
+
+    bool rejoining = false;
+    /// The reply to the join in flight has come.
+    bool replied = false;
+    /// Bumped by every join, so that a download of an earlier one changes nothing.
+    std::uint64_t joinNumber = 0;
+};
+
+/// The join of the present run.
+[[nodiscard]] TableJoin& tableJoin();
+
+} // namespace orvex

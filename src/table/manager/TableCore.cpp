@@ -1,0 +1,607 @@
+#include "table/manager/TableCore.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/widgets/Label.h"
+#include "framework/core/NmEventManager.h"
+#include "framework/util/StringUtils.h"
+#include "net/connection/ConnectManager.h"
+#include "net/ids/MainMessages.h"
+#include "net/ids/TableMessages.h"
+#include "net/message/ConnectSupoort.h"
+#include "net/message/Request.h"
+#include "net/session/UserInfo.h"
+#include "shell/overlay/BoxDialogScripts.h"
+#include "shell/scenes/SceneManageState.h"
+#include "table/join/TableJoin.h"
+#include "table/model/CardPlayerInfo.h"
+#include "table/model/Cells.h"
+#include "table/seats/CardSeat.h"
+#include "table/seats/SeatView.h"
+#include "ui/sound/SoundEffects.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvex {
+namespace {
+
+constexpr std::string_view leaveQuestion = "Bạn có muốn thoát khỏi bàn hay không?";
+constexpr std::string_view leaveRefused = "Bạn không được thoát khi bàn chơi đang diễn ra";
+
+std::int64_t code(const KxMessage& message) {
+    return cells::number(message.getAt(mACKBaseParam::ERRCODE));
+}
+std::string errorText(const KxMessage& message) {
+    return cells::text(message.getAt(mACKBaseParam::ERRDES));
+}
+void toast(std::string_view text, float seconds) {
+    if (TopLayer* top = TopLayer::InstanceRaw().get())
+        top->showToast(text, seconds);
+}
+void show(const Ref<Node>& node, bool active) {
+    if (node)
+        node->setActive(active);
+}
+
+} // namespace
+
+void TableCore::describe(Type<TableCore>& type) {
+    type.field("GameMsgDefine", &TableCore::GameMsgDefine)
+        .field("_nameGame", &TableCore::_nameGame)
+        .field("_matchID", &TableCore::_matchID)
+        .field("_betMoney", &TableCore::_betMoney)
+        .field("_lbTimeSetting", &TableCore::_lbTimeSetting)
+        .field("_lbAskJoin", &TableCore::_lbAskJoin)
+        .field("_tables", &TableCore::_tables)
+        .field("labelAutoReady", &TableCore::labelAutoReady)
+        .field("lblBingo", &TableCore::lblBingo)
+        .field("btnReady", &TableCore::btnReady)
+        .field("btnUnReady", &TableCore::btnUnReady)
+        .field("btnOutGame", &TableCore::btnOutGame)
+        .field("boxGiaidau", &TableCore::boxGiaidau)
+        .field("timerCountDown", &TableCore::timerCountDown)
+        .field("audioLeave", &TableCore::audioLeave)
+        .field("audioJoin", &TableCore::audioJoin)
+        .action("btnBack", &TableCore::btnBack)
+        .action("proressJoinGame", &TableCore::proressJoinGame)
+        .action("progressStandUp", &TableCore::progressStandUp)
+        .action("progressReady", &TableCore::progressReady);
+}
+
+TableCore::~TableCore() {
+    std::erase(TopLayer::listerOnPause(), static_cast<IPauseBehaviour*>(this));
+}
+
+const std::string& TableCore::SelfUsername() {
+    return UserInfo::Instance().Username();
+}
+const std::string& TableCore::SelfFullname() {
+    return UserInfo::Instance().Fullname();
+}
+std::int64_t TableCore::SelfGameID() {
+    return UserInfo::Instance().GameId();
+}
+
+// --- Life ---
+
+void TableCore::start() {
+    initGame();
+    // The held messages first (the join reply at their head), then live ones, with nothing slipping between.
+    serverMessages =
+        ConnectManager::Instance().replayHoldMess(*this, [this](const KxMessagePtr& message) { executeMsg(message); });
+    auto& listeners = TopLayer::listerOnPause();
+    if (std::find(listeners.begin(), listeners.end(), this) == listeners.end())
+        listeners.push_back(this);
+    if (planResume) {
+        planResume = false;
+        onResume();
+    }
+}
+
+void TableCore::subscribeLive() {
+    serverMessages =
+        ConnectManager::onServerMessage(*this, [this](const KxMessagePtr& message) { executeMsg(message); });
+}
+
+void TableCore::onEnable() {
+    if (TopLayer* top = TopLayer::InstanceRaw().get())
+        top->addListenerBack(*this);
+    // Back after being hidden: hear the server again (the scene start subscribes the first time).
+    if (pausedListening) {
+        pausedListening = false;
+        subscribeLive();
+    }
+}
+
+void TableCore::onDisable() {
+    if (TopLayer* top = TopLayer::InstanceRaw().get())
+        top->removeLisnterBack(*this);
+    std::erase(TopLayer::listerOnPause(), static_cast<IPauseBehaviour*>(this));
+    if (serverMessages) {
+        serverMessages.reset();
+        pausedListening = true;
+    }
+}
+
+void TableCore::initGame() {
+    for (const Ref<SeatView>& each : _tables)
+        if (each)
+            resetElements.emplace_back(each.get());
+}
+
+void TableCore::onPause() {
+    ConnectManager::Instance().clearHoldMess();
+}
+
+void TableCore::onResume() {
+    TopLayer* top = TopLayer::InstanceRaw().get();
+    if (top && top->joiningGame) {
+        planResume = true;
+        return;
+    }
+    std::erase(TopLayer::listerOnPause(), static_cast<IPauseBehaviour*>(this));
+    serverMessages.reset();
+    pausedListening = false;
+    const UserInfo& session = UserInfo::Instance();
+    tableJoin().rejoin(session.TableId(), session.GameId());
+}
+
+void TableCore::rejoinTable() {
+    onPause();
+    onResume();
+}
+
+bool TableCore::acceptState(std::int32_t next, bool immediately) {
+    if (!_info || immediately || stateQueue.empty())
+        return true;
+    const std::int32_t now = _info->stateValue();
+    const auto successor = stateQueue.find(now);
+    if (next == now || (successor != stateQueue.end() && successor->second == next))
+        return true;
+    logInfo("State {} cannot follow {}; joining the table again", next, now);
+    rejoinTable();
+    return false;
+}
+
+// --- Seats ---
+
+SeatView* TableCore::seat(std::int32_t local) const {
+    if (local < 0 || std::size_t(local) >= _tables.size())
+        return nullptr;
+    return _tables[std::size_t(local)].get();
+}
+
+SeatView* TableCore::findTableSelft() const {
+    return findTableByFullName(SelfFullname());
+}
+
+SeatView* TableCore::findTableByFullName(std::string_view name) const {
+    for (const Ref<SeatView>& each : _tables)
+        if (each && each->record() && each->record()->fullName == name)
+            return each.get();
+    return nullptr;
+}
+
+SeatView* TableCore::findTable(std::string_view userName) const {
+    for (const Ref<SeatView>& each : _tables)
+        if (each && each->record() && each->record()->UserName == userName)
+            return each.get();
+    return nullptr;
+}
+
+std::int32_t TableCore::CounterPlayerInTable() const {
+    return std::int32_t(std::count_if(_tables.begin(), _tables.end(),
+                                      [](const Ref<SeatView>& each) { return each && each->record(); }));
+}
+
+std::int32_t TableCore::CounterPlayerInGame() const {
+    return std::int32_t(std::count_if(_tables.begin(), _tables.end(), [](const Ref<SeatView>& each) {
+        return each && each->record() && each->record()->isInGame;
+    }));
+}
+
+bool TableCore::resortInfos(std::vector<std::shared_ptr<UserGameInfo>>& players) {
+    const auto seats = std::int32_t(_tables.size());
+    bool changed = false;
+    for (const auto& player : players)
+        if (player && player->fullName == SelfFullname() && conditionSortPos(*player) && player->posSever >= 0 &&
+            player->posSever < seats) {
+            changed = changed || _offsetPos != player->posSever;
+            _offsetPos = player->posSever;
+        }
+    for (const auto& player : players) {
+        if (!player)
+            continue;
+        if (player->posSever < 0 || player->posSever >= seats) {
+            logInfo("Seat {} of {} is not one of the {} seats of the table", player->posSever, player->UserName, seats);
+            player->posLocal = -1;
+            continue;
+        }
+        player->posLocal = player->posSever - _offsetPos;
+        if (player->posLocal < 0)
+            player->posLocal += seats;
+    }
+    std::stable_sort(players.begin(), players.end(),
+                     [](const auto& a, const auto& b) { return (a ? a->posLocal : -2) < (b ? b->posLocal : -2); });
+    return changed;
+}
+
+void TableCore::executeAllPlayers(std::vector<std::shared_ptr<UserGameInfo>> players) {
+    resortInfos(players);
+    std::vector<bool> filled(_tables.size(), false);
+    for (const auto& player : players)
+        if (SeatView* place = player ? seat(player->posLocal) : nullptr) {
+            place->setRecord(player);
+            filled[std::size_t(player->posLocal)] = true;
+        }
+    for (std::size_t i = 0; i < _tables.size(); ++i)
+        if (!filled[i] && _tables[i])
+            _tables[i]->setRecord(nullptr);
+}
+
+void TableCore::addMorePlayer(std::shared_ptr<UserGameInfo> player) {
+    if (!player || !_info || findTable(player->UserName))
+        return;
+    const auto seats = std::int32_t(_tables.size());
+    if (player->posSever < 0 || player->posSever >= seats) {
+        logInfo("Seat {} of {} is not one of the {} seats of the table", player->posSever, player->UserName, seats);
+        return;
+    }
+    if (player->fullName == SelfFullname() || _info->players().size() == 1)
+        currentCountDown = timerCountDown;
+    _info->addPlayer(player);
+    playSound(audioJoin);
+    auto players = _info->players();
+    if (resortInfos(players))
+        executeAllPlayers(players);
+    else if (SeatView* place = seat(player->posLocal))
+        place->setRecord(player);
+}
+
+void TableCore::removePlayer(std::string_view userName) {
+    if (!_info)
+        return;
+    const std::optional<std::int32_t> local = _info->removePlayers(userName);
+    if (!local)
+        return;
+    if (SeatView* place = seat(*local))
+        place->setRecord(nullptr);
+    playSound(audioLeave);
+}
+
+void TableCore::bindTable(std::shared_ptr<TableInfo> record) {
+    _info = std::move(record);
+    if (!_info)
+        return;
+    if (_nameGame)
+        _nameGame->setText(_info->nameGame);
+    if (_matchID)
+        _matchID->setText("# " + _info->matchID);
+    if (_betMoney)
+        _betMoney->setText(StringUtils::addDotMoney(_info->betMoney));
+    show(_lbAskJoin, _info->_isAskJoin);
+    executeAllPlayers(_info->players());
+}
+
+// --- Matches and countdowns ---
+
+void TableCore::restartGame() {
+    currentCountDown = timerCountDown;
+    for (const Ref<Component>& element : resetElements)
+        if (auto* reset = dynamic_cast<IResetMatch*>(element.get()))
+            reset->refreshNewMatch();
+}
+
+bool TableCore::conditionCountDownAutoReady() const {
+    const SeatView* own = findTableSelft();
+    return _info && !_info->isTournament && own && labelAutoReady && _info->players().size() > 1 && waitingForMatch() &&
+           !own->IsReady();
+}
+
+void TableCore::update() {
+    const float step = frameClock().deltaTime;
+    if (!conditionCountDownAutoReady()) {
+        show(labelAutoReady, false);
+    } else {
+        show(labelAutoReady, true);
+        if (currentCountDown > 0) {
+            currentCountDown -= step;
+            if (Node* timer = labelAutoReady->childNamed("timer"))
+                if (auto* label = timer->get<Label>())
+                    label->setText(std::to_string(std::int64_t(std::max(currentCountDown, 0.0f))));
+            if (currentCountDown <= 0 && findTableSelft())
+                autoReady();
+        }
+    }
+    if (_timerCounter > 0) {
+        _timerCounter -= step;
+        if (_timerCounter <= 0) {
+            _timerCounter = 0;
+            onResultCountdownEnd();
+        }
+    }
+}
+
+// --- The player's actions ---
+
+void TableCore::proressJoinGame() {
+    if (findTableSelft()) {
+        if (TopLayer* top = TopLayer::InstanceRaw().get(); top && top->boxSendInvite)
+            top->boxSendInvite->setActive(true);
+        return;
+    }
+    ConnectManager::Instance().sendMess(request(msgId(GameBaseMsg::JOIN_GAME_REQ)));
+}
+
+void TableCore::progressStandUp() {
+    ConnectManager::Instance().sendMess(request(msgId(GameBaseMsg::LEAVE_GAME_REQ)));
+}
+
+void TableCore::progressReady(bool ready) {
+    showReadyButtons(ready);
+    ConnectManager::Instance().sendMess(
+        request(msgId(GameBaseMsg::READY_REQ), {{mReadyBaseREQ::IS_READY, ready ? 1 : 0}}));
+}
+
+void TableCore::showReadyButtons(bool ready, bool shown) {
+    show(btnReady, shown && !ready);
+    show(btnUnReady, shown && ready);
+}
+
+void TableCore::btnBack() {
+    const SeatView* own = findTableSelft();
+    if (matchRunning() && own && own->IsInGame()) {
+        toast(leaveRefused, 3);
+        return;
+    }
+    TopLayer* top = TopLayer::InstanceRaw().get();
+    if (!top)
+        return;
+    const std::uint16_t leave = msgId(GameBaseMsg::LEAVE_TABLE_REQ);
+    top->ShowDialogFromClient(ERR_DISCONECT_BY_PING, leaveQuestion,
+                              [leave] { ConnectManager::Instance().sendMess(request(leave), true); });
+    top->BoxDialog().OnSetBtnThree();
+}
+
+void TableCore::goToLobby() {
+    SceneManageState::Instance().loadScene("main");
+}
+
+void TableCore::showBingo(std::int64_t amount) {
+    TopLayer* top = TopLayer::InstanceRaw().get();
+    Node* shown = top ? top->showBingo(SelfGameID()) : nullptr;
+    if (Label* label = shown ? shown->getInChildren<Label>(true) : nullptr)
+        label->setText(StringUtils::addDotMoney(amount));
+}
+
+void TableCore::playSound(const std::string& name) const {
+    if (!name.empty())
+        if (SoundEffects* sounds = soundEffects())
+            sounds->playOnce(name);
+}
+
+// --- Messages ---
+
+void TableCore::executeMsg(const KxMessagePtr& message) {
+    if (!message)
+        return;
+    executeCommonMsg(*message);
+    executeSeatMsg(*message);
+    executeGameMsg(*message);
+}
+
+void TableCore::executeCommonMsg(const KxMessage& message) {
+    const std::uint16_t type = message.msgType();
+    auto errorToast = [&] {
+        if (code(message) != 0)
+            toast(errorText(message), 3);
+    };
+    if (type == msgId(GameBaseMsg::JOIN_TABLE_ACK)) {
+        executeJoinTable(message);
+    } else if (type == msgId(GameBaseMsgNTF::LEAVE_TABLE_BASE_NTF)) {
+        goToLobby();
+    } else if (type == msgId(GameBaseMsgNTF::UPDATE_INFO_BASE_NTF)) {
+        const std::int64_t game = SelfGameID();
+        if (game == 2 || game == 3 || game == 4)
+            return;
+        SeatView* place = findTable(cells::text(message.getAt(mUpdateInfoNTF::TAG_USERNAME)));
+        if (place && place->record()->UserName != SelfUsername() && _info && !_info->isTournament)
+            place->setMoney(cells::number(message.getAt(mUpdateInfoNTF::TAG_GOLD)));
+    } else if (type == msgId(GameBaseMsgNTF::LEAVE_GAME_BASE_NTF)) {
+        if (cells::text(message.getAt(mLeaveGameBaseNTF::USERNAME)) == SelfUsername())
+            showReasonLeaveWithCode(std::int32_t(cells::number(message.getAt(mLeaveGameBaseNTF::REASON))));
+    } else if (type == msgId(GameBaseMsgNTF::TAG_END)) {
+        if (_info && _info->isTournament)
+            _info->sendInfoGiaiDau(true);
+    } else if (type == msgId(GameBaseMsg::KICK_ACK) || type == msgId(GameBaseMsg::SEND_ICON_ACK) ||
+               type == msgId(GameBaseMsg::ACCEPT_JOIN_GAME_ACK) || type == msgId(GameBaseMsg::REJECT_JOIN_GAME_ACK)) {
+        errorToast();
+    } else if (type == msgId(GameBaseMsgNTF::CHANGE_SETTING_BASE_NTF)) {
+        executechangeSettingBase(message);
+    } else if (type == msgId(GameBaseMsg::CHANGE_SETTING_ACK)) {
+        if (code(message) != 0)
+            toast(errorText(message), 3);
+        else
+            toast("Bạn đã thay đổi thiết lập bàn chơi thành công.", 4);
+    }
+}
+
+void TableCore::executeJoinTable(const KxMessage& message) {
+    BeginInstance(message);
+    ExecutingInstance(message);
+    EndInstance(message);
+    if (TopLayer* top = TopLayer::InstanceRaw().get())
+        top->joiningGame = false;
+    _isAskToGame = std::int32_t(cells::number(message.getAt(mJoinTableBaseACK::TAG_ASK_TO_GAME)));
+}
+
+void TableCore::BeginInstance(const KxMessage& /*message*/) {
+    currentCountDown = timerCountDown;
+}
+
+void TableCore::EndInstance(const KxMessage& /*message*/) {
+    if (_info && _info->isTournament && _info->_infoTourament) {
+        const bool playing = _info->stateValue() > 1;
+        _info->sendInfoGiaiDau(playing);
+        const TouramentInfo& info = *_info->_infoTourament;
+        NmEventManager::TriggerEvent(
+            InfoGiaiDau(info.timeLeft, info.currentTouramentMatch, info.maxTouramentMatch).playing(playing));
+    } else {
+        show(boxGiaidau, false);
+    }
+}
+
+std::shared_ptr<UserGameInfo> TableCore::executeJoinNotify(const KxMessage& message) {
+    using F = mJoinGameBaseNTF;
+    const std::string fullName = cells::text(message.getAt(F::FULLNAME));
+    if (fullName == SelfFullname())
+        return nullptr;
+    auto player = newPlayer();
+    player->fullName = fullName;
+    player->money = cells::number(message.getAt(F::BALANCE));
+    player->avaID = std::int32_t(cells::number(message.getAt(F::AVATAR_ID)));
+    player->facebookAvaLink = cells::text(message.getAt(F::SOCID));
+    player->isInGame = false;
+    player->UserName = cells::text(message.getAt(F::USERNAME));
+    // The notice counts seats from 1.
+    player->posSever = std::int32_t(cells::number(message.getAt(F::POSITION)) - 1);
+    return player;
+}
+
+void TableCore::showReasonLeaveWithCode(std::int32_t reason) {
+    switch (reason) {
+    case LeaveReason::NOT_ENOUGHT_MONEY: toast("Không đủ tiền để tiếp tục bàn chơi.", 3); break;
+    case LeaveReason::TIMEOUT: toast("Bạn bị kick vì lý do AFK quá lâu.", 3); break;
+    case LeaveReason::TOURNAMENT_ENDED: toast("Bàn đấu đã kết thúc.", 3); break;
+    case LeaveReason::YOUR_ROUND_ENDED: toast("Vòng đấu của bạn đã kết thúc.", 3); break;
+    case LeaveReason::KICK_BY_HOST: toast("Bạn đã bị chủ phòng kick ra khỏi bàn chơi.", 3); break;
+    default: break;
+    }
+}
+
+void TableCore::executechangeSettingBase(const KxMessage& message) {
+    const auto value = std::int32_t(cells::number(message.getAt(mChangeSettingBaseNTF::TAG_ASK_TO_GAME)));
+    _isAskToGame = value;
+    if (_info)
+        _info->_isAskJoin = value == 1;
+    show(_lbAskJoin, _info && _info->_isAskJoin);
+    toast("Thiết lập bàn chơi đã thay đổi. Hãy kiểm tra kỹ trước khi sẵn sàng.", 4);
+}
+
+// --- The seat messages that every game shares ---
+
+void TableCore::executeSeatMsg(const KxMessage& message) {
+    const std::uint16_t type = message.msgType();
+    if (type == msgId(GameBaseMsgNTF::JOIN_GAME_BASE_NTF)) {
+        if (auto player = executeJoinNotify(message))
+            addMorePlayer(std::move(player));
+    } else if (type == msgId(GameBaseMsg::JOIN_GAME_ACK)) {
+        executeJoinGame(message);
+    } else if (type == msgId(GameBaseMsgNTF::LEAVE_GAME_BASE_NTF)) {
+        executeLeaveGameNotify(message);
+    } else if (type == msgId(GameBaseMsg::LEAVE_GAME_ACK)) {
+        executeLeaveGame(message);
+    } else if (type == msgId(GameBaseMsg::LEAVE_TABLE_ACK)) {
+        executeLeaveTable(message);
+    } else if (type == msgId(GameBaseMsg::READY_ACK)) {
+        executeReady(message);
+    } else if (type == msgId(GameBaseMsgNTF::READY_BASE_NTF)) {
+        executeReadyNotify(message);
+    } else if (type == msgId(GameBaseMsgNTF::CHAT_BASE_NTF)) {
+        executeChatNtfy(message);
+    }
+}
+
+void TableCore::executeJoinGame(const KxMessage& message) {
+    if (code(message) != 0) {
+        toast(errorText(message), 3);
+        return;
+    }
+    const UserInfo& session = UserInfo::Instance();
+    auto own = newPlayer();
+    own->fullName = session.Fullname();
+    own->money = session.Money();
+    own->avaID = session.AvaID();
+    own->facebookAvaLink = session.FacebookID();
+    own->isInGame = false;
+    own->isReady = false;
+    own->UserName = session.Username();
+    own->posSever = std::int32_t(cells::number(message.getAt(mJoinGameBaseACK::POSITION)) - 1);
+    if (auto* card = dynamic_cast<CardPlayerInfo*>(own.get()))
+        card->isKey = cells::number(message.getAt(mJoinGameBaseACK::IS_MASTER)) == 1;
+    addMorePlayer(own);
+    if (findTableSelft()) {
+        if (waitingForMatch())
+            showReadyButtons(false);
+        onOwnSeated();
+    }
+}
+
+void TableCore::executeLeaveGameNotify(const KxMessage& message) {
+    if (code(message) != 0) {
+        toast(errorText(message), 3);
+        return;
+    }
+    const std::string who = cells::text(message.getAt(mLeaveGameBaseNTF::USERNAME));
+    removePlayer(who);
+    if (who == SelfUsername())
+        onOwnStoodUp();
+    if (CounterPlayerInTable() == 1 && findTableSelft() && waitingForMatch())
+        showReadyButtons(false);
+    if (auto* host = dynamic_cast<CardSeat*>(findTable(cells::text(message.getAt(mLeaveGameBaseNTF::NEW_HOST)))))
+        host->setIsKey(true);
+}
+
+void TableCore::executeLeaveGame(const KxMessage& message) {
+    if (code(message) != 0)
+        toast(errorText(message), 3);
+}
+
+void TableCore::executeLeaveTable(const KxMessage& message) {
+    if (TopLayer* top = TopLayer::InstanceRaw().get())
+        top->BoxDialog().onHideDialog(msgId(GameBaseMsg::LEAVE_TABLE_REQ));
+    if (code(message) != 0) {
+        toast(errorText(message), 3);
+        return;
+    }
+    goToLobby();
+}
+
+void TableCore::executeReady(const KxMessage& message) {
+    if (const std::int64_t refused = code(message); refused != 0) {
+        // Nothing changed on the server: the buttons go back to what they were.
+        showReadyButtons(findTableSelft() && findTableSelft()->IsReady());
+        toast(errorText(message), 3);
+        onReadyRefused(refused);
+        return;
+    }
+    SeatView* own = findTableSelft();
+    if (!own || !waitingForMatch())
+        return;
+    const bool ready = cells::number(message.getAt(mReadyBaseACK::IS_READY)) == 1;
+    currentCountDown = timerCountDown;
+    showReadyButtons(ready);
+    own->setIsReady(ready);
+}
+
+void TableCore::executeReadyNotify(const KxMessage& message) {
+    SeatView* place = findTable(cells::text(message.getAt(mReadyBaseNTF::USERNAME)));
+    if (!place || !waitingForMatch())
+        return;
+    const bool ready = cells::number(message.getAt(mReadyBaseNTF::IS_READY)) == 1;
+    place->setIsReady(ready);
+    if (place == findTableSelft())
+        showReadyButtons(ready);
+}
+
+void TableCore::executeChatNtfy(const KxMessage& message) {
+    SeatView* place = findTableByFullName(cells::text(message.getAt(mChatBaseNTF::FULLNAME)));
+    if (place && cells::number(message.getAt(mChatBaseNTF::TYPE)) == 0)
+        place->showChatContent(cells::text(message.getAt(mChatBaseNTF::CONTENT)));
+}
+
+ORVEX_TYPE(TableCore, Component);
+
+} // namespace orvex

@@ -1,0 +1,31 @@
+#pragma once
+/// Safe reading of the server's vectors and tables: a value of another kind reads as absent, never as a fault.
+
+#include "net/message/KxObject.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace orvex::cells {
+
+/// The value as a table (a vector), or null for any other kind.
+[[nodiscard]] inline std::shared_ptr<KxTable> table(const KxValue& value) {
+    return std::dynamic_pointer_cast<KxTable>(value);
+}
+[[nodiscard]] inline std::shared_ptr<KxVector> vector(const KxValue& value) {
+    return std::dynamic_pointer_cast<KxVector>(value);
+}
+/// A number; 0 for an absent value or one of another kind.
+[[nodiscard]] std::int64_t number(const KxValue& value);
+/// A text; "" for an absent value or one of another kind. A number reads as its decimal text.
+[[nodiscard]] std::string text(const KxValue& value);
+
+[[nodiscard]] inline std::int64_t number(const KxTable& rows, std::uint32_t row, std::uint32_t column) {
+    return number(rows.getAt(row, column));
+}
+[[nodiscard]] inline std::string text(const KxTable& rows, std::uint32_t row, std::uint32_t column) {
+    return text(rows.getAt(row, column));
+}
+
+} // namespace orvex::cells

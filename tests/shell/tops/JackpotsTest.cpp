@@ -1,0 +1,128 @@
+#include "shell/overlay/OverlayFixture.h"
+
+#include "engine/widgets/Label.h"
+#include "net/ids/MainMessages.h"
+#include "net/message/ConnectSupoort.h"
+#include "shell/tops/BoxTop.h"
+#include "shell/tops/BoxTopHu.h"
+#include "shell/tops/BoxTopSicbo.h"
+#include "shell/tops/ItemTopHu.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace orvex {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Jackpots : public testing::OverlayFixture {
+protected:
+    Jackpots() { assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_lobby")); }
+
+    [[nodiscard]] long requests() {
+        const auto types = socket().sentTypes();
+        return std::ranges::count(types, std::uint16_t(MSG_LOAD_BINGO_FUNC_REQ));
+    }
+
+    Node& place(std::string_view name) {
+        SceneFiles scenes(assets());
+        std::vector<SceneError> errors;
+        auto made = scenes.instantiate(name, errors);
+        for (const SceneError& error : errors)
+            ADD_FAILURE() << error.text();
+        return world().find("main-root")->adopt(std::move(made));
+    }
+};
+
+TEST_F(Jackpots, ThePollerAsksAtOnceAfterOneSecondAndThenEveryThreeInTheLobbyOnly) {
+    Node& poller = world().find("main-root")->addChild("jackpots");
+    poller.add<BoxTopHu>();
+    EXPECT_EQ(requests(), 1);
+    EXPECT_TRUE(socket().sent.back()->getAt(FieldTag::at(0))->getType() == KX_UNDEFINED) << "no session id";
+    wait(1.05f);
+    EXPECT_EQ(requests(), 2);
+    wait(6.2f);
+    EXPECT_EQ(requests(), 4);
+
+    poller.setActive(false);
+    poller.setActive(true);
+    EXPECT_EQ(requests(), 5);
+    SceneManageState::Instance().setCurrentScene("chan");
+    wait(5);
+    EXPECT_EQ(requests(), 5);
+}
+
+TEST_F(Jackpots, ARowCountsUpFromItsAmountInSixtyFourBitsAndJumpsForAnotherGame) {
+    EXPECT_EQ(services().texts.load(R"({"pell/txt_poker_name": "Poker mini"})"), "");
+    Node& row = place("lobby/jackpotRow");
+    ItemTopHu& item = *row.get<ItemTopHu>();
+    const auto amount = [&] { return row.find("amount")->get<Label>()->text(); };
+
+    item.setInfo({512, 1'000'000});
+    EXPECT_EQ(amount(), "1.000.000 Xu");
+    EXPECT_EQ(row.find("name")->get<Label>()->text(), "Poker mini");
+    // More than 2^31 of growth: a count through 32 bits would land somewhere else.
+    item.setInfo({512, 5'253'400'007});
+    EXPECT_EQ(amount(), "1.000.000 Xu");
+    wait(0.8f);
+    EXPECT_NE(amount(), "1.000.000 Xu");
+    EXPECT_NE(amount(), "5.253.400.007 Xu");
+    wait(1);
+    EXPECT_EQ(amount(), "5.253.400.007 Xu");
+
+    item.setInfo({768, 42});
+    EXPECT_EQ(amount(), "42 Xu");
+    wait(2);
+    EXPECT_EQ(amount(), "42 Xu");
+}
+
+TEST_F(Jackpots, TheBoardAsksForItsKindAndShowsMedalsThenPlaces) {
+    UserInfo::Instance().setSessionID("phiên-1");
+    Node& board = place("lobby/leaderboard");
+    frames();
+    const KxMessagePtr asked = socket().sent.back();
+    ASSERT_EQ(asked->msgType(), MSG_GET_LEADERBOARD_REQ);
+    EXPECT_EQ(ConnectSupoort::getInt(asked->getAt(mGetLeaderboardREQ::TYPE)), 0);
+
+    auto reply = std::make_shared<KxMessage>(MSG_GET_LEADERBOARD_ACK);
+    reply->setAt(mACKBaseParam::ERRCODE, KxObject::fromNumber(0));
+    reply->setAt(mGetLeaderboardACK::TYPE, KxObject::fromNumber(0));
+    auto table = std::make_shared<KxTable>();
+    for (std::uint32_t i = 0; i < 5; ++i) {
+        table->setAt(i, 0, KxObject::fromNumber(i));
+        table->setAt(i, 1, KxObject::fromString(""));
+        table->setAt(i, 2, KxObject::fromString("Người " + std::to_string(i + 1)));
+        table->setAt(i, 3, KxObject::fromNumber(5'000'000'000 - i));
+    }
+    reply->setAt(mGetLeaderboardACK::LIST_PLAYER, table);
+    arrives(reply);
+
+    BoxTop& rich = *board.find("rich")->get<BoxTop>();
+    ASSERT_GE(rich.items.size(), 5u);
+    const Node& third = rich.items[2]->node();
+    const Node& fourth = rich.items[3]->node();
+    EXPECT_TRUE(third.find("medal")->activeSelf());
+    EXPECT_FALSE(third.find("rank")->activeSelf());
+    EXPECT_FALSE(fourth.find("medal")->activeSelf());
+    EXPECT_EQ(fourth.find("rank")->get<Label>()->text(), "4");
+    EXPECT_EQ(fourth.find("money")->get<Label>()->text(), "4.999.999.997");
+    EXPECT_EQ(fourth.find("name")->get<Label>()->text(), "Người 4");
+}
+
+TEST_F(Jackpots, ARankBadgeShowsOnlyForTheFirstThreePlaces) {
+    Node& row = world().createRoot("row");
+    LoadRank& rank = row.add<LoadRank>();
+    Node& templates = world().createRoot("badges");
+    for (const char* name : {"gold", "silver", "bronze"})
+        rank.model.push_back(&templates.addChild(name));
+    rank.setRank(1);
+    ASSERT_EQ(row.childCount(), 1u);
+    EXPECT_EQ(row.child(0)->name(), "silver");
+    rank.setRank(3);
+    EXPECT_EQ(row.childCount(), 0u);
+}
+
+} // namespace
+} // namespace orvex

@@ -1,0 +1,77 @@
+#pragma once
+/// The sandbox's one table host, shared by every table game: rooms and tables, the join with its snapshot, seats,
+/// ready, chat, leaving, simple opponents who are always ready, a seeded deck, and match after match. It takes any
+/// well-formed request and is no rules engine. What differs between games is a short script (`TableScript`): how
+/// many seats and cards, what the start of a match sends, how the game's own requests are answered, and when a
+/// match ends; a game registers it with `addTableScript`.
+
+#include "sandbox/Area.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace orvex::sandbox {
+
+struct TableHostState;
+
+/// One seat of a sandbox table.
+struct HostSeat {
+    std::string username;
+    std::string fullName;
+    std::int64_t money = 0;
+    std::int32_t avatar = 0;
+    bool ready = false;
+    bool inMatch = false;
+    bool host = false;
+    /// The client on this seat; null for an opponent of the sandbox.
+    Peer* peer = nullptr;
+    /// The cards of the current match, as codes 0..51.
+    std::vector<std::int64_t> cards;
+    [[nodiscard]] bool taken() const { return !username.empty(); }
+};
+
+/// One sandbox table and its match.
+struct HostTable {
+    std::int64_t id = 0;
+    std::int64_t gameId = 0;
+    std::int64_t base = 0;
+    std::int64_t bet = 0;
+    std::vector<HostSeat> seats;
+    /// The state the game's script gives it; 0 waiting.
+    std::int32_t state = 0;
+    std::int64_t match = 0;
+    std::int32_t actId = 0;
+    /// Clients watching without a seat, with those seated.
+    std::vector<Peer*> watchers;
+    /// The host the table belongs to; it lives as long as the sandbox.
+    TableHostState* owner = nullptr;
+
+    /// Sends `message` to every client at the table.
+    void broadcast(const Message& message) const;
+    [[nodiscard]] HostSeat* seatOf(std::string_view username);
+    [[nodiscard]] std::int32_t seatIndex(const HostSeat& seat) const;
+};
+
+/// What a game adds to the host.
+struct TableScript {
+    std::int64_t gameId = 0;
+    std::int32_t seats = 4;
+    std::int32_t handSize = 13;
+    /// The match has begun and `cards` of every seat in it are dealt: send what the game sends at a start.
+    std::function<void(HostTable& table)> startMatch;
+    /// The game's own requests (from base + 128), with the seat of the sender (null for a watcher).
+    std::map<std::uint16_t, std::function<void(HostTable& table, HostSeat* seat, const Message& request, Peer& peer)>>
+        moves;
+};
+
+/// The table host, with the scripts of the games that have one; a game without a script gets seats and ready,
+/// and its matches end at once.
+void addTables(Area& area, std::vector<TableScript> scripts);
+/// Ends the match of a table: after `seconds` it waits again, the opponents ready, and a new match follows once the
+/// client is ready.
+void endMatch(Area& area, HostTable& table, double seconds);
+
+} // namespace orvex::sandbox
