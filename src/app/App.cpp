@@ -26,8 +26,12 @@
 #include "platform/SdlWindow.h"
 #include "platform/services/DesktopServices.h"
 #include "shell/lobby/LobbyHooks.h"
+#include "shell/login/HomeScene.h"
 #include "shell/overlay/OverlayPorts.h"
+#include "shell/overlay/ShellHooks.h"
 #include "table/join/TableJoin.h"
+
+#include <fmt/format.h>
 
 #include <chrono>
 
@@ -107,8 +111,13 @@ App::App(const AppOptions& options) {
     installShellPorts();
     TableJoin::install();
     installLobbyHooks();
+    // The overlay opens the login layer of the login scene's root.
+    shellHooks().openLogin = [] { HomeScene::Instance().OnOpenLogin(); };
 
     world().setSceneSource([&scenes](std::string_view name) -> std::optional<std::vector<std::unique_ptr<Node>>> {
+        // A scene that no bundle holds is the world's to report, once.
+        if (!assets().contains(fmt::format("scenes/{}.xml", name)))
+            return std::nullopt;
         std::vector<SceneError> errors;
         auto roots = scenes.files->loadScene(name, errors);
         for (const auto& fault : errors)

@@ -1,6 +1,5 @@
 #include "shell/scenes/SceneManageState.h"
 
-#include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
@@ -55,8 +54,8 @@ void SceneManageState::loadScene(std::string_view target) {
             // Closed here, under the cover, rather than at once: the logout request has gone out by now.
             ConnectManager::Instance().closeConnect();
         }
-        if (!orvex::world().loadScene(next))
-            logError("There is no scene {}", next);
+        // A missing scene is logged by the world.
+        (void)orvex::world().loadScene(next);
         if (const Ref<FadeLayout> cover = FadeLayout::InstanceRaw())
             cover->fadeOut(fadeSeconds, [next] {
                 if (next != "login")

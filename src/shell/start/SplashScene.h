@@ -1,0 +1,53 @@
+#pragma once
+/// Holds the shared table of bundle versions that the game tiles read, and can fetch it from the address in a
+/// shared text variable (`initGame`). Nothing starts the fetch at present, so the table in use is the one written
+/// in the variable's data file. Main thread.
+
+#include "engine/base/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/types/DataAsset.h"
+#include "engine/types/Type.h"
+#include "framework/core/Singleton.h"
+#include "framework/util/AssetBundleLoader.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvex {
+
+/// The published bundle versions: {"assets": [{"name": "...", "version": 3}, ...]}.
+struct AssetBundleConfigJson {
+    std::vector<AssetVerionMap> assets;
+
+    static void describe(auto& type) { type.field("assets", &AssetBundleConfigJson::assets); }
+    /// The table in a JSON text; nothing when the text is no such table (a member of the wrong kind included).
+    [[nodiscard]] static std::optional<AssetBundleConfigJson> fromJson(std::string_view text);
+};
+
+/// A shared text that data files define and scenes name with "@name".
+class StringVariable : public VariableAsset<std::string> {
+public:
+    static void describe(Type<StringVariable>& type);
+};
+
+/// The shared bundle-version table.
+class AssetBundleConfigJsonVariable : public VariableAsset<AssetBundleConfigJson> {
+public:
+    static void describe(Type<AssetBundleConfigJsonVariable>& type);
+};
+
+class SplashScene : public Singleton<SplashScene> {
+public:
+    static void describe(Type<SplashScene>& type);
+
+    /// Fetches the table from the address in `uri_config_asset` and stores it in `currentAssetVersion`; on a failed
+    /// request, or an answer that is no table, logs why and keeps the value as it was.
+    [[nodiscard]] Routine initGame();
+
+    Ref<StringVariable> uri_config_asset;
+    Ref<AssetBundleConfigJsonVariable> currentAssetVersion;
+};
+
+} // namespace orvex
