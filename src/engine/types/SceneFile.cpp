@@ -230,8 +230,10 @@ public:
         const TypeInfo* declared = field.itemType();
         switch (field.kind()) {
         case FieldInfo::Kind::Record:
-            if (void* record = field.open(object, nullptr); record && declared)
+            if (void* record = field.open(object, nullptr); record && declared) {
                 fillObject(*declared, record, element, base, {});
+                filled(*declared, record);
+            }
             break;
         case FieldInfo::Kind::Poly: {
             const char* typeName = element.attribute("type").value();
@@ -240,6 +242,7 @@ public:
             if (!record)
                 return fail(element, fmt::format("{} cannot hold a {}", field.name(), typeName));
             fillObject(*type, record, element, base, {"type"});
+            filled(*type, record);
             break;
         }
         case FieldInfo::Kind::List:
@@ -260,13 +263,20 @@ public:
                     continue;
                 }
                 fillObject(*type, record, item, base, {});
+                filled(*type, record);
             }
             break;
         default: fail(element, fmt::format("{} is not a nested record or list", field.name()));
         }
     }
 
-    /// Binds the references once every node of the file exists, and checks the required ones.
+    void filled(const TypeInfo& type, void* record) {
+        if (type.afterLoad)
+            loaded.emplace_back(&type, record);
+    }
+
+    /// Binds the references once every node of the file exists, tells the records that want it that they are
+    /// loaded, and checks the required ones.
     void resolve(const std::vector<Node*>& roots) {
         for (const auto& reference : pending) {
             TreeResolver resolver(reference.base, roots);
@@ -275,6 +285,9 @@ public:
                 fail(reference.line, fmt::format("{}: {}", reference.field->name(), error));
         }
         pending.clear();
+        for (const auto& [type, record] : loaded)
+            type->afterLoad(record);
+        loaded.clear();
         for (const auto& [component, type, line] : components)
             for (const FieldInfo* field : type->fields())
                 if (field->required && field->kind() == FieldInfo::Kind::Reference &&
@@ -288,6 +301,8 @@ public:
     std::string_view text;
     std::vector<SceneError>& errors;
     std::vector<PendingReference> pending;
+    /// Filled records whose type wants to hear of it, in the order they were completed.
+    std::vector<std::pair<const TypeInfo*, void*>> loaded;
     struct Made {
         Component* component;
         const TypeInfo* type;

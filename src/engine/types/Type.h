@@ -147,6 +147,9 @@ public:
 
     /// Converts a root pointer of an object of this type to the registered class.
     std::function<void*(void*)> fromObject;
+    /// Records whose class has `OnAfterDeserialize()`: runs it on a record, given as a root pointer. Scene files
+    /// call it on each record they filled once the file's references are bound, inner records first.
+    std::function<void(void*)> afterLoad;
 
 private:
     friend class TypeRegistry;

@@ -33,6 +33,14 @@ void describeType(TypeInfo& info, std::string_view name) {
         } else {
             info.fromObject = [](void* object) { return object; };
         }
+        if constexpr (requires(T & record) { record.OnAfterDeserialize(); }) {
+            info.afterLoad = [](void* object) {
+                if constexpr (std::is_base_of_v<Record, T>)
+                    dynamic_cast<T&>(*static_cast<Record*>(object)).OnAfterDeserialize();
+                else
+                    static_cast<T*>(object)->OnAfterDeserialize();
+            };
+        }
     }
     if constexpr (requires(Type<T> & type) { T::describe(type); }) {
         Type<T> type(info);

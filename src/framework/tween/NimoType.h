@@ -6,12 +6,18 @@
 
 namespace orvex {
 
+/// The basic kinds of value a `NimoType` can name besides registered classes.
+enum class NimoBasic { None, Int64, Int32, Text, Bool, Double };
+
 /// A stored reference to a registered class, by its name and its module's name (every class of the program is in
-/// the module "orvex"). The class is resolved when first asked for and kept.
+/// the module "orvex"), or to a basic kind of value: module "system" with the name "int64", "int32", "text",
+/// "bool" or "double". The class is resolved when first asked for and kept.
 class NimoType {
 public:
     /// The name of the one module that holds the registered classes.
     static constexpr std::string_view module = "orvex";
+    /// The name of the module of the basic kinds.
+    static constexpr std::string_view systemModule = "system";
 
     NimoType() = default;
     explicit NimoType(const TypeInfo* type) { setType(type); }
@@ -19,8 +25,19 @@ public:
     std::string mainType;
     std::string assembly;
 
+    /// A reference to a basic kind; `NimoBasic::None` gives an empty reference.
+    [[nodiscard]] static NimoType basic(NimoBasic kind);
+    /// The kind of a value that holds a bool, an integer (as int64), a double or a text; an empty reference for
+    /// any other value.
+    [[nodiscard]] static NimoType of(const Value& value);
+
     /// The class the names give, or null when either is empty or names nothing.
     [[nodiscard]] const TypeInfo* Type() const;
+    /// The basic kind the names give, or `NimoBasic::None`.
+    [[nodiscard]] NimoBasic Basic() const;
+    /// The names as they stand give a registered class or a basic kind (read afresh, not from the kept class, so
+    /// that names a scene file set directly count).
+    [[nodiscard]] bool namesType() const;
     /// Keeps `type`; when it is present, both names are taken from it.
     void setType(const TypeInfo* type);
     [[nodiscard]] const std::string& MainType() const { return mainType; }

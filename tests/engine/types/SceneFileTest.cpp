@@ -103,6 +103,30 @@ public:
 };
 ORVEX_TYPE(Linked, Component);
 
+/// Notes what it saw once loaded: its own label, its reference, and the labels of the records inside it.
+struct Told {
+    std::string label;
+    Ref<Caption> to;
+    std::vector<Told> inner;
+    std::vector<std::string> seen;
+    static void describe(Type<Told>& type) {
+        type.field("label", &Told::label).field("to", &Told::to).field("inner", &Told::inner);
+    }
+    void OnAfterDeserialize() {
+        seen.push_back(label + ":" + (to ? to->text : "-"));
+        for (const Told& item : inner)
+            seen.push_back("inner " + item.label + " " + std::to_string(item.seen.size()));
+    }
+};
+ORVEX_TYPE(Told, Told);
+
+class Telling : public Component {
+public:
+    static void describe(Type<Telling>& type) { type.field("heard", &Telling::heard); }
+    Told heard;
+};
+ORVEX_TYPE(Telling, Component);
+
 class SceneFiles : public testing::Fresh {
 protected:
     MemorySource files;
@@ -192,6 +216,16 @@ TEST_F(SceneFiles, ReferencesInAListOfRecordsBindEachItem) {
     for (const Link& link : links)
         seen += link.label + "=" + (link.to ? link.to->text : "-") + " ";
     EXPECT_EQ(seen, "a=A b=B c=C d=A e=- ");
+}
+
+TEST_F(SceneFiles, LoadedRecordsHearOfItOnceReferencesAreBoundInnerOnesFirst) {
+    auto roots = load(R"(<scene><node name="n"><Telling><heard label="outer" to="c">
+  <inner><item label="x" to="c"/><item label="y"/></inner>
+</heard></Telling><node name="c"><Caption text="C"/></node></node></scene>)");
+    ASSERT_TRUE(errors.empty()) << errors[0].text();
+    const Told& heard = roots[0]->get<Telling>()->heard;
+    EXPECT_THAT(heard.seen, ::testing::ElementsAre("outer:C", "inner x 1", "inner y 1"));
+    EXPECT_THAT(heard.inner[0].seen, ::testing::ElementsAre("x:C"));
 }
 
 TEST_F(SceneFiles, FaultsNameTheFileTheLineAndTheCause) {
