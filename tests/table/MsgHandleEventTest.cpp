@@ -1,5 +1,7 @@
 #include "table/TableFixture.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/types/SceneFile.h"
 #include "table/events/MsgHandleEvent.h"
 
 #include <gmock/gmock.h>
@@ -29,6 +31,17 @@ public:
     std::vector<std::string> heard;
 };
 ORVEX_TYPE(AdapterSink, Component);
+
+/// Holds adapters as a game's manager does.
+class AdapterHost : public Component {
+public:
+    static void describe(Type<AdapterHost>& type) {
+        type.field("onName", &AdapterHost::onName).field("more", &AdapterHost::more);
+    }
+    StringHandleEvent onName;
+    std::vector<Poly<BaseMsgHandleEvent>> more;
+};
+ORVEX_TYPE(AdapterHost, Component);
 
 std::vector<ActionCall> calls(std::initializer_list<std::string_view> texts) {
     std::vector<ActionCall> made;
@@ -101,6 +114,29 @@ TEST_F(Adapters, TheCardTableSwitchesItsAdaptersWithItself) {
     manager->node().setActive(false);
     tableName.raise("hidden");
     EXPECT_THAT(heard.heard, ElementsAre("say shown"));
+}
+
+TEST_F(Adapters, ASceneBindsAdaptersToItsEventAssets) {
+    MemorySource files;
+    SceneFiles scenes(files);
+    std::vector<SceneError> errors;
+    files.files["data/table.xml"] = R"(<data><StringGameEvent name="tableName"/><IntGameEvent name="bet"/></data>)";
+    ASSERT_TRUE(scenes.loadData("data/table.xml", errors)) << errors[0].text();
+    files.files["scenes/test.xml"] = R"(<scene><node name="table"><AdapterSink/><AdapterHost>
+      <onName ownerEvent="@tableName" onRecevie="AdapterSink.say;AdapterSink.ping" _isArray="true"/>
+      <more><IntHandleMsg ownerEvent="@bet" onRecevie="AdapterSink.count"/></more>
+    </AdapterHost></node></scene>)";
+    auto roots = scenes.loadScene("test", errors);
+    ASSERT_TRUE(roots && errors.empty()) << (errors.empty() ? "no scene" : errors[0].text());
+    Node& table = world().addRoot(std::move(roots->front()));
+    auto& host = *table.get<AdapterHost>();
+    ASSERT_EQ(host.more.size(), 1u);
+    host.onName.OnEnable(table);
+    host.more[0]->OnEnable(table);
+
+    dataAssets().find<StringGameEvent>("tableName")->raise("Bàn VIP");
+    dataAssets().find<IntGameEvent>("bet")->raise(5000);
+    EXPECT_THAT(table.get<AdapterSink>()->heard, ElementsAre("say Bàn VIP", "ping", "count 5000"));
 }
 
 } // namespace
