@@ -25,6 +25,7 @@
 #include "platform/SdlSystem.h"
 #include "platform/SdlWindow.h"
 #include "platform/services/DesktopServices.h"
+#include "shell/lobby/LobbyHooks.h"
 #include "shell/overlay/OverlayPorts.h"
 #include "table/join/TableJoin.h"
 
@@ -105,6 +106,7 @@ App::App(const AppOptions& options) {
     // The message layer reaches the overlay and the scene switcher through these.
     installShellPorts();
     TableJoin::install();
+    installLobbyHooks();
 
     world().setSceneSource([&scenes](std::string_view name) -> std::optional<std::vector<std::unique_ptr<Node>>> {
         std::vector<SceneError> errors;

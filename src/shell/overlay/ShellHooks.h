@@ -45,6 +45,8 @@ struct ShellHooks {
     // --- The account dialogs: replies to profile, gift code, PIN, money back and account recovery requests ---
 
     std::function<void(const KxMessagePtr& reply)> accountReply;
+    /// Opens the nickname dialog that a first login without a display name needs.
+    std::function<void()> showUpdateName;
     /// What button one of the gift-code and money-back dialogs sends.
     std::function<void()> giftCodeSubmit;
     std::function<void()> moneyBackSubmit;

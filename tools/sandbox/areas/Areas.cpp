@@ -10,6 +10,7 @@ void addAreas(Area& area) {
     // Each table game with a script of its own adds it here.
     addTables(area, {});
     addLobbyBoxes(area);
+    addLobbyGames(area);
 }
 
 } // namespace orvex::sandbox

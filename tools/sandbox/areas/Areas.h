@@ -18,6 +18,8 @@ inline constexpr std::string_view socketPath = "/ws";
 /// The control channel's path (README.md).
 inline constexpr std::string_view controlPath = "/_control";
 
+/// The lobby's game list.
+inline constexpr std::string_view lobbyGamesPath = "/api/v1/Public/GetLobbyGame";
 /// Registers every area below.
 void addAreas(Area& area);
 
@@ -25,5 +27,6 @@ void addBootstrap(Area& area);
 void addBundles(Area& area);
 void addAccount(Area& area);
 void addLobbyBoxes(Area& area);
+void addLobbyGames(Area& area);
 
 } // namespace orvex::sandbox

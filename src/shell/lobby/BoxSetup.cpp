@@ -1,0 +1,58 @@
+#include "shell/lobby/BoxSetup.h"
+
+#include "engine/core/Node.h"
+#include "net/session/UserInfo.h"
+#include "shell/overlay/TopLayer.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/widgets/ToogleSlider.h"
+
+#include <fmt/format.h>
+
+namespace orvex {
+
+void BoxSetup::describe(Type<BoxSetup>& type) {
+    type.field("sound", &BoxSetup::sound)
+        .required()
+        .field("music", &BoxSetup::music)
+        .required()
+        .field("notifi", &BoxSetup::notifi)
+        .action("turnSound", &BoxSetup::turnSound)
+        .action("turnMusic", &BoxSetup::turnMusic)
+        .action("close", &BoxSetup::close)
+        .action("OnCallHotline", &BoxSetup::OnCallHotline);
+}
+ORVEX_TYPE(BoxSetup, Component);
+
+std::string BoxSetup::hotlineText(std::string_view number) {
+    return fmt::format("Mọi thắc mắc xin vui lòng liện hề về số hotline [FFFF00]{}[-] để được giải đáp.", number);
+}
+
+void BoxSetup::onEnable() {
+    const SoundManager& sounds = SoundManager::Instance();
+    sound->setValue(sounds.SfxOn());
+    music->setValue(sounds.MusicOn());
+}
+
+void BoxSetup::turnSound() {
+    SoundManager::Instance().setSfxOn(sound->Value());
+}
+
+void BoxSetup::turnMusic() {
+    SoundManager::Instance().setMusicOn(music->Value());
+}
+
+void BoxSetup::close() {
+    turnSound();
+    turnMusic();
+    node().setActive(false);
+}
+
+void BoxSetup::OnCallHotline() {
+    const std::string& number = UserInfo::Instance().HotLine();
+    if (number.empty())
+        return;
+    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
+        top->ShowDialogFromClient(ERR_LOCAL_CALL_HOTLINE, hotlineText(number));
+}
+
+} // namespace orvex

@@ -1,0 +1,246 @@
+#include "shell/lobby/GameBundleLoader.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/LocalBundles.h"
+#include "engine/base/Log.h"
+#include "engine/base/RunLocal.h"
+#include "engine/core/Node.h"
+#include "engine/services/AtomicFile.h"
+#include "engine/services/DataFolder.h"
+#include "engine/types/SceneFile.h"
+#include "framework/core/NmEventManager.h"
+#include "net/connection/ConnectManager.h"
+#include "net/ids/GameConfig.h"
+#include "shell/lobby/LoadGameEvent.h"
+#include "shell/overlay/TopLayer.h"
+
+#include <fmt/format.h>
+
+namespace orvex {
+
+void GameBundleLoader::describe(Type<GameBundleLoader>& type) {
+    type.field("currentAssetVersion", &GameBundleLoader::currentAssetVersion);
+}
+ORVEX_TYPE(GameBundleLoader, Component);
+
+namespace {
+
+struct GameRow {
+    std::int64_t id;
+    std::string_view bundle;
+    std::string_view resource;
+    std::string_view icon;
+    std::int32_t model;
+};
+
+constexpr std::string_view square = "square32x32";
+
+// The one mapping from game id to bundles, icon and tile model.
+constexpr GameRow gameRows[] = {
+    {GameConfig::GAME_CHAN, "chan", "chan", square, 8},
+    {GameConfig::GAME_MAUBINH, "maubinh", "maubinh", square, 6},
+    {GameConfig::GAME_POKER, "poker_big", "poker_big", square, 7},
+    {GameConfig::GAME_LIENG, "lieng", "lieng", square, 9},
+    {GameConfig::GAME_BACAY, "", "", "ava/bacay", -100},
+    {GameConfig::GAME_XITO, "", "", "ava/xito", -100},
+    {GameConfig::GAME_TLMN, "", "", "ava/tlmn", -100},
+    {GameConfig::GAME_SAM, "sam", "sam", square, 10},
+    {GameConfig::GAME_BAUCUA, "baucua", "baucua", square, 11},
+    {GameConfig::GAME_CAOTHAP, "", "caothap", "ava/caothap", -100},
+    {GameConfig::GAME_TALA, "", "", "ava/tala", -100},
+    {GameConfig::GMINI_SICBO, "", "sicbo", square, 0},
+    {GameConfig::GMINI_POKER, "poker_mini", "poker_mini", square, 1},
+    {GameConfig::GMINI_LONGSHORT, "longshort", "longshort", square, -1},
+    {GameConfig::GAME_3x3, "3x3", "3x3", square, 3},
+    {GameConfig::GAME_250, "3x5", "3x5", square, 4},
+    {GameConfig::GAME_200, "dong200", "dong200", square, 2},
+    {GameConfig::GAME_251, "", "thietky", square, 17},
+    {GameConfig::GAME_202, "", "frozen", "ava/frozen", 13},
+    {GameConfig::GAME_203, "", "pharaoh", square, 15},
+    {GameConfig::GAME_WM, "", "", "ava/wm", -1},
+    {GameConfig::GAME_XOSO, "", "xoso", "ava/xoso", 12},
+};
+
+const GameRow* rowOf(std::int64_t id) {
+    for (const GameRow& row : gameRows)
+        if (row.id == id)
+            return &row;
+    return nullptr;
+}
+
+struct Caches {
+    GameBundleLoader::BundleMap assets, scenes;
+    std::map<std::string, bool, std::less<>> loaded;
+    /// Templates copied out of the loaded bundles, by bundle and name.
+    std::map<std::string, std::unique_ptr<Node>, std::less<>> templates;
+};
+
+Caches& caches() {
+    return runLocal<Caches>();
+}
+
+/// The template `name` of one bundle, copied once.
+const Node* templateOf(const std::string& bundleName, const Bundle& source, std::string_view name) {
+    const std::string key = bundleName + "/" + std::string(name);
+    auto& kept = caches().templates;
+    if (const auto found = kept.find(key); found != kept.end())
+        return found->second.get();
+    if (!source.contains(fmt::format("templates/{}.xml", name)))
+        return nullptr;
+    SceneFiles files(source);
+    std::vector<SceneError> errors;
+    std::unique_ptr<Node> made = files.instantiate(name, errors);
+    for (const SceneError& error : errors)
+        logError("{}", error.text());
+    return kept.emplace(key, std::move(made)).first->second.get();
+}
+
+void toast(std::string_view text) {
+    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
+        top->showToast(text, 10);
+}
+
+} // namespace
+
+void showNotOpen() {
+    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
+        top->ShowDialogFromClient(ERR_LOCAL_SUCCESS, notOpenText);
+}
+
+std::string GameBundleLoader::getAssetBundleName(std::int64_t id) {
+    const GameRow* row = rowOf(id);
+    return row ? std::string(row->bundle) : std::string();
+}
+
+std::string GameBundleLoader::getPathResource(std::int64_t id) {
+    const GameRow* row = rowOf(id);
+    return row ? std::string(row->resource) : std::string();
+}
+
+std::string GameBundleLoader::getIconNameShow(std::int64_t id) {
+    const GameRow* row = rowOf(id);
+    return std::string(row ? row->icon : square);
+}
+
+std::int32_t GameBundleLoader::getModelIndex(std::int64_t id) {
+    const GameRow* row = rowOf(id);
+    return row ? row->model : -1;
+}
+
+GameBundleLoader::BundleMap& GameBundleLoader::bundle() {
+    return caches().assets;
+}
+
+GameBundleLoader::BundleMap& GameBundleLoader::bundleScene() {
+    return caches().scenes;
+}
+
+std::map<std::string, bool, std::less<>>& GameBundleLoader::loadAsset() {
+    return caches().loaded;
+}
+
+const Node* GameBundleLoader::LoadAsset(std::string_view name) {
+    for (const auto& [bundleName, source] : caches().assets) {
+        if (!source->scenePaths().empty()) {
+            logInfo("Skipping streamed scene AssetBundle: {}", bundleName);
+            continue;
+        }
+        if (const Node* found = templateOf(bundleName, *source, name))
+            return found;
+    }
+    return nullptr;
+}
+
+const Node* GameBundleLoader::LoadAssetOf(std::string_view resource, std::string_view name) {
+    const auto found = caches().assets.find(resource);
+    if (found == caches().assets.end())
+        return nullptr;
+    return templateOf(found->first, *found->second, name);
+}
+
+bool GameBundleLoader::SaveTextureToFile(std::string_view data, std::string_view filename) {
+    // The name comes from outside; anything but a plain file name could write elsewhere.
+    if (filename.empty() || filename == "." || filename == ".." ||
+        filename.find_first_of("/\\") != std::string_view::npos || filename.find('\0') != std::string_view::npos) {
+        logError("Refused to save a texture as \"{}\": not a plain file name", filename);
+        return false;
+    }
+    const std::filesystem::path folder = dataFolder() / "bundles" / "Android";
+    if (!writeFileAtomically(folder / std::string(filename), data)) {
+        logError("Could not save the texture {}", filename);
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<Bundle> GameBundleLoader::GetAssetBundleLocal(std::string_view name) {
+    return openLocalBundle(name);
+}
+
+std::int32_t GameBundleLoader::bundleVersion(std::string_view fullName) const {
+    for (const AssetVerionMap& entry : currentAssetVersion)
+        if (entry.name == fullName)
+            return entry.version;
+    return 0;
+}
+
+Routine GameBundleLoader::InstantiateObject(std::string name) {
+    isDownloading = true;
+    const std::string address = ConnectManager::Instance().uri_asset_bundle;
+    const std::string sceneName = name + "_scene";
+    const std::string assetsName = name + "_assets";
+
+    std::shared_ptr<Bundle> scene = GetAssetBundleLocal(sceneName);
+    std::string sceneFault;
+    if (!scene) {
+        // Kept by this routine alone; its download is not reported.
+        AssetBundleLoader sceneLoader;
+        sceneLoader.id = sceneName;
+        co_await sceneLoader.DownloadAndCache(address + sceneName, "", bundleVersion(sceneName));
+        scene = sceneLoader.result;
+        if (!scene)
+            sceneFault = sceneLoader.wwwError();
+    }
+
+    std::shared_ptr<Bundle> assets = GetAssetBundleLocal(assetsName);
+    std::string assetsFault;
+    if (!assets) {
+        loaderMain = std::make_unique<AssetBundleLoader>();
+        loaderMain->id = assetsName;
+        const RoutineHandle download =
+            startRoutine(loaderMain->DownloadAndCache(address + assetsName, "", bundleVersion(assetsName)));
+        while (download.running()) {
+            if (loaderMain->hasWww())
+                NmEventManager::TriggerEvent(
+                    LoadGameEvent(loadingGameId(), loaderMain->percent(), ProcessLoadGame::LOAD));
+            co_await nextFrame();
+        }
+        assets = loaderMain->result;
+        if (!assets)
+            assetsFault = loaderMain->wwwError();
+    }
+    isDownloading = false;
+
+    if (!assets || !scene) {
+        // Either half missing leaves the game unopenable; nothing is cached, so the next tap tries again.
+        const std::string& cause = !assets ? assetsFault : sceneFault;
+        logInfo("The bundles of {} did not load: {}", name, cause.empty() ? "no answer" : cause);
+        toast(cause.empty() ? std::string("Không tải được dữ liệu trò chơi. Chạm lại để thử lại.")
+                            : fmt::format("Không tải được dữ liệu trò chơi ({}). Chạm lại để thử lại.", cause));
+        bundlesFailed();
+        co_return;
+    }
+    if (!bundleScene().contains(name)) {
+        bundleScene().emplace(name, scene);
+        orvex::assets().mount(scene);
+    }
+    if (!bundle().contains(name)) {
+        bundle().emplace(name, assets);
+        orvex::assets().mount(assets);
+    }
+    loadAsset()[name] = true;
+    bundlesIn(name, assets, scene);
+}
+
+} // namespace orvex

@@ -1,0 +1,103 @@
+#pragma once
+/// What the lobby tile (`BtnGame`) and the overlay's loader (`LoadGameBehavior`) share: the table from game id to
+/// bundle names, the process-wide caches of loaded game bundles, and the download of a game's two bundles
+/// ("NAME_scene" and "NAME_assets") with its progress raised as `LoadGameEvent`.
+///
+/// A name's flag in `loadAsset` turns true only once both bundles are in; a download that fails says so in a toast
+/// and leaves the flag false, so that the next request downloads again. Main thread.
+
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/types/Type.h"
+#include "framework/util/AssetBundleLoader.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvex {
+
+class Bundle;
+class Node;
+
+class GameBundleLoader : public Component {
+public:
+    static void describe(Type<GameBundleLoader>& type);
+
+    using BundleMap = std::map<std::string, std::shared_ptr<Bundle>, std::less<>>;
+
+    // --- The game-id table ---
+
+    /// The stem of the game's two bundles; empty for a game without bundles of its own.
+    [[nodiscard]] static std::string getAssetBundleName(std::int64_t id);
+    /// The name under which the overlay finds the game's loaded assets bundle (its pop-ups); empty for none.
+    [[nodiscard]] static std::string getPathResource(std::int64_t id);
+    [[nodiscard]] static std::string getIconNameShow(std::int64_t id);
+    [[nodiscard]] static std::string getIconName(std::int64_t id) {
+        (void)id;
+        return "square32x32";
+    }
+    /// The slot of the game's tile model: -100 for a listed game without one, -1 outside the list.
+    [[nodiscard]] static std::int32_t getModelIndex(std::int64_t id);
+    /// `url` + "/Android/".
+    [[nodiscard]] static std::string getPath(std::string_view url) { return std::string(url) + "/Android/"; }
+
+    // --- The caches, for the run; never cleared while it lasts ---
+
+    /// Bundle name to its loaded assets bundle.
+    [[nodiscard]] static BundleMap& bundle();
+    /// Bundle name to its loaded scene bundle.
+    [[nodiscard]] static BundleMap& bundleScene();
+    /// Bundle name to whether both of its bundles are in.
+    [[nodiscard]] static std::map<std::string, bool, std::less<>>& loadAsset();
+
+    /// The template `name` of any loaded assets bundle, copied once and kept for the run; null when none has it.
+    /// Bundles that hold scenes are skipped (and said so in the log).
+    [[nodiscard]] static const Node* LoadAsset(std::string_view name);
+    /// The template `name` of the assets bundle loaded for `resource`; null when it is not loaded or lacks one.
+    [[nodiscard]] static const Node* LoadAssetOf(std::string_view resource, std::string_view name);
+    /// Writes `data` to the writable data folder's "bundles/Android/" under `filename`, which must be a plain
+    /// file name (no folder, no "." or ".."). False when it is not, or the file cannot be written.
+    [[nodiscard]] static bool SaveTextureToFile(std::string_view data, std::string_view filename);
+    /// The bundle `name` from the read-only data folder; null when there is no usable copy.
+    [[nodiscard]] static std::shared_ptr<Bundle> GetAssetBundleLocal(std::string_view name);
+
+    // --- One download ---
+
+    [[nodiscard]] bool IsDownloading() const { return isDownloading; }
+    /// The assets download in flight, or null.
+    [[nodiscard]] const AssetBundleLoader* request() const { return loaderMain.get(); }
+    /// The version of a bundle (its full name) in `currentAssetVersion`; 0 without an entry.
+    [[nodiscard]] std::int32_t bundleVersion(std::string_view fullName) const;
+
+    /// The published bundle versions; a bundle without an entry is asked for as version 0.
+    std::vector<AssetVerionMap> currentAssetVersion;
+
+protected:
+    /// Fetches the bundles of `name` (from local copies when there are some), raising LOAD once a frame while the
+    /// assets bundle downloads. Ends in `bundlesIn`, or in `bundlesFailed` after the toast.
+    Routine InstantiateObject(std::string name);
+
+    /// The game id that the progress events carry.
+    [[nodiscard]] virtual std::int64_t loadingGameId() const = 0;
+    /// Both bundles of `name` are in the caches (and mounted); `scene` is the one just loaded.
+    virtual void bundlesIn(const std::string& name, const std::shared_ptr<Bundle>& assets,
+                           const std::shared_ptr<Bundle>& scene) = 0;
+    /// The download failed and the player was told.
+    virtual void bundlesFailed() {}
+
+    bool isDownloading = false;
+    std::unique_ptr<AssetBundleLoader> loaderMain;
+};
+
+/// The text of the "not open" dialog: a tile or button whose area has not opened.
+inline constexpr std::string_view notOpenText = "Chức năng này chưa được mở. Mời bạn quay lại sau.";
+
+/// Shows the "not open" dialog, when the overlay is there.
+void showNotOpen();
+
+} // namespace orvex

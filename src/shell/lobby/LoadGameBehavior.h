@@ -1,0 +1,52 @@
+#pragma once
+/// The overlay's loader of a game's bundles: it fetches them when a table join was accepted (or when a game is
+/// opened by bundle name) and then opens the game; on COMPLETE with a scene bundle the overlay loads that scene.
+/// While active it hears the progress of its game and passes it to its events and the wait dialog.
+
+#include "engine/types/Type.h"
+#include "framework/core/NmEventManager.h"
+#include "shell/lobby/GameBundleLoader.h"
+#include "shell/lobby/LoadGameEvent.h"
+#include "ui/widgets/UIEvents.h"
+
+#include <cstdint>
+#include <string>
+
+namespace orvex {
+
+class LoadGameBehavior : public GameBundleLoader, public NmEventListener<LoadGameEvent> {
+public:
+    static void describe(Type<LoadGameBehavior>& type);
+
+    void onClick() { onClick_BtnGame(gameID); }
+    /// Fetches the bundles of game `id` once a run, then opens it.
+    void onClick_BtnGame(std::int64_t id);
+    /// Fetches the bundles of `bundleName`; when they are in already (or there is no name) loads `sceneName`.
+    void OnLoadAssetNew(std::string bundleName, std::string sceneName);
+    /// Opens a game whose bundles are in: a mini-game overlay, or for the two line slots their scene.
+    void goInGame(std::int64_t id, std::string sceneToLoad);
+
+    void OnNmEvent(const LoadGameEvent& event) override;
+
+    [[nodiscard]] bool downloading() const { return IsDownloading(); }
+
+    std::int64_t gameID = 0;
+    EventList<> onStart, onComplete;
+    EventList<float> onLoading;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+    [[nodiscard]] std::int64_t loadingGameId() const override { return loadingId; }
+    void bundlesIn(const std::string& name, const std::shared_ptr<Bundle>& assets,
+                   const std::shared_ptr<Bundle>& scene) override;
+
+private:
+    void fetch(const std::string& name, std::int64_t startId);
+
+    /// The id of the download in flight: `gameID`, or 0 for one by bundle name.
+    std::int64_t loadingId = 0;
+};
+
+} // namespace orvex

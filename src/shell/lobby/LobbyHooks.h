@@ -1,0 +1,9 @@
+#pragma once
+/// Plugs the lobby and the game bundles into the overlay's hooks (`shellHooks()`): the post-login checks, the
+/// notice ticker's place, the tournament box, and the games' resource bundles and their templates.
+
+namespace orvex {
+
+void installLobbyHooks();
+
+} // namespace orvex

@@ -1,0 +1,375 @@
+#include "shell/lobby/MainScene.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/services/CredentialStore.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Services.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Widget.h"
+#include "framework/core/BaseDontDestroy.h"
+#include "framework/util/StringUtils.h"
+#include "net/connection/ConnectManager.h"
+#include "net/ids/MainMessages.h"
+#include "net/message/Request.h"
+#include "net/session/SupportScripts.h"
+#include "shell/lobby/GameBundleLoader.h"
+#include "shell/overlay/BoxDialogScripts.h"
+#include "shell/overlay/ShellHooks.h"
+#include "shell/overlay/TopLayer.h"
+#include "shell/scenes/SceneManageState.h"
+#include "ui/sound/SoundBackgroundSub.h"
+#include "ui/widgets/NimoGroupTabWidget.h"
+#include "ui/widgets/UIElement.h"
+
+#include <fmt/format.h>
+
+namespace orvex {
+
+void MainScene::describe(Type<MainScene>& type) {
+    type.field("_ObjTabMore", &MainScene::_ObjTabMore)
+        .field("moneyLabel", &MainScene::moneyLabel)
+        .field("idplayer", &MainScene::idplayer)
+        .field("BoxTourn", &MainScene::BoxTourn)
+        .field("RoomArena", &MainScene::RoomArena)
+        .field("GameLiveArena", &MainScene::GameLiveArena)
+        .field("LobbyArena", &MainScene::LobbyArena)
+        .field("BtnTransfer", &MainScene::BtnTransfer)
+        .field("AnimTourn", &MainScene::AnimTourn)
+        .field("AnimBar", &MainScene::AnimBar)
+        .field("BoxTransferWM", &MainScene::BoxTransferWM)
+        .field("GridListGame", &MainScene::GridListGame)
+        .field("boxXoso", &MainScene::boxXoso)
+        .field("boxSetup", &MainScene::boxSetup)
+        .field("tabArena", &MainScene::tabArena)
+        .field("btnTourn", &MainScene::btnTourn)
+        .field("Bottom", &MainScene::Bottom)
+        .action("btnBack", &MainScene::btnBack)
+        .action("OnChangeArena", &MainScene::OnChangeArena)
+        .action("onShowSicboMini", &MainScene::onShowSicboMini)
+        .action("OnShowGiftCode", &MainScene::OnShowGiftCode)
+        .action("OnShow777", &MainScene::OnShow777)
+        .action("OnShowDaily", &MainScene::OnShowDaily)
+        .action("OnCallHotline", &MainScene::OnCallHotline)
+        .action("openUrlFanpage", &MainScene::openUrlFanpage)
+        .action("openUrlTele", &MainScene::openUrlTele)
+        .action("onClick_BtnMore", &MainScene::onClick_BtnMore)
+        .action("OnShowBoxDeposit", &MainScene::OnShowBoxDeposit)
+        .action("OnShowSetup", &MainScene::OnShowSetup)
+        .action("OnShowTourn", &MainScene::OnShowTourn)
+        .action("OnShowNotOpen", &MainScene::OnShowNotOpen)
+        .action("onShowXoSo", &MainScene::onShowXoSo)
+        .action("OnLogout", &MainScene::OnLogout);
+}
+ORVEX_TYPE(MainScene, Component);
+
+namespace {
+
+Ref<TopLayer> overlay() {
+    return TopLayer::InstanceRaw();
+}
+
+void showClient(ErrorCodeClient code, std::string_view text, TopLayer::Action one = {}) {
+    if (const Ref<TopLayer> top = overlay())
+        top->ShowDialogFromClient(code, text, std::move(one));
+}
+
+/// The ticker's two moving parts, when the overlay carries a ticker.
+void placeTicker(bool activate, Vec3 panel, Vec3 icon) {
+    const Ref<TopLayer> top = overlay();
+    Node* ticker = top && top->noticeLayer ? top->noticeLayer->findInSubtree("NoticeNystra") : nullptr;
+    if (!ticker)
+        return;
+    if (activate)
+        ticker->setActive(true);
+    if (Node* part = ticker->findInSubtree("panel"))
+        part->setLocalPosition(panel);
+    if (Node* part = ticker->findInSubtree("iconNoti"))
+        part->setLocalPosition(icon);
+}
+
+} // namespace
+
+std::string MainScene::hotlineText(std::string_view number) {
+    return fmt::format(
+        "Mọi thắc mắc xin vui lòng liện hệ tới số hotline [FFFF00][url=tel://{0}][u][i]{0}[/u][/i][/url][-] "
+        "để được giải đáp.",
+        number);
+}
+
+bool MainScene::holdsSomething(const Node* area) {
+    return area && area->childCount() > 0;
+}
+
+void MainScene::onEnable() {
+    services().preferences->setInt("isPlayingCard", 0);
+    isStartted = false;
+    NmEventManager::AddListener<UserInfoEvent>(*this);
+    if (const Ref<TopLayer> top = overlay())
+        top->addListenerBack(*this);
+    placeTicker(true, Vec3(1200, 0, 0), Vec3(230, 0, 0));
+    ConnectManager::Instance().clearHoldMess();
+    setTheme();
+}
+
+void MainScene::onDisable() {
+    NmEventManager::RemoveListener<UserInfoEvent>(*this);
+    if (const Ref<TopLayer> top = overlay())
+        top->removeLisnterBack(*this);
+}
+
+void MainScene::start() {
+    if (SoundBackgroundSub* music = world().findObject<SoundBackgroundSub>())
+        music->OnPlayBackgroundMusic("home");
+    UserInfo& user = UserInfo::Instance();
+    if (moneyLabel)
+        moneyLabel->setText(StringUtils::addDotMoney(user.Money()));
+    if (idplayer && !user.IdPlayer().empty())
+        idplayer->setText("ID: " + user.IdPlayer());
+    checkLogin();
+    send(MSG_GET_LIST_GAME_REQ);
+    placeGrid(true);
+    if (user.GameId() != 0 && user.IsTourn() != 1) {
+        goTableArena(user.GameId());
+    } else {
+        if (tabArena)
+            tabArena->changeTab(0);
+        send(MSG_JOIN_LOBBY_REQ);
+        if (user.IsTourn() == 1) {
+            if (BoxTourn)
+                BoxTourn->setActive(true);
+            if (shellHooks().showTournament)
+                shellHooks().showTournament(0, user.TournId());
+            if (shellHooks().openCheckIn)
+                shellHooks().openCheckIn();
+            user.setIsTourn(0);
+        }
+    }
+    if (BtnTransfer)
+        BtnTransfer->setActive(user.IsEnableTransfer() == 1);
+}
+
+void MainScene::checkLogin() {
+    if (const Ref<TopLayer> top = overlay(); top && top->isGetInviteTour)
+        return;
+    UserInfo& user = UserInfo::Instance();
+    if (user.afterLogin && user.Fullname().empty()) {
+        // The flag stays set until the nickname reply, which needs it to let the back key ask again.
+        if (shellHooks().showUpdateName)
+            shellHooks().showUpdateName();
+        return;
+    }
+    user.afterLogin = false;
+    isStartted = true;
+}
+
+void MainScene::placeGrid(bool shown) {
+    if (GridListGame)
+        GridListGame->setLocalPosition(Vec3(shown ? 0 : gridAway, gridY, 0));
+}
+
+void MainScene::send(std::uint16_t type) {
+    ConnectManager::Instance().sendMess(request(type));
+}
+
+void MainScene::setTheme() {
+    const std::int32_t theme = ConnectManager::Instance().nThemeId;
+    play(AnimTourn.get(), theme == 1 ? "Noel" : theme == 2 ? "Tet" : "Giaidau");
+    play(AnimBar.get(), theme == 1 ? "Noel1" : "Normal");
+}
+
+void MainScene::play(Node* holder, std::string_view look) {
+    if (!holder || !holder->childNamed(look))
+        return;
+    for (Node* child : holder->children())
+        child->setActive(child->name() == look);
+}
+
+void MainScene::goTableArena(std::int64_t gameId) {
+    if (!holdsSomething(RoomArena.get())) {
+        showNotOpen();
+        return;
+    }
+    UserInfo::Instance().setGameId(gameId);
+    if (tabArena)
+        tabArena->changeTab(1);
+    placeGrid(false);
+    setTheme();
+    if (btnTourn)
+        btnTourn->setIsEnabled(true);
+}
+
+void MainScene::goGameLiveArena(std::int32_t provider, std::int32_t gameType) {
+    (void)provider;
+    if (!holdsSomething(GameLiveArena.get())) {
+        showNotOpen();
+        return;
+    }
+    if (const Ref<TopLayer> top = overlay())
+        top->BoxDialog().OnShowProcess(20292);
+    if (tabArena)
+        tabArena->changeTab(2);
+    const char* look = gameType == 0   ? "Sport"
+                       : gameType == 1 ? "GameLive"
+                       : gameType == 3 ? "Fish"
+                       : gameType == 7 ? "Slot"
+                                       : nullptr;
+    if (look)
+        play(AnimTourn.get(), look);
+    if (btnTourn)
+        btnTourn->setIsEnabled(false);
+    placeGrid(false);
+}
+
+void MainScene::onShowXoSo() {
+    if (!boxXoso || !holdsSomething(&boxXoso->node())) {
+        showNotOpen();
+        return;
+    }
+    boxXoso->show();
+}
+
+void MainScene::btnBack() {
+    const bool inArena = (RoomArena && RoomArena->activeInScene()) || (GameLiveArena && GameLiveArena->activeInScene());
+    if (inArena) {
+        if (tabArena)
+            tabArena->changeTab(0);
+        if (btnTourn)
+            btnTourn->setIsEnabled(true);
+        if (GridListGame)
+            if (auto* categories = GridListGame->getInChildren<NimoGroupTabWidget>(true))
+                categories->changeTab(0);
+        placeGrid(true);
+        if (LobbyArena)
+            if (auto* scroll = LobbyArena->getInChildren<ScrollView>(true))
+                scroll->resetPosition();
+        setTheme();
+        UserInfo& user = UserInfo::Instance();
+        user.setRoomId(0);
+        user.setTableId(0);
+        user.setGameId(0);
+        send(MSG_JOIN_LOBBY_REQ);
+        return;
+    }
+    showClient(ERR_LOCAL_LOGOUT, fmt::format("Bạn có muốn đăng xuất khỏi {} không?", SupportScripts::GameName),
+               [this] { OnLogout(); });
+}
+
+void MainScene::OnLogout() {
+    const Ref<TopLayer> top = overlay();
+    if (top)
+        top->BoxDialog().OnHideBoxDialog();
+    if (const Ref<BaseDontDestroy> root = BaseDontDestroy::getInstance("GameTop"))
+        root->forceDestroy();
+    if (top)
+        top->hideBtnMini();
+    send(MSG_LOGOUT_REQ);
+    UserInfo& user = UserInfo::Instance();
+    // The remembered password goes whatever the remember choice.
+    if (services().credentials && !user.Username().empty())
+        services().credentials->clear(user.Username());
+    user.reset();
+    SceneManageState::Instance().loadScene("login");
+}
+
+bool MainScene::onBack() {
+    if (isStartted)
+        btnBack();
+    else
+        OnLogout();
+    return true;
+}
+
+void MainScene::OnNmEvent(const UserInfoEvent& event) {
+    if (event.propertyChanged != UserProperties::Money || !moneyLabel)
+        return;
+    if (const auto* money = std::get_if<std::int64_t>(&event.value))
+        moneyLabel->setText(StringUtils::convertMoneyAndAddDot(*money));
+}
+
+void MainScene::detachNoticeLayer() {
+    placeTicker(false, Vec3(0, 0, 0), Vec3(-990, 0, 0));
+}
+
+void MainScene::primeTournamentBox() {
+    if (!BoxTourn)
+        return;
+    BoxTourn->setActive(true);
+    BoxTourn->setActive(false);
+}
+
+void MainScene::OnChangeArena(std::int32_t n) {
+    if (tabArena)
+        tabArena->changeTab(n);
+}
+
+void MainScene::onShowSicboMini() {
+    if (shellHooks().showGame)
+        shellHooks().showGame(256);
+    else
+        showNotOpen();
+}
+
+void MainScene::OnShowGiftCode() {
+    if (const Ref<TopLayer> top = overlay())
+        top->ShowDialogFromClient(ERR_LOCAL_INSERT_GIFTCODE);
+}
+
+void MainScene::OnShow777() {
+    if (const Ref<TopLayer> top = overlay())
+        top->ShowDialogFromClient(ERR_LOCAL_INSERT_777);
+}
+
+void MainScene::OnShowDaily() {
+    showClient(ERR_LOCAL_DEFAULT, "Chức năng đang bảo trì. Vui lòng thử lại sau");
+}
+
+void MainScene::OnCallHotline() {
+    showClient(ERR_LOCAL_CALL_HOTLINE, hotlineText(UserInfo::Instance().HotLine()));
+}
+
+void MainScene::openUrlFanpage() {
+    if (const Ref<TopLayer> top = overlay())
+        top->openUrlNewTab(UserInfo::Instance().FanpageUrl());
+}
+
+void MainScene::openUrlTele() {
+    if (const Ref<TopLayer> top = overlay())
+        top->openUrlNewTab(ConnectManager::Instance().uri_telegram);
+}
+
+void MainScene::onClick_BtnMore() {
+    if (_ObjTabMore && Bottom) {
+        Widget& panel = *_ObjTabMore;
+        if (!_bTabMoreStatus) {
+            panel.bottomAnchor = {Bottom, 1, -40};
+            panel.topAnchor = {};
+        } else {
+            panel.topAnchor = {Bottom, 0, -10};
+            panel.bottomAnchor = {};
+        }
+        panel.updateAnchors();
+    }
+    _bTabMoreStatus = !_bTabMoreStatus;
+}
+
+void MainScene::OnShowSetup() {
+    if (boxSetup)
+        boxSetup->show();
+}
+
+void MainScene::OnShowTourn() {
+    if (!holdsSomething(BoxTourn.get())) {
+        showNotOpen();
+        return;
+    }
+    BoxTourn->setActive(true);
+}
+
+void MainScene::OnShowNotOpen() {
+    showNotOpen();
+}
+
+} // namespace orvex

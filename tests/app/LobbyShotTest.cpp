@@ -1,0 +1,72 @@
+#include "support/Fresh.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Bundle.h"
+#include "engine/core/Node.h"
+#include "engine/draw/GlyphCache.h"
+#include "engine/types/SceneFile.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Pictures.h"
+#include "net/connection/ConnectManager.h"
+#include "net/session/UserInfo.h"
+#include "platform/SdlGlyphSource.h"
+#include "platform/SdlPictureCodec.h"
+#include "platform/SdlRenderDevice.h"
+#include "shell/lobby/ChangeGameScripts.h"
+#include "shell/lobby/MainScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace orvex {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The lobby in each of its three themes, drawn headless from the packed bundles as a window would show it.
+class LobbyShot : public testing::Fresh {
+protected:
+    void SetUp() override {
+        for (const char* name : {"core", "common", "asset_lobby"}) {
+            std::string why;
+            auto bundle = Bundle::open(fs::path(ORVEX_BUILD_DIR) / "bundles" / (std::string(name) + ".bundle"), &why);
+            ASSERT_TRUE(bundle) << why;
+            assets().mount(bundle);
+        }
+        setGlyphSource(SdlGlyphSource::withSystemFonts());
+        setPictureCodec(std::make_shared<SdlPictureCodec>());
+        std::string why;
+        ASSERT_TRUE(pictures().mount(assets(), why)) << why;
+    }
+};
+
+TEST_F(LobbyShot, DrawsTheLobbyInEachTheme) {
+    for (int theme : {0, 1, 2}) {
+        endRun();
+        SetUp();
+        ConnectManager::Instance().nThemeId = theme;
+        UserInfo::Instance().setMoney(1234567);
+        UserInfo::Instance().afterLogin = false;
+        SceneFiles scenes(assets());
+        std::vector<SceneError> errors;
+        auto roots = scenes.loadScene("main", errors);
+        for (const SceneError& error : errors)
+            ADD_FAILURE() << error.text();
+        ASSERT_TRUE(roots);
+        for (auto& root : *roots)
+            world().addRoot(std::move(root));
+        frames(40);
+        const Ref<MainScene> lobby = MainScene::InstanceRaw();
+        ASSERT_TRUE(lobby);
+        EXPECT_EQ(world().findObject<ChangeGameScripts>()->tiles().size(), 15u);
+
+        auto device = SdlRenderDevice::headless(1280, 720);
+        canvas().draw(*device, true);
+        EXPECT_TRUE(savePng(device->readPixels(), fs::path(ORVEX_BUILD_DIR).parent_path() / "shots" /
+                                                      ("lobby-theme-" + std::to_string(theme) + ".png")));
+    }
+}
+
+} // namespace
+} // namespace orvex

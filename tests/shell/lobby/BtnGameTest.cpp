@@ -1,0 +1,180 @@
+#include "shell/lobby/LobbyFixture.h"
+
+#include "engine/services/DataFolder.h"
+#include "net/ids/MainMessages.h"
+#include "shell/lobby/BtnGame.h"
+#include "shell/lobby/CheckFormat.h"
+#include "shell/lobby/IconEventScripts.h"
+#include "shell/overlay/ShellHooks.h"
+#include "support/TempFolder.h"
+#include "ui/widgets/NimoFrameCache.h"
+
+#include <gmock/gmock.h>
+
+namespace orvex {
+namespace {
+
+class Tile : public testing::LobbyFixture {
+protected:
+    static BtnGame& tile(std::int64_t id) {
+        for (const Ref<Node>& node : grid().tiles())
+            if (node->get<BtnGame>()->gameId() == id)
+                return *node->get<BtnGame>();
+        throw std::logic_error("no tile");
+    }
+    static std::string amount(BtnGame& view, std::size_t i) { return view.labels[i].label->text(); }
+    /// A jackpot reply with one row per game: id, then three amounts.
+    void jackpots(std::int64_t code, std::vector<std::array<std::int64_t, 4>> rows) {
+        auto table = std::make_shared<KxTable>();
+        for (std::uint32_t r = 0; r < rows.size(); ++r)
+            for (std::uint32_t c = 0; c < 4; ++c)
+                table->setAt(r, c, KxObject::fromNumber(rows[r][c]));
+        auto message = std::make_shared<KxMessage>(MSG_LOAD_BINGO_FUNC_ACK);
+        message->setAt(mACKBaseParam::ERRCODE, KxObject::fromNumber(code));
+        message->setAt(mLoadBingoFundACK::LIST_BINGO_FUND, table);
+        arrives(message);
+    }
+};
+
+TEST_F(Tile, TheFirstJackpotsShowAtOnceAndTheNextCountUpToTheirExactAmount) {
+    openLobby();
+    BtnGame& highLow = tile(513);
+    EXPECT_FALSE(highLow.labels[0].label->node().activeSelf());
+    jackpots(0, {{513, 960500, 8125000, 52400000}});
+    EXPECT_EQ(amount(highLow, 0), "52.400.000") << "label 0 takes the third column";
+    EXPECT_EQ(amount(highLow, 2), "960.500");
+    EXPECT_TRUE(highLow.labels[0].label->node().activeSelf());
+
+    jackpots(7, {{513, 1, 1, 1}});
+    EXPECT_EQ(amount(highLow, 0), "52.400.000") << "a refused reply changes nothing";
+
+    // Past 32 bits and past what a float or a double holds exactly.
+    constexpr std::int64_t huge = 9007199254740993;
+    jackpots(0, {{513, 960500, 8125000, huge}, {768, 1, 2, 3}});
+    wait(1.4f);
+    const std::string midway = amount(highLow, 0);
+    EXPECT_NE(midway, "52.400.000");
+    EXPECT_NE(midway, "9.007.199.254.740.993");
+    wait(1.6f);
+    EXPECT_EQ(amount(highLow, 0), "9.007.199.254.740.993");
+    EXPECT_EQ(highLow.shownAmount(0), huge);
+    EXPECT_EQ(amount(tile(768), 2), "1") << "another game's first reply shows at once";
+}
+
+TEST_F(Tile, AModelWithoutAnchorsHidesTheJackpotsAndAListFillsOnlyItsEntries) {
+    openLobby();
+    jackpots(0, {{2, 5, 6, 7}});
+    for (const JackpotLabel& slot : tile(2).labels)
+        EXPECT_FALSE(slot.label->node().activeSelf());
+    BtnGame& slot3x3 = tile(768);
+    // That reply ended the tiles' first showing, so these count up.
+    slot3x3.OnLoadBingoByApi({{1, 4500}, {2, 7700}});
+    wait(3);
+    EXPECT_EQ(amount(slot3x3, 0), "4.500");
+    EXPECT_EQ(amount(slot3x3, 1), "7.700");
+    EXPECT_FALSE(slot3x3.labels[2].label->node().activeSelf());
+}
+
+TEST_F(Tile, AGameWithoutBundlesOpensAtOnceAndOneWithoutAnAreaSaysItHasNotOpened) {
+    openLobby();
+    int overlays = 0;
+    shellHooks().showGame = [&overlays](std::int64_t id) { overlays += id == 256; };
+    tile(256).onClickBtnGame(256);
+    EXPECT_EQ(overlays, 1);
+    EXPECT_FALSE(tile(256).IsDownloading());
+    tile(1280).onClickBtnGame(1280);
+    EXPECT_EQ(message(), "Chức năng này chưa được mở. Mời bạn quay lại sau.");
+}
+
+TEST(GameTable, EachIdHasItsBundleResourceIconAndModel) {
+    const struct {
+        std::int64_t id;
+        const char* bundle;
+        const char* resource;
+        const char* icon;
+        std::int32_t model;
+    } rows[] = {
+        {1, "chan", "chan", "square32x32", 8},
+        {2, "maubinh", "maubinh", "square32x32", 6},
+        {3, "poker_big", "poker_big", "square32x32", 7},
+        {5, "", "", "ava/bacay", -100},
+        {9, "baucua", "baucua", "square32x32", 11},
+        {10, "", "caothap", "ava/caothap", -100},
+        {256, "", "sicbo", "square32x32", 0},
+        {513, "longshort", "longshort", "square32x32", -1},
+        {769, "3x5", "3x5", "square32x32", 4},
+        {772, "", "thietky", "square32x32", 17},
+        {773, "", "frozen", "ava/frozen", 13},
+        {1033, "", "", "ava/wm", -1},
+        {1280, "", "xoso", "ava/xoso", 12},
+        {0, "", "", "square32x32", -1},
+        {771, "", "", "square32x32", -1},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(BtnGame::getAssetBundleName(row.id), row.bundle) << row.id;
+        EXPECT_EQ(BtnGame::getPathResource(row.id), row.resource) << row.id;
+        EXPECT_EQ(BtnGame::getIconNameShow(row.id), row.icon) << row.id;
+        EXPECT_EQ(BtnGame::getModelIndex(row.id), row.model) << row.id;
+    }
+    EXPECT_EQ(BtnGame::getPath("https://cdn/v1/Android/"), "https://cdn/v1/Android//Android/");
+}
+
+TEST(GameTable, ATextureIsSavedUnderAPlainFileNameOnly) {
+    testing::TempFolder folder;
+    setDataFolder(folder.path());
+    EXPECT_TRUE(BtnGame::SaveTextureToFile("png", "banner.png"));
+    EXPECT_EQ(testing::readFile(folder / "bundles/Android/banner.png"), "png");
+    for (const char* name : {"", ".", "..", "../escape.png", "a/b.png", "/etc/passwd", "..\\up.png"})
+        EXPECT_FALSE(BtnGame::SaveTextureToFile("x", name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(folder / "bundles/escape.png"));
+    setDataFolder({});
+}
+
+TEST(CheckFormatTest, NamesAndPasswordsAnswerWithTheirKeys) {
+    const struct {
+        const char* user;
+        const char* pass;
+        const char* answer;
+    } cases[] = {
+        {"", "matkhau99", "err_username_empty"},
+        {"nguoi1", "matkhau99", "err_username_wrong_syntax"},
+        {"nguoi12", "matkhau99", ""},
+        {"nguoi 12", "matkhau99", "err_username_wrong_syntax"},
+        {"nguoi_12", "matkhau99", "err_username_wrong_syntax"},
+        {"người123", "matkhau99", "err_username_wrong_syntax"},
+        {"nguoi12", "", "err_username_empty"},
+        {"nguoi12", "123456", "err_password_wrong_syntax"},
+        {"nguoi12", "1234567", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CheckFormat::checkFormatLogin(c.user, c.pass), c.answer) << c.user << " / " << c.pass;
+}
+
+class ThemeIcon : public testing::Fresh {};
+
+TEST_F(ThemeIcon, ATheme0HidesItAndARoomPastTheFifthWrapsRoundTheTheme) {
+    ConnectManager& manager = ConnectManager::Instance();
+    manager.numbers_event_id = {3, 0, 4, 1, 2};
+    Node& root = world().createRoot("rooms");
+    Node& icon = root.addChild("icon");
+    auto& frames = icon.add<NimoFrameCache>();
+    frames.frameNamePrefix = "event/{0}";
+    auto& decor = icon.add<IconEventScripts>();
+    EXPECT_FALSE(icon.activeSelf());
+
+    manager.nThemeId = 2;
+    decor.setTheme(1);
+    EXPECT_TRUE(icon.activeSelf());
+    EXPECT_EQ(frames.getFrameIndex(), 0 + 5);
+    decor.setTheme(6); // the sixth room of a list
+    EXPECT_EQ(frames.getFrameIndex(), 0 + 5);
+    EXPECT_EQ(decor.IdIcon(), 6);
+
+    manager.nThemeId = 0;
+    decor.setTheme(3);
+    EXPECT_FALSE(icon.activeSelf());
+    EXPECT_EQ(decor.IdIcon(), 3);
+}
+
+} // namespace
+} // namespace orvex

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "shell/overlay/OverlayFixture.h"
+
+#include "engine/assets/FolderSource.h"
+#include "shell/lobby/ChangeGameScripts.h"
+#include "shell/lobby/MainScene.h"
+
+namespace orvex::testing {
+
+/// The lobby scene of the lobby bundle over the overlay, with an open game connection and a signed-in player.
+class LobbyFixture : public OverlayFixture {
+public:
+    LobbyFixture() {
+        assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_lobby"));
+        UserInfo::Instance().setFullname("Minh Anh");
+        UserInfo::Instance().setMoney(1250000);
+    }
+
+    /// Builds the lobby scene now and runs its first frames; the grid is built from the built-in list.
+    void openLobby() {
+        SceneFiles scenes(assets());
+        std::vector<SceneError> errors;
+        auto roots = scenes.loadScene("main", errors);
+        for (const SceneError& error : errors)
+            ADD_FAILURE() << error.text();
+        ASSERT_TRUE(roots);
+        for (auto& root : *roots)
+            world().addRoot(std::move(root));
+        frames(3);
+    }
+
+    static MainScene& lobby() { return *MainScene::InstanceRaw(); }
+    static ChangeGameScripts& grid() { return *world().findObject<ChangeGameScripts>(); }
+    /// The messages sent since the connection opened, by type.
+    std::vector<std::uint16_t> sent() { return socket().sentTypes(); }
+};
+
+} // namespace orvex::testing
