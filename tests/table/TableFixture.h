@@ -11,6 +11,7 @@
 #include "net/message/KxMessage.h"
 #include "net/session/UserInfo.h"
 #include "table/cards/CardItem.h"
+#include "table/events/MsgHandleEvent.h"
 #include "table/manager/BaseGameCardManager.h"
 #include "table/model/CardPlayerInfo.h"
 #include "table/model/GameInfo.h"
@@ -31,6 +32,9 @@ class TestManager : public BaseGameCardManager<TestTable, TestState, TestSeat, T
 public:
     std::vector<bool> completions;
     std::vector<std::uint16_t> gameMessages;
+    std::vector<BaseMsgHandleEvent*> adapters;
+
+    std::vector<BaseMsgHandleEvent*> TotalEvent() override { return adapters; }
 
 protected:
     void dealComplete(bool immediately) override { completions.push_back(immediately); }

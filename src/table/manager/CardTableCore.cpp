@@ -9,6 +9,7 @@
 #include "net/ids/GameConfig.h"
 #include "net/session/UserInfo.h"
 #include "table/cards/CardView.h"
+#include "table/events/MsgHandleEvent.h"
 #include "table/model/CardPlayerInfo.h"
 #include "table/seats/CardSeat.h"
 #include "ui/sound/SoundEffects.h"
@@ -33,10 +34,16 @@ void CardTableCore::describe(Type<CardTableCore>& type) {
 void CardTableCore::onEnable() {
     TableCore::onEnable();
     NmEventManager::AddListener<GameCardEvent>(*this);
+    for (BaseMsgHandleEvent* adapter : TotalEvent())
+        if (adapter)
+            adapter->OnEnable(node());
 }
 
 void CardTableCore::onDisable() {
     NmEventManager::RemoveListener<GameCardEvent>(*this);
+    for (BaseMsgHandleEvent* adapter : TotalEvent())
+        if (adapter)
+            adapter->OnDisable();
     TableCore::onDisable();
 }
 

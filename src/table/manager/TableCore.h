@@ -31,6 +31,7 @@
 
 namespace orvex {
 
+class BaseMsgHandleEvent;
 class Label;
 class Node;
 class SeatView;
@@ -104,6 +105,10 @@ public:
     /// Loads the lobby scene.
     void goToLobby();
     void showBingo(std::int64_t amount);
+
+    /// The game's adapters of event assets to scene calls; a card table switches them on and off with itself. The
+    /// adapters belong to the game's manager. None here.
+    [[nodiscard]] virtual std::vector<BaseMsgHandleEvent*> TotalEvent() { return {}; }
 
     // --- Messages ---
 

@@ -1,0 +1,86 @@
+#pragma once
+/// Adapters that hand the values of a shared event asset to a list of scene-bound calls, so that a table's scene
+/// wires labels, toggles and panels to game state without code. A table manager lists its adapters in `TotalEvent`
+/// and switches them on and off with itself; an adapter hears its event only between `OnEnable` and `OnDisable`.
+
+#include "engine/base/Ref.h"
+#include "engine/base/Signal.h"
+#include "engine/core/Node.h"
+#include "engine/types/ActionCall.h"
+#include "engine/types/DataAsset.h"
+#include "engine/types/Type.h"
+#include "engine/types/Value.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orvex {
+
+/// An event asset carrying a text, a flag or a number; made in data files.
+class StringGameEvent : public EventAsset<std::string> {};
+class BoolGameEvent : public EventAsset<bool> {};
+class IntGameEvent : public EventAsset<std::int32_t> {};
+
+/// The common face of every adapter: switched on with the node its bound calls find their targets from.
+class BaseMsgHandleEvent : public Record {
+public:
+    virtual void OnEnable(Node& /*caller*/) {}
+    virtual void OnDisable() {}
+
+protected:
+    /// Stores `value` as the argument of every call whose action takes exactly one parameter, then runs the whole
+    /// list in order for `caller`. Calls with other arities keep the arguments the scene gave them.
+    static void runCalls(std::vector<ActionCall>& calls, Node* caller, const Value& value);
+};
+
+/// Listens to the event asset `TOwnerEvent`, whose values are `TInfo`, and runs `onRecevie` on every raise.
+template <class TOwnerEvent, class TInfo>
+class MsgHandleEvent : public BaseMsgHandleEvent {
+public:
+    static void describe(auto& type) {
+        type.field("ownerEvent", &MsgHandleEvent::ownerEvent)
+            .field("onRecevie", &MsgHandleEvent::onRecevie)
+            .field("_isArray", &MsgHandleEvent::_isArray);
+    }
+
+    MsgHandleEvent() = default;
+    /// A copy starts switched off.
+    MsgHandleEvent(const MsgHandleEvent& other)
+        : BaseMsgHandleEvent(other), ownerEvent(other.ownerEvent), onRecevie(other.onRecevie),
+          _isArray(other._isArray) {}
+    MsgHandleEvent& operator=(const MsgHandleEvent& other) {
+        ownerEvent = other.ownerEvent;
+        onRecevie = other.onRecevie;
+        _isArray = other._isArray;
+        return *this;
+    }
+
+    /// Listens to `ownerEvent` (when set); a second call replaces the first registration.
+    void OnEnable(Node& caller) override {
+        listening = Subscription();
+        owner = &caller;
+        if (ownerEvent)
+            listening = ownerEvent->listen([this](const TInfo& value) { OnEventRaised(value); });
+    }
+    void OnDisable() override {
+        listening = Subscription();
+        owner = nullptr;
+    }
+    virtual void OnEventRaised(TInfo value) { runCalls(onRecevie, owner.get(), Value(value)); }
+
+    Ref<TOwnerEvent> ownerEvent;
+    std::vector<ActionCall> onRecevie;
+    /// Kept for the scenes that set it; nothing reads it.
+    bool _isArray = false;
+
+private:
+    Ref<Node> owner;
+    Subscription listening;
+};
+
+class StringHandleEvent : public MsgHandleEvent<StringGameEvent, std::string> {};
+class BoolHandleMsg : public MsgHandleEvent<BoolGameEvent, bool> {};
+class IntHandleMsg : public MsgHandleEvent<IntGameEvent, std::int32_t> {};
+
+} // namespace orvex

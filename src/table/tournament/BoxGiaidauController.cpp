@@ -1,0 +1,125 @@
+#include "table/tournament/BoxGiaidauController.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
+#include "framework/util/StringUtils.h"
+#include "net/ids/GameConfig.h"
+#include "net/session/UserInfo.h"
+#include "ui/widgets/NimoFrameCache.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+namespace orvex {
+
+ORVEX_TYPE(BoxGiaidauController, Component);
+
+namespace {
+
+/// "m:ss" for a count of whole seconds.
+std::string minutesSeconds(std::int32_t seconds) {
+    return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+}
+
+void show(const Ref<Node>& node, bool active) {
+    if (node)
+        node->setActive(active);
+}
+
+/// The label of a marker: on its node or below it.
+Label* labelOf(const Ref<Node>& node) {
+    if (!node)
+        return nullptr;
+    if (auto* own = node->get<Label>())
+        return own;
+    return node->getInChildren<Label>(true);
+}
+
+void setText(Label* label, std::string text) {
+    if (label)
+        label->setText(std::move(text));
+}
+
+bool atPoker() {
+    return UserInfo::Instance().GameId() == GameConfig::GAME_POKER;
+}
+
+} // namespace
+
+void BoxGiaidauController::describe(Type<BoxGiaidauController>& type) {
+    type.field("btnShow", &BoxGiaidauController::btnShow)
+        .field("itemGameName", &BoxGiaidauController::itemGameName)
+        .field("boxMove", &BoxGiaidauController::boxMove)
+        .field("boxContent", &BoxGiaidauController::boxContent)
+        .field("tranphu", &BoxGiaidauController::tranphu)
+        .field("tranchinh", &BoxGiaidauController::tranchinh)
+        .field("objectPlaying", &BoxGiaidauController::objectPlaying)
+        .field("objectNotPlaying", &BoxGiaidauController::objectNotPlaying)
+        .field("countMatch", &BoxGiaidauController::countMatch)
+        .field("timeLeft", &BoxGiaidauController::timeLeft)
+        .action("btnShowClick", &BoxGiaidauController::btnShowClick);
+}
+
+void BoxGiaidauController::onEnable() {
+    NmEventManager::AddListener<InfoGiaiDau>(*this);
+}
+
+void BoxGiaidauController::onDisable() {
+    NmEventManager::RemoveListener<InfoGiaiDau>(*this);
+}
+
+void BoxGiaidauController::OnNmEvent(const InfoGiaiDau& e) {
+    if (atPoker()) {
+        showPoker(e);
+        return;
+    }
+    if (itemGameName)
+        itemGameName->setFrameIndex(1);
+    show(tranphu, e.maxMatch < e.currentMatch);
+    show(tranchinh, e.maxMatch >= e.currentMatch);
+    currentTime = float(e.time);
+    show(objectNotPlaying, !e.isPlaying);
+    show(objectPlaying, e.isPlaying);
+    setText(countMatch.get(), fmt::format("{}/{}", e.currentMatch, e.maxMatch));
+    setText(timeLeft.get(), minutesSeconds(e.time));
+}
+
+void BoxGiaidauController::showPoker(const InfoGiaiDau& e) {
+    if (itemGameName)
+        itemGameName->setFrameIndex(0);
+    show(objectNotPlaying, false);
+    show(tranchinh, false);
+    if (e.currentMatch == cacheInfo.currentMatch)
+        return;
+    cacheInfo = e;
+    currentTime = float(e.time);
+    show(objectPlaying, true);
+    setText(labelOf(objectPlaying), e.nextBet > 0
+                                        ? "Mức cược tiếp theo " + StringUtils::convertMoneyAndAddDot(e.nextBet)
+                                        : "Mức cược cuối " + StringUtils::convertMoneyAndAddDot(e.currentBet));
+    setText(labelOf(tranphu), "Mực cược tăng sau " + minutesSeconds(e.time));
+    show(tranphu, true);
+}
+
+void BoxGiaidauController::update() {
+    if (currentTime <= 0)
+        return;
+    currentTime -= frameClock().deltaTime;
+    const auto whole = std::int32_t(currentTime);
+    const bool ended = currentTime <= 0;
+    if (ended)
+        currentTime = 0;
+    if (!atPoker()) {
+        setText(timeLeft.get(), minutesSeconds(whole));
+        return;
+    }
+    if (!ended)
+        setText(labelOf(tranphu), "Mực cược tăng trong " + minutesSeconds(whole));
+    else
+        setText(labelOf(tranphu), cacheInfo.nextBet > 0 ? "Ván sau sẽ tăng mức cược" : "Trận cuối đang diễn ra");
+}
+
+} // namespace orvex
