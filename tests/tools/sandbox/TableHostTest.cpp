@@ -1,3 +1,4 @@
+#include "net/ids/GameConfig.h"
 #include "net/ids/MainMessages.h"
 #include "net/ids/TableMessages.h"
 #include "sandbox/Sandbox.h"
@@ -9,7 +10,8 @@
 namespace orvex::sandbox {
 namespace {
 
-constexpr std::uint16_t base = 13568;
+/// A game without a script of its own: its matches end at once.
+const auto base = std::uint16_t(*GameConfig::StartDefineMsg(GameConfig::GAME_POKER));
 
 struct SeatedPeer : Peer {
     std::vector<Message> sent;

@@ -271,15 +271,18 @@ void addTables(Area& area, std::vector<TableScript> scripts) {
             table.watchers.push_back(&peer);
             host().where[&peer] = id;
             using F = mJoinTableBaseACK;
-            peer.reply(request, {{mACKBaseParam::ERRCODE, 0},
-                                 {F::STATE, table.state},
-                                 {F::TIME_LEFT, 0},
-                                 {F::LIST_PLAYER_INFO, playerRows(table)},
-                                 {F::LIST_PLAYER_ALREADY, readyRows(table)},
-                                 {F::TAG_BETMONEY, table.bet},
-                                 {F::TAG_TOURNAMENT_MODE, 0},
-                                 {F::TAG_MATCH_ID, table.match},
-                                 {F::TAG_ASK_TO_GAME, 0}});
+            std::map<std::uint8_t, Value> fields{{mACKBaseParam::ERRCODE, 0},
+                                                 {F::STATE, table.state},
+                                                 {F::TIME_LEFT, 0},
+                                                 {F::LIST_PLAYER_INFO, playerRows(table)},
+                                                 {F::LIST_PLAYER_ALREADY, readyRows(table)},
+                                                 {F::TAG_BETMONEY, table.bet},
+                                                 {F::TAG_TOURNAMENT_MODE, 0},
+                                                 {F::TAG_MATCH_ID, table.match},
+                                                 {F::TAG_ASK_TO_GAME, 0}};
+            if (const TableScript script = host().scriptOf(gameId); script.snapshot)
+                script.snapshot(table, fields);
+            peer.reply(request, std::move(fields));
         });
         area.on(base + GameBaseMsg::JOIN_GAME_REQ, [host, &area](const Message& request, Peer& peer) {
             HostTable* table = tableOfPeer(host(), peer);

@@ -62,6 +62,8 @@ struct TableScript {
     std::int32_t handSize = 13;
     /// The match has begun and `cards` of every seat in it are dealt: send what the game sends at a start.
     std::function<void(HostTable& table)> startMatch;
+    /// Adds the game's fields to the join snapshot of `table` (or changes the common ones); may be empty.
+    std::function<void(HostTable& table, std::map<std::uint8_t, Value>& fields)> snapshot;
     /// The game's own requests (from base + 128), with the seat of the sender (null for a watcher).
     std::map<std::uint16_t, std::function<void(HostTable& table, HostSeat* seat, const Message& request, Peer& peer)>>
         moves;
@@ -73,5 +75,8 @@ void addTables(Area& area, std::vector<TableScript> scripts);
 /// Ends the match of a table: after `seconds` it waits again, the opponents ready, and a new match follows once the
 /// client is ready.
 void endMatch(Area& area, HostTable& table, double seconds);
+
+/// Sâm lốc's script.
+[[nodiscard]] TableScript samlocScript(Area& area);
 
 } // namespace orvex::sandbox
