@@ -1,5 +1,7 @@
 #include "shell/login/LoginManager.h"
 
+#include "ui/widgets/NimoFrameCache.h"
+
 #include "engine/base/Log.h"
 #include "engine/services/Services.h"
 #include "engine/widgets/Input.h"
@@ -25,12 +27,21 @@ void LoginManager::describe(Type<LoginManager>& type) {
     type.field("lblUsername", &LoginManager::lblUsername)
         .field("lblPassword", &LoginManager::lblPassword)
         .field("rememberToogle", &LoginManager::rememberToogle)
+        .field("lstCharCapcha", &LoginManager::lstCharCapcha)
+        .action("OnReloadCapcha", &LoginManager::OnReloadCapcha)
         .action("progressLogin", &LoginManager::progressLogin)
         .action("onsubmitPass", &LoginManager::onsubmitPass)
         .action("changedPass", &LoginManager::changedPass)
         .action("remember", &LoginManager::remember);
 }
 ORVEX_TYPE(LoginManager, Component);
+
+void LoginManager::OnReloadCapcha() {
+    strCapcha = std::to_string(services().random.intIn(1000, 9999));
+    for (std::size_t i = 0; i < strCapcha.size() && i < lstCharCapcha.size(); ++i)
+        if (NimoFrameCache* digit = lstCharCapcha[i].get())
+            digit->setFrameIndexByname(std::string(1, strCapcha[i]));
+}
 
 namespace {
 

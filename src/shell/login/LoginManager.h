@@ -17,10 +17,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvex {
 
 class Input;
+class NimoFrameCache;
 class Toggle;
 
 class LoginManager : public Singleton<LoginManager> {
@@ -37,6 +39,9 @@ public:
     void changedPass();
     /// The remember-me switch.
     void remember(bool on);
+    /// Draws a new picture code: four digits, each shown by the frame of that name in `lstCharCapcha`. Nothing
+    /// compares it with an input.
+    void OnReloadCapcha();
 
     // --- The rest ---
 
@@ -55,6 +60,10 @@ public:
     [[nodiscard]] bool OnCheckUserAndPass(std::string_view user, std::string_view pass);
     /// Applies a good login reply (0 or 508) to the session record and the service addresses.
     static void applyLoginReply(const KxMessage& reply);
+
+    /// The picture code last drawn, and its digit pictures.
+    std::string strCapcha;
+    std::vector<Ref<NimoFrameCache>> lstCharCapcha;
 
     Ref<Input> lblUsername;
     Ref<Input> lblPassword;

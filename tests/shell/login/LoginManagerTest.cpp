@@ -1,10 +1,12 @@
 #include "support/Fresh.h"
 
+#include "engine/widgets/Sprite.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
 #include "net/message/Request.h"
 #include "net/session/UserInfo.h"
 #include "shell/login/LoginManager.h"
+#include "ui/widgets/NimoFrameCache.h"
 
 #include <gmock/gmock.h>
 
@@ -54,6 +56,33 @@ TEST_F(LoginManagerTest, RemembersByDefaultAndKeepsNoPasswordWithoutAStore) {
     LoginManager::setIsRemember(false);
     EXPECT_FALSE(LoginManager::isRemember());
     EXPECT_EQ(LoginManager::rememberedPassword("nguoichoi1"), "");
+}
+
+} // namespace
+} // namespace orvex
+
+namespace orvex {
+namespace {
+
+TEST_F(LoginManagerTest, APictureCodeIsFourDigitsEachShownByItsFrame) {
+    Node& form = world().createRoot("form");
+    auto& login = form.add<LoginManager>();
+    for (int i = 0; i < 4; ++i) {
+        auto& digit = form.addChild("digit" + std::to_string(i)).add<Sprite>();
+        auto& frames = digit.node().add<NimoFrameCache>();
+        for (char c = '0'; c <= '9'; ++c)
+            frames._frameCache.push_back(std::string(1, c));
+        login.lstCharCapcha.emplace_back(frames);
+    }
+    for (int draw = 0; draw < 200; ++draw) {
+        login.OnReloadCapcha();
+        ASSERT_EQ(login.strCapcha.size(), 4u);
+        const int code = std::stoi(login.strCapcha);
+        ASSERT_GE(code, 1000);
+        ASSERT_LE(code, 9998);
+        for (int i = 0; i < 4; ++i)
+            ASSERT_EQ(login.lstCharCapcha[std::size_t(i)]->getFrameIndex(), login.strCapcha[std::size_t(i)] - '0');
+    }
 }
 
 } // namespace
