@@ -1,3 +1,4 @@
+#include "PackedBundles.h"
 #include "support/Fresh.h"
 
 #include "engine/assets/Assets.h"
@@ -34,16 +35,7 @@ namespace fs = std::filesystem;
 class LobbyPieces : public testing::Fresh {
 protected:
     void SetUp() override {
-        for (const char* name : {"core", "common", "asset_lobby"}) {
-            std::string why;
-            auto bundle = Bundle::open(fs::path(ORVEX_BUILD_DIR) / "bundles" / (std::string(name) + ".bundle"), &why);
-            ASSERT_TRUE(bundle) << why;
-            assets().mount(bundle);
-        }
-        setGlyphSource(SdlGlyphSource::withSystemFonts());
-        setPictureCodec(std::make_shared<SdlPictureCodec>());
-        std::string why;
-        ASSERT_TRUE(pictures().mount(assets(), why)) << why;
+        ASSERT_NO_FATAL_FAILURE(testing::mountPackedBundles({"core", "common", "asset_lobby"}));
         ASSERT_EQ(services().texts.load(*assets().read("texts/lobbybox.json")), "");
         UserInfo::Instance().setFullname("Minh Anh");
         UserInfo::Instance().setAvaID(0);

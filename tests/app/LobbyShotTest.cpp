@@ -1,3 +1,4 @@
+#include "PackedBundles.h"
 #include "support/Fresh.h"
 
 #include "engine/assets/Assets.h"
@@ -27,18 +28,7 @@ namespace fs = std::filesystem;
 /// The lobby in each of its three themes, drawn headless from the packed bundles as a window would show it.
 class LobbyShot : public testing::Fresh {
 protected:
-    void SetUp() override {
-        for (const char* name : {"core", "common", "asset_lobby"}) {
-            std::string why;
-            auto bundle = Bundle::open(fs::path(ORVEX_BUILD_DIR) / "bundles" / (std::string(name) + ".bundle"), &why);
-            ASSERT_TRUE(bundle) << why;
-            assets().mount(bundle);
-        }
-        setGlyphSource(SdlGlyphSource::withSystemFonts());
-        setPictureCodec(std::make_shared<SdlPictureCodec>());
-        std::string why;
-        ASSERT_TRUE(pictures().mount(assets(), why)) << why;
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(testing::mountPackedBundles({"core", "common", "asset_lobby"})); }
 };
 
 TEST_F(LobbyShot, DrawsTheLobbyInEachTheme) {

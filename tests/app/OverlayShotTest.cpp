@@ -1,3 +1,4 @@
+#include "PackedBundles.h"
 #include "support/Fresh.h"
 
 #include "engine/assets/Assets.h"
@@ -26,16 +27,7 @@ namespace fs = std::filesystem;
 class OverlayShot : public testing::Fresh {};
 
 TEST_F(OverlayShot, DrawsTheDialogAndTheToast) {
-    for (const char* name : {"core", "common"}) {
-        std::string why;
-        auto bundle = Bundle::open(fs::path(ORVEX_BUILD_DIR) / "bundles" / (std::string(name) + ".bundle"), &why);
-        ASSERT_TRUE(bundle) << why;
-        assets().mount(bundle);
-    }
-    setGlyphSource(SdlGlyphSource::withSystemFonts());
-    setPictureCodec(std::make_shared<SdlPictureCodec>());
-    std::string why;
-    ASSERT_TRUE(pictures().mount(assets(), why)) << why;
+    ASSERT_NO_FATAL_FAILURE(testing::mountPackedBundles({"core", "common"}));
 
     SceneFiles scenes(assets());
     std::vector<SceneError> errors;

@@ -1,3 +1,4 @@
+#include "PackedBundles.h"
 #include "support/Fresh.h"
 
 #include "engine/assets/Assets.h"
@@ -58,14 +59,8 @@ namespace fs = std::filesystem;
 class UiKitShot : public testing::Fresh {
 protected:
     void SetUp() override {
-        std::string why;
-        auto core = Bundle::open(fs::path(ORVEX_BUILD_DIR) / "bundles/core.bundle", &why);
-        ASSERT_TRUE(core) << why;
-        assets().mount(core);
-        assets().mount(FolderSource::open(fs::path(ORVEX_SOURCE_DIR) / "tests/ui/gallery"));
-        setGlyphSource(SdlGlyphSource::withSystemFonts());
-        setPictureCodec(std::make_shared<SdlPictureCodec>());
-        ASSERT_TRUE(pictures().mount(assets(), why)) << why;
+        ASSERT_NO_FATAL_FAILURE(
+            testing::mountPackedBundles({"core"}, FolderSource::open(fs::path(ORVEX_SOURCE_DIR) / "tests/ui/gallery")));
 
         SceneFiles scenes(assets());
         std::vector<SceneError> errors;
