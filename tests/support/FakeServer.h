@@ -47,6 +47,7 @@ struct FakeConnection : WebSocketConnection {
         }
         onItsThread([&](WebSocketEvents& e) { e.binary(stream); });
     }
+    void receive(const KxMessagePtr& message) { receive({message.get()}); }
     /// Bare messages of these types, in one binary frame.
     void receive(std::initializer_list<std::uint16_t> types) {
         std::deque<KxMessage> made; // messages do not move
@@ -59,6 +60,14 @@ struct FakeConnection : WebSocketConnection {
     void drop() {
         current = WebSocketState::Closed;
         onItsThread([](WebSocketEvents& e) { e.closed(1006, ""); });
+    }
+
+    /// The types sent, in order (0 for bytes that were no message).
+    [[nodiscard]] std::vector<std::uint16_t> sentTypes() const {
+        std::vector<std::uint16_t> types;
+        for (const KxMessagePtr& message : sent)
+            types.push_back(message ? message->msgType() : std::uint16_t{0});
+        return types;
     }
 
     WebSocketEvents events;
@@ -93,12 +102,7 @@ public:
     /// What the client sent over the latest connection.
     [[nodiscard]] const std::vector<KxMessagePtr>& sent() const { return latest().sent; }
     /// The types of those messages.
-    [[nodiscard]] std::vector<std::uint16_t> sentTypes() const {
-        std::vector<std::uint16_t> types;
-        for (const KxMessagePtr& message : sent())
-            types.push_back(message ? message->msgType() : std::uint16_t{0});
-        return types;
-    }
+    [[nodiscard]] std::vector<std::uint16_t> sentTypes() const { return latest().sentTypes(); }
     /// The server sends over the latest connection, from the socket's thread.
     void receive(std::initializer_list<std::uint16_t> types) const { latest().receive(types); }
     void receive(const KxMessage& message) const { latest().receive({&message}); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/FakeServer.h"
 #include "support/Fresh.h"
 
 #include "engine/assets/Assets.h"
@@ -18,72 +19,17 @@
 #include "shell/overlay/TopLayer.h"
 #include "shell/scenes/SceneManageState.h"
 
-#include <atomic>
-#include <thread>
-
 namespace orvex::testing {
-
-/// A game connection whose events the test raises from a thread of its own, as the real one does.
-struct FakeConnection : WebSocketConnection {
-    void connect() override { current = WebSocketState::Connecting; }
-    [[nodiscard]] WebSocketState state() const override { return current; }
-    [[nodiscard]] bool sendBinary(std::vector<std::uint8_t> bytes) override {
-        sent.push_back(KxMessage::decode(bytes).msg);
-        return true;
-    }
-    [[nodiscard]] bool sendText(std::string) override { return true; }
-    void close() override { ++closes; }
-
-    void onItsThread(const std::function<void(WebSocketEvents&)>& raise) {
-        std::thread([&] { raise(events); }).join();
-    }
-    void open() {
-        current = WebSocketState::Open;
-        onItsThread([](WebSocketEvents& e) { e.opened(); });
-    }
-    void receive(const KxMessagePtr& message) {
-        const auto bytes = message->encode();
-        onItsThread([&](WebSocketEvents& e) { e.binary(bytes); });
-    }
-    void drop() {
-        current = WebSocketState::Closed;
-        onItsThread([](WebSocketEvents& e) { e.closed(1006, ""); });
-    }
-    /// The types sent, in order.
-    [[nodiscard]] std::vector<std::uint16_t> sentTypes() const {
-        std::vector<std::uint16_t> types;
-        for (const auto& message : sent)
-            types.push_back(message->msgType());
-        return types;
-    }
-
-    WebSocketEvents events;
-    std::atomic<WebSocketState> current = WebSocketState::Closed;
-    std::vector<KxMessagePtr> sent;
-    int closes = 0;
-};
 
 /// The overlay of the common bundle over a lobby scene "main", with an open game connection. Scenes load as
 /// empty roots named after them.
 class OverlayFixture : public Fresh {
 public:
-    struct FakeClient : WebSocketClient {
-        explicit FakeClient(std::vector<FakeConnection*>& made) : made(made) {}
-        std::unique_ptr<WebSocketConnection> open(const WebSocketEndpoint&, WebSocketEvents events) override {
-            auto connection = std::make_unique<FakeConnection>();
-            connection->events = std::move(events);
-            made.push_back(connection.get());
-            return connection;
-        }
-        std::vector<FakeConnection*>& made;
-    };
-
     OverlayFixture() {
         ClientSettings settings;
         settings.server = ClientSettings::Server::Local;
         settings.localSocketUrl = "ws://127.0.0.1:9/game";
         setClientSettings(settings);
-        services().webSockets.install<FakeClient>(connections);
         assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/core"));
         assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/common"));
         world().setSceneSource([](std::string_view name) {
@@ -143,7 +89,9 @@ public:
         return captions;
     }
 
-    std::vector<FakeConnection*> connections;
+    FakeServer fakeServer;
+    /// Every connection the client made, oldest first.
+    std::vector<FakeConnection*>& connections = fakeServer.connections;
 };
 
 } // namespace orvex::testing
