@@ -1,6 +1,7 @@
 #include "platform/SdlRenderDevice.h"
 
 #include "engine/base/Log.h"
+#include "engine/draw/ClipTriangles.h"
 #include "engine/draw/Image.h"
 
 #include <SDL2/SDL.h>
@@ -64,6 +65,8 @@ void cut(const DeviceVertex& a, const DeviceVertex& b, const DeviceVertex& c, st
 struct SdlRenderDevice::Textures {
     std::unordered_map<TextureId, SDL_Texture*> byId;
     TextureId last = 0;
+    // Room for the triangles of one call as they are cut, kept between calls.
+    std::vector<DeviceVertex> clipped, pieces;
 };
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : target(renderer), textures(std::make_unique<Textures>()) {}
@@ -150,32 +153,38 @@ void SdlRenderDevice::draw(const DrawCall& call) {
     if (texture)
         SDL_SetTextureBlendMode(texture, blend);
     SDL_SetRenderDrawBlendMode(target, blend);
+    // The triangles are cut to the clip and the output here, so that SDL gets none that reach past them.
+    const auto [width, height] = outputSize();
+    ClipBox box{0, 0, float(width), float(height)};
     if (call.clip) {
-        const SDL_Rect clip{call.clip->x, call.clip->y, call.clip->width, call.clip->height};
-        SDL_RenderSetClipRect(target, &clip);
-    } else {
-        SDL_RenderSetClipRect(target, nullptr);
+        box.left = std::max(box.left, float(call.clip->x));
+        box.top = std::max(box.top, float(call.clip->y));
+        box.right = std::min(box.right, float(call.clip->x + call.clip->width));
+        box.bottom = std::min(box.bottom, float(call.clip->y + call.clip->height));
     }
-    std::span<const DeviceVertex> vertices = call.vertices;
-    std::span<const int> indices = call.indices;
-    const auto large = [&](std::size_t i) {
-        const DeviceVertex &a = vertices[std::size_t(indices[i])], &b = vertices[std::size_t(indices[i + 1])],
-                           &c = vertices[std::size_t(indices[i + 2])];
-        return std::max({lengthSquared(a, b), lengthSquared(b, c), lengthSquared(c, a)}) > longestEdge * longestEdge;
-    };
-    std::vector<DeviceVertex> pieces;
+    if (box.right <= box.left || box.bottom <= box.top)
+        return;
+    SDL_RenderSetClipRect(target, nullptr);
+    std::vector<DeviceVertex>& clipped = textures->clipped;
+    clipped.clear();
+    clipTriangles(call.vertices, call.indices, box, clipped);
+    if (clipped.empty())
+        return;
+    std::span<const DeviceVertex> vertices = clipped;
     bool cutting = false;
-    for (std::size_t i = 0; i + 2 < indices.size() && !cutting; i += 3)
-        cutting = large(i);
+    for (std::size_t i = 0; i + 2 < vertices.size() && !cutting; i += 3)
+        cutting =
+            std::max({lengthSquared(vertices[i], vertices[i + 1]), lengthSquared(vertices[i + 1], vertices[i + 2]),
+                      lengthSquared(vertices[i + 2], vertices[i])}) > longestEdge * longestEdge;
     if (cutting) {
-        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-            cut(vertices[std::size_t(indices[i])], vertices[std::size_t(indices[i + 1])],
-                vertices[std::size_t(indices[i + 2])], pieces);
+        std::vector<DeviceVertex>& pieces = textures->pieces;
+        pieces.clear();
+        for (std::size_t i = 0; i + 2 < vertices.size(); i += 3)
+            cut(vertices[i], vertices[i + 1], vertices[i + 2], pieces);
         vertices = pieces;
-        indices = {};
     }
     if (SDL_RenderGeometry(target, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()), int(vertices.size()),
-                           indices.empty() ? nullptr : indices.data(), int(indices.size())) != 0)
+                           nullptr, 0) != 0)
         logError("Cannot draw: {}", SDL_GetError());
 }
 

@@ -35,11 +35,6 @@ Node& instantiate(SceneFiles& scenes, std::string_view name, Node& parent) {
 }
 
 TEST_F(TableShot, DrawsATableWithDealtCards) {
-#if defined(__SANITIZE_ADDRESS__)
-    // Under the address sanitizer SDL's software renderer faults inside its triangle drawing on this scene; the
-    // optimized run checks the picture.
-    GTEST_SKIP() << "SDL's software renderer faults on this scene under the address sanitizer";
-#endif
     ASSERT_NO_FATAL_FAILURE(testing::mountPackedBundles({"core", "table"}));
     UserInfo::Instance().setUsername("nguoichoi1");
     UserInfo::Instance().setFullname("Minh Anh");
