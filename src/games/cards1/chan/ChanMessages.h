@@ -7,10 +7,12 @@
 
 #include "net/ids/GameConfig.h"
 #include "net/message/KxMessage.h"
+#include "table/model/CardInfo.h"
 
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace orvex {
 
@@ -181,6 +183,13 @@ struct mJoinTableACK {
         TAG_TOURNAMENT_MAX_GAME = 144,
     };
 };
+
+/// The cards of a vector of Chắn codes, of that type, each with its place in the list as its id; codes outside
+/// 0..29 are left out. Nothing when the value is no vector.
+[[nodiscard]] std::vector<CardInfo> readCards(const KxValue& codes, std::int32_t type = 0);
+
+/// A copy of a received message to hold until later (a pick or a chance that came too early).
+[[nodiscard]] KxMessagePtr keepMessage(const KxMessage& message);
 
 // --- The requests, each one expression ---
 
