@@ -79,11 +79,13 @@ protected:
     std::int32_t _counterReceiveEnough = 0;
     std::int32_t currentStartDeal = 0;
 
+    /// A new view of the card template, hidden, in the pool and among the reset elements.
+    CardView& addToPool();
+
 private:
     Routine runAfter(float seconds, std::function<void()> action);
     [[nodiscard]] bool inMatch(std::int32_t seat) const;
     [[nodiscard]] std::int32_t fullInMatch() const;
-    CardView& addToPool();
 
     std::vector<RoutineHandle> pendingSteps;
     /// Bumped by each deal and each match, so that steps and flights of an earlier deal do nothing.

@@ -8,7 +8,7 @@ void addAreas(Area& area) {
     addBundles(area);
     addAccount(area);
     // Each table game with a script of its own adds it here.
-    addTables(area, {samlocScript(area)});
+    addTables(area, {samlocScript(area), chanScript(area)});
     addLobbyBoxes(area);
     addLobbyGames(area);
 }

@@ -78,5 +78,7 @@ void endMatch(Area& area, HostTable& table, double seconds);
 
 /// Sâm lốc's script.
 [[nodiscard]] TableScript samlocScript(Area& area);
+/// Chắn's script.
+[[nodiscard]] TableScript chanScript(Area& area);
 
 } // namespace orvex::sandbox
