@@ -82,7 +82,6 @@ App::App(const AppOptions& options) {
             logInfo("No sound: {}", why);
         }
     }
-    setGlyphSource(SdlGlyphSource::withSystemFonts());
     setPictureCodec(std::make_shared<SdlPictureCodec>());
 
     // The bundles that ship with the program sit beside its folder; the rest come through the download cache.
@@ -92,6 +91,7 @@ App::App(const AppOptions& options) {
         shipped = std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "shipped";
     }
     setReadOnlyDataFolder(shipped);
+    setGlyphSource(SdlGlyphSource::withFonts(shipped / "fonts"));
     auto& scenes = runLocal<Scenes>();
     scenes.files = std::make_unique<SceneFiles>(assets());
     // What a bundle brings becomes usable as it mounts: its pictures, its sounds, its templates.
