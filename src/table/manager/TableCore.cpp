@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/widgets/Label.h"
 #include "framework/core/NmEventManager.h"
 #include "framework/util/StringUtils.h"
@@ -19,6 +20,7 @@
 #include "table/model/Cells.h"
 #include "table/seats/CardSeat.h"
 #include "table/seats/SeatView.h"
+#include "table/social/chat/BoxMessCount.h"
 #include "table/social/chat/LayerChatComon.h"
 #include "table/social/join/BoxAskJoin.h"
 #include "table/social/player/BoxPlayerInfo.h"
@@ -76,7 +78,8 @@ void TableCore::describe(Type<TableCore>& type) {
         .action("btnBack", &TableCore::btnBack)
         .action("proressJoinGame", &TableCore::proressJoinGame)
         .action("progressStandUp", &TableCore::progressStandUp)
-        .action("progressReady", &TableCore::progressReady);
+        .action("progressReady", &TableCore::progressReady)
+        .action("OnShowChat", &TableCore::OnShowChat);
 }
 
 TableCore::~TableCore() {
@@ -402,6 +405,16 @@ void TableCore::showBoxInfo(const std::string& userName, bool isHost) {
     else
         _boxPlayerInfo->node().setActive(true);
     _boxPlayerInfo->onLoadInfo(userName, isHost);
+}
+
+void TableCore::OnShowChat() {
+    LayerChatComon* layer = LayerChatComon::InstanceRaw();
+    if (!layer)
+        return;
+    layer->toggle();
+    if (layer->node().activeSelf())
+        if (BoxMessCount* badge = world().findObject<BoxMessCount>())
+            badge->refresh();
 }
 
 bool TableCore::hostRights() const {

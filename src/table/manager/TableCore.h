@@ -116,6 +116,8 @@ public:
     void onShowThrowItem(const UserGameInfo& record, bool isHost, const Node& seat);
     /// Shows the player pop-up and fills it for `userName`.
     void showBoxInfo(const std::string& userName, bool isHost);
+    /// The chat button: opens the chat layer (its unread count back to 0), or closes it.
+    void OnShowChat();
     /// The kick right a seat hands to the pop-up: the own player sits, hosts, and the table waits for a match.
     [[nodiscard]] virtual bool hostRights() const;
 

@@ -93,8 +93,8 @@ void LayerChatComon::executechatNotify(const KxMessage& message) {
         addLine(ChatInfo(name, cells::text(message.getAt(mChatBaseNTF::CONTENT))));
 }
 
-void LayerChatComon::progressSendChat(Ref<Input> field) {
-    Input* from = field ? field.get() : input.get();
+void LayerChatComon::progressSendChat() {
+    Input* from = input.get();
     if (!from)
         return;
     const std::string text = SupportScripts::ConvertChat(from->value());

@@ -26,8 +26,9 @@ public:
     void OnLoadHistoryChat(const KxValue& lines);
     /// One incoming line, while the layer is open.
     void executechatNotify(const KxMessage& message);
-    /// The send button: the input's text, unless blank; the layer closes after it while a game is current.
-    void progressSendChat(Ref<Input> field);
+    /// The send button and the input's submit key: the input's text, unless blank; the layer closes after it while
+    /// a game is current.
+    void progressSendChat();
     /// A quick phrase is sent at once; the layer stays open.
     void progressQuickChat(Ref<DataItem> phrase);
     /// Appends the emoticon's code ("#07") to the input; nothing is sent.
