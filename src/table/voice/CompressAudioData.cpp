@@ -47,12 +47,19 @@ std::shared_ptr<Codec> codec() {
     return made;
 }
 
-/// Bits of a stream, freed on every path.
+/// Bits of a stream in a buffer of ours, large enough for a whole chunk (the codec's own holds 2,000 bytes).
 struct Bits {
-    Bits() { speex_bits_init(&bits); }
+    explicit Bits(std::size_t bytes) : buffer(std::max<std::size_t>(bytes, 64)) {
+        speex_bits_init_buffer(&bits, buffer.data(), int(buffer.size()));
+    }
+    /// Reads the stream of a copy of `data`.
+    explicit Bits(std::span<const std::uint8_t> data) : buffer(data.begin(), data.end()) {
+        speex_bits_set_bit_buffer(&bits, buffer.data(), int(buffer.size()));
+    }
     ~Bits() { speex_bits_destroy(&bits); }
     Bits(const Bits&) = delete;
     Bits& operator=(const Bits&) = delete;
+    std::vector<char> buffer;
     SpeexBits bits;
 };
 
@@ -82,12 +89,12 @@ std::vector<std::uint8_t> CompressAudioData::encodeNow(std::span<const float> sa
     const std::size_t frames = samples.size() / frame;
     std::vector<std::int16_t> pcm(frames * frame);
     ToShortArray(samples.first(pcm.size()), pcm);
-    Bits stream;
+    // Two bytes a sample is more than the codec ever writes.
+    Bits stream(pcm.size() * 2);
     const std::lock_guard lock(shared->encoding);
     for (std::size_t k = 0; k < frames; ++k)
         speex_encode_int(shared->encoder, pcm.data() + k * frame, &stream.bits);
-    // Two bytes a sample is more than the codec ever writes.
-    std::vector<std::uint8_t> bytes(std::max<std::size_t>(pcm.size() * 2, 16));
+    std::vector<std::uint8_t> bytes(stream.buffer.size());
     const int written = speex_bits_write(&stream.bits, reinterpret_cast<char*>(bytes.data()), int(bytes.size()));
     bytes.resize(std::size_t(std::max(written, 0)));
     return bytes;
@@ -99,8 +106,7 @@ std::optional<std::vector<float>> CompressAudioData::decodeNow(std::span<const s
     const std::shared_ptr<Codec> shared = codec();
     const std::size_t frame = std::size_t(shared->decoderFrame);
     std::vector<std::int16_t> pcm;
-    Bits stream;
-    speex_bits_read_from(&stream.bits, const_cast<char*>(reinterpret_cast<const char*>(data.data())), int(data.size()));
+    Bits stream(data);
     const std::lock_guard lock(shared->decoding);
     std::vector<std::int16_t> one(frame);
     // A frame needs more than a few bits; what trails the last one is padding.
