@@ -11,10 +11,10 @@
 #include "net/connection/ConnectManager.h"
 #include "net/connection/Dispatcher.h"
 #include "net/ids/TableMessages.h"
+#include "net/message/Cells.h"
 #include "net/message/Request.h"
 #include "net/session/SupportScripts.h"
 #include "shell/overlay/TopLayer.h"
-#include "table/model/Cells.h"
 #include "table/voice/CompressAudioData.h"
 #include "ui/sound/SoundManager.h"
 

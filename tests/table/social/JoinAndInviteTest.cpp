@@ -2,8 +2,8 @@
 
 #include "net/ids/MainMessages.h"
 #include "net/ids/TableMessages.h"
-#include "table/social/invite/BoxInviteScripts.h"
-#include "table/social/invite/BoxSendInviteScripts.h"
+#include "shell/invite/BoxInviteScripts.h"
+#include "shell/invite/BoxSendInviteScripts.h"
 #include "table/social/join/BoxAskJoin.h"
 #include "ui/widgets/UIElement.h"
 

@@ -3,8 +3,8 @@
 #include "engine/core/Node.h"
 #include "engine/types/Type.h"
 #include "net/ids/TableMessages.h"
+#include "net/message/Cells.h"
 #include "net/session/UserInfo.h"
-#include "table/model/Cells.h"
 #include "table/social/chat/LayerChatComon.h"
 
 namespace orvex {

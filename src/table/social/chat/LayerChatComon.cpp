@@ -7,10 +7,10 @@
 #include "engine/widgets/Widget.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/TableMessages.h"
+#include "net/message/Cells.h"
 #include "net/message/Request.h"
 #include "net/session/SupportScripts.h"
 #include "net/session/UserInfo.h"
-#include "table/model/Cells.h"
 #include "table/social/chat/BoxQuickChat.h"
 
 #include <fmt/core.h>

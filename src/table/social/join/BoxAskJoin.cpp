@@ -5,9 +5,9 @@
 #include "engine/widgets/ScrollView.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/TableMessages.h"
+#include "net/message/Cells.h"
 #include "net/message/Request.h"
 #include "shell/overlay/TopLayer.h"
-#include "table/model/Cells.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 /// them sit. The badge counts the waiting requests; the host's box lists them, each with accept and reject. A row
 /// leaves the list at once when either is tapped, without waiting for the server; reopening the box asks again.
 
+#include "shell/invite/PlayerRow.h"
 #include "table/social/CountBadge.h"
-#include "table/social/PlayerRow.h"
 
 #include <cstdint>
 

@@ -7,10 +7,10 @@
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
 #include "net/ids/TableMessages.h"
+#include "net/message/Cells.h"
 #include "net/message/Request.h"
 #include "net/session/UserInfo.h"
 #include "shell/avatars/AvatarLoader.h"
-#include "table/model/Cells.h"
 #include "ui/widgets/UIElement.h"
 
 namespace orvex {

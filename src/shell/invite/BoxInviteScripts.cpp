@@ -1,14 +1,13 @@
-#include "table/social/invite/BoxInviteScripts.h"
+#include "shell/invite/BoxInviteScripts.h"
 
 #include "engine/core/Node.h"
 #include "engine/widgets/Label.h"
 #include "framework/util/StringUtils.h"
 #include "net/ids/MainMessages.h"
+#include "net/message/Cells.h"
 #include "net/session/SupportScripts.h"
 #include "shell/avatars/AvatarLoader.h"
 #include "shell/overlay/TopLayer.h"
-#include "table/join/TableJoin.h"
-#include "table/model/Cells.h"
 #include "ui/widgets/UIElement.h"
 
 namespace orvex {
@@ -85,7 +84,8 @@ void BoxInviteScripts::onLoadInvite() {
 void BoxInviteScripts::onJoinTable(std::string /*ignored*/) {
     _lstInvite.clear();
     close();
-    tableJoin().JoinGame(_nTableID, _nGameID);
+    if (const auto& join = shellHooks().joinGame)
+        join(_nTableID, _nGameID);
 }
 
 void BoxInviteScripts::onDeclineJoin(std::string /*ignored*/) {

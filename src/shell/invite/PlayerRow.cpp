@@ -1,4 +1,4 @@
-#include "table/social/PlayerRow.h"
+#include "shell/invite/PlayerRow.h"
 
 #include "engine/core/Node.h"
 #include "engine/types/Type.h"
@@ -6,8 +6,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "framework/util/StringUtils.h"
 #include "net/ids/MainMessages.h"
+#include "net/message/Cells.h"
 #include "shell/avatars/AvatarLoader.h"
-#include "table/model/Cells.h"
 
 #include <algorithm>
 

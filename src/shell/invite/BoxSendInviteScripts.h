@@ -3,7 +3,7 @@
 /// finds in the area; a tap on one invites that player (once per listing). The history box has no source and
 /// shows an empty list. Both boxes sit on the overlay, so they outlive table scenes.
 
-#include "table/social/PlayerRow.h"
+#include "shell/invite/PlayerRow.h"
 
 namespace orvex {
 

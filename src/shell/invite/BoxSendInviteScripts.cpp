@@ -1,4 +1,4 @@
-#include "table/social/invite/BoxSendInviteScripts.h"
+#include "shell/invite/BoxSendInviteScripts.h"
 
 #include "engine/core/Node.h"
 #include "engine/types/Type.h"
