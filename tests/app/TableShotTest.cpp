@@ -40,7 +40,7 @@ TEST_F(TableShot, DrawsATableWithDealtCards) {
     // optimized run checks the picture.
     GTEST_SKIP() << "SDL's software renderer faults on this scene under the address sanitizer";
 #endif
-    ASSERT_NO_FATAL_FAILURE(testing::mountPackedBundles({"core", "table"}));
+    ASSERT_NO_FATAL_FAILURE(testing::mountPackedBundles({"core", "comon_card"}));
     UserInfo::Instance().setUsername("nguoichoi1");
     UserInfo::Instance().setFullname("Minh Anh");
     UserInfo::Instance().setGameId(8);

@@ -22,7 +22,8 @@ public:
     /// Also empties the hand and the record's cards.
     void refreshNewMatch() override;
 
-    [[nodiscard]] bool isFullCard() const { return std::int32_t(_cardItems.size()) >= fullQuantityCard; }
+    /// Whether the hand holds `fullQuantityCard` views; a game may count otherwise.
+    [[nodiscard]] virtual bool isFullCard() const { return std::int32_t(_cardItems.size()) >= fullQuantityCard; }
     /// The fan: `fullQuantityCard` points centred on 0, `DistanceCard` apart.
     [[nodiscard]] virtual std::vector<Vec3> getSortPoint() const;
     /// Where the card at that place of the hand is dealt to, in world space.
