@@ -20,7 +20,7 @@ namespace orvex::testing {
 class SocialFixture : public OverlayFixture {
 public:
     SocialFixture() {
-        assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/table"));
+        assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/comon_card"));
         UserInfo::Instance().setUsername("nguoichoi1");
         UserInfo::Instance().setFullname("Minh Anh");
         UserInfo::Instance().setGameId(8);
