@@ -107,10 +107,8 @@ TEST_F(Chat, EmoticonsAddTheirCodeAndAPhraseGoesAtOnce) {
     history({});
     chat->toggle();
     input().setValue("hi");
-    for (std::int32_t code : {3, 12}) {
-        DataItem emoticon{std::any(code)};
-        chat->chatEmo(&emoticon);
-    }
+    for (std::int32_t code : {3, 12})
+        chat->chatEmo(code);
     EXPECT_EQ(input().value(), "hi#03#12");
     EXPECT_TRUE(sentOf(base + GameBaseMsg::CHAT_REQ).empty());
 

@@ -117,11 +117,9 @@ void LayerChatComon::progressQuickChat(Ref<DataItem> phrase) {
         send(text);
 }
 
-void LayerChatComon::chatEmo(Ref<DataItem> number) {
-    const auto* code = number ? number->as<std::int32_t>() : nullptr;
-    if (!code || !input)
-        return;
-    input->setValue(input->value() + emoCode(*code));
+void LayerChatComon::chatEmo(std::int32_t number) {
+    if (input && number >= 1)
+        input->setValue(input->value() + emoCode(number));
 }
 
 void LayerChatComon::toggle() {

@@ -32,7 +32,7 @@ public:
     /// A quick phrase is sent at once; the layer stays open.
     void progressQuickChat(Ref<DataItem> phrase);
     /// Appends the emoticon's code ("#07") to the input; nothing is sent.
-    void chatEmo(Ref<DataItem> number);
+    void chatEmo(std::int32_t number);
     /// Shows or hides the layer (the table's chat button and the layer's close button).
     void toggle();
 
