@@ -87,8 +87,11 @@ bool SamlocAvatar::isMainPlayer() const {
 void SamlocAvatar::setRecord(std::shared_ptr<UserGameInfo> record) {
     BoxAvatarGameCard::setRecord(std::move(record));
     if (!_record) {
+        // The cards of a player who left go back to the pool, even in the middle of a deal.
         for (CardView* view : cards())
             view->node().setActive(false);
+        clearHand();
+        effectCard = 0;
         show(layer1la, false);
         show(_skipturn, false);
         for (const Ref<Node>& mark : baoSamsate)
