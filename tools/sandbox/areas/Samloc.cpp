@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace orvex::sandbox {
 namespace {
@@ -19,8 +20,8 @@ using namespace SamLocGame;
 constexpr std::int64_t turnSeconds = 20;
 constexpr std::int64_t samSeconds = 6;
 constexpr std::int64_t resultSeconds = 5;
-/// The eighth table of each room deals the four twos to the first client in the match: an instant win.
-constexpr std::int64_t instantWinTable = 8;
+/// The fifth table of each room deals the four twos to the first client in the match: an instant win.
+constexpr std::int64_t instantWinTable = 5;
 
 /// The play of one table's match.
 struct SamMatch {
@@ -239,11 +240,17 @@ private:
         for (const std::int64_t two : {1, 14, 27, 40}) {
             if (std::count(lucky->cards.begin(), lucky->cards.end(), two))
                 continue;
+            const auto plain = std::find_if(lucky->cards.begin(), lucky->cards.end(),
+                                            [](std::int64_t card) { return card % 13 != 1; });
+            if (plain == lucky->cards.end())
+                return;
+            // From another hand the two changes places with the plain card; from the rest of the deck it replaces it.
+            std::int64_t given = *plain;
+            *plain = two;
             for (HostSeat& other : table.seats)
                 if (&other != lucky)
                     if (auto found = std::find(other.cards.begin(), other.cards.end(), two); found != other.cards.end())
-                        std::swap(*found, *std::find_if(lucky->cards.begin(), lucky->cards.end(),
-                                                        [](std::int64_t card) { return card % 13 != 1; }));
+                        std::exchange(*found, given);
         }
     }
 
