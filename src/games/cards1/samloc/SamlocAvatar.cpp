@@ -67,6 +67,7 @@ void SamlocAvatar::describe(Type<SamlocAvatar>& type) {
         .field("matrixLayerStatus", &SamlocAvatar::matrixLayerStatus)
         .field("matrixLayerStatusDisable", &SamlocAvatar::matrixLayerStatusDisable)
         .field("resultDistance", &SamlocAvatar::resultDistance)
+        .field("resultAnchor", &SamlocAvatar::resultAnchor)
         .field("otherCardScale", &SamlocAvatar::otherCardScale);
 }
 
@@ -141,6 +142,17 @@ std::vector<Vec3> SamlocAvatar::getSortPoint() const {
         points.emplace_back(step.x * offset, step.y * offset, 0);
     }
     return points;
+}
+
+void SamlocAvatar::resortCard(bool immediately) {
+    if (isMainPlayer() || CurrentState() != SamlocState::END_GAME || !resultAnchor) {
+        BoxAvatarGameCard::resortCard(immediately);
+        return;
+    }
+    const Ref<Node> pile = _anchorSortObject;
+    _anchorSortObject = resultAnchor;
+    BoxAvatarGameCard::resortCard(immediately);
+    _anchorSortObject = pile;
 }
 
 void SamlocAvatar::resortCardArray(bool /*immediately*/) {

@@ -197,7 +197,7 @@ TEST_F(SamlocTable, AWholeMatchRunsThroughTheRingAndBackToWaiting) {
     // Bình's remaining cards face up, the own result and its reason.
     ASSERT_EQ(seat(1).cardItems().size(), 2u);
     EXPECT_TRUE(seat(1).cardItems()[0]->isOpen);
-    EXPECT_TRUE(shownInTable("seat0/filled/win"));
+    EXPECT_TRUE(shownInTable("seat0/win"));
     EXPECT_TRUE(shownInTable("seat0/reason"));
     wait(5);
     EXPECT_EQ(state(), WAIT_START);
