@@ -67,6 +67,7 @@ void SamlocAvatar::describe(Type<SamlocAvatar>& type) {
         .field("matrixLayerStatus", &SamlocAvatar::matrixLayerStatus)
         .field("matrixLayerStatusDisable", &SamlocAvatar::matrixLayerStatusDisable)
         .field("resultDistance", &SamlocAvatar::resultDistance)
+        .field("resultAnchor", &SamlocAvatar::resultAnchor)
         .field("otherCardScale", &SamlocAvatar::otherCardScale);
 }
 
@@ -87,8 +88,11 @@ bool SamlocAvatar::isMainPlayer() const {
 void SamlocAvatar::setRecord(std::shared_ptr<UserGameInfo> record) {
     BoxAvatarGameCard::setRecord(std::move(record));
     if (!_record) {
+        // The cards of a player who left go back to the pool, even in the middle of a deal.
         for (CardView* view : cards())
             view->node().setActive(false);
+        clearHand();
+        effectCard = 0;
         show(layer1la, false);
         show(_skipturn, false);
         for (const Ref<Node>& mark : baoSamsate)
@@ -138,6 +142,17 @@ std::vector<Vec3> SamlocAvatar::getSortPoint() const {
         points.emplace_back(step.x * offset, step.y * offset, 0);
     }
     return points;
+}
+
+void SamlocAvatar::resortCard(bool immediately) {
+    if (isMainPlayer() || CurrentState() != SamlocState::END_GAME || !resultAnchor) {
+        BoxAvatarGameCard::resortCard(immediately);
+        return;
+    }
+    const Ref<Node> pile = _anchorSortObject;
+    _anchorSortObject = resultAnchor;
+    BoxAvatarGameCard::resortCard(immediately);
+    _anchorSortObject = pile;
 }
 
 void SamlocAvatar::resortCardArray(bool /*immediately*/) {
