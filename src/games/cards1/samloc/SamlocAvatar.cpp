@@ -551,7 +551,7 @@ void SamlocAvatar::refreshNewMatch() {
         player->left1Card = false;
         player->skipTurn = false;
         player->stateSam = StateSam::NORMAL;
-        setIsReady(false);
+        // Ready stays as the server last said: the match's start clears it, and the waiting table's notices set it.
         updateUI();
     }
     showCount();

@@ -156,8 +156,10 @@ TEST_F(SamlocTable, ASnapshotInPlayDealsAtOnceAndShowsTheTurnAndTheDesk) {
 }
 
 TEST_F(SamlocTable, AWholeMatchRunsThroughTheRingAndBackToWaiting) {
-    open(snapshot(END_GAME));
+    open(snapshot(END_GAME, {{mJoinTableBaseACK::LIST_PLAYER_ALREADY, rows({{str("binh88"), num(1)}})}}));
     EXPECT_EQ(state(), WAIT_START);
+    EXPECT_TRUE(shownInTable("seat1/filled/ready"));
+    EXPECT_FALSE(shownInTable("seat2/filled/ready"));
     startMatch();
     EXPECT_EQ(state(), DEAL_CARD);
     dealt();
@@ -267,6 +269,19 @@ TEST_F(SamlocTable, APlayerWhoLeavesInTheDealNeitherHoldsItUpNorKeepsItsCards) {
             EXPECT_TRUE(place->cards().empty());
         }
     }
+}
+
+TEST_F(SamlocTable, TakingASeatKeepsTheOthersReady) {
+    auto watching = snapshot(WAIT_START, {{mJoinTableBaseACK::LIST_PLAYER_ALREADY, rows({{str("binh88"), num(1)}})}});
+    watching->setAt(FieldTag::at(mJoinTableBaseACK::LIST_PLAYER_INFO),
+                    rows({{str("binh88"), str("Bình"), num(2), num(80000), num(2), num(1), str("")}}));
+    open(watching);
+    ASSERT_TRUE(shownInTable("sit"));
+    arrives(notice(base + GameBaseMsg::JOIN_GAME_ACK, {{0, num(0)}, {mJoinGameBaseACK::POSITION, num(1)}}));
+    ASSERT_NE(table().ownSeat(), nullptr);
+    EXPECT_TRUE(table().seatOf("binh88")->IsReady());
+    EXPECT_TRUE(shownInTable("seat1/filled/ready"));
+    EXPECT_TRUE(shownInTable("waiting/ready"));
 }
 
 TEST_F(SamlocTable, ARefusedReadyOrStandUpLeavesTheSeatAsItWas) {
