@@ -104,8 +104,10 @@ TEST_F(SamlocTable, PlaysAWholeMatchOfPutsAndSkipsToThePayment) {
 }
 
 TEST_F(SamlocTable, RefusesMovesOutOfTurnOrOfCardsNotHeld) {
-    const Message* start = client.last(START_GAME_NTF);
-    ASSERT_TRUE(start);
+    ASSERT_TRUE(client.last(START_GAME_NTF));
+    // A copy: the client's record grows, and a pointer into it would not last.
+    const Message started = *client.last(START_GAME_NTF);
+    const Message* start = &started;
     sandbox.message(Message{NOTICE_SAM_REQ, {{mNoticeSamREQ::IS_NOTICE_SAM, 1}}}, client);
     const Message* begin = client.last(END_NOTICE_SAM_STATE_NTF);
     ASSERT_TRUE(begin) << "a declarer ends the question";

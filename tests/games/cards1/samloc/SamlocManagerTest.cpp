@@ -184,6 +184,15 @@ TEST_F(SamlocTable, AWholeMatchRunsThroughTheRingAndBackToWaiting) {
     EXPECT_EQ(table().deskViews().size(), 2u);
     EXPECT_EQ(seat(1).cards().size(), 8u);
     EXPECT_TRUE(shownInTable("play/mine"));
+    // Hùng's put makes him pay: his balance changes and the amount flashes by his seat; the own seat is untouched.
+    arrives(notice(PUT_CARD_NTF, {{mPutCardNTF::USERNAME, str("hungvn")},
+                                  {mPutCardNTF::LIST_CARD_SET, codes({8})},
+                                  {mPutCardNTF::LIST_PURCHASE, rows({{str("hungvn"), num(-3000), num(637000)}})},
+                                  {mPutCardNTF::NEXT_USERNAME, str("nguoichoi1")},
+                                  {mPutCardNTF::NEXT_ACT_ID, num(8)}}));
+    EXPECT_EQ(seat(2).Money(), 637000);
+    EXPECT_TRUE(shownInTable("amounts2/loss"));
+    EXPECT_EQ(seat(0).Money(), 250000);
     // Hùng skips, and the next skip clears the desk for a free lead.
     arrives(notice(SKIP_NTF, {{mSkipNTF::USERNAME, str("hungvn")},
                               {mSkipNTF::NEXT_USERNAME, str("nguoichoi1")},
