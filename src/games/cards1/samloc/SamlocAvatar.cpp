@@ -333,20 +333,19 @@ void SamlocAvatar::updateTurn() {
 }
 
 void SamlocAvatar::baoSam(const std::string& name) {
-    const auto player = info();
-    if (name.empty() || !player)
-        return;
-    if (name == player->UserName)
-        player->stateSam = StateSam::BAOSAM;
-    updateUIbaoSam();
+    answerSam(name, StateSam::BAOSAM);
 }
 
 void SamlocAvatar::skipSam(const std::string& name) {
+    answerSam(name, StateSam::SKIPSAM);
+}
+
+void SamlocAvatar::answerSam(const std::string& name, StateSam answer) {
     const auto player = info();
     if (name.empty() || !player)
         return;
     if (name == player->UserName)
-        player->stateSam = StateSam::SKIPSAM;
+        player->stateSam = answer;
     updateUIbaoSam();
 }
 
@@ -551,7 +550,7 @@ void SamlocAvatar::refreshNewMatch() {
         player->left1Card = false;
         player->skipTurn = false;
         player->stateSam = StateSam::NORMAL;
-        setIsReady(false);
+        // Ready stays as the server last said: the match's start clears it, and the waiting table's notices set it.
         updateUI();
     }
     showCount();

@@ -128,6 +128,7 @@ protected:
 
 private:
     void showCount();
+    void answerSam(const std::string& name, StateSam answer);
     void flashLabel(const Ref<Label>& label, std::int64_t amount);
     Routine revealLater();
     Routine hideLater(Ref<Label> label);
