@@ -100,6 +100,8 @@ void BoxChiTietScripts::describe(Type<BoxChiTietScripts>& type) {
         .field("lbTextMD5", &BoxChiTietScripts::lbTextMD5)
         .field("lbTextResultMD5", &BoxChiTietScripts::lbTextResultMD5)
         .field("dicePictures", &BoxChiTietScripts::dicePictures)
+        .field("md5Rows", &BoxChiTietScripts::md5Rows)
+        .field("jackpotButton", &BoxChiTietScripts::jackpotButton)
         .action("OnNeverChange", &BoxChiTietScripts::OnNeverChange)
         .action("OnCopyMd5", &BoxChiTietScripts::OnCopyMd5)
         .action("closeBox", &BoxChiTietScripts::closeBox);
@@ -142,6 +144,10 @@ void BoxChiTietScripts::progressLoadInfo(std::int64_t match) {
 
 void BoxChiTietScripts::onEnable() {
     BaseBox::onEnable();
+    if (md5Rows)
+        md5Rows->setActive(TypeSicbo == MD5);
+    if (jackpotButton)
+        jackpotButton->setActive(TypeSicbo == NORMAL);
     executeInfos({});
 }
 
@@ -198,6 +204,9 @@ void BoxChiTietScripts::onDetails(const KxMessage& msg) {
         for (const auto& [input, text] : {std::pair{&lbTextMD5, &strMD5}, {&lbTextResultMD5, &strResult}})
             if (*input) {
                 (*input)->setValueSilently(*text);
+                // Shown to be read and copied, never edited.
+                if (Collider* box = (*input)->node().get<Collider>())
+                    box->setEnabled(false);
             }
     } else {
         put(lbBackTai, StringUtils::convertMoneyAndAddText(cells::number(msg.getAt(T::TOTAL_RETURN_TAI))));

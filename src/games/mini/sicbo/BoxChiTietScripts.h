@@ -53,6 +53,8 @@ public:
     Ref<Node> SprTai, SprXiu;
     Ref<Label> lbTotalTai, lbTotalXiu, lbBackTai, lbBackXiu, lbPlayerTai, lbPlayerXiu;
     Ref<Input> lbTextMD5, lbTextResultMD5;
+    /// Shown by variant: the digest rows at the MD5 table, the jackpot button at the others.
+    Ref<Node> md5Rows, jackpotButton;
     std::vector<std::string> dicePictures;
 
 protected:

@@ -71,6 +71,11 @@ void BoxShowTime::onMessage(const KxMessagePtr& message) {
 }
 
 void BoxShowTime::update() {
+    // The icon turns half a turn every tenth of a second while it shows, as the dice in the bowl do.
+    if (IconSicbo2->activeSelf()) {
+        const Vec3 turn = IconSicbo2->localEulerAngles();
+        IconSicbo2->setLocalEulerAngles(Vec3(turn.x, turn.y, turn.z + 1800.0f * frameClock().deltaTime));
+    }
     if (_nState == BALANCE) {
         showCount(false);
         return;

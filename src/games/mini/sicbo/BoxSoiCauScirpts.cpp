@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/types/Type.h"
+#include "engine/widgets/Handlers.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "net/connection/ConnectManager.h"
@@ -44,6 +45,15 @@ void ItemSoiCau::setInfo(sicbo::ItemSoiCauInfo pInfo) {
     number->node().setActive(_info._nType == 0 || _info._nType == 1);
     number->setText(fmt::format("{}", _info._nPoint));
     number->setColor(_info._nType == 0 ? Color::rgb(0xffffff) : Color::rgb(0x1a0d12));
+}
+
+void HoldButtonDice::describe(Type<HoldButtonDice>& type) {
+    type.field("eventOnPress", &HoldButtonDice::eventOnPress).field("eventOnOut", &HoldButtonDice::eventOnOut);
+}
+ORVEX_TYPE(HoldButtonDice, Component);
+
+void HoldButtonDice::onPress(bool down, const PointerEvent&) {
+    runHandlers(down ? eventOnPress : eventOnOut, node());
 }
 
 SoiCauBoards soiCauBoards(const std::vector<sicbo::Dice>& throws) {

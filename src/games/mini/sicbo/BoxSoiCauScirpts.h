@@ -3,6 +3,8 @@
 /// result, then a chart of the totals of the last ten matches and a chart with one line per die. It asks the
 /// server for the results when it opens and again after every reveal; a hold button shows one die's line alone.
 
+#include "engine/input/Pointer.h"
+#include "engine/types/ActionCall.h"
 #include "games/mini/sicbo/SicboMessages.h"
 #include "games/mini/sicbo/SicboRules.h"
 #include "lists/BaseItem.h"
@@ -40,6 +42,17 @@ struct SoiCauBoards {
 };
 /// Fills the boards from throws (oldest first); the charts keep the last ten.
 [[nodiscard]] SoiCauBoards soiCauBoards(const std::vector<sicbo::Dice>& throws);
+
+/// A button held down to show one die's line: pressing raises `eventOnPress`, letting go `eventOnOut`.
+class HoldButtonDice : public Component, public PointerTarget {
+public:
+    static void describe(Type<HoldButtonDice>& type);
+
+    std::vector<ActionCall> eventOnPress, eventOnOut;
+
+protected:
+    void onPress(bool down, const PointerEvent& event) override;
+};
 
 class BoxSoiCauScirpts : public Component {
 public:

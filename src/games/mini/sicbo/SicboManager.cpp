@@ -154,6 +154,19 @@ void SicboManager::describe(Type<SicboManager>& type) {
         .field("effectTai", &SicboManager::effectTai)
         .field("effectXiu", &SicboManager::effectXiu)
         .field("LbMd5Result", &SicboManager::LbMd5Result)
+        .field("md5Bar", &SicboManager::md5Bar)
+        .field("jackpotBar", &SicboManager::jackpotBar)
+        .field("betHint", &SicboManager::betHint)
+        .field("boxRules", &SicboManager::boxRules)
+        .field("boxHistory", &SicboManager::boxHistory)
+        .field("boxJackpots", &SicboManager::boxJackpots)
+        .field("boxChat", &SicboManager::boxChat)
+        .field("jackpotButton", &SicboManager::jackpotButton)
+        .action("openRules", &SicboManager::openRules)
+        .action("openHistory", &SicboManager::openHistory)
+        .action("openJackpots", &SicboManager::openJackpots)
+        .action("openTrends", &SicboManager::openTrends)
+        .action("openChat", &SicboManager::openChat)
         .field("sourceShake", &SicboManager::sourceShake)
         .field("dicePictures", &SicboManager::dicePictures)
         .action("showGuide", &SicboManager::showGuide)
@@ -165,6 +178,7 @@ void SicboManager::describe(Type<SicboManager>& type) {
         .action("OnCopyMd5", &SicboManager::OnCopyMd5)
         .action("showBoxHistoryMatch", &SicboManager::showBoxHistoryMatch)
         .action("showBoxDetailBingo", &SicboManager::showBoxDetailBingo)
+        .action("showBoxHistoryBet", &SicboManager::showBoxHistoryBet)
         .action("showBoxDetailBingoFromDetailBox", &SicboManager::showBoxDetailBingoFromDetailBox)
         .action("resetBegin", &SicboManager::resetBegin)
         .action("progressSetResult", &SicboManager::progressSetResult)
@@ -189,6 +203,9 @@ void SicboManager::awake() {
     for (const Ref<SicboBtnNumber>& chip : betButtons)
         if (chip)
             chipTaps.push_back(chip->chosen.connect([this](Pos record) { betIndex(record); }));
+    setActive(md5Bar, typeSicbo == MD5);
+    setActive(jackpotBar, typeSicbo != MD5);
+    setActive(jackpotButton, typeSicbo != MD5);
     if (boxToast && !toastLabel)
         toastLabel = boxToast->getInChildren<Label>(true);
 }
@@ -251,6 +268,20 @@ void SicboManager::onDisable() {
         if (typeSicbo == MD5 && UserInfo::Instance().IsHaveMD5() == 1 && top->boxTimeMD5)
             top->boxTimeMD5->setActive(true);
     }
+}
+
+void SicboManager::openBox(const Ref<Node>& box) {
+    if (!box)
+        return;
+    if (UIElement* element = box->get<UIElement>())
+        element->show();
+    else
+        box->setActive(true);
+}
+
+void SicboManager::openTrends() {
+    if (trendBox)
+        openBox(Ref<Node>(&trendBox->node()));
 }
 
 void SicboManager::closeGame() {
@@ -738,10 +769,17 @@ void SicboManager::loadResults(std::vector<ShortResultSicbo> list) {
     for (std::size_t i = results.size(); i < resultViews.size(); ++i)
         if (resultViews[i])
             resultViews[i]->node().setActive(false);
-    if (isFirst) {
-        resultGrid->sendMessage("Reposition");
-        isFirst = false;
+    resultGrid->sendMessage("Reposition");
+    // After the first fill, the newest dot pops in as its result comes.
+    if (!isFirst && !results.empty() && resultViews[0]) {
+        Node& newest = resultViews[0]->node();
+        newest.setLocalScale(1.6f);
+        tweenTo([&newest] { return newest.localScale(); }, [&newest](Vec3 s) { newest.setLocalScale(s); }, Vec3(1),
+                0.35f)
+            ->setEase(Ease::OutBack)
+            .setTarget(newest);
     }
+    isFirst = false;
 }
 
 // --- The bet panel ---
@@ -765,6 +803,7 @@ void SicboManager::loadChips(std::vector<Pos> chips) {
 void SicboManager::activeBoxBetting(bool open) {
     boxBetting->setAlpha(open ? 1.0f : 0.0f);
     boxBetting->node().setActive(open);
+    setActive(betHint, !open);
     for (const Ref<SicboBtnNumber>& chip : betButtons)
         if (chip)
             chip->setEnable(open);
@@ -959,6 +998,13 @@ void SicboManager::showBoxHistoryMatch(Ref<DataItem> record) {
         return;
     if (const auto* entry = record->as<ShortResultSicbo>())
         boxChiTiet->showReal(*entry);
+}
+
+void SicboManager::showBoxHistoryBet(Ref<DataItem> record) {
+    if (!record || !boxChiTiet)
+        return;
+    if (const auto* entry = record->as<HistorySicboInfo>())
+        boxChiTiet->showBox(*entry);
 }
 
 void SicboManager::showBoxDetailBingo(Ref<DataItem> record) {

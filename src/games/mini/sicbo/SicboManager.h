@@ -80,11 +80,19 @@ public:
     void OnCopyMd5();
     void showBoxHistoryMatch(Ref<DataItem> record);
     void showBoxDetailBingo(Ref<DataItem> record);
+    /// A personal-history row's details button.
+    void showBoxHistoryBet(Ref<DataItem> record);
     void showBoxDetailBingoFromDetailBox();
     void resetBegin();
     /// Asks the server to fix the result of the match; nothing in the game is wired to it.
     void progressSetResult(std::int32_t gate);
     void closeGame();
+    /// The table's boxes, each from its button.
+    void openRules() { openBox(boxRules); }
+    void openHistory() { openBox(boxHistory); }
+    void openJackpots() { openBox(boxJackpots); }
+    void openTrends();
+    void openChat() { openBox(boxChat); }
 
     // --- The bet panel ---
 
@@ -149,6 +157,10 @@ public:
     Ref<Node> effectCount;
     Ref<Node> effectTai, effectXiu;
     Ref<Input> LbMd5Result;
+    /// The MD5 table shows the round's digest where the others show the jackpot; the hint shows while no gate is
+    /// chosen.
+    Ref<Node> md5Bar, jackpotBar, betHint;
+    Ref<Node> boxRules, boxHistory, boxJackpots, boxChat, jackpotButton;
     Ref<AudioSource> sourceShake;
     /// The pictures of the faces 1 to 6.
     std::vector<std::string> dicePictures;
@@ -160,6 +172,7 @@ protected:
     void update() override;
 
 private:
+    static void openBox(const Ref<Node>& box);
     void onMessage(const KxMessagePtr& message);
     void onJoin(const KxMessage& msg);
     void onChangeState(const KxMessage& msg);
