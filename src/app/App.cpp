@@ -19,6 +19,7 @@
 #include "engine/widgets/Pictures.h"
 #include "framework/settings/ClientSettings.h"
 #include "games/mini/sicbo/SicboHooks.h"
+#include "games/slots/roll3x3/Roll3x3Hooks.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlGlyphSource.h"
 #include "platform/SdlPictureCodec.h"
@@ -118,6 +119,7 @@ App::App(const AppOptions& options) {
     // The login opens Sicbo on its way to the lobby, before the lobby's mini-game host has loaded.
     shellHooks().showGame = [](std::int64_t gameId) { TopGameLayer::openWhenReady(gameId); };
     installSicboHooks();
+    installRoll3x3Hooks();
 
     world().setSceneSource([&scenes](std::string_view name) -> std::optional<std::vector<std::unique_ptr<Node>>> {
         // A scene that no bundle holds is the world's to report, once.
