@@ -40,6 +40,8 @@ void SlotMachine::describe(Type<SlotMachine>& type) {
         .field("soundRollShort", &SlotMachine::soundRollShort)
         .field("soundRollLength", &SlotMachine::soundRollLength)
         .field("pollSeconds", &SlotMachine::pollSeconds)
+        .field("boxes", &SlotMachine::boxes)
+        .action("openBox", &SlotMachine::openBox)
         .action("startRoll", &SlotMachine::startRoll)
         .action("turnAutoToogle", &SlotMachine::turnAutoToogle)
         .action("turnFastToogle", &SlotMachine::turnFastToogle)
@@ -157,6 +159,11 @@ void SlotMachine::closeGame() {
         element->close();
     else
         node().setActive(false);
+}
+
+void SlotMachine::openBox(std::int32_t index) {
+    if (index >= 0 && index < std::int32_t(boxes.size()) && boxes[std::size_t(index)])
+        boxes[std::size_t(index)]->show();
 }
 
 // --- Balance ---

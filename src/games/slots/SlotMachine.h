@@ -24,6 +24,7 @@ class Button;
 class NimoFrameCache;
 class NimoParallax;
 class Toggle;
+class UIElement;
 
 /// The reel timings of a mode, in seconds (and whole turns added to the stop).
 struct ReelTimings {
@@ -61,6 +62,8 @@ public:
     void turnFast() { setFast(!isFast); }
     /// Closes the machine's overlay, unless a spin holds the close button.
     void closeGame();
+    /// Opens box `index` of `boxes` (history, leaderboard, guide, as the scene lists them).
+    void openBox(std::int32_t index);
 
     Ref<Node> blockTouch;
     Ref<Button> btnRoll;
@@ -70,6 +73,7 @@ public:
     /// Pictures of the two modes: frame 1 on, 0 off.
     Ref<NimoFrameCache> buttonAuto;
     Ref<NimoFrameCache> btnFast;
+    std::vector<Ref<UIElement>> boxes;
     /// The point that the jackpot and big-win banners follow.
     Ref<Node> anchorPosEffect;
     std::string soundRollShort = "slot_roll_short";

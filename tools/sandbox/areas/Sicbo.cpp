@@ -539,7 +539,7 @@ nlohmann::json jackpotDetails(const State& state, const nlohmann::json& body) {
 
 } // namespace
 
-void addSicbo(Area& area) {
+void addSicbo(Area& area, std::shared_ptr<const HistoryDesk> desk) {
     auto state = std::make_shared<State>(area);
     state->tables[0] = {.base = SICBO_NORMAL_START_DEFINE, .md5 = false, .gameId = 256, .fund = 48'250'000};
     state->tables[1] = {.base = SICBO_MD5_START_DEFINE, .md5 = true, .gameId = 257, .fund = 0};
@@ -573,7 +573,7 @@ void addSicbo(Area& area) {
     });
 
     // The history service, signed by the time and the shared key.
-    area.post(std::string(historyServicePath), [state](const WebRequest& request) {
+    area.post(std::string(historyServicePath), [state, desk](const WebRequest& request) {
         const auto time = request.headers.find("time");
         const auto token = request.headers.find("token_id");
         if (time == request.headers.end() || token == request.headers.end() ||
@@ -582,6 +582,8 @@ void addSicbo(Area& area) {
         const nlohmann::json body = request.json();
         if (!body.is_object())
             return WebAnswer::json({{"error", 400}}, 400);
+        if (const auto other = desk->find(body.value("game_id", std::int64_t(0))); other != desk->end())
+            return WebAnswer::json(other->second(body));
         switch (body.value("request_msg_type", -1)) {
         case ComonMsg::MSG_GET_BET_HISTORY: return WebAnswer::json(betHistory(*state, body));
         case ComonMsg::MSG_GET_SICBO_BINGO_HISTORY: return WebAnswer::json(jackpotHistory(*state));
