@@ -18,6 +18,8 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Pictures.h"
 #include "framework/settings/ClientSettings.h"
+#include "games/mini/sicbo/SicboHooks.h"
+#include "games/slots/roll3x3/Roll3x3Hooks.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlGlyphSource.h"
 #include "platform/SdlPictureCodec.h"
@@ -28,6 +30,7 @@
 #include "shell/lobby/LobbyHooks.h"
 #include "shell/lobby/TableBundleLoader.h"
 #include "shell/login/HomeScene.h"
+#include "shell/minigames/TopGameLayer.h"
 #include "shell/overlay/OverlayPorts.h"
 #include "shell/overlay/ShellHooks.h"
 #include "table/join/TableJoin.h"
@@ -129,6 +132,10 @@ App::App(const AppOptions& options) {
     };
     // The overlay opens the login layer of the login scene's root.
     shellHooks().openLogin = [] { HomeScene::Instance().OnOpenLogin(); };
+    // The login opens Sicbo on its way to the lobby, before the lobby's mini-game host has loaded.
+    shellHooks().showGame = [](std::int64_t gameId) { TopGameLayer::openWhenReady(gameId); };
+    installSicboHooks();
+    installRoll3x3Hooks();
 
     world().setSceneSource([&scenes](std::string_view name) -> std::optional<std::vector<std::unique_ptr<Node>>> {
         // A scene that no bundle holds is the world's to report, once.

@@ -1,6 +1,7 @@
 #include "shell/minigames/TopGameLayer.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Bundle.h"
 #include "engine/base/Log.h"
 #include "engine/base/RunLocal.h"
 #include "engine/core/Node.h"
@@ -11,6 +12,7 @@
 #include "ui/widgets/UIElement.h"
 
 #include <string_view>
+#include <utility>
 
 namespace orvex {
 namespace {
@@ -80,6 +82,31 @@ std::map<std::int64_t, std::shared_ptr<const AssetSource>>& TopGameLayer::gameAs
     return runLocal<Bundles>().byGame;
 }
 
+namespace {
+
+/// The game asked for before a host was up; 0 for none.
+struct Pending {
+    std::int64_t gameId = 0;
+};
+
+} // namespace
+
+void TopGameLayer::openWhenReady(std::int64_t gameId) {
+    const Ref<TopGameLayer> host = _instance();
+    if (host && host->activeAndEnabled()) {
+        host->showGame(gameId);
+        return;
+    }
+    runLocal<Pending>().gameId = gameId;
+}
+
+void TopGameLayer::start() {
+    if (_instance().get() != this)
+        return;
+    if (const std::int64_t pending = std::exchange(runLocal<Pending>().gameId, 0); pending != 0)
+        showGame(pending);
+}
+
 void TopGameLayer::awake() {
     const std::int32_t theme = ConnectManager::Instance().nThemeId;
     if (particalSnow)
@@ -93,6 +120,12 @@ void TopGameLayer::awake() {
         return;
     }
     _instance() = this;
+    NmEventManager::AddListener<LoadGameEvent>(*this);
+}
+
+void TopGameLayer::OnNmEvent(const LoadGameEvent& event) {
+    if (event.process == ProcessLoadGame::COMPLETE && event.bundle && bundleOverlay(event._gameID))
+        addGameID(event._gameID, event.bundle);
 }
 
 Ref<Node>* TopGameLayer::slotOf(std::int64_t gameId) {

@@ -11,6 +11,9 @@ void addAreas(Area& area) {
     addTables(area, {samlocScript(area), chanScript(area)});
     addLobbyBoxes(area);
     addLobbyGames(area);
+    auto desk = std::make_shared<HistoryDesk>();
+    addSlots(area, *desk);
+    addSicbo(area, desk);
 }
 
 } // namespace orvex::sandbox
