@@ -25,6 +25,7 @@
 #include "platform/SdlSystem.h"
 #include "platform/SdlWindow.h"
 #include "platform/services/DesktopServices.h"
+#include "shell/account/AccountDialogs.h"
 #include "shell/lobby/LobbyHooks.h"
 #include "shell/login/HomeScene.h"
 #include "shell/overlay/OverlayPorts.h"
@@ -111,6 +112,7 @@ App::App(const AppOptions& options) {
     installShellPorts();
     TableJoin::install();
     installLobbyHooks();
+    installAccountHooks();
     // The overlay opens the login layer of the login scene's root.
     shellHooks().openLogin = [] { HomeScene::Instance().OnOpenLogin(); };
 

@@ -7,6 +7,7 @@ void addAreas(Area& area) {
     addBootstrap(area);
     addBundles(area);
     addAccount(area);
+    addAccountDialogs(area);
     // Each table game with a script of its own adds it here.
     addTables(area, {samlocScript(area)});
     addLobbyBoxes(area);

@@ -26,6 +26,7 @@ void addAreas(Area& area);
 void addBootstrap(Area& area);
 void addBundles(Area& area);
 void addAccount(Area& area);
+void addAccountDialogs(Area& area);
 void addLobbyBoxes(Area& area);
 void addLobbyGames(Area& area);
 
