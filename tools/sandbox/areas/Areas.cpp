@@ -12,6 +12,7 @@ void addAreas(Area& area) {
     addTables(area, {samlocScript(area)});
     addLobbyBoxes(area);
     addLobbyGames(area);
+    addLobbyNews(area);
 }
 
 } // namespace orvex::sandbox

@@ -29,5 +29,6 @@ void addAccount(Area& area);
 void addAccountDialogs(Area& area);
 void addLobbyBoxes(Area& area);
 void addLobbyGames(Area& area);
+void addLobbyNews(Area& area);
 
 } // namespace orvex::sandbox
