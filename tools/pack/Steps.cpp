@@ -8,10 +8,7 @@ namespace orvex::pack {
 std::vector<PackStep> standardSteps() {
     // Art first, so that the check sees what it made.
     return {
-        atlasStep(),
-        fontsStep("core"),
-        soundsStep(),
-        checkScenesStep(checkScene),
+        atlasStep(), picturesStep(), fontsStep("core"), soundsStep(), checkScenesStep(checkScene),
     };
 }
 

@@ -179,7 +179,11 @@ void MainScene::checkLogin() {
 
 void MainScene::nicknameSet() {
     isStartted = true;
-    if (BoxNewEvent)
+    if (!BoxNewEvent)
+        return;
+    if (UIElement* element = BoxNewEvent->get<UIElement>())
+        element->show();
+    else
         BoxNewEvent->setActive(true);
 }
 
