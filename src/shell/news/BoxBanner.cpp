@@ -157,6 +157,9 @@ void BoxBanner::executeGetBanner(std::string_view text) {
         return;
     }
     auto& tabs = groupEvent->GroupTab();
+    for (const Ref<NimoTabWidget>& tab : tabs)
+        if (tab)
+            tab->node().setActive(false);
     for (std::size_t i = 0; i < data->size(); ++i) {
         const nlohmann::json& item = (*data)[i];
         if (!item.is_object())
