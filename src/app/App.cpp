@@ -27,10 +27,10 @@
 #include "platform/SdlSystem.h"
 #include "platform/SdlWindow.h"
 #include "platform/services/DesktopServices.h"
+#include "shell/account/AccountDialogs.h"
 #include "shell/lobby/LobbyHooks.h"
 #include "shell/lobby/TableBundleLoader.h"
 #include "shell/login/HomeScene.h"
-#include "shell/minigames/TopGameLayer.h"
 #include "shell/overlay/OverlayPorts.h"
 #include "shell/overlay/ShellHooks.h"
 #include "table/join/TableJoin.h"
@@ -130,10 +130,9 @@ App::App(const AppOptions& options) {
         slot.adopt(std::move(arena));
         return true;
     };
+    installAccountHooks();
     // The overlay opens the login layer of the login scene's root.
     shellHooks().openLogin = [] { HomeScene::Instance().OnOpenLogin(); };
-    // The login opens Sicbo on its way to the lobby, before the lobby's mini-game host has loaded.
-    shellHooks().showGame = [](std::int64_t gameId) { TopGameLayer::openWhenReady(gameId); };
     installSicboHooks();
     installRoll3x3Hooks();
 

@@ -8,6 +8,7 @@ std::vector<PackStep> standardSteps() {
     // Art first, so that the check sees what it made.
     return {
         atlasStep(),
+        picturesStep(),
         soundsStep(),
         checkScenesStep(checkScene),
     };

@@ -120,12 +120,20 @@ void TopGameLayer::awake() {
         return;
     }
     _instance() = this;
-    NmEventManager::AddListener<LoadGameEvent>(*this);
 }
 
 void TopGameLayer::OnNmEvent(const LoadGameEvent& event) {
     if (event.process == ProcessLoadGame::COMPLETE && event.bundle && bundleOverlay(event._gameID))
         addGameID(event._gameID, event.bundle);
+}
+
+void TopGameLayer::onEnable() {
+    if (_instance().get() == this)
+        NmEventManager::AddListener<LoadGameEvent>(*this);
+}
+
+void TopGameLayer::onDisable() {
+    NmEventManager::RemoveListener<LoadGameEvent>(*this);
 }
 
 Ref<Node>* TopGameLayer::slotOf(std::int64_t gameId) {

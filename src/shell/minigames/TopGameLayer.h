@@ -35,10 +35,10 @@ public:
     /// Makes the overlay of a bundle-made game (512, 513, 768) from its template in `bundle`, once, and remembers
     /// the bundle for the run. The game-bundle loader calls it when a game's assets bundle has loaded.
     void addGameID(std::int64_t gameId, std::shared_ptr<const AssetSource> bundle);
+    /// A game's bundles are in: its overlay is made from them (`addGameID`). Heard while this is the run's host.
+    void OnNmEvent(const LoadGameEvent& event) override;
     /// The overlay node of a game, or null.
     [[nodiscard]] Node* overlayOf(std::int64_t gameId) const;
-    /// A game's bundles are in: its overlay is made from them, before the tile opens it.
-    void OnNmEvent(const LoadGameEvent& event) override;
 
     /// The bundles of the bundle-made overlays, kept across the root's destruction.
     [[nodiscard]] static std::map<std::int64_t, std::shared_ptr<const AssetSource>>& gameAsset();
@@ -55,6 +55,8 @@ public:
 protected:
     void awake() override;
     void start() override;
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     [[nodiscard]] Ref<Node>* slotOf(std::int64_t gameId);

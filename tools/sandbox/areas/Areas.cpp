@@ -7,6 +7,7 @@ void addAreas(Area& area) {
     addBootstrap(area);
     addBundles(area);
     addAccount(area);
+    addAccountDialogs(area);
     // Each table game with a script of its own adds it here.
     addTables(area, {samlocScript(area), chanScript(area)});
     addLobbyBoxes(area);
@@ -14,6 +15,7 @@ void addAreas(Area& area) {
     auto desk = std::make_shared<HistoryDesk>();
     addSlots(area, *desk);
     addSicbo(area, desk);
+    addLobbyNews(area);
 }
 
 } // namespace orvex::sandbox

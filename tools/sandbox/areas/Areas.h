@@ -39,9 +39,11 @@ void addAreas(Area& area);
 void addBootstrap(Area& area);
 void addBundles(Area& area);
 void addAccount(Area& area);
+void addAccountDialogs(Area& area);
 void addLobbyBoxes(Area& area);
 void addLobbyGames(Area& area);
 void addSicbo(Area& area, std::shared_ptr<const HistoryDesk> desk);
 void addSlots(Area& area, HistoryDesk& desk);
+void addLobbyNews(Area& area);
 
 } // namespace orvex::sandbox
