@@ -12,10 +12,10 @@
 #include "framework/util/StringUtils.h"
 #include "games/mini/sicbo/BoxSicboHistory.h"
 #include "games/mini/sicbo/SicboManager.h"
+#include "net/message/Cells.h"
 #include "net/message/Request.h"
 #include "net/session/UserInfo.h"
 #include "shell/overlay/TopLayer.h"
-#include "table/model/Cells.h"
 #include "ui/widgets/UIElement.h"
 
 #include <fmt/core.h>

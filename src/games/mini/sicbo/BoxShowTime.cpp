@@ -6,9 +6,9 @@
 #include "engine/widgets/Label.h"
 #include "games/mini/sicbo/SicboManager.h"
 #include "net/connection/ConnectManager.h"
+#include "net/message/Cells.h"
 #include "net/message/Request.h"
 #include "shell/minigames/TopGameLayer.h"
-#include "table/model/Cells.h"
 
 #include <fmt/core.h>
 

@@ -15,11 +15,11 @@
 #include "lists/money/SicboBtnNumber.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
+#include "net/message/Cells.h"
 #include "net/message/Request.h"
 #include "net/session/UserInfo.h"
 #include "shell/overlay/TopLayer.h"
 #include "shell/widgets/CountLabel.h"
-#include "table/model/Cells.h"
 #include "ui/visual/LineController.h"
 
 namespace orvex {

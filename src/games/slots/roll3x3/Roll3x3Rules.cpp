@@ -1,6 +1,6 @@
 #include "games/slots/roll3x3/Roll3x3Rules.h"
 
-#include "table/model/Cells.h"
+#include "net/message/Cells.h"
 
 namespace orvex {
 
