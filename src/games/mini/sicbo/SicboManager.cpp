@@ -206,6 +206,11 @@ void SicboManager::awake() {
     setActive(md5Bar, typeSicbo == MD5);
     setActive(jackpotBar, typeSicbo != MD5);
     setActive(jackpotButton, typeSicbo != MD5);
+    stripTaps = stripTap.addListener([this](DataItem& record) {
+        if (const auto* entry = record.as<ShortResultSicbo>())
+            if (boxChiTiet)
+                boxChiTiet->showReal(*entry);
+    });
     if (boxToast && !toastLabel)
         toastLabel = boxToast->getInChildren<Label>(true);
 }
@@ -759,12 +764,7 @@ void SicboManager::loadResults(std::vector<ShortResultSicbo> list) {
         ResultSicboItem& view = *resultViews[i];
         view.node().setActive(true);
         view.setInfo(results[i]);
-        view._onData.assign(1, EventOnDataItem());
-        (void)view._onData[0].addListener([this](DataItem& record) {
-            if (const auto* entry = record.as<ShortResultSicbo>())
-                if (boxChiTiet)
-                    boxChiTiet->showReal(*entry);
-        });
+        view._onData.assign(1, stripTap);
     }
     for (std::size_t i = results.size(); i < resultViews.size(); ++i)
         if (resultViews[i])

@@ -234,6 +234,9 @@ private:
     RoutineHandle pendingReveal, toastTimer;
     Subscription messages;
     std::vector<Subscription> chipTaps;
+    /// The one row event of every dot of the strip: it opens the match's details.
+    EventOnDataItem stripTap;
+    Subscription stripTaps;
 };
 
 } // namespace orvex
