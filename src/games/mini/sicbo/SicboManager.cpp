@@ -1073,9 +1073,13 @@ void SicboManager::update() {
         if (currentTime <= 0)
             setActive(timerFrame, false);
     }
-    if (effectCount && effectCount->activeInScene()) {
+    // The ring turns in steps of a tenth of a second: smooth enough for a dashed ring, and the screen is drawn
+    // ten times a second rather than every frame.
+    ringStep += dt;
+    if (ringStep >= 0.1f && effectCount && effectCount->activeInScene()) {
         const Vec3 turn = effectCount->localEulerAngles();
-        effectCount->setLocalEulerAngles(Vec3(turn.x, turn.y, turn.z - 90.0f * ringSpeedNow * dt));
+        effectCount->setLocalEulerAngles(Vec3(turn.x, turn.y, turn.z - 90.0f * ringSpeedNow * ringStep));
+        ringStep = 0;
     }
     currentUpdateInfoTime += dt;
     if (currentUpdateInfoTime >= 2) {

@@ -230,6 +230,7 @@ private:
     std::vector<Pos> betCaches;
     bool isOpenSlow = false;
     float ringSpeedNow = 1;
+    float ringStep = 0;
     bool bowlRestTaken = false;
     RoutineHandle pendingReveal, toastTimer;
     Subscription messages;
