@@ -46,6 +46,7 @@ constexpr std::string_view notEnough = " của bạn không đủ để thực h
 constexpr std::string_view belowMinimum = "Bạn phải đặt cược ít nhất là 1.000";
 constexpr std::string_view balancing = "Đang trong giai đoạn cân cửa";
 constexpr std::string_view copied = "Đã lưu nội dung vào khay nhớ tạm của thiết bị";
+constexpr std::string_view typeHint = "Nhập số tiền";
 constexpr std::string_view betClosed = "Phiên đã chuyển giai đoạn, mời bạn đặt lại";
 
 /// Where the dice rest under the bowl.
@@ -817,6 +818,9 @@ void SicboManager::resetGates() {
         if (!gate)
             continue;
         gate->clear();
+        // The gate's button covers an input that is not chosen; its hint would show through.
+        if (gate->input)
+            gate->input->setHint({});
         if (gate->input && gate->input->hasFocus())
             gate->input->node().setActive(gate->input->node().activeSelf());
         if (Widget* look = gate->node().get<Widget>())
@@ -845,6 +849,8 @@ void SicboManager::inputBet(std::int32_t gate) {
                 look->setAlpha(1);
     chosenGate = gate;
     if (AmountInput* chosen = inputBets()[std::size_t(gate)]) {
+        if (chosen->input)
+            chosen->input->setHint(std::string(typeHint));
         if (Node* mark = chosen->node().childNamed("chosen"))
             mark->setActive(true);
         if (Node* hint = chosen->node().childNamed("btn"))

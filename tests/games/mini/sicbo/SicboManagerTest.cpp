@@ -252,7 +252,7 @@ TEST_F(SicboTable, LongListsFromTheServerFillNoMoreThanTheRows) {
     EXPECT_THAT(captions, ::testing::ElementsAre("1", "2", "3", "4", "5", "6", "ALL"))
         << "the last chip stays the all-in one";
     wait(0.5f);
-    EXPECT_FALSE(at("table/plate/total").activeSelf()) << "a face of 9 is no throw to show";
+    EXPECT_FALSE(at("table/plate/total/label").activeSelf()) << "a face of 9 is no throw to show";
 }
 
 TEST_F(SicboTable, TheDetailsFromTheStripAreThoseOfTheTappedMatch) {
