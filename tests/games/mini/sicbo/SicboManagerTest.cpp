@@ -4,9 +4,11 @@
 #include "engine/widgets/Input.h"
 #include "games/mini/sicbo/BoxChatScripts.h"
 #include "games/mini/sicbo/BoxChiTietScripts.h"
+#include "games/mini/sicbo/BoxSicboHistory.h"
 #include "games/mini/sicbo/SicboHooks.h"
 #include "games/mini/sicbo/SicboManager.h"
 #include "lists/money/SicboBtnNumber.h"
+#include "lists/paging/PageBar.h"
 #include "net/message/ConnectSupoort.h"
 #include "shell/minigames/TopGameLayer.h"
 #include "ui/money/AmountInput.h"
@@ -42,6 +44,29 @@ KxMessagePtr make(std::uint16_t type, std::initializer_list<std::pair<const std:
         made->setAt(FieldTag::at(tag), cell.value);
     return made;
 }
+
+/// The history service, answered by the test.
+struct FakeHttp : HttpClient {
+    struct Call : HttpCall {
+        void cancel() override {}
+        void finish(int status, std::string body, std::string error = {}) {
+            finished = true;
+            code = status;
+            content = std::move(body);
+            failure = std::move(error);
+        }
+    };
+    std::shared_ptr<HttpCall> send(HttpRequest request) override {
+        sent.push_back(std::move(request));
+        return calls.emplace_back(std::make_shared<Call>());
+    }
+    void pump() override {}
+    bool busy() const override { return false; }
+    [[nodiscard]] nlohmann::json body(std::size_t i) const { return nlohmann::json::parse(sent.at(i).body); }
+
+    std::vector<HttpRequest> sent;
+    std::vector<std::shared_ptr<Call>> calls;
+};
 
 /// Both Sicbo tables of the mini-game root, over the overlay and an open connection; the plain one is open.
 class SicboTable : public testing::OverlayFixture {
@@ -265,6 +290,45 @@ TEST_F(SicboTable, TheDetailsFromTheStripAreThoseOfTheTappedMatch) {
     EXPECT_EQ(details.BaseMatch(), 498);
     EXPECT_THAT(socket().sentTypes(), Contains(SICBO_NORMAL_START_DEFINE + MSG_GET_GAME_DETAILS_HISTORY_REQ));
     EXPECT_EQ(ConnectSupoort::getLong(socket().sent.back()->getAt(mGetGameDetailsHistoryREQ::GAME_ID)), 498);
+}
+
+TEST_F(SicboTable, JackpotWinnersAskOnceAPageAndNotAgainForAFailureOrAnEmptyPage) {
+    auto& http = services().http.install<FakeHttp>();
+    ConnectManager::Instance().url_api = "https://127.0.0.1/api";
+    joined();
+    BoxDetailSicboBingo& winners = *at("winners").get<BoxDetailSicboBingo>();
+    winners.show(99'874);
+    frames();
+    ASSERT_EQ(http.sent.size(), 1u);
+    EXPECT_EQ(http.body(0)["page"], 1);
+    EXPECT_EQ(http.body(0)["match_id"], 99'874);
+    http.calls[0]->finish(200, "{}");
+    wait(1);
+    EXPECT_EQ(http.sent.size(), 1u) << "an empty first page is shown empty, not asked for again";
+
+    winners.show(99'874);
+    frames();
+    http.calls[1]->finish(0, "", "time-out");
+    wait(1);
+    EXPECT_EQ(http.sent.size(), 2u) << "nor is a failure";
+
+    winners.show(99'874);
+    frames();
+    http.calls[2]->finish(200, R"({"total_page": 2, "info": {"match_id": 99874, "bingo_fund": 61450000},
+                                  "data": [{"fullname": "TWluaCBBbmg=", "money_win": 5000}]})");
+    frames();
+    EXPECT_EQ(label("winners/box/info/fund"), "61.450.000");
+    winners.pages->nextPage();
+    frames();
+    ASSERT_EQ(http.sent.size(), 4u);
+    EXPECT_EQ(http.body(3)["page"], 2);
+    http.calls[3]->finish(200, "{}");
+    frames();
+    ASSERT_EQ(http.sent.size(), 5u) << "a later page that came back empty goes back to the first, once";
+    EXPECT_EQ(http.body(4)["page"], 1);
+    http.calls[4]->finish(200, "{}");
+    wait(1);
+    EXPECT_EQ(http.sent.size(), 5u);
 }
 
 TEST_F(SicboTable, TheChatShowsLinesHeardAfterItWasClosedWithLinesWaiting) {
