@@ -228,8 +228,6 @@ void SicboManager::setGameId(std::string id) {
 }
 
 void SicboManager::onEnable() {
-    if (!bowlRestTaken)
-        bowlRestTaken = true; // the bowl takes its rest as it wakes
     currentBingo = 0;
     isBingo = false;
     if (typeSicbo == NORMAL && bingoLabel)

@@ -231,7 +231,6 @@ private:
     bool isOpenSlow = false;
     float ringSpeedNow = 1;
     float ringStep = 0;
-    bool bowlRestTaken = false;
     RoutineHandle pendingReveal, toastTimer;
     Subscription messages;
     std::vector<Subscription> chipTaps;
