@@ -94,6 +94,18 @@ struct Table {
     }
 };
 
+/// Jackpot matches from before the sandbox's first day, so that the jackpot lists have something to show.
+struct ArchivedJackpot {
+    std::int64_t id;
+    std::int32_t face;
+    std::int64_t fund;
+    double daysAgo;
+};
+constexpr ArchivedJackpot archivedJackpots[] = {
+    {99'874, 6, 61'450'000, 1.2}, {99'512, 1, 52'180'500, 2.7}, {98'960, 4, 75'000'000, 4.1},
+    {98'233, 3, 49'870'000, 6.5}, {97'841, 5, 58'320'000, 9.8},
+};
+
 struct State {
     explicit State(Area& area) : area(area) {}
     Area& area;
@@ -103,6 +115,8 @@ struct State {
     /// When the clock last ran the tables; a journey's reset drops the timers, and the next request starts them.
     double ticking = -1;
     std::int64_t nextMatch = 100'231;
+    /// The plain table's jackpot matches of earlier days, newest first.
+    std::vector<Match> archive;
 
     [[nodiscard]] Table* tableOf(std::uint16_t type) {
         for (Table& table : tables)
@@ -270,6 +284,20 @@ void keepTicking(const std::shared_ptr<State>& state) {
         return;
     for (Table& table : state->tables) {
         // A fresh start shows a little history and a match well into its betting.
+        if (table.past.empty() && !table.md5)
+            for (const ArchivedJackpot& archived : archivedJackpots) {
+                Match old;
+                old.id = archived.id;
+                old.dice = {archived.face, archived.face, archived.face};
+                old.created = state->area.now() - archived.daysAgo * 86'400;
+                old.jackpot = archived.fund;
+                old.done = true;
+                const int winner = archived.face * 3 > 10 ? 0 : 1;
+                for (int b = 0; b < 9; ++b)
+                    old.bets.push_back({"", crowd[(archived.id + b) % 10], b % 3 == 0 ? 1 - winner : winner,
+                                        50'000 * (b + 1), 0, 2 + 3 * b});
+                state->archive.push_back(std::move(old));
+            }
         if (table.past.empty()) {
             for (int i = 0; i < 24; ++i) {
                 Match old;
@@ -498,6 +526,15 @@ nlohmann::json jackpotWinners(const Match& match) {
     return top;
 }
 
+nlohmann::json jackpotRow(const Match& match, int total) {
+    return {{"created", std::int64_t(1'767'000'000 + match.created)},
+            {"bingo_fund", match.jackpot},
+            {"top", jackpotWinners(match)},
+            {"match_id", fmt::format("{}", match.id)},
+            {"count_player_bet", std::int64_t(match.bets.size())},
+            {"result", total > 10 ? 0 : 1}};
+}
+
 nlohmann::json jackpotHistory(const State& state) {
     nlohmann::json rows = nlohmann::json::array();
     const Table& table = state.tables[0];
@@ -505,13 +542,10 @@ nlohmann::json jackpotHistory(const State& state) {
         if (match->jackpot <= 0)
             continue;
         const int total = match->dice[0] + match->dice[1] + match->dice[2];
-        rows.push_back({{"created", std::int64_t(1'767'000'000 + match->created)},
-                        {"bingo_fund", match->jackpot},
-                        {"top", jackpotWinners(*match)},
-                        {"match_id", fmt::format("{}", match->id)},
-                        {"count_player_bet", std::int64_t(match->bets.size())},
-                        {"result", total > 10 ? 0 : 1}});
+        rows.push_back(jackpotRow(*match, total));
     }
+    for (const Match& match : state.archive)
+        rows.push_back(jackpotRow(match, match.dice[0] * 3));
     return {{"data", rows}};
 }
 
@@ -520,6 +554,9 @@ nlohmann::json jackpotDetails(const State& state, const nlohmann::json& body) {
     const std::int64_t limit = std::clamp<std::int64_t>(body.value("limit", std::int64_t(15)), 1, 100);
     const std::int64_t page = std::max<std::int64_t>(body.value("page", std::int64_t(1)), 1);
     const Match* match = findMatch(state.tables[0], id);
+    for (const Match& archived : state.archive)
+        if (!match && archived.id == id)
+            match = &archived;
     if (!match || match->jackpot <= 0)
         return nlohmann::json::object();
     const nlohmann::json all = jackpotWinners(*match);

@@ -148,6 +148,12 @@ void BoxChiTietScripts::onEnable() {
         md5Rows->setActive(TypeSicbo == MD5);
     if (jackpotButton)
         jackpotButton->setActive(TypeSicbo == NORMAL);
+    // The lines show the refunds by the table's variant too; copies of the template take it with them.
+    if (auto* row = dynamic_cast<ItemChiTietSciripts*>(templateItem.get()))
+        row->TypeSicbo = TypeSicbo;
+    for (const Ref<RowItem>& made : items)
+        if (auto* row = dynamic_cast<ItemChiTietSciripts*>(made.get()))
+            row->TypeSicbo = TypeSicbo;
     executeInfos({});
 }
 

@@ -230,10 +230,13 @@ private:
     std::vector<Pos> betCaches;
     bool isOpenSlow = false;
     float ringSpeedNow = 1;
-    bool bowlRestTaken = false;
+    float ringStep = 0;
     RoutineHandle pendingReveal, toastTimer;
     Subscription messages;
     std::vector<Subscription> chipTaps;
+    /// The one row event of every dot of the strip: it opens the match's details.
+    EventOnDataItem stripTap;
+    Subscription stripTaps;
 };
 
 } // namespace orvex
