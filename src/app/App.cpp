@@ -26,6 +26,7 @@
 #include "platform/SdlWindow.h"
 #include "platform/services/DesktopServices.h"
 #include "shell/lobby/LobbyHooks.h"
+#include "shell/lobby/TableBundleLoader.h"
 #include "shell/login/HomeScene.h"
 #include "shell/overlay/OverlayPorts.h"
 #include "shell/overlay/ShellHooks.h"
@@ -110,7 +111,22 @@ App::App(const AppOptions& options) {
     // The message layer reaches the overlay and the scene switcher through these.
     installShellPorts();
     TableJoin::install();
+    // A join that finds the game's bundles missing fetches them as the lobby's tiles do.
+    tableJoin().download = [](std::int64_t gameId, std::function<void(std::optional<std::string>)> done) {
+        TableBundleLoader::fetch(gameId, std::move(done));
+    };
     installLobbyHooks();
+    // The lobby's table arena comes from the card tables' bundle.
+    shellHooks().fillTableArena = [&scenes](Node& slot) {
+        std::vector<SceneError> errors;
+        auto arena = scenes.files->instantiate("arena/arena", errors);
+        for (const auto& fault : errors)
+            logError("{}", fault.text());
+        if (!arena)
+            return false;
+        slot.adopt(std::move(arena));
+        return true;
+    };
     // The overlay opens the login layer of the login scene's root.
     shellHooks().openLogin = [] { HomeScene::Instance().OnOpenLogin(); };
 

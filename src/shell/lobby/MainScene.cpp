@@ -7,6 +7,7 @@
 #include "engine/services/Services.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
 #include "framework/core/BaseDontDestroy.h"
@@ -16,6 +17,7 @@
 #include "net/message/Request.h"
 #include "net/session/SupportScripts.h"
 #include "shell/lobby/GameBundleLoader.h"
+#include "shell/notices/NoticeLayer.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/ShellHooks.h"
 #include "shell/overlay/TopLayer.h"
@@ -79,15 +81,15 @@ void showClient(ErrorCodeClient code, std::string_view text, TopLayer::Action on
 /// The ticker's two moving parts, when the overlay carries a ticker.
 void placeTicker(bool activate, Vec3 panel, Vec3 icon) {
     const Ref<TopLayer> top = overlay();
-    Node* ticker = top && top->noticeLayer ? top->noticeLayer->findInSubtree("NoticeNystra") : nullptr;
+    NoticeNystra* ticker = top && top->noticeLayer ? top->noticeLayer->getInChildren<NoticeNystra>(true) : nullptr;
     if (!ticker)
         return;
-    if (activate)
-        ticker->setActive(true);
-    if (Node* part = ticker->findInSubtree("panel"))
-        part->setLocalPosition(panel);
-    if (Node* part = ticker->findInSubtree("iconNoti"))
-        part->setLocalPosition(icon);
+    // Away from the lobby the ticker is hidden whole: its band and its backing pill.
+    ticker->node().setActive(activate);
+    if (ticker->panel)
+        ticker->panel->node().setLocalPosition(panel);
+    if (ticker->iconNoti)
+        ticker->iconNoti->setLocalPosition(icon);
 }
 
 } // namespace
@@ -188,6 +190,8 @@ void MainScene::play(Node* holder, std::string_view look) {
 }
 
 void MainScene::goTableArena(std::int64_t gameId) {
+    if (RoomArena && !holdsSomething(RoomArena.get()) && shellHooks().fillTableArena)
+        shellHooks().fillTableArena(*RoomArena);
     if (!holdsSomething(RoomArena.get())) {
         showNotOpen();
         return;

@@ -47,6 +47,21 @@ std::int64_t tableIdOf(std::int64_t room, std::int64_t k) {
     return room == bigRoom ? bigBase + k : room * 100 + k;
 }
 
+/// The place of a table in its room, 1 to 8.
+std::int64_t placeOf(std::int64_t id) {
+    return id >= bigBase ? id - bigBase : id % 100;
+}
+/// The seventh table of each room is locked: a join is refused.
+bool lockedTable(std::int64_t id) {
+    return placeOf(id) == 7;
+}
+/// At the sixth table of each room the opponents play among themselves, so that a client joins in mid-match.
+bool busyTable(std::int64_t id) {
+    return placeOf(id) == 6;
+}
+
+void startWhenReady(Area& area, HostTable& table);
+
 HostTable& tableFor(Host& host, std::int64_t gameId, std::int64_t id) {
     auto [entry, made] = host.tables.try_emplace(id);
     HostTable& table = entry->second;
@@ -68,6 +83,8 @@ HostTable& tableFor(Host& host, std::int64_t gameId, std::int64_t id) {
             seat.ready = true;
             seat.host = k == 0;
         }
+        if (busyTable(id))
+            startWhenReady(*host.area, table);
     }
     return table;
 }
@@ -205,10 +222,21 @@ void endMatch(Area& area, HostTable& table, double seconds) {
         for (HostSeat& seat : table.seats) {
             seat.inMatch = false;
             seat.ready = seat.taken() && !seat.peer;
-            if (seat.ready)
-                table.broadcast(notice(table, GameBaseMsgNTF::READY_BASE_NTF,
-                                       {{mReadyBaseNTF::USERNAME, seat.username}, {mReadyBaseNTF::IS_READY, 1}}));
         }
+        // The opponents say they are ready a moment later, once the clients show the waiting table.
+        const std::int64_t match = table.match;
+        owner->area->after(2, [owner, id, match] {
+            const auto again = owner->tables.find(id);
+            if (again == owner->tables.end() || again->second.match != match || again->second.state != 0)
+                return;
+            HostTable& waiting = again->second;
+            for (const HostSeat& seat : waiting.seats)
+                if (seat.ready && !seat.peer)
+                    waiting.broadcast(notice(waiting, GameBaseMsgNTF::READY_BASE_NTF,
+                                             {{mReadyBaseNTF::USERNAME, seat.username}, {mReadyBaseNTF::IS_READY, 1}}));
+            if (busyTable(id))
+                startWhenReady(*owner->area, waiting);
+        });
     });
 }
 
@@ -247,7 +275,7 @@ void addTables(Area& area, std::vector<TableScript> scripts) {
                 const auto now =
                     std::count_if(table.seats.begin(), table.seats.end(), [](const HostSeat& s) { return s.taken(); });
                 rows.push_back({table.id, table.bet, std::int64_t(now), std::int64_t(table.seats.size()),
-                                table.state == 0 ? 0 : 1, 0, 0, 0});
+                                table.state == 0 ? 0 : 1, lockedTable(table.id) ? 1 : 0, 0, 0});
             }
             peer.reply(request, {{mACKBaseParam::ERRCODE, 0},
                                  {mLoadTableBaseACK::LIST_TABLES,
@@ -263,6 +291,11 @@ void addTables(Area& area, std::vector<TableScript> scripts) {
             if (!known) {
                 peer.reply(request, {{mACKBaseParam::ERRCODE, mJoinTableBaseACK::TABLE_ID_NOT_FOUND},
                                      {mACKBaseParam::ERRDES, "Bàn chơi không tồn tại."}});
+                return;
+            }
+            if (lockedTable(id)) {
+                peer.reply(request, {{mACKBaseParam::ERRCODE, mJoinTableBaseACK::TABLE_ID_NOT_FOUND},
+                                     {mACKBaseParam::ERRDES, "Bàn chơi đang khóa, mời bạn chọn bàn khác."}});
                 return;
             }
             if (HostTable* before = tableOfPeer(host(), peer))
@@ -283,6 +316,15 @@ void addTables(Area& area, std::vector<TableScript> scripts) {
             if (const TableScript script = host().scriptOf(gameId); script.snapshot)
                 script.snapshot(table, fields);
             peer.reply(request, std::move(fields));
+            // An opponent greets the newcomer at once, right behind the join reply.
+            for (const HostSeat& seat : table.seats)
+                if (seat.taken() && !seat.peer) {
+                    peer.send(notice(table, GameBaseMsgNTF::CHAT_BASE_NTF,
+                                     {{mChatBaseNTF::FULLNAME, seat.fullName},
+                                      {mChatBaseNTF::CONTENT, std::string("Chào bạn!")},
+                                      {mChatBaseNTF::TYPE, 0}}));
+                    break;
+                }
         });
         area.on(base + GameBaseMsg::JOIN_GAME_REQ, [host, &area](const Message& request, Peer& peer) {
             HostTable* table = tableOfPeer(host(), peer);
