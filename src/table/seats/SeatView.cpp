@@ -1,5 +1,7 @@
 #include "table/seats/SeatView.h"
 
+#include "table/manager/TableCore.h"
+
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/widgets/Label.h"
@@ -52,7 +54,8 @@ void SeatView::describe(Type<SeatView>& type) {
         .field("labelLoseFinal", &SeatView::labelLoseFinal)
         .field("timerRing", &SeatView::timerRing)
         .field("audioReady", &SeatView::audioReady)
-        .field("currentPos", &SeatView::currentPos);
+        .field("currentPos", &SeatView::currentPos)
+        .action("showBoxInfo", &SeatView::showBoxInfo);
 }
 
 std::string SeatView::shortName(const std::string& name) {
@@ -156,6 +159,15 @@ Routine SeatView::runRing() {
             timerRing->setFillAmount(std::max(ringLeft, 0.0f) / ringLength);
     }
     finishTimer();
+}
+
+void SeatView::setTable(TableCore* owner) {
+    table = owner;
+}
+
+void SeatView::showBoxInfo() {
+    if (_record && table)
+        table->onShowThrowItem(*_record, table->hostRights(), node());
 }
 
 ORVEX_TYPE(SeatView, Component);

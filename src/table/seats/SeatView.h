@@ -19,6 +19,7 @@ namespace orvex {
 class Label;
 class Node;
 class Sprite;
+class TableCore;
 
 class SeatView : public Component, public IResetMatch {
 public:
@@ -53,6 +54,12 @@ public:
     [[nodiscard]] float timerLeft() const { return ringRunning ? ringLeft : 0; }
     [[nodiscard]] bool timerRunning() const { return ringRunning; }
 
+    /// The table this seat belongs to; set as the table starts.
+    void setTable(TableCore* owner);
+    /// A tap on the seated player: the player pop-up for the own seat, the seat menu for another, with the kick
+    /// right when the own player hosts a table waiting for its match. Nothing on an empty seat.
+    void showBoxInfo();
+
     /// How a name shows on a seat: longer than 10 characters, its first 9 and "...".
     [[nodiscard]] static std::string shortName(const std::string& name);
 
@@ -73,6 +80,7 @@ public:
 
 protected:
     std::shared_ptr<UserGameInfo> _record;
+    Ref<TableCore> table;
     std::int32_t currentPos = 0;
 
 private:

@@ -81,8 +81,11 @@ HostTable& tableFor(Host& host, std::int64_t gameId, std::int64_t id) {
             seat.money = 500000 * (k + 1);
             seat.avatar = k + 2;
             seat.ready = true;
-            seat.host = k == 0;
+            // At the second room's tables the host's chair is free: whoever sits first hosts.
+            seat.host = k == 0 && id / 100 != 2;
         }
+        // The table's chat has a little history.
+        table.history = {{table.seats[1].fullName, "Chào cả bàn #01"}, {table.seats[2].fullName, "Vào chơi nào!"}};
         if (busyTable(id))
             startWhenReady(*host.area, table);
     }
@@ -152,21 +155,6 @@ void startWhenReady(Area& area, HostTable& table) {
     });
 }
 
-HostTable* tableOfPeer(Host& host, Peer& peer) {
-    const auto found = host.where.find(&peer);
-    if (found == host.where.end())
-        return nullptr;
-    const auto table = host.tables.find(found->second);
-    return table == host.tables.end() ? nullptr : &table->second;
-}
-
-HostSeat* seatOfPeer(HostTable& table, Peer& peer) {
-    for (HostSeat& seat : table.seats)
-        if (seat.peer == &peer)
-            return &seat;
-    return nullptr;
-}
-
 /// Takes the client off its seat and, with `table`, off the table.
 void leave(HostTable& table, Peer& peer, bool wholeTable) {
     if (HostSeat* seat = seatOfPeer(table, peer)) {
@@ -193,6 +181,29 @@ void leave(HostTable& table, Peer& peer, bool wholeTable) {
 }
 
 } // namespace
+
+HostTable* tableOfPeer(TableHostState& host, Peer& peer) {
+    const auto found = host.where.find(&peer);
+    if (found == host.where.end())
+        return nullptr;
+    const auto table = host.tables.find(found->second);
+    return table == host.tables.end() ? nullptr : &table->second;
+}
+
+HostSeat* seatOfPeer(HostTable& table, Peer& peer) {
+    for (HostSeat& seat : table.seats)
+        if (seat.peer == &peer)
+            return &seat;
+    return nullptr;
+}
+
+std::map<std::int64_t, HostTable>& tablesOf(TableHostState& host) {
+    return host.tables;
+}
+
+Message tableNotice(const HostTable& table, std::uint16_t offset, std::map<std::uint8_t, Value> fields) {
+    return notice(table, offset, std::move(fields));
+}
 
 void HostTable::broadcast(const Message& message) const {
     for (Peer* peer : watchers)
@@ -393,18 +404,11 @@ void addTables(Area& area, std::vector<TableScript> scripts) {
             if (HostTable* table = tableOfPeer(host(), peer))
                 leave(*table, peer, true);
         });
-        area.on(base + GameBaseMsg::CHAT_REQ, [host](const Message& request, Peer& peer) {
-            HostTable* table = tableOfPeer(host(), peer);
-            if (!table)
-                return;
-            const HostSeat* seat = seatOfPeer(*table, peer);
-            const std::string sender = seat ? seat->fullName : (peer.player ? peer.player->fullName : "");
-            table->broadcast(notice(*table, GameBaseMsgNTF::CHAT_BASE_NTF,
-                                    {{mChatBaseNTF::FULLNAME, sender},
-                                     {mChatBaseNTF::CONTENT, request.text(mChatReq::CONTENT)},
-                                     {mChatBaseNTF::TYPE, request.number(mChatReq::TYPE)}}));
-        });
     }
+    std::vector<std::uint16_t> bases;
+    for (const std::int64_t gameId : games)
+        bases.push_back(std::uint16_t(*GameConfig::StartDefineMsg(gameId)));
+    addTableSocial(area, host(), bases);
     // The games' own requests, through their scripts.
     for (auto& [gameId, script] : host().scripts)
         for (auto& [type, move] : script.moves)

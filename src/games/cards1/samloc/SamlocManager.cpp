@@ -13,12 +13,12 @@
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
 #include "net/ids/TableMessages.h"
+#include "net/message/Cells.h"
 #include "net/session/UserInfo.h"
 #include "shell/lobby/GameBundleLoader.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/TopLayer.h"
 #include "table/manager/JoinSnapshot.h"
-#include "table/model/Cells.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "table/model/Cells.h"
+#include "net/message/Cells.h"
 
 namespace orvex::cells {
 
