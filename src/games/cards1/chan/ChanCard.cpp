@@ -64,11 +64,16 @@ void ChanCard::setDepth(std::int32_t value) {
     CardView::setDepth(value);
     if (auto* own = node().get<Widget>())
         own->setDepth(4 * value);
+    // Each of the first three children draws at one depth with whatever it holds (the face with its last-card
+    // mark, the frame of a chosen card, the back).
     int part = 1;
-    for (Node* child : node().children())
-        if (part <= 3)
-            for (Widget* widget : child->getAllInChildren<Widget>(true))
-                widget->setDepth(4 * value + part), ++part;
+    for (Node* child : node().children()) {
+        if (part > 3)
+            break;
+        for (Widget* widget : child->getAllInChildren<Widget>(true))
+            widget->setDepth(4 * value + part);
+        ++part;
+    }
 }
 
 void ChanCard::setChoosed(bool value) {

@@ -31,7 +31,7 @@ public:
     void refreshNewMatch() override;
     void downCard() override;
     void upCard() override;
-    /// The card draws at 4v and its three parts at 4v + 1, + 2 and + 3, so that cards never interleave.
+    /// The card draws at 4v and its first three children at 4v + 1, + 2 and + 3, so that cards never interleave.
     void setDepth(std::int32_t value) override;
 
     [[nodiscard]] bool Choosed() const { return isChoosed; }
