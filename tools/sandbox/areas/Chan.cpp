@@ -290,6 +290,8 @@ public:
         // A fourth player sits down at a fresh table, so that a match has all four seats.
         if (table.state == WAIT && table.match == 0 && seatCount() == 4 && !seat(3).taken()) {
             seat(3) = HostSeat{"an.le", "An", 800000, 4, true, false, false, nullptr, {}};
+            fields[mJoinTableBaseACK::LIST_PLAYER_INFO] = playerRows(table);
+            fields[mJoinTableBaseACK::LIST_PLAYER_ALREADY] = readyRows(table);
         }
         fields[mJoinTableACK::TAG_IS_CHICKEN] = 1;
         fields[mJoinTableACK::TAG_GAME_MODE] = 1;
