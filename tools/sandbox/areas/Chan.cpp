@@ -374,18 +374,17 @@ private:
             seat(other).cards.erase(std::find(seat(other).cards.begin(), seat(other).cards.end(), code));
             seat(client).cards.push_back(code);
         }
-        while (seat(client).cards.size() > handSize) {
-            const auto spare = std::find_if(seat(client).cards.begin(), seat(client).cards.end(),
-                                            [&](std::int64_t c) { return c != code; });
-            seat(other).cards.push_back(*spare);
-            seat(client).cards.erase(spare);
-        }
-        while (seat(other).cards.size() > handSize) {
-            const auto spare = std::find_if(seat(other).cards.begin(), seat(other).cards.end(),
-                                            [&](std::int64_t c) { return c != code; });
-            seat(client).cards.push_back(*spare);
-            seat(other).cards.erase(spare);
-        }
+        // Every hand back to its size: the cards over go, never one of that code, to a hand that is short.
+        for (std::int32_t from = 0; from < seatCount(); ++from)
+            for (std::int32_t to = 0; inMatch(from) && to < seatCount(); ++to)
+                while (inMatch(to) && seat(from).cards.size() > handSize && seat(to).cards.size() < handSize) {
+                    const auto spare = std::find_if(seat(from).cards.begin(), seat(from).cards.end(),
+                                                    [&](std::int64_t c) { return c != code; });
+                    if (spare == seat(from).cards.end())
+                        break;
+                    seat(to).cards.push_back(*spare);
+                    seat(from).cards.erase(spare);
+                }
     }
 
     /// The client may chíu a card of which it holds three, put or drawn by someone else.
