@@ -92,18 +92,32 @@ public:
         }
         if (const auto name = element.attribute("name"))
             node->setName(name.value());
+        fillNode(*node, used, element);
+        return node;
+    }
 
+    /// Gives a node the element's components, attributes and child nodes. A child `<node find="a/b">` changes
+    /// the node already at that path (one a template made) in the same way instead of adding one.
+    void fillNode(Node& node, const Template* used, const pugi::xml_node& element) {
         // Components first, so that the node's other attributes can find their fields.
         for (const auto& child : element.children()) {
             if (child.type() != pugi::node_element || std::string_view(child.name()) == "node")
                 continue;
-            buildComponent(*node, child);
+            buildComponent(node, child);
         }
         for (const auto& attribute : element.attributes())
-            applyNodeAttribute(*node, used, element, attribute);
-        for (const auto& child : element.children("node"))
-            node->adopt(buildNode(child));
-        return node;
+            if (std::string_view(attribute.name()) != "find")
+                applyNodeAttribute(node, used, element, attribute);
+        for (const auto& child : element.children("node")) {
+            if (const auto path = child.attribute("find")) {
+                if (Node* target = node.find(path.value()))
+                    fillNode(*target, nullptr, child);
+                else
+                    fail(child, fmt::format("find=\"{}\" names no node here", path.value()));
+                continue;
+            }
+            node.adopt(buildNode(child));
+        }
     }
 
     void applyNodeAttribute(Node& node, const Template* used, const pugi::xml_node& element,

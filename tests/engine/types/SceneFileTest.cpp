@@ -244,6 +244,7 @@ TEST_F(SceneFiles, FaultsNameTheFileTheLineAndTheCause) {
         {"<node colour=\"#fff\"/>", 2, "unknown attribute colour"},
         {"<node>\n<Box click=\"Box.nothing\"/></node>", 3, "click="},
         {"<node>\n<node", 3, ""},
+        {"<node>\n<node find=\"gone\"/></node>", 3, "find=\"gone\" names no node here"},
     };
     for (const auto& [body, line, cause] : cases) {
         errors.clear();
@@ -292,6 +293,30 @@ TEST_F(SceneFiles, CopiesOfATemplatePointIntoThemselvesAndAParameterMaySetSevera
         EXPECT_EQ(linked->link.to->text, tab.find("off")->get<Caption>()->text);
     }
     EXPECT_EQ(roots[0]->find("b/on")->get<Caption>()->text, "BẠN BÈ");
+}
+
+TEST_F(SceneFiles, AFoundNodeOfATemplateTakesChangesAndNewChildrenInPlace) {
+    files.files["templates/box.xml"] = R"(<template>
+  <node name="box">
+    <node name="body"><Caption size="300 200"/><node name="ok"><Caption text="OK"/></node></node>
+  </node>
+</template>)";
+    auto roots = load(R"(<scene><node name="settings" use="box">
+  <node find="body" size="300 400">
+    <node find="ok" at="0 -150"/>
+    <node name="rule"><Caption text="Gà"/></node>
+    <Linked><link to="rule"/></Linked>
+  </node>
+</node></scene>)");
+    ASSERT_TRUE(errors.empty()) << errors[0].text();
+    Node& body = *roots[0]->find("body");
+    EXPECT_EQ(body.get<Caption>()->size, Vec2(300, 400));
+    EXPECT_EQ(body.find("ok")->localPosition(), Vec3(0, -150, 0));
+    EXPECT_EQ(body.find("ok")->get<Caption>()->text, "OK");
+    ASSERT_NE(body.find("rule"), nullptr);
+    // References written in a found node are relative to it.
+    EXPECT_EQ(body.get<Linked>()->link.to.get(), body.find("rule")->get<Caption>());
+    EXPECT_EQ(roots[0]->children().size(), 1u);
 }
 
 } // namespace

@@ -26,6 +26,9 @@ constexpr std::int64_t pickSeconds = 10;
 constexpr std::int64_t resultSeconds = 6;
 constexpr std::size_t handSize = 19;
 constexpr std::size_t pileSize = 23;
+/// The fifth table of each room draws from a pile of four: its matches soon end drawn.
+constexpr std::int64_t shortPileTable = 5;
+constexpr std::size_t shortPile = 4;
 constexpr double opponentDelay = 0.7;
 
 /// The play of one table's match.
@@ -89,8 +92,9 @@ public:
         }
         // A chíu to be had: the client holds three of a code whose fourth an opponent holds.
         if (client >= 0)
-            plantTriple(client);
-        play.pile.assign(cards.begin(), cards.begin() + std::ptrdiff_t(std::min(cards.size(), pileSize + 1)));
+            plantTriple(client, cards);
+        const std::size_t pile = table.id % 100 == shortPileTable ? shortPile : pileSize;
+        play.pile.assign(cards.begin(), cards.begin() + std::ptrdiff_t(std::min(cards.size(), pile + 1)));
         play.picker = client >= 0 ? client : firstInMatch();
         table.state = PICK_DESK;
         table.broadcast(Message{START_GAME_NTF,
@@ -184,6 +188,15 @@ public:
                                  {mTakeCardNTF::TAG_TIME, turnSeconds},
                                  {mTakeCardNTF::TAG_LASTCARD, last ? 1 : 0}}});
         offerChiu(index, code);
+        if (last) {
+            // Nobody here declares Ù on the last card: the match ends drawn after a moment.
+            ++table.actId;
+            later(2.5, [](ChanTable& self) {
+                if (self.table.state == GAMING)
+                    self.finishDrawn();
+            });
+            return;
+        }
         beginTurn(index, EAT_2);
     }
 
@@ -290,6 +303,8 @@ public:
         // A fourth player sits down at a fresh table, so that a match has all four seats.
         if (table.state == WAIT && table.match == 0 && seatCount() == 4 && !seat(3).taken()) {
             seat(3) = HostSeat{"an.le", "An", 800000, 4, true, false, false, nullptr, {}};
+            fields[mJoinTableBaseACK::LIST_PLAYER_INFO] = playerRows(table);
+            fields[mJoinTableBaseACK::LIST_PLAYER_ALREADY] = readyRows(table);
         }
         fields[mJoinTableACK::TAG_IS_CHICKEN] = 1;
         fields[mJoinTableACK::TAG_GAME_MODE] = 1;
@@ -351,7 +366,9 @@ private:
         return from;
     }
 
-    void plantTriple(std::int32_t client) {
+    /// Gives the client three cards of one code and its next opponent the fourth, from the other hands and the
+    /// rest of the deck; every hand keeps its size.
+    void plantTriple(std::int32_t client, std::vector<std::int64_t>& rest) {
         std::int32_t other = nextInMatch(client);
         if (other == client)
             return;
@@ -366,24 +383,36 @@ private:
         for (std::int32_t i = 0; i < seatCount(); ++i)
             if (i != client && i != other)
                 gather(seat(i), seat(other));
+        for (auto at = std::find(rest.begin(), rest.end(), code); at != rest.end();
+             at = std::find(rest.begin(), rest.end(), code)) {
+            rest.erase(at);
+            seat(other).cards.push_back(code);
+        }
         // Three for the client, one for the next opponent; the cards they gave up go the other way.
         while (std::count(seat(client).cards.begin(), seat(client).cards.end(), code) < 3 &&
                std::count(seat(other).cards.begin(), seat(other).cards.end(), code) > 1) {
             seat(other).cards.erase(std::find(seat(other).cards.begin(), seat(other).cards.end(), code));
             seat(client).cards.push_back(code);
         }
-        while (seat(client).cards.size() > handSize) {
-            const auto spare = std::find_if(seat(client).cards.begin(), seat(client).cards.end(),
-                                            [&](std::int64_t c) { return c != code; });
-            seat(other).cards.push_back(*spare);
-            seat(client).cards.erase(spare);
-        }
-        while (seat(other).cards.size() > handSize) {
-            const auto spare = std::find_if(seat(other).cards.begin(), seat(other).cards.end(),
-                                            [&](std::int64_t c) { return c != code; });
-            seat(client).cards.push_back(*spare);
-            seat(other).cards.erase(spare);
-        }
+        // Every hand back to its size: the cards over go, never one of that code, to a hand that is short.
+        for (std::int32_t from = 0; from < seatCount(); ++from)
+            for (std::int32_t to = 0; inMatch(from) && to < seatCount(); ++to)
+                while (inMatch(to) && seat(from).cards.size() > handSize && seat(to).cards.size() < handSize) {
+                    const auto spare = std::find_if(seat(from).cards.begin(), seat(from).cards.end(),
+                                                    [&](std::int64_t c) { return c != code; });
+                    if (spare == seat(from).cards.end())
+                        break;
+                    seat(to).cards.push_back(*spare);
+                    seat(from).cards.erase(spare);
+                }
+        // What is still over goes back to the deck.
+        for (std::int32_t i = 0; i < seatCount(); ++i)
+            while (seat(i).cards.size() > handSize) {
+                const auto spare =
+                    std::find_if(seat(i).cards.begin(), seat(i).cards.end(), [&](std::int64_t c) { return c != code; });
+                rest.push_back(*spare);
+                seat(i).cards.erase(spare);
+            }
     }
 
     /// The client may chíu a card of which it holds three, put or drawn by someone else.

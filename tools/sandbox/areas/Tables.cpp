@@ -96,25 +96,6 @@ Message notice(const HostTable& table, std::uint16_t offset, std::map<std::uint8
     return Message{std::uint16_t(table.base + offset), std::move(fields)};
 }
 
-Value playerRows(const HostTable& table) {
-    std::vector<std::vector<Value>> rows;
-    for (std::size_t i = 0; i < table.seats.size(); ++i) {
-        const HostSeat& seat = table.seats[i];
-        if (seat.taken())
-            rows.push_back(
-                {seat.username, seat.fullName, std::int64_t(i + 1), seat.money, seat.avatar, seat.host ? 1 : 0, ""});
-    }
-    return Value::table({"user", "name", "seat", "money", "avatar", "host", "social"}, std::move(rows));
-}
-
-Value readyRows(const HostTable& table) {
-    std::vector<std::vector<Value>> rows;
-    for (const HostSeat& seat : table.seats)
-        if (seat.taken())
-            rows.push_back({seat.username, seat.ready ? 1 : 0});
-    return Value::table({"user", "ready"}, std::move(rows));
-}
-
 void startMatch(Area& area, HostTable& table) {
     if (table.state != 0)
         return;
@@ -181,6 +162,25 @@ void leave(HostTable& table, Peer& peer, bool wholeTable) {
 }
 
 } // namespace
+
+Value playerRows(const HostTable& table) {
+    std::vector<std::vector<Value>> rows;
+    for (std::size_t i = 0; i < table.seats.size(); ++i) {
+        const HostSeat& seat = table.seats[i];
+        if (seat.taken())
+            rows.push_back(
+                {seat.username, seat.fullName, std::int64_t(i + 1), seat.money, seat.avatar, seat.host ? 1 : 0, ""});
+    }
+    return Value::table({"user", "name", "seat", "money", "avatar", "host", "social"}, std::move(rows));
+}
+
+Value readyRows(const HostTable& table) {
+    std::vector<std::vector<Value>> rows;
+    for (const HostSeat& seat : table.seats)
+        if (seat.taken())
+            rows.push_back({seat.username, seat.ready ? 1 : 0});
+    return Value::table({"user", "ready"}, std::move(rows));
+}
 
 HostTable* tableOfPeer(TableHostState& host, Peer& peer) {
     const auto found = host.where.find(&peer);

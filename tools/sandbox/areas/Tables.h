@@ -94,6 +94,9 @@ void endMatch(Area& area, HostTable& table, double seconds);
 [[nodiscard]] HostSeat* seatOfPeer(HostTable& table, Peer& peer);
 /// Every table the host has made.
 [[nodiscard]] std::map<std::int64_t, HostTable>& tablesOf(TableHostState& host);
+/// The join reply's rows of the seated players and of their ready marks.
+[[nodiscard]] Value playerRows(const HostTable& table);
+[[nodiscard]] Value readyRows(const HostTable& table);
 /// A message of the table's game at that offset from its base.
 [[nodiscard]] Message tableNotice(const HostTable& table, std::uint16_t offset, std::map<std::uint8_t, Value> fields);
 

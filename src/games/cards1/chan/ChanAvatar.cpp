@@ -43,7 +43,6 @@ void ChanAvatar::describe(Type<ChanAvatar>& type) {
         .field("sideSortGroup", &ChanAvatar::sideSortGroup)
         .field("sideSortGate", &ChanAvatar::sideSortGate)
         .field("fanRadius", &ChanAvatar::fanRadius)
-        .action("showBoxInfo", &ChanAvatar::showBoxInfo)
         .action("joinGameThisTable", &ChanAvatar::joinGameThisTable);
 }
 ORVEX_TYPE(ChanAvatar, CardSeat);
@@ -126,7 +125,7 @@ void ChanAvatar::onReceiveCardBegin(CardView& view, bool immediately) {
     card->node().setLocalEulerAngles(Vec3(0));
     card->onChoose = nullptr;
     card->onDrop = nullptr;
-    card->touchable = false;
+    card->setTouchable(false);
     const bool own = isOwn();
     if (auto* widget = card->node().get<Widget>())
         widget->setAlpha(own ? 1.0f : 0.0f);
@@ -143,7 +142,7 @@ void ChanAvatar::onReceiveCardBegin(CardView& view, bool immediately) {
         pushCardItemToGate(*card, true);
     } else {
         if (own) {
-            card->touchable = true;
+            card->setTouchable(true);
             card->onChoose = [this](ChanCard& c) { chooseCard(c); };
             card->onDrop = [this](ChanCard& c) { dropCard(c); };
         } else {
@@ -206,6 +205,9 @@ void ChanAvatar::resortRotation(const std::vector<ChanCard*>& effect) {
         ChanCard* card = cardOnHands[std::size_t(i)].get();
         if (!card)
             continue;
+        // Named by its slot, as a tester or a log finds it.
+        if (card->Position() == CURRENT_POSITION::HAND)
+            card->node().setName("hand" + std::to_string(i));
         if (card == choosedCard.get())
             continue; // keeps its slot, and the others keep their angles
         if (card->Position() != CURRENT_POSITION::HAND)
@@ -276,7 +278,7 @@ void ChanAvatar::pushCardItemToGate(ChanCard& card, bool immediately) {
     card.setPostion(CURRENT_POSITION::GATE, this);
     card.node().setLocalScale(0.8f);
     card.node().setLocalEulerAngles(Vec3(0));
-    card.touchable = false;
+    card.setTouchable(false);
     const auto player = info();
     if (player && gateChi.size() < player->gateChiCards.size()) {
         const CardInfo value = player->gateChiCards[gateChi.size()];
@@ -297,7 +299,7 @@ void ChanAvatar::pushCardItemToGroup(ChanCard& card, bool immediately, bool noti
     card.node().setActive(true);
     card.setPostion(CURRENT_POSITION::GROUP, this);
     card.node().setLocalScale(0.75f);
-    card.touchable = false;
+    card.setTouchable(false);
     const auto player = info();
     if (player)
         for (std::size_t g = 0; g < player->groupCard.size(); ++g) {
@@ -329,7 +331,8 @@ void ChanAvatar::DetachCard(ChanCard& card, bool notifyEffect) {
         if (choosedCard.get() == &card)
             choosedCard = nullptr;
         card.UnHightLight();
-        card.touchable = false;
+        card.setTouchable(false);
+        card.node().setName("card");
         card.onChoose = nullptr;
         card.onDrop = nullptr;
         cardOnHands.erase(held);
@@ -479,8 +482,6 @@ void ChanAvatar::OnNmEvent(const ChanChangeStateEvent& event) {
     if (event.StateGame == ChanState::STATE_PICK_DESK && _record)
         setIsReady(false);
 }
-
-void ChanAvatar::showBoxInfo() {}
 
 void ChanAvatar::joinGameThisTable() {
     if (ChanManager* table = ChanManager::InstanceRaw().get())

@@ -59,8 +59,6 @@ public:
     void finishTurn();
 
     void OnNmEvent(const ChanChangeStateEvent& event) override;
-    /// The seat's own control: the player pop-up.
-    void showBoxInfo();
     /// The seat's own control on an empty seat: sit down.
     void joinGameThisTable();
 

@@ -1,6 +1,7 @@
 #include "games/cards1/chan/ChanCard.h"
 
 #include "engine/core/Node.h"
+#include "engine/input/Collider.h"
 #include "engine/types/Type.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Sprite.h"
@@ -40,10 +41,11 @@ void ChanCard::refreshNewMatch() {
     UnHightLight();
     setLastCard(false);
     position = CURRENT_POSITION::DOCK;
+    node().setName("card");
     seat = nullptr;
     onChoose = nullptr;
     onDrop = nullptr;
-    touchable = false;
+    setTouchable(false);
 }
 
 void ChanCard::downCard() {
@@ -64,11 +66,16 @@ void ChanCard::setDepth(std::int32_t value) {
     CardView::setDepth(value);
     if (auto* own = node().get<Widget>())
         own->setDepth(4 * value);
+    // Each of the first three children draws at one depth with whatever it holds (the face with its last-card
+    // mark, the frame of a chosen card, the back).
     int part = 1;
-    for (Node* child : node().children())
-        if (part <= 3)
-            for (Widget* widget : child->getAllInChildren<Widget>(true))
-                widget->setDepth(4 * value + part), ++part;
+    for (Node* child : node().children()) {
+        if (part > 3)
+            break;
+        for (Widget* widget : child->getAllInChildren<Widget>(true))
+            widget->setDepth(4 * value + part);
+        ++part;
+    }
 }
 
 void ChanCard::setChoosed(bool value) {
@@ -101,13 +108,19 @@ ChanAvatar* ChanCard::owner() const {
     return seat.get();
 }
 
+void ChanCard::setTouchable(bool value) {
+    isTouchable = value;
+    if (auto* collider = node().get<Collider>())
+        collider->setEnabled(value);
+}
+
 void ChanCard::setPostion(CURRENT_POSITION where, ChanAvatar* place) {
     position = where;
     seat = place;
 }
 
 void ChanCard::onPress(bool down, const PointerEvent&) {
-    if (!touchable || position != CURRENT_POSITION::HAND)
+    if (!isTouchable || position != CURRENT_POSITION::HAND)
         return;
     if (down) {
         dragged = false;
@@ -119,7 +132,7 @@ void ChanCard::onPress(bool down, const PointerEvent&) {
 }
 
 void ChanCard::onDrag(const PointerEvent& event) {
-    if (!touchable || position != CURRENT_POSITION::HAND || !isChoosed)
+    if (!isTouchable || position != CURRENT_POSITION::HAND || !isChoosed)
         return;
     dragged = true;
     // Follow the finger in the card's parent space.

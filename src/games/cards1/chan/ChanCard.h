@@ -31,7 +31,7 @@ public:
     void refreshNewMatch() override;
     void downCard() override;
     void upCard() override;
-    /// The card draws at 4v and its three parts at 4v + 1, + 2 and + 3, so that cards never interleave.
+    /// The card draws at 4v and its first three children at 4v + 1, + 2 and + 3, so that cards never interleave.
     void setDepth(std::int32_t value) override;
 
     [[nodiscard]] bool Choosed() const { return isChoosed; }
@@ -52,8 +52,10 @@ public:
     /// The seat's listeners, replaced each time a seat receives the card.
     std::function<void(ChanCard&)> onChoose;
     std::function<void(ChanCard&)> onDrop;
-    /// The touch is on (own hand cards only).
-    bool touchable = false;
+    /// The touch, and the collider with it, is on for own hand cards only, so that a card lying on a pile or in
+    /// a gate leaves the tap to what is under it.
+    void setTouchable(bool value);
+    [[nodiscard]] bool touchable() const { return isTouchable; }
 
     Ref<Sprite> _frame;
     Ref<Node> _face;
@@ -80,6 +82,7 @@ private:
     Ref<ChanAvatar> seat;
     bool isChoosed = false;
     bool dragged = false;
+    bool isTouchable = false;
     Ref<Node> _cacheParent;
     Vec3 _cachePos{};
     bool isCachePos = false;

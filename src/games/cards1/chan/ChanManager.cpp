@@ -13,6 +13,7 @@
 #include "net/message/Request.h"
 #include "net/session/UserInfo.h"
 #include "shell/overlay/TopLayer.h"
+#include "table/social/settings/BoxSettingChanScripts.h"
 #include "ui/sound/SoundEffects.h"
 
 namespace orvex {
@@ -46,6 +47,7 @@ void ChanManager::describe(Type<ChanManager>& type) {
         .field("attachMentCardResult", &ChanManager::attachMentCardResult)
         .field("bgNoc", &ChanManager::bgNoc)
         .field("textDraw", &ChanManager::textDraw)
+        .field("drawHint", &ChanManager::drawHint)
         .field("soundXoeBai", &ChanManager::soundXoeBai)
         .field("soundUroi", &ChanManager::soundUroi)
         .field("chiuAudio", &ChanManager::chiuAudio)
@@ -69,6 +71,7 @@ Ref<ChanManager> ChanManager::InstanceRaw() {
 
 void ChanManager::awake() {
     runLocal<ChanManagerSlot>().instance = this;
+    GameMsgDefine = GameChanMsg::MSG_GAME_CHAN;
     CardTableCore::awake();
 }
 
@@ -218,6 +221,9 @@ void ChanManager::executeSettings(const KxMessage& message) {
 }
 
 void ChanManager::showSettings(std::int64_t chickenOn, std::int64_t mode, std::int64_t seconds) {
+    _infoSettingChan = InfoSettingChan(std::int32_t(chickenOn), std::int32_t(mode), std::int32_t(seconds));
+    if (_boxSetting)
+        _boxSetting->OnSetInfoChan(_infoSettingChan);
     if (chicken)
         chicken->setActive(chickenOn == 1);
     if (gameMode)

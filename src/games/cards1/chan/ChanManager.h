@@ -95,6 +95,8 @@ public:
     Ref<Node> attachMentCardResult;
     Ref<Node> bgNoc;
     Ref<Node> textDraw;
+    /// The hint on the draw pile while the own player may draw.
+    Ref<Node> drawHint;
     std::string soundXoeBai;
     std::vector<std::string> soundUroi;
     std::vector<std::string> chiuAudio;
@@ -159,6 +161,8 @@ private:
     void executeStartGame(const KxMessage& message);
     void executeEndGame(const KxMessage& message);
     void showSettings(std::int64_t chickenOn, std::int64_t mode, std::int64_t seconds);
+    /// The table's number with the match's, and the bet.
+    void showCaption();
 
     [[nodiscard]] bool myTurn() const;
     [[nodiscard]] ChanAvatar* own() const { return ownSeat(); }

@@ -402,6 +402,7 @@ void ChanManager::behave(const CHANUIBehaviorEvent& event) {
     auto pileOn = [&](bool on) {
         if (pile)
             pile->setIsEnabled(on);
+        show(drawHint, on);
     };
     auto turnHolder = [&]() { return recordOf(info() ? info()->UserTurning() : std::string()); };
     switch (event.behavior) {
@@ -519,6 +520,8 @@ void ChanManager::behave(const CHANUIBehaviorEvent& event) {
         break;
     case B::GAMING:
         show(layerButtonInGame, event.flag);
+        // The ready and stand-up buttons belong to the time between matches.
+        show(layerButtonOutGame, !event.flag && own());
         show(layerWaiting, !event.flag && !(info() && info()->isTournament));
         break;
     }

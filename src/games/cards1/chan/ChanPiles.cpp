@@ -25,7 +25,7 @@ namespace {
 using namespace ChanMessage;
 
 constexpr std::int32_t poolCards = 150;
-constexpr float pileScale = 0.5f;
+constexpr float pileScale = 0.6f;
 constexpr float toRadians = std::numbers::pi_v<float> / 180.0f;
 
 void tilt(ChanCard& card) {
@@ -57,6 +57,7 @@ void ChanManager::preloadCard() {
         if (_anchorStartDealCard)
             card->node().setPosition(_anchorStartDealCard->position());
         card->downCard();
+        card->setTouchable(false);
         card->node().setLocalScale(pileScale);
         tilt(*card);
         card->cacheParent();
@@ -224,6 +225,9 @@ void ChanManager::progressPickDesk(std::int32_t pile) {
 
 void ChanManager::progressPickFirst(std::int32_t pile) {
     ConnectManager::Instance().sendMess(pickFirstRequest(pile));
+    // The pick is made: the notice asking for it goes.
+    if (TopLayer* top = TopLayer::InstanceRaw().get(); top && top->boxToast)
+        top->boxToast->setActive(false);
     for (const Ref<Node>& each : circleDock)
         if (each) {
             enablePile(*each, false);

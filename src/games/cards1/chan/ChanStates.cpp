@@ -5,6 +5,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "framework/actions/RootMotionController.h"
+#include "framework/util/StringUtils.h"
 #include "games/cards1/chan/BoxCallBingoScripts.h"
 #include "games/cards1/chan/ChanManager.h"
 #include "games/cards1/chan/ChanMessages.h"
@@ -202,6 +203,7 @@ void ChanManager::enterState(const ChanChangeStateEvent& event) {
         if (boxXuongCuoc)
             boxXuongCuoc->node().setActive(false);
         show(layerButtonInGame, false);
+        show(drawHint, false);
         if (Button* button = _anchorStartDealCard ? _anchorStartDealCard->get<Button>() : nullptr)
             button->setIsEnabled(true);
         show(_anchorStartDealCard, true);
@@ -280,8 +282,19 @@ void ChanManager::restartGame() {
     }
     resetPiles();
     show(layerButtonInGame, false);
+    show(drawHint, false);
     if (ChanAvatar* mine = own())
         showReadyButtons(mine->IsReady());
+}
+
+void ChanManager::showCaption() {
+    const auto record = info();
+    if (!record)
+        return;
+    if (_matchID)
+        _matchID->setText("Bàn " + std::to_string(UserInfo::Instance().TableId()) + " # " + record->matchID);
+    if (_betMoney)
+        _betMoney->setText("Cược " + StringUtils::addDotMoney(record->betMoney));
 }
 
 void ChanManager::setInfo(std::shared_ptr<ChanGameInfo> record) {
@@ -289,6 +302,7 @@ void ChanManager::setInfo(std::shared_ptr<ChanGameInfo> record) {
     if (!record)
         return;
     record->onChangeTurn = [this](const std::string&, const std::string&) { lastCardEatTempory = nullptr; };
+    showCaption();
     NmEventManager::TriggerEvent(ChanChangeStateEvent(record->StateGame(), true));
     if (own()) {
         raise(CHANUIBehavior::INGAME);
@@ -336,8 +350,7 @@ void ChanManager::executeStartGame(const KxMessage& message) {
     record->setUserTurning(picker);
     record->_time = seconds;
     record->matchID = std::to_string(cells::number(message.getAt(F::TAG_MATCH_ID)));
-    if (_matchID)
-        _matchID->setText("# " + record->matchID);
+    showCaption();
     OnHideAllBox();
     NmEventManager::TriggerEvent(ChanChangeStateEvent(ChanState::STATE_PICK_DESK, false));
 }
