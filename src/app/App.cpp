@@ -18,6 +18,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Pictures.h"
 #include "framework/settings/ClientSettings.h"
+#include "games/mini/sicbo/SicboHooks.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlGlyphSource.h"
 #include "platform/SdlPictureCodec.h"
@@ -27,6 +28,7 @@
 #include "platform/services/DesktopServices.h"
 #include "shell/lobby/LobbyHooks.h"
 #include "shell/login/HomeScene.h"
+#include "shell/minigames/TopGameLayer.h"
 #include "shell/overlay/OverlayPorts.h"
 #include "shell/overlay/ShellHooks.h"
 #include "table/join/TableJoin.h"
@@ -113,6 +115,9 @@ App::App(const AppOptions& options) {
     installLobbyHooks();
     // The overlay opens the login layer of the login scene's root.
     shellHooks().openLogin = [] { HomeScene::Instance().OnOpenLogin(); };
+    // The login opens Sicbo on its way to the lobby, before the lobby's mini-game host has loaded.
+    shellHooks().showGame = [](std::int64_t gameId) { TopGameLayer::openWhenReady(gameId); };
+    installSicboHooks();
 
     world().setSceneSource([&scenes](std::string_view name) -> std::optional<std::vector<std::unique_ptr<Node>>> {
         // A scene that no bundle holds is the world's to report, once.

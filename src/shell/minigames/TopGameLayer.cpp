@@ -11,6 +11,7 @@
 #include "ui/widgets/UIElement.h"
 
 #include <string_view>
+#include <utility>
 
 namespace orvex {
 namespace {
@@ -78,6 +79,31 @@ std::map<std::int64_t, std::shared_ptr<const AssetSource>>& TopGameLayer::gameAs
         std::map<std::int64_t, std::shared_ptr<const AssetSource>> byGame;
     };
     return runLocal<Bundles>().byGame;
+}
+
+namespace {
+
+/// The game asked for before a host was up; 0 for none.
+struct Pending {
+    std::int64_t gameId = 0;
+};
+
+} // namespace
+
+void TopGameLayer::openWhenReady(std::int64_t gameId) {
+    const Ref<TopGameLayer> host = _instance();
+    if (host && host->activeAndEnabled()) {
+        host->showGame(gameId);
+        return;
+    }
+    runLocal<Pending>().gameId = gameId;
+}
+
+void TopGameLayer::start() {
+    if (_instance().get() != this)
+        return;
+    if (const std::int64_t pending = std::exchange(runLocal<Pending>().gameId, 0); pending != 0)
+        showGame(pending);
 }
 
 void TopGameLayer::awake() {

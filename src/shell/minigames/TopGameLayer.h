@@ -27,6 +27,9 @@ public:
     /// Opens a mini-game's overlay. A game that is not open to players, or whose overlay is neither in the scene
     /// nor in a bundle seen in this run, answers with a dialog; other ids do nothing.
     void showGame(std::int64_t gameId);
+    /// Opens a mini-game on the host of the run, or on the next host to start when none is up yet (the login opens
+    /// Sicbo while the lobby that brings the host is still loading).
+    static void openWhenReady(std::int64_t gameId);
     /// Makes the overlay of a bundle-made game (512, 513, 768) from its template in `bundle`, once, and remembers
     /// the bundle for the run. The game-bundle loader calls it when a game's assets bundle has loaded.
     void addGameID(std::int64_t gameId, std::shared_ptr<const AssetSource> bundle);
@@ -47,6 +50,7 @@ public:
 
 protected:
     void awake() override;
+    void start() override;
 
 private:
     [[nodiscard]] Ref<Node>* slotOf(std::int64_t gameId);

@@ -64,7 +64,9 @@ struct ShellHooks {
 
     // --- The mini-game overlays, each while its manager exists; null otherwise ---
 
+    /// The two Sicbo tables are told apart: each has its own overlay, and a result of one says nothing of the other.
     std::function<Node*()> sicboNode;
+    std::function<Node*()> sicboMd5Node;
     std::function<Node*()> vezIzoZurNode;
     std::function<Node*()> roll3x3Node;
     std::function<Node*()> pokerMiniNode;

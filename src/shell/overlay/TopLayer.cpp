@@ -677,7 +677,8 @@ void TopLayer::onHiddenMiniGame(const KxMessagePtr& message) {
     switch (message->msgType()) {
     case SICBO_CHANGE_STATE_NTF:
     case SICBO_MD5_CHANGE_STATE_NTF:
-        if (hidden(miniGame(hooks.sicboNode)) &&
+        // Each table's result goes to the balance only while that table's own overlay is closed.
+        if (hidden(miniGame(message->msgType() == SICBO_CHANGE_STATE_NTF ? hooks.sicboNode : hooks.sicboMd5Node)) &&
             ConnectSupoort::getInt(message->getAt(mSicboChangeStateNTF::STATE)) == 2)
             user.setMoneyQueue(ConnectSupoort::getLong(message->getAt(mSicboChangeStateNTF::CURRENT_MONEY)));
         break;
@@ -780,7 +781,7 @@ void TopLayer::setPausedState(bool pausedNow) {
         for (IPauseBehaviour* listener : listeners)
             if (stillListening(listener))
                 listener->onPause();
-        for (const auto* hook : {&hooks.sicboNode, &hooks.vezIzoZurNode})
+        for (const auto* hook : {&hooks.sicboNode, &hooks.sicboMd5Node, &hooks.vezIzoZurNode})
             if (Node* overlay = miniGame(*hook); overlay && overlay->activeSelf()) {
                 listObjectNeedPause.emplace_back(overlay);
                 overlay->setActive(false);

@@ -107,7 +107,7 @@ void login(Area& area, const Message& request, Peer& peer) {
         {T::TAG_WALLET_ADDRESS, fmt::format("OVX{:09}", player->id)},
         {T::TAG_3RD_TOKEN, fmt::format("sandbox-3rd-{}", player->id)},
         {T::TAG_HOMEPAGE_ADDRESS, area.site().web},
-        {T::TAG_URL_API, area.site().web + "/api"},
+        {T::TAG_URL_API, area.site().web + std::string(historyServicePath)},
         {T::TAG_ENABLE_PURCHASE, 1},
         {T::TAG_TELEGRAM, area.site().web + "/telegram"},
         {T::TAG_USER_ID, 12344 + player->id},

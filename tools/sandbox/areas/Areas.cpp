@@ -11,6 +11,7 @@ void addAreas(Area& area) {
     addTables(area, {samlocScript(area), chanScript(area)});
     addLobbyBoxes(area);
     addLobbyGames(area);
+    addSicbo(area);
 }
 
 } // namespace orvex::sandbox

@@ -20,6 +20,9 @@ inline constexpr std::string_view controlPath = "/_control";
 
 /// The lobby's game list.
 inline constexpr std::string_view lobbyGamesPath = "/api/v1/Public/GetLobbyGame";
+/// The history service (the login reply's history address), and the key its requests are signed with.
+inline constexpr std::string_view historyServicePath = "/api";
+inline constexpr std::string_view historyServiceKey = "5a6e7d8c9b0a1f2e3d4c5b6a79880716";
 /// Registers every area below.
 void addAreas(Area& area);
 
@@ -28,5 +31,6 @@ void addBundles(Area& area);
 void addAccount(Area& area);
 void addLobbyBoxes(Area& area);
 void addLobbyGames(Area& area);
+void addSicbo(Area& area);
 
 } // namespace orvex::sandbox
