@@ -2,6 +2,7 @@
 
 #include "shell/lobby/GameBundleLoader.h"
 #include "shell/lobby/MainScene.h"
+#include "shell/minigames/TopGameLayer.h"
 #include "shell/overlay/ShellHooks.h"
 
 namespace orvex {
@@ -19,6 +20,10 @@ void installLobbyHooks() {
     hooks.primeTournamentBox = [] {
         if (const Ref<MainScene> lobby = MainScene::InstanceRaw())
             lobby->primeTournamentBox();
+    };
+    hooks.showGame = [](std::int64_t gameId) {
+        if (const Ref<TopGameLayer> host = TopGameLayer::InstanceRaw())
+            host->showGame(gameId);
     };
     hooks.gameResource = [](std::int64_t gameId) { return GameBundleLoader::getPathResource(gameId); };
     hooks.gameTemplate = [](std::string_view resource, std::string_view name) {

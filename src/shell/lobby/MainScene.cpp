@@ -7,6 +7,7 @@
 #include "engine/services/Services.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
 #include "framework/core/BaseDontDestroy.h"
@@ -16,6 +17,7 @@
 #include "net/message/Request.h"
 #include "net/session/SupportScripts.h"
 #include "shell/lobby/GameBundleLoader.h"
+#include "shell/notices/NoticeLayer.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/ShellHooks.h"
 #include "shell/overlay/TopLayer.h"
@@ -60,6 +62,7 @@ void MainScene::describe(Type<MainScene>& type) {
         .action("OnShowSetup", &MainScene::OnShowSetup)
         .action("OnShowTourn", &MainScene::OnShowTourn)
         .action("OnShowNotOpen", &MainScene::OnShowNotOpen)
+        .action("openBox", &MainScene::openBox)
         .action("onShowXoSo", &MainScene::onShowXoSo)
         .action("OnLogout", &MainScene::OnLogout);
 }
@@ -79,15 +82,15 @@ void showClient(ErrorCodeClient code, std::string_view text, TopLayer::Action on
 /// The ticker's two moving parts, when the overlay carries a ticker.
 void placeTicker(bool activate, Vec3 panel, Vec3 icon) {
     const Ref<TopLayer> top = overlay();
-    Node* ticker = top && top->noticeLayer ? top->noticeLayer->findInSubtree("NoticeNystra") : nullptr;
+    NoticeNystra* ticker = top && top->noticeLayer ? top->noticeLayer->getInChildren<NoticeNystra>(true) : nullptr;
     if (!ticker)
         return;
     if (activate)
-        ticker->setActive(true);
-    if (Node* part = ticker->findInSubtree("panel"))
-        part->setLocalPosition(panel);
-    if (Node* part = ticker->findInSubtree("iconNoti"))
-        part->setLocalPosition(icon);
+        ticker->node().setActive(true);
+    if (ticker->panel)
+        ticker->panel->node().setLocalPosition(panel);
+    if (ticker->iconNoti)
+        ticker->iconNoti->setLocalPosition(icon);
 }
 
 } // namespace
@@ -126,8 +129,10 @@ void MainScene::start() {
     UserInfo& user = UserInfo::Instance();
     if (moneyLabel)
         moneyLabel->setText(StringUtils::addDotMoney(user.Money()));
-    if (idplayer && !user.IdPlayer().empty())
-        idplayer->setText("ID: " + user.IdPlayer());
+    // Nothing sets the player id of the record; the account's id of the login reply stands in for it.
+    const std::string& shownId = user.IdPlayer().empty() ? user.StrUserId() : user.IdPlayer();
+    if (idplayer && !shownId.empty())
+        idplayer->setText("ID: " + shownId);
     checkLogin();
     send(MSG_GET_LIST_GAME_REQ);
     placeGrid(true);
@@ -370,6 +375,18 @@ void MainScene::OnShowTourn() {
 
 void MainScene::OnShowNotOpen() {
     showNotOpen();
+}
+
+void MainScene::openBox(std::string path) {
+    Node* box = node().find(path);
+    if (!holdsSomething(box)) {
+        showNotOpen();
+        return;
+    }
+    if (UIElement* element = box->get<UIElement>())
+        element->show();
+    else
+        box->setActive(true);
 }
 
 } // namespace orvex

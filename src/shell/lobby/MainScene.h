@@ -16,6 +16,7 @@
 #include "shell/overlay/KeyBehaviours.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace orvex {
@@ -69,6 +70,9 @@ public:
     void OnShowTourn();
     /// A button whose area has not opened.
     void OnShowNotOpen();
+    /// Opens the lobby box at `path` under the lobby's root (its panel's opening when it has one); the "not open"
+    /// dialog when there is no such box or it holds nothing.
+    void openBox(std::string path);
     void OnLogout();
 
     // --- Keys and events ---

@@ -1,6 +1,7 @@
 #include "shell/minigames/TopGameLayer.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Bundle.h"
 #include "engine/base/Log.h"
 #include "engine/base/RunLocal.h"
 #include "engine/core/Node.h"
@@ -119,6 +120,20 @@ void TopGameLayer::awake() {
         return;
     }
     _instance() = this;
+}
+
+void TopGameLayer::onEnable() {
+    if (_instance().get() == this)
+        NmEventManager::AddListener<LoadGameEvent>(*this);
+}
+
+void TopGameLayer::onDisable() {
+    NmEventManager::RemoveListener<LoadGameEvent>(*this);
+}
+
+void TopGameLayer::OnNmEvent(const LoadGameEvent& event) {
+    if (event.process == ProcessLoadGame::COMPLETE && event.bundle)
+        addGameID(event._gameID, event.bundle);
 }
 
 Ref<Node>* TopGameLayer::slotOf(std::int64_t gameId) {

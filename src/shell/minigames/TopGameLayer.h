@@ -6,7 +6,9 @@
 /// The bundles seen are remembered for the whole run, so a new host makes them again. Main thread.
 
 #include "engine/types/Type.h"
+#include "framework/core/NmEventManager.h"
 #include "framework/core/Singleton.h"
+#include "shell/lobby/LoadGameEvent.h"
 
 #include <cstdint>
 #include <map>
@@ -17,7 +19,7 @@ namespace orvex {
 class AssetSource;
 class UIElement;
 
-class TopGameLayer : public Singleton<TopGameLayer> {
+class TopGameLayer : public Singleton<TopGameLayer>, public NmEventListener<LoadGameEvent> {
 public:
     static constexpr std::int64_t GAME_SICBO = 256, GAME_SICBO_MD5 = 257, GAME_XOCDIA = 258;
     static constexpr std::int64_t GAME_POKER_MINI = 512, GAME_LONGSHORT = 513, GAME_ROLL3X3 = 768;
@@ -33,6 +35,8 @@ public:
     /// Makes the overlay of a bundle-made game (512, 513, 768) from its template in `bundle`, once, and remembers
     /// the bundle for the run. The game-bundle loader calls it when a game's assets bundle has loaded.
     void addGameID(std::int64_t gameId, std::shared_ptr<const AssetSource> bundle);
+    /// A game's bundles are in: its overlay is made from them (`addGameID`). Heard while this is the run's host.
+    void OnNmEvent(const LoadGameEvent& event) override;
     /// The overlay node of a game, or null.
     [[nodiscard]] Node* overlayOf(std::int64_t gameId) const;
 
@@ -51,6 +55,8 @@ public:
 protected:
     void awake() override;
     void start() override;
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     [[nodiscard]] Ref<Node>* slotOf(std::int64_t gameId);

@@ -94,6 +94,12 @@ Routine SceneManageState::runAfter(float delay, std::function<void()> action) {
 
 ORVEX_TYPE(FadeLayout, Component);
 
+void FadeLayout::awake() {
+    if (const Ref<FadeLayout>& kept = _instance(); kept && kept.get() != this)
+        return;
+    _instance() = this;
+}
+
 void FadeLayout::fadeIn(float seconds, std::function<void()> done) {
     fade(0, 1, seconds, std::move(done));
 }

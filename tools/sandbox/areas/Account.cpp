@@ -91,7 +91,7 @@ void login(Area& area, const Message& request, Peer& peer) {
         {T::TAG_COIN, player->gold},
         {T::TAG_GOLD, player->money},
         {T::TAG_GOLD_SAFE, player->safe},
-        {T::TAG_AVATAR_ID, 1},
+        {T::TAG_AVATAR_ID, player->avatar},
         {T::TAG_PHONENUMBER, ""},
         {T::TAG_EMAIL, ""},
         {T::TAG_MAIL_UNREAD_COUNTER, 2},
