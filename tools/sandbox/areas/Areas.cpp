@@ -12,6 +12,7 @@ void addAreas(Area& area) {
     addLobbyBoxes(area);
     addLobbyGames(area);
     addSicbo(area);
+    addWallet(area);
 }
 
 } // namespace orvex::sandbox

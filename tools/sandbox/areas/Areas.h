@@ -32,5 +32,6 @@ void addAccount(Area& area);
 void addLobbyBoxes(Area& area);
 void addLobbyGames(Area& area);
 void addSicbo(Area& area);
+void addWallet(Area& area);
 
 } // namespace orvex::sandbox
