@@ -55,8 +55,10 @@ void LayerDeposit::describe(Type<LayerDeposit>& type) {
         .required()
         .field("titMax", &LayerDeposit::titMax)
         .required()
+        .field("LayerBank", &LayerDeposit::LayerBank)
         .field("LayerUSDT", &LayerDeposit::LayerUSDT)
         .required()
+        .field("chips", &LayerDeposit::chips)
         .field("tabListBank", &LayerDeposit::tabListBank)
         .required()
         .field("btnGetInfo", &LayerDeposit::btnGetInfo)
@@ -72,7 +74,8 @@ void LayerDeposit::describe(Type<LayerDeposit>& type) {
         .action("OnChangeList", &LayerDeposit::OnChangeList)
         .action("chooseIndex", &LayerDeposit::chooseIndex)
         .action("OnShowInfoDeposit", &LayerDeposit::OnShowInfoDeposit)
-        .action("OnReset", &LayerDeposit::OnReset);
+        .action("OnReset", &LayerDeposit::OnReset)
+        .action("OnCoppy", &LayerDeposit::OnCoppy);
 }
 ORVEX_TYPE(LayerDeposit, ListBox);
 
@@ -108,6 +111,10 @@ void LayerDeposit::OnChangeList(std::int32_t index) {
     OnReset();
     _nList = index;
     LayerUSDT->setActive(index == 0);
+    if (LayerBank)
+        LayerBank->setActive(index == 1);
+    if (chips)
+        chips->setActive(index == 1);
     pInfoBank = channels(index);
     executeInfos(pInfoBank);
     tabListBank->groupTab.clear();
@@ -233,6 +240,11 @@ void LayerDeposit::ExcuteDepositCard(const KxMessage& msg) {
 
 void LayerDeposit::OnReset() {
     form->OnReset();
+}
+
+void LayerDeposit::OnCoppy() {
+    if (isWalletAddress(LbWallet->strBaseNoChange))
+        LbWallet->OnCopy();
 }
 
 void LayerDeposit::LoadQRCode() {

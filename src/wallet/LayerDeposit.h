@@ -34,6 +34,8 @@ public:
     void chooseIndex(std::int32_t index);
     void OnShowInfoDeposit();
     void OnReset();
+    /// Copies the deposit address to the clipboard.
+    void OnCoppy();
 
     /// The channels of each group, in order.
     [[nodiscard]] static std::vector<ItemBankInfo> channels(std::int32_t group);
@@ -46,7 +48,10 @@ public:
     Ref<Label> LbRule2;
     Ref<Label> titMin;
     Ref<Label> titMax;
+    Ref<Node> LayerBank;
     Ref<Node> LayerUSDT;
+    /// The quick amounts, which count in VND: hidden for crypto.
+    Ref<Node> chips;
     Ref<NimoGroupTabWidget> tabListBank;
     Ref<Button> btnGetInfo;
     Ref<Sprite> imageQrCode;
