@@ -26,6 +26,7 @@
 #include "platform/SdlSystem.h"
 #include "platform/SdlWindow.h"
 #include "platform/services/DesktopServices.h"
+#include "shell/account/AccountDialogs.h"
 #include "shell/lobby/LobbyHooks.h"
 #include "shell/login/HomeScene.h"
 #include "shell/minigames/TopGameLayer.h"
@@ -113,6 +114,7 @@ App::App(const AppOptions& options) {
     installShellPorts();
     TableJoin::install();
     installLobbyHooks();
+    installAccountHooks();
     // The overlay opens the login layer of the login scene's root.
     shellHooks().openLogin = [] { HomeScene::Instance().OnOpenLogin(); };
     // The login opens Sicbo on its way to the lobby, before the lobby's mini-game host has loaded.

@@ -8,7 +8,9 @@ Players::Players() {
          .fullName = std::string(demoFullName),
          .money = 25'000'000,
          .gold = 1'000,
-         .safe = 0});
+         .safe = 0,
+         .phone = "0900000001",
+         .email = "minhanh@example.org"});
 }
 
 Player* Players::find(std::string_view username) {

@@ -16,6 +16,8 @@
 #include "net/ids/MainMessages.h"
 #include "net/message/Request.h"
 #include "net/session/SupportScripts.h"
+#include "shell/account/AccountDialogs.h"
+#include "shell/account/OneTimeCodes.h"
 #include "shell/lobby/GameBundleLoader.h"
 #include "shell/notices/NoticeLayer.h"
 #include "shell/overlay/BoxDialogScripts.h"
@@ -46,6 +48,7 @@ void MainScene::describe(Type<MainScene>& type) {
         .field("boxXoso", &MainScene::boxXoso)
         .field("boxSetup", &MainScene::boxSetup)
         .field("tabArena", &MainScene::tabArena)
+        .field("BoxNewEvent", &MainScene::BoxNewEvent)
         .field("btnTourn", &MainScene::btnTourn)
         .field("Bottom", &MainScene::Bottom)
         .action("btnBack", &MainScene::btnBack)
@@ -54,6 +57,10 @@ void MainScene::describe(Type<MainScene>& type) {
         .action("OnShowGiftCode", &MainScene::OnShowGiftCode)
         .action("OnShow777", &MainScene::OnShow777)
         .action("OnShowDaily", &MainScene::OnShowDaily)
+        .action("OnRequestOTP", &MainScene::OnRequestOTP)
+        .action("OnChangePassword", &MainScene::OnChangePassword)
+        .action("OnCreatePIN", &MainScene::OnCreatePIN)
+        .action("OnActivatePhone", &MainScene::OnActivatePhone)
         .action("OnCallHotline", &MainScene::OnCallHotline)
         .action("openUrlFanpage", &MainScene::openUrlFanpage)
         .action("openUrlTele", &MainScene::openUrlTele)
@@ -168,6 +175,12 @@ void MainScene::checkLogin() {
     }
     user.afterLogin = false;
     isStartted = true;
+}
+
+void MainScene::nicknameSet() {
+    isStartted = true;
+    if (BoxNewEvent)
+        BoxNewEvent->setActive(true);
 }
 
 void MainScene::placeGrid(bool shown) {
@@ -329,6 +342,26 @@ void MainScene::OnShow777() {
 
 void MainScene::OnShowDaily() {
     showClient(ERR_LOCAL_DEFAULT, "Chức năng đang bảo trì. Vui lòng thử lại sau");
+}
+
+void MainScene::OnRequestOTP(std::string purpose) {
+    if (const Ref<OneTimeCodes> codes = OneTimeCodes::InstanceRaw())
+        codes->OnRequestOTP(std::move(purpose));
+}
+
+void MainScene::OnChangePassword() {
+    if (const Ref<AccountDialogs> flows = AccountDialogs::InstanceRaw())
+        flows->OnOpenChangePass();
+}
+
+void MainScene::OnCreatePIN() {
+    if (const Ref<AccountDialogs> flows = AccountDialogs::InstanceRaw())
+        flows->OnShowCreatePIN();
+}
+
+void MainScene::OnActivatePhone() {
+    if (const Ref<AccountDialogs> flows = AccountDialogs::InstanceRaw())
+        flows->OnShowActivatePhone();
 }
 
 void MainScene::OnCallHotline() {

@@ -28,6 +28,8 @@ constexpr CaseAccount caseAccounts[] = {
     {"capnhat01", "Bảo Ngọc", updateOffered},
     {"batbuoc01", "Quốc Huy", updateRequired},
     {"vaolai01", "Thu Hà", 0, 1, 7},
+    // A first login: no display name yet.
+    {"tenmoi01", "", 0},
 };
 
 const CaseAccount* caseAccount(std::string_view username) {
@@ -92,8 +94,8 @@ void login(Area& area, const Message& request, Peer& peer) {
         {T::TAG_GOLD, player->money},
         {T::TAG_GOLD_SAFE, player->safe},
         {T::TAG_AVATAR_ID, player->avatar},
-        {T::TAG_PHONENUMBER, ""},
-        {T::TAG_EMAIL, ""},
+        {T::TAG_PHONENUMBER, player->phone},
+        {T::TAG_EMAIL, player->email},
         {T::TAG_MAIL_UNREAD_COUNTER, 2},
         {T::TAG_FANPAGE, area.site().web + "/fanpage"},
         {T::TAG_HOTLINE, "1900 0000"},
@@ -103,7 +105,7 @@ void login(Area& area, const Message& request, Peer& peer) {
         {T::TAG_ENABLE_SHOW_DEALER_LIST, 1},
         {T::TAG_ENABLE_OTP, 0},
         {T::TAG_ENABLE_PIN, 0},
-        {T::TAG_IS_PIN_CREATED, 0},
+        {T::TAG_IS_PIN_CREATED, player->pinDigest.empty() ? 0 : 1},
         {T::TAG_WALLET_ADDRESS, fmt::format("OVX{:09}", player->id)},
         {T::TAG_3RD_TOKEN, fmt::format("sandbox-3rd-{}", player->id)},
         {T::TAG_HOMEPAGE_ADDRESS, area.site().web},

@@ -7,12 +7,14 @@ void addAreas(Area& area) {
     addBootstrap(area);
     addBundles(area);
     addAccount(area);
+    addAccountDialogs(area);
     // Each table game with a script of its own adds it here.
     addTables(area, {samlocScript(area), chanScript(area)});
     addLobbyBoxes(area);
     addLobbyGames(area);
     addSicbo(area);
     addWallet(area);
+    addLobbyNews(area);
 }
 
 } // namespace orvex::sandbox

@@ -29,9 +29,11 @@ void addAreas(Area& area);
 void addBootstrap(Area& area);
 void addBundles(Area& area);
 void addAccount(Area& area);
+void addAccountDialogs(Area& area);
 void addLobbyBoxes(Area& area);
 void addLobbyGames(Area& area);
 void addSicbo(Area& area);
 void addWallet(Area& area);
+void addLobbyNews(Area& area);
 
 } // namespace orvex::sandbox
