@@ -328,6 +328,8 @@ void LayerWithdraw::OnWithdraw() {
 void LayerWithdraw::OnProgressWithdraw(const Pending& pending) {
     const std::optional<Pending> now = snapshot();
     if (!now || now->cost != pending.cost || now->rateId != pending.rateId || now->amount != pending.amount) {
+        if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
+            top->BoxDialog().OnHideBoxDialog();
         toast("Tỷ giá vừa thay đổi. Vui lòng kiểm tra lại số Xu và xác nhận lại.");
         return;
     }
