@@ -22,6 +22,7 @@
 #include "ui/money/AmountInput.h"
 #include "ui/widgets/NimoGroupTabWidget.h"
 #include "ui/widgets/NimoTabWidget.h"
+#include "wallet/BoxInfoDeposit.h"
 #include "wallet/CashForm.h"
 #include "wallet/PaymentService.h"
 
@@ -70,6 +71,7 @@ void LayerDeposit::describe(Type<LayerDeposit>& type) {
         .field("LbWallet", &LayerDeposit::LbWallet)
         .required()
         .field("noWallet", &LayerDeposit::noWallet)
+        .field("boxDPS", &LayerDeposit::boxDPS)
         .field("_nList", &LayerDeposit::_nList)
         .action("OnChangeList", &LayerDeposit::OnChangeList)
         .action("chooseIndex", &LayerDeposit::chooseIndex)

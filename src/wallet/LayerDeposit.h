@@ -14,6 +14,7 @@
 
 namespace orvex {
 
+class BoxInfoDeposit;
 class Button;
 class HttpCall;
 class CashForm;
@@ -59,6 +60,8 @@ public:
     Ref<CopyInfoScripts> LbWallet;
     /// Shown in place of the address when the account has none.
     Ref<Node> noWallet;
+    /// The transfer details panel, kept for whoever opens it; this screen opens a payment page instead.
+    Ref<BoxInfoDeposit> boxDPS;
 
     std::int32_t _nList = 1;
     std::int32_t infoChoosed = 0;

@@ -156,6 +156,7 @@ void LayerHistoryDeposit::OnLoadInfoTransferOut() {
     try {
         page = payment::historyPage(nType == 0, currentPageInt);
     } catch (const std::invalid_argument&) {
+        currentPageInt = shownPage;
         updatePage();
         return;
     }
@@ -175,17 +176,19 @@ void LayerHistoryDeposit::ExecuteLoadHistoryDeposit(const HttpCall& call) {
                                ? reply.errorMessage
                                : std::string("Không tải được lịch sử giao dịch. Vui lòng thử lại sau."),
                            4);
+        currentPageInt = shownPage;
         updatePage();
         return;
     }
     if (!reply.hasPayload()) {
-        currentPageInt = 1;
+        currentPageInt = shownPage = 1;
         currentPage->setText("1");
         updatePage();
         return;
     }
     HistoryPage page = readHistoryPage(reply.data, nType == 0);
     totalPage = page.totalPage;
+    shownPage = currentPageInt;
     executeInfos(std::move(page.rows));
     if (_scrollView)
         _scrollView->resetPosition();

@@ -74,6 +74,9 @@ private:
     void OnLoadInfoTransferOut();
     void ExecuteLoadHistoryDeposit(const HttpCall& call);
     void updatePage();
+
+    /// The page whose rows are on screen; a page that fails to come leaves the player there.
+    std::int32_t shownPage = 1;
 };
 
 } // namespace orvex

@@ -6,6 +6,7 @@
 #include "engine/input/Collider.h"
 #include "engine/input/InputSystem.h"
 #include "engine/services/Services.h"
+#include "engine/types/ActionCall.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Pictures.h"
@@ -271,6 +272,21 @@ bool Journey::perform(const Step& step, std::string& why) {
             input.text(step.arguments[1].value);
             frame();
         }
+        return true;
+    }
+    if (verb == "call") {
+        // A panel that no control of the client opens is shown by calling its action directly.
+        Node* node = step.arguments.empty() ? nullptr : world().find(step.arguments[0].value);
+        ActionCall call;
+        if (!node || step.arguments.size() < 2 || !ActionCall::parse(step.arguments[1].value, call)) {
+            why = "call takes a node's path and an action call, such as \"Box.show(3)\"";
+            return false;
+        }
+        if (!call.invoke(*node)) {
+            why = fmt::format("no {} at or above {}", call.typeName, step.arguments[0].value);
+            return false;
+        }
+        frame();
         return true;
     }
     if (verb == "opened" || verb == "clipboard") {

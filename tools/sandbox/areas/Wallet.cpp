@@ -112,7 +112,7 @@ std::vector<Json> depositRows() {
         if (i % 4 != 3)
             row["wallet"] = {{"name", "Ví chính"}};
         if (i != 5)
-            row["depositAmount"] = usdt ? amount * 25'400 : amount;
+            row["depositAmount"] = amount;
         rows.push_back(std::move(row));
     }
     return rows;
