@@ -20,6 +20,13 @@ Player* Players::find(std::string_view username) {
     return nullptr;
 }
 
+Player* Players::find(std::int64_t id) {
+    for (const auto& player : players)
+        if (player->id == id)
+            return player.get();
+    return nullptr;
+}
+
 Player* Players::add(Player player) {
     if (find(player.username))
         return nullptr;

@@ -34,6 +34,8 @@ public:
 
     /// The account of that name, or null. Pointers stay valid for the sandbox's life.
     [[nodiscard]] Player* find(std::string_view username);
+    /// The account with that id, or null.
+    [[nodiscard]] Player* find(std::int64_t id);
     /// Adds an account under the next free id; null when the name is taken.
     Player* add(Player player);
 
