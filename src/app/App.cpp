@@ -130,6 +130,14 @@ App::App(const AppOptions& options) {
         slot.adopt(std::move(arena));
         return true;
     };
+    // The lobby's boxes of the layers above the shell come from their templates.
+    shellHooks().instantiate = [&scenes](std::string_view name) -> std::unique_ptr<Node> {
+        std::vector<SceneError> errors;
+        auto made = scenes.files->instantiate(name, errors);
+        for (const auto& fault : errors)
+            logError("{}", fault.text());
+        return made;
+    };
     installAccountHooks();
     // The overlay opens the login layer of the login scene's root.
     shellHooks().openLogin = [] { HomeScene::Instance().OnOpenLogin(); };

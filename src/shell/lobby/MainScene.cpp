@@ -19,6 +19,7 @@
 #include "shell/account/AccountDialogs.h"
 #include "shell/account/OneTimeCodes.h"
 #include "shell/lobby/GameBundleLoader.h"
+#include "shell/lobby/LateContent.h"
 #include "shell/notices/NoticeLayer.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/ShellHooks.h"
@@ -418,6 +419,8 @@ void MainScene::OnShowNotOpen() {
 
 void MainScene::openBox(std::string path) {
     Node* box = node().find(path);
+    if (LateContent* late = box ? box->get<LateContent>() : nullptr; late && !late->fill())
+        box = nullptr;
     if (!holdsSomething(box)) {
         showNotOpen();
         return;
