@@ -19,6 +19,7 @@
 #include "engine/widgets/Pictures.h"
 #include "framework/settings/ClientSettings.h"
 #include "games/mini/sicbo/SicboHooks.h"
+#include "games/slots/roll3x3/Roll3x3Hooks.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlGlyphSource.h"
 #include "platform/SdlPictureCodec.h"
@@ -28,8 +29,8 @@
 #include "platform/services/DesktopServices.h"
 #include "shell/account/AccountDialogs.h"
 #include "shell/lobby/LobbyHooks.h"
+#include "shell/lobby/TableBundleLoader.h"
 #include "shell/login/HomeScene.h"
-#include "shell/minigames/TopGameLayer.h"
 #include "shell/overlay/OverlayPorts.h"
 #include "shell/overlay/ShellHooks.h"
 #include "table/join/TableJoin.h"
@@ -85,7 +86,6 @@ App::App(const AppOptions& options) {
             logInfo("No sound: {}", why);
         }
     }
-    setGlyphSource(SdlGlyphSource::withSystemFonts());
     setPictureCodec(std::make_shared<SdlPictureCodec>());
 
     // The bundles that ship with the program sit beside its folder; the rest come through the download cache.
@@ -95,6 +95,7 @@ App::App(const AppOptions& options) {
         shipped = std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "shipped";
     }
     setReadOnlyDataFolder(shipped);
+    setGlyphSource(SdlGlyphSource::withFonts(shipped / "fonts"));
     auto& scenes = runLocal<Scenes>();
     scenes.files = std::make_unique<SceneFiles>(assets());
     // What a bundle brings becomes usable as it mounts: its pictures, its sounds, its templates.
@@ -113,13 +114,27 @@ App::App(const AppOptions& options) {
     // The message layer reaches the overlay and the scene switcher through these.
     installShellPorts();
     TableJoin::install();
+    // A join that finds the game's bundles missing fetches them as the lobby's tiles do.
+    tableJoin().download = [](std::int64_t gameId, std::function<void(std::optional<std::string>)> done) {
+        TableBundleLoader::fetch(gameId, std::move(done));
+    };
     installLobbyHooks();
+    // The lobby's table arena comes from the card tables' bundle.
+    shellHooks().fillTableArena = [&scenes](Node& slot) {
+        std::vector<SceneError> errors;
+        auto arena = scenes.files->instantiate("arena/arena", errors);
+        for (const auto& fault : errors)
+            logError("{}", fault.text());
+        if (!arena)
+            return false;
+        slot.adopt(std::move(arena));
+        return true;
+    };
     installAccountHooks();
     // The overlay opens the login layer of the login scene's root.
     shellHooks().openLogin = [] { HomeScene::Instance().OnOpenLogin(); };
-    // The login opens Sicbo on its way to the lobby, before the lobby's mini-game host has loaded.
-    shellHooks().showGame = [](std::int64_t gameId) { TopGameLayer::openWhenReady(gameId); };
     installSicboHooks();
+    installRoll3x3Hooks();
 
     world().setSceneSource([&scenes](std::string_view name) -> std::optional<std::vector<std::unique_ptr<Node>>> {
         // A scene that no bundle holds is the world's to report, once.

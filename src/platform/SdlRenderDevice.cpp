@@ -24,7 +24,7 @@ namespace {
 /// SDL's software renderer maps a texture wrongly across a triangle that spans much of a large output (a full
 /// screen picture shows other parts of its atlas), so triangles longer than this, in pixels, are cut in halves
 /// with the same mapping before they go to SDL.
-constexpr float longestEdge = 1024;
+constexpr float longestEdge = 256;
 
 DeviceVertex middle(const DeviceVertex& a, const DeviceVertex& b) {
     const auto mean = [](std::uint8_t x, std::uint8_t y) { return std::uint8_t((x + y + 1) / 2); };

@@ -35,7 +35,7 @@ Node& instantiate(SceneFiles& scenes, std::string_view name, Node& parent) {
 }
 
 TEST_F(TableShot, DrawsATableWithDealtCards) {
-    ASSERT_NO_FATAL_FAILURE(testing::mountPackedBundles({"core", "table"}));
+    ASSERT_NO_FATAL_FAILURE(testing::mountPackedBundles({"core", "comon_card"}));
     UserInfo::Instance().setUsername("nguoichoi1");
     UserInfo::Instance().setFullname("Minh Anh");
     UserInfo::Instance().setGameId(8);

@@ -104,7 +104,8 @@ void Label::layOut(float pixelScale) const {
     style.color = Color{};
     style.box = size();
     const PictureResolver resolve = [this](int id) -> std::optional<InlinePicture> {
-        const Picture* picture = pictures().find(fmt::format("{}/{}", inlinePictures, id));
+        // Named by the code's two digits or more: "#07" is "emoticons/07".
+        const Picture* picture = pictures().find(fmt::format("{}/{:02}", inlinePictures, id));
         if (!picture)
             return std::nullopt;
         return InlinePicture{picture->texture, picture->uvMin, picture->uvMax, picture->pixels.x / picture->pixels.y};

@@ -92,8 +92,8 @@ void placeTicker(bool activate, Vec3 panel, Vec3 icon) {
     NoticeNystra* ticker = top && top->noticeLayer ? top->noticeLayer->getInChildren<NoticeNystra>(true) : nullptr;
     if (!ticker)
         return;
-    if (activate)
-        ticker->node().setActive(true);
+    // Away from the lobby the ticker is hidden whole: its band and its backing pill.
+    ticker->node().setActive(activate);
     if (ticker->panel)
         ticker->panel->node().setLocalPosition(panel);
     if (ticker->iconNoti)
@@ -179,7 +179,11 @@ void MainScene::checkLogin() {
 
 void MainScene::nicknameSet() {
     isStartted = true;
-    if (BoxNewEvent)
+    if (!BoxNewEvent)
+        return;
+    if (UIElement* element = BoxNewEvent->get<UIElement>())
+        element->show();
+    else
         BoxNewEvent->setActive(true);
 }
 
@@ -206,6 +210,8 @@ void MainScene::play(Node* holder, std::string_view look) {
 }
 
 void MainScene::goTableArena(std::int64_t gameId) {
+    if (RoomArena && !holdsSomething(RoomArena.get()) && shellHooks().fillTableArena)
+        shellHooks().fillTableArena(*RoomArena);
     if (!holdsSomething(RoomArena.get())) {
         showNotOpen();
         return;

@@ -71,6 +71,7 @@ void TopGameLayer::describe(Type<TopGameLayer>& type) {
         .required()
         .field("particalSnow", &TopGameLayer::particalSnow)
         .field("particalTet", &TopGameLayer::particalTet)
+        .field("builtIn", &TopGameLayer::builtIn)
         .action("showGame", &TopGameLayer::showGame);
 }
 ORVEX_TYPE(TopGameLayer, Component);
@@ -120,6 +121,39 @@ void TopGameLayer::awake() {
         return;
     }
     _instance() = this;
+    makeBuiltIn();
+}
+
+void TopGameLayer::makeBuiltIn() {
+    for (const std::string& name : builtIn) {
+        if (!assets().contains("templates/" + name + ".xml"))
+            continue;
+        std::vector<SceneError> errors;
+        auto made = SceneFiles(assets()).instantiate(name, errors);
+        for (const SceneError& error : errors)
+            logError("{}", error.text());
+        if (made)
+            node().adopt(std::move(made));
+    }
+    const auto element = [this](std::string_view path) -> UIElement* {
+        Node* found = node().find(path);
+        return found ? found->get<UIElement>() : nullptr;
+    };
+    if (!sicbo)
+        sicbo = element("sicbo");
+    if (!sicboMD5)
+        sicboMD5 = element("sicboMD5");
+    if (const Ref<TopLayer> top = TopLayer::InstanceRaw()) {
+        if (Node* badge = node().find("badges/timeSicbo"))
+            top->boxTimeSicbo = badge;
+        if (Node* badge = node().find("badges/timeMD5"))
+            top->boxTimeMD5 = badge;
+    }
+}
+
+void TopGameLayer::OnNmEvent(const LoadGameEvent& event) {
+    if (event.process == ProcessLoadGame::COMPLETE && event.bundle && bundleOverlay(event._gameID))
+        addGameID(event._gameID, event.bundle);
 }
 
 void TopGameLayer::onEnable() {
@@ -129,11 +163,6 @@ void TopGameLayer::onEnable() {
 
 void TopGameLayer::onDisable() {
     NmEventManager::RemoveListener<LoadGameEvent>(*this);
-}
-
-void TopGameLayer::OnNmEvent(const LoadGameEvent& event) {
-    if (event.process == ProcessLoadGame::COMPLETE && event.bundle)
-        addGameID(event._gameID, event.bundle);
 }
 
 Ref<Node>* TopGameLayer::slotOf(std::int64_t gameId) {

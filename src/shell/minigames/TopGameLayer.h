@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace orvex {
 
@@ -43,6 +45,10 @@ public:
     /// The bundles of the bundle-made overlays, kept across the root's destruction.
     [[nodiscard]] static std::map<std::int64_t, std::shared_ptr<const AssetSource>>& gameAsset();
 
+    /// Templates of the mounted bundles made under the host as it wakes: the Sicbo tables ("sicbo", "sicboMD5")
+    /// and their badges ("badges/timeSicbo", "badges/timeMD5", which the overlay shows while a table is closed).
+    /// One that no mounted bundle has is left out, and its game answers "not open".
+    std::vector<std::string> builtIn;
     Ref<UIElement> sicbo;
     Ref<UIElement> sicboMD5;
     Ref<Node> poker;
@@ -61,6 +67,7 @@ protected:
 private:
     [[nodiscard]] Ref<Node>* slotOf(std::int64_t gameId);
     void open(Node& overlay);
+    void makeBuiltIn();
 };
 
 } // namespace orvex

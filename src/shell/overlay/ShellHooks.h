@@ -39,6 +39,8 @@ struct ShellHooks {
     // --- The table join, the only way into a table game ---
 
     std::function<void(std::int64_t tableId, std::int64_t gameId)> joinGame;
+    /// Fills the lobby's empty table-arena slot with the room and table lists; false when it cannot.
+    std::function<bool(Node& slot)> fillTableArena;
     /// The join reply of a table game, which the join hands to the game's manager.
     std::function<void(const KxMessagePtr& reply)> joinReply;
 

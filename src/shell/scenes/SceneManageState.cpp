@@ -39,7 +39,8 @@ void SceneManageState::loadScene(std::string_view target) {
     const std::string left = currentScene;
     const std::string next(target);
     const Ref<TopLayer> top = TopLayer::InstanceRaw();
-    if (left == "login" && next != "login" && top && top->noticeLayer)
+    // The ticker belongs to the lobby; a table reached straight from the login does without it.
+    if (left == "login" && contains(next, "main") && top && top->noticeLayer)
         top->noticeLayer->setActive(true);
     if (contains(left, "main") && shellHooks().detachNoticeLayer)
         shellHooks().detachNoticeLayer();

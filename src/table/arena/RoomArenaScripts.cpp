@@ -1,15 +1,16 @@
 #include "table/arena/RoomArenaScripts.h"
 
 #include "engine/core/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/GameConfig.h"
 #include "net/ids/TableMessages.h"
+#include "net/message/Cells.h"
 #include "net/message/Request.h"
 #include "net/session/UserInfo.h"
 #include "table/arena/TableArenaScripts.h"
-#include "table/model/Cells.h"
 #include "ui/widgets/NimoFrameCache.h"
 #include "ui/widgets/NimoGroupTabWidget.h"
 #include "ui/widgets/NimoTabWidget.h"
@@ -106,6 +107,11 @@ void RoomArenaScripts::selectRoom(std::int64_t roomId) {
             if (auto* tab = row->node().get<NimoTabWidget>())
                 tabs->GroupTab().emplace_back(tab);
     tabs->reloadTabs();
+    // The tabs' wiring replaced the rows' own handler; a tap both marks the tab and opens the room.
+    for (const Ref<RowItem>& row : items)
+        if (row && row->node().activeSelf())
+            if (auto* button = row->node().get<Button>())
+                button->click.push_back(ActionCall{"BtnRoomScripts", "onExecuteFirst", {}, Ref<Component>(row.get())});
     // The tab of the row that shows the room, wherever the server put it.
     for (std::size_t i = 0; i < cacheInfo.size(); ++i)
         if (cacheInfo[i]._nRoomId == roomId) {
@@ -131,7 +137,7 @@ void RoomArenaScripts::loadRoom(const BtnRoomInfo& room) {
         UserInfo::Instance().setRoomId(_nRoomIdNow);
         reload = true;
     }
-    auto* tables = dynamic_cast<TableArenaScripts*>(tableList.get());
+    TableArenaScripts* tables = tableList.get();
     if (!tables)
         tables = TableArenaScripts::Instance();
     if (!tables->node().activeInScene())

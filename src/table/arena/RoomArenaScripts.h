@@ -15,6 +15,7 @@ class DataItem;
 class Label;
 class NimoFrameCache;
 class Sprite;
+class TableArenaScripts;
 
 /// One room.
 struct BtnRoomInfo {
@@ -62,7 +63,7 @@ public:
     /// The room chosen since the box opened; -1 for none.
     std::int64_t _nRoomIdNow = -1;
     /// The table list this box opens; found in the scene when unset.
-    Ref<Component> tableList;
+    Ref<TableArenaScripts> tableList;
 
 protected:
     void onEnable() override;

@@ -8,11 +8,11 @@
 #include "net/connection/ConnectManager.h"
 #include "net/ids/GameConfig.h"
 #include "net/ids/TableMessages.h"
+#include "net/message/Cells.h"
 #include "net/message/Request.h"
 #include "net/session/SupportScripts.h"
 #include "net/session/UserInfo.h"
 #include "shell/overlay/TopLayer.h"
-#include "table/model/Cells.h"
 #include "ui/widgets/EventOnDataItem.h"
 
 #include <algorithm>

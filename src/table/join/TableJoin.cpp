@@ -7,13 +7,13 @@
 #include "net/ids/GameConfig.h"
 #include "net/ids/MainMessages.h"
 #include "net/ids/TableMessages.h"
+#include "net/message/Cells.h"
 #include "net/message/Request.h"
 #include "net/session/UserInfo.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/ShellHooks.h"
 #include "shell/overlay/TopLayer.h"
 #include "shell/scenes/SceneManageState.h"
-#include "table/model/Cells.h"
 
 namespace orvex {
 namespace {

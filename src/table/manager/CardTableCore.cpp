@@ -12,7 +12,10 @@
 #include "table/events/MsgHandleEvent.h"
 #include "table/model/CardPlayerInfo.h"
 #include "table/seats/CardSeat.h"
+#include "table/social/join/BoxAskJoin.h"
+#include "table/social/player/BoxPlayerInfo.h"
 #include "ui/sound/SoundEffects.h"
+#include "ui/widgets/UIElement.h"
 
 #include <algorithm>
 
@@ -28,6 +31,9 @@ void CardTableCore::describe(Type<CardTableCore>& type) {
         .field("tableBoxes", &CardTableCore::tableBoxes)
         .field("poolSize", &CardTableCore::poolSize)
         .action("OnHideAllBox", &CardTableCore::OnHideAllBox)
+        .action("OnSetupBoxAskJoin", &CardTableCore::OnSetupBoxAskJoin)
+        .action("OnShowBoxAskJoin", &CardTableCore::OnShowBoxAskJoin)
+        .action("OnShowBoxSetting", &CardTableCore::OnShowBoxSetting)
         .action("OnShowGuide", &CardTableCore::OnShowGuide);
 }
 
@@ -244,12 +250,64 @@ void CardTableCore::OnNmEvent(const GameCardEvent& event) {
     }
 }
 
+namespace {
+
+void closeNow(Node* box) {
+    if (!box)
+        return;
+    if (auto* element = box->get<UIElement>())
+        element->closeNow();
+    else
+        box->setActive(false);
+}
+void open(Node& box) {
+    if (auto* element = box.get<UIElement>())
+        element->show();
+    else
+        box.setActive(true);
+}
+
+} // namespace
+
 void CardTableCore::OnHideAllBox() {
+    closeNow(_boxSetting ? &_boxSetting->node() : nullptr);
+    closeNow(_boxPlayerInfo ? &_boxPlayerInfo->node() : nullptr);
+    if (TopLayer* top = TopLayer::InstanceRaw().get())
+        closeNow(top->boxSendInvite.get());
+    closeNow(_boxAskJoin ? &_boxAskJoin->node() : nullptr);
     for (const Ref<Node>& box : tableBoxes)
-        if (box)
-            box->setActive(false);
-    if (TopLayer* top = TopLayer::InstanceRaw().get(); top && top->boxSendInvite)
-        top->boxSendInvite->setActive(false);
+        closeNow(box.get());
+}
+
+void CardTableCore::OnSetupBoxAskJoin() {
+    if (!_boxAskJoin)
+        return;
+    const SeatView* own = findTableSelft();
+    const auto* record = own ? dynamic_cast<const CardPlayerInfo*>(own->record().get()) : nullptr;
+    _boxAskJoin->_isKey = record && record->isKey;
+}
+
+void CardTableCore::OnShowBoxAskJoin() {
+    OnSetupBoxAskJoin();
+    if (_boxAskJoin)
+        open(_boxAskJoin->node());
+}
+
+void CardTableCore::OnShowBoxSetting() {
+    if (!_boxSetting)
+        return;
+    const SeatView* own = findTableSelft();
+    const auto* record = own ? dynamic_cast<const CardPlayerInfo*>(own->record().get()) : nullptr;
+    const bool host = record && record->isKey;
+    const bool waiting = own && _info && _info->stateValue() == 0;
+    _boxSetting->OnCheckShowBtn(host, waiting);
+    _boxSetting->OnSetInfoBase(_infoSettingBase);
+    const std::int64_t game = SelfGameID();
+    if (game == GameConfig::GAME_CHAN)
+        _boxSetting->OnSetInfoChan(_infoSettingChan);
+    else if (game == GameConfig::GAME_MAUBINH)
+        _boxSetting->OnSetInfoMb(_infoSettingMb);
+    open(_boxSetting->node());
 }
 
 void CardTableCore::OnShowGuide() {

@@ -39,8 +39,16 @@ public:
     RoutineHandle delayAction(float seconds, std::function<void()> action);
     void restartGame() override;
     void OnNmEvent(const GameCardEvent& event) override;
-    /// Closes the table's boxes and the overlay's invitation box at once.
+    /// Closes at once the settings box, the player pop-up, the overlay's invitation box, the join-request box and the
+    /// other boxes of `tableBoxes`.
     void OnHideAllBox();
+    /// Tells the join-request box whether the own player hosts the table.
+    void OnSetupBoxAskJoin();
+    /// Opens the join-request box, the host flag current.
+    void OnShowBoxAskJoin();
+    /// Fills the settings box from the table's values (host and waiting flags, the game's own settings) and opens
+    /// it.
+    virtual void OnShowBoxSetting();
     /// Opens the game's guide page.
     void OnShowGuide();
 

@@ -1,9 +1,9 @@
 #include "table/manager/JoinSnapshot.h"
 
 #include "net/ids/TableMessages.h"
+#include "net/message/Cells.h"
 #include "net/session/UserInfo.h"
 #include "table/model/CardPlayerInfo.h"
-#include "table/model/Cells.h"
 #include "table/model/GameInfo.h"
 
 namespace orvex {

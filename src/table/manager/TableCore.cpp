@@ -3,12 +3,14 @@
 #include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/widgets/Label.h"
 #include "framework/core/NmEventManager.h"
 #include "framework/util/StringUtils.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
 #include "net/ids/TableMessages.h"
+#include "net/message/Cells.h"
 #include "net/message/ConnectSupoort.h"
 #include "net/message/Request.h"
 #include "net/session/UserInfo.h"
@@ -16,10 +18,15 @@
 #include "shell/scenes/SceneManageState.h"
 #include "table/join/TableJoin.h"
 #include "table/model/CardPlayerInfo.h"
-#include "table/model/Cells.h"
 #include "table/seats/CardSeat.h"
 #include "table/seats/SeatView.h"
+#include "table/social/chat/BoxMessCount.h"
+#include "table/social/chat/LayerChatComon.h"
+#include "table/social/join/BoxAskJoin.h"
+#include "table/social/player/BoxPlayerInfo.h"
+#include "table/social/throw/ThrowItemScripts.h"
 #include "ui/sound/SoundEffects.h"
+#include "ui/widgets/UIElement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,13 +68,18 @@ void TableCore::describe(Type<TableCore>& type) {
         .field("btnUnReady", &TableCore::btnUnReady)
         .field("btnOutGame", &TableCore::btnOutGame)
         .field("boxGiaidau", &TableCore::boxGiaidau)
+        .field("_boxPlayerInfo", &TableCore::_boxPlayerInfo)
+        .field("_boxAskJoin", &TableCore::_boxAskJoin)
+        .field("_boxThrowItem", &TableCore::_boxThrowItem)
+        .field("_boxSetting", &TableCore::_boxSetting)
         .field("timerCountDown", &TableCore::timerCountDown)
         .field("audioLeave", &TableCore::audioLeave)
         .field("audioJoin", &TableCore::audioJoin)
         .action("btnBack", &TableCore::btnBack)
         .action("proressJoinGame", &TableCore::proressJoinGame)
         .action("progressStandUp", &TableCore::progressStandUp)
-        .action("progressReady", &TableCore::progressReady);
+        .action("progressReady", &TableCore::progressReady)
+        .action("OnShowChat", &TableCore::OnShowChat);
 }
 
 TableCore::~TableCore() {
@@ -127,8 +139,10 @@ void TableCore::onDisable() {
 
 void TableCore::initGame() {
     for (const Ref<SeatView>& each : _tables)
-        if (each)
+        if (each) {
+            each->setTable(this);
             resetElements.emplace_back(each.get());
+        }
 }
 
 void TableCore::onPause() {
@@ -376,6 +390,39 @@ void TableCore::showBingo(std::int64_t amount) {
         label->setText(StringUtils::addDotMoney(amount));
 }
 
+void TableCore::onShowThrowItem(const UserGameInfo& record, bool isHost, const Node& seat) {
+    if (record.UserName == SelfUsername())
+        showBoxInfo(record.UserName, isHost);
+    else if (_boxThrowItem)
+        _boxThrowItem->OnShowThrowItem(record.UserName, isHost, _boxThrowItem->localOf(seat));
+}
+
+void TableCore::showBoxInfo(const std::string& userName, bool isHost) {
+    if (!_boxPlayerInfo)
+        return;
+    if (auto* element = _boxPlayerInfo->node().get<UIElement>())
+        element->show();
+    else
+        _boxPlayerInfo->node().setActive(true);
+    _boxPlayerInfo->onLoadInfo(userName, isHost);
+}
+
+void TableCore::OnShowChat() {
+    LayerChatComon* layer = LayerChatComon::InstanceRaw();
+    if (!layer)
+        return;
+    layer->toggle();
+    if (layer->node().activeSelf())
+        if (BoxMessCount* badge = world().findObject<BoxMessCount>())
+            badge->refresh();
+}
+
+bool TableCore::hostRights() const {
+    const SeatView* own = findTableSelft();
+    const auto* record = own ? dynamic_cast<const CardPlayerInfo*>(own->record().get()) : nullptr;
+    return record && record->isKey && waitingForMatch();
+}
+
 void TableCore::playSound(const std::string& name) const {
     if (!name.empty())
         if (SoundEffects* sounds = soundEffects())
@@ -415,6 +462,10 @@ void TableCore::executeCommonMsg(const KxMessage& message) {
     } else if (type == msgId(GameBaseMsgNTF::TAG_END)) {
         if (_info && _info->isTournament)
             _info->sendInfoGiaiDau(true);
+    } else if (type == msgId(GameBaseMsgNTF::CHAT_BASE_NTF)) {
+        cacheChatLine(message);
+    } else if (type == msgId(GameBaseMsgNTF::SEND_ICON_NTF)) {
+        executeThrowItem(message);
     } else if (type == msgId(GameBaseMsg::KICK_ACK) || type == msgId(GameBaseMsg::SEND_ICON_ACK) ||
                type == msgId(GameBaseMsg::ACCEPT_JOIN_GAME_ACK) || type == msgId(GameBaseMsg::REJECT_JOIN_GAME_ACK)) {
         errorToast();
@@ -434,7 +485,9 @@ void TableCore::executeJoinTable(const KxMessage& message) {
     EndInstance(message);
     if (TopLayer* top = TopLayer::InstanceRaw().get())
         top->joiningGame = false;
-    _isAskToGame = std::int32_t(cells::number(message.getAt(mJoinTableBaseACK::TAG_ASK_TO_GAME)));
+    _infoSettingBase._isAskToGame = std::int32_t(cells::number(message.getAt(mJoinTableBaseACK::TAG_ASK_TO_GAME)));
+    if (_boxSetting)
+        _boxSetting->OnSetInfoBase(_infoSettingBase);
 }
 
 void TableCore::BeginInstance(const KxMessage& /*message*/) {
@@ -483,11 +536,35 @@ void TableCore::showReasonLeaveWithCode(std::int32_t reason) {
 
 void TableCore::executechangeSettingBase(const KxMessage& message) {
     const auto value = std::int32_t(cells::number(message.getAt(mChangeSettingBaseNTF::TAG_ASK_TO_GAME)));
-    _isAskToGame = value;
+    _infoSettingBase._isAskToGame = value;
     if (_info)
         _info->_isAskJoin = value == 1;
+    if (_boxSetting)
+        _boxSetting->OnSetInfoBase(_infoSettingBase);
     show(_lbAskJoin, _info && _info->_isAskJoin);
     toast("Thiết lập bàn chơi đã thay đổi. Hãy kiểm tra kỹ trước khi sẵn sàng.", 4);
+}
+
+void TableCore::cacheChatLine(const KxMessage& message) {
+    LayerChatComon* layer = LayerChatComon::InstanceRaw();
+    if (!layer || layer->node().activeSelf())
+        return;
+    const std::string sender = cells::text(message.getAt(mChatBaseNTF::FULLNAME));
+    if (cells::number(message.getAt(mChatBaseNTF::TYPE)) == 0 && sender != SelfFullname())
+        layer->cacheInfo.emplace_back(sender, cells::text(message.getAt(mChatBaseNTF::CONTENT)));
+}
+
+void TableCore::executeThrowItem(const KxMessage& message) {
+    if (!_boxThrowItem)
+        return;
+    const SeatView* from = findTable(cells::text(message.getAt(mSendIconNTF::TAG_USERNAME_FROM)));
+    const SeatView* to = findTable(cells::text(message.getAt(mSendIconNTF::TAG_USERNAME_TO)));
+    if (!from || !to) {
+        _boxThrowItem->OnHideAllLayer();
+        return;
+    }
+    _boxThrowItem->onThrowItem(std::int32_t(cells::number(message.getAt(mSendIconNTF::TAG_ICON_IDX))),
+                               _boxThrowItem->localOf(from->node()), _boxThrowItem->localOf(to->node()));
 }
 
 // --- The seat messages that every game shares ---

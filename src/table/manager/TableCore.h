@@ -20,6 +20,7 @@
 #include "shell/overlay/KeyBehaviours.h"
 #include "shell/overlay/TopLayer.h"
 #include "table/model/GameInfo.h"
+#include "table/social/settings/BoxSettingChanScripts.h"
 
 #include <cstdint>
 #include <map>
@@ -32,9 +33,12 @@
 namespace orvex {
 
 class BaseMsgHandleEvent;
+class BoxAskJoin;
+class BoxPlayerInfo;
 class Label;
 class Node;
 class SeatView;
+class ThrowItemScripts;
 
 class TableCore : public Component, public IPauseBehaviour, public IBackBehavior {
 public:
@@ -106,6 +110,17 @@ public:
     void goToLobby();
     void showBingo(std::int64_t amount);
 
+    // --- The table's social boxes ---
+
+    /// A tap on a seat: the own seat opens the player pop-up, another the seat menu at that seat.
+    void onShowThrowItem(const UserGameInfo& record, bool isHost, const Node& seat);
+    /// Shows the player pop-up and fills it for `userName`.
+    void showBoxInfo(const std::string& userName, bool isHost);
+    /// The chat button: opens the chat layer (its unread count back to 0), or closes it.
+    void OnShowChat();
+    /// The kick right a seat hands to the pop-up: the own player sits, hosts, and the table waits for a match.
+    [[nodiscard]] virtual bool hostRights() const;
+
     /// The game's adapters of event assets to scene calls; a card table switches them on and off with itself. The
     /// adapters belong to the game's manager. None here.
     [[nodiscard]] virtual std::vector<BaseMsgHandleEvent*> TotalEvent() { return {}; }
@@ -143,6 +158,10 @@ public:
     Ref<Node> btnOutGame;
     /// The in-table tournament panel, hidden on other tables.
     Ref<Node> boxGiaidau;
+    Ref<BoxPlayerInfo> _boxPlayerInfo;
+    Ref<BoxAskJoin> _boxAskJoin;
+    Ref<ThrowItemScripts> _boxThrowItem;
+    Ref<BoxSettingChanScripts> _boxSetting;
     float timerCountDown = 10;
     std::string audioLeave;
     std::string audioJoin;
@@ -151,8 +170,10 @@ public:
     std::int32_t _offsetPos = 0;
     /// Put back at each new match; the seats first.
     std::vector<Ref<Component>> resetElements;
-    /// Ask-to-join as the server last sent it.
-    std::int32_t _isAskToGame = 0;
+    /// The settings as the server last sent them; Chắn and Mậu binh write their own.
+    InfoSettingChan _infoSettingChan;
+    InfoSettingBase _infoSettingBase;
+    InfoSettingMb _infoSettingMb;
 
 protected:
     void start() override;
@@ -185,6 +206,10 @@ protected:
     [[nodiscard]] virtual std::shared_ptr<UserGameInfo> executeJoinNotify(const KxMessage& message);
     virtual void showReasonLeaveWithCode(std::int32_t code);
     void executechangeSettingBase(const KxMessage& message);
+    /// A line from another player while the chat layer is hidden waits for it.
+    void cacheChatLine(const KxMessage& message);
+    /// A thrown item between two seated players; otherwise the seat menu closes.
+    void executeThrowItem(const KxMessage& message);
 
     /// The game's own dispatch, after the common and the seat handling.
     virtual void executeGameMsg(const KxMessage& /*message*/) {}

@@ -1,7 +1,7 @@
 #include "table/model/CardInfo.h"
 
 #include "engine/base/Log.h"
-#include "table/model/Cells.h"
+#include "net/message/Cells.h"
 
 namespace orvex {
 

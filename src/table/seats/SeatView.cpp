@@ -1,5 +1,7 @@
 #include "table/seats/SeatView.h"
 
+#include "table/manager/TableCore.h"
+
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/widgets/Label.h"
@@ -52,7 +54,9 @@ void SeatView::describe(Type<SeatView>& type) {
         .field("labelLoseFinal", &SeatView::labelLoseFinal)
         .field("timerRing", &SeatView::timerRing)
         .field("audioReady", &SeatView::audioReady)
-        .field("currentPos", &SeatView::currentPos);
+        .field("chatSeconds", &SeatView::chatSeconds)
+        .field("currentPos", &SeatView::currentPos)
+        .action("showBoxInfo", &SeatView::showBoxInfo);
 }
 
 std::string SeatView::shortName(const std::string& name) {
@@ -126,6 +130,14 @@ void SeatView::showChatContent(const std::string& text) {
     dialogChat->setActive(true);
     if (Label* label = dialogChat->getInChildren<Label>(true))
         label->setText(text);
+    chatShown.stop();
+    chatShown = startRoutine(hideChat());
+}
+
+Routine SeatView::hideChat() {
+    co_await seconds(chatSeconds);
+    if (dialogChat)
+        dialogChat->setActive(false);
 }
 
 void SeatView::startTimer(float seconds) {
@@ -156,6 +168,15 @@ Routine SeatView::runRing() {
             timerRing->setFillAmount(std::max(ringLeft, 0.0f) / ringLength);
     }
     finishTimer();
+}
+
+void SeatView::setTable(TableCore* owner) {
+    table = owner;
+}
+
+void SeatView::showBoxInfo() {
+    if (_record && table)
+        table->onShowThrowItem(*_record, table->hostRights(), node());
 }
 
 ORVEX_TYPE(SeatView, Component);

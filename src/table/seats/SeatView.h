@@ -19,6 +19,7 @@ namespace orvex {
 class Label;
 class Node;
 class Sprite;
+class TableCore;
 
 class SeatView : public Component, public IResetMatch {
 public:
@@ -42,7 +43,7 @@ public:
 
     /// Hides the final win and lose labels.
     void refreshNewMatch() override;
-    /// Restarts the chat bubble's show and writes the text in it; nothing for an empty text.
+    /// Restarts the chat bubble's show and writes the text in it, for `chatSeconds`; nothing for an empty text.
     virtual void showChatContent(const std::string& text);
 
     /// The turn ring: runs down from full over `seconds` (the time left of the turn), then empties.
@@ -52,6 +53,12 @@ public:
     /// Seconds left on the ring; 0 when it is not running.
     [[nodiscard]] float timerLeft() const { return ringRunning ? ringLeft : 0; }
     [[nodiscard]] bool timerRunning() const { return ringRunning; }
+
+    /// The table this seat belongs to; set as the table starts.
+    void setTable(TableCore* owner);
+    /// A tap on the seated player: the player pop-up for the own seat, the seat menu for another, with the kick
+    /// right when the own player hosts a table waiting for its match. Nothing on an empty seat.
+    void showBoxInfo();
 
     /// How a name shows on a seat: longer than 10 characters, its first 9 and "...".
     [[nodiscard]] static std::string shortName(const std::string& name);
@@ -70,15 +77,19 @@ public:
     Ref<Sprite> timerRing;
     /// The name of the sound played when the player becomes ready; none when empty.
     std::string audioReady;
+    float chatSeconds = 5;
 
 protected:
     std::shared_ptr<UserGameInfo> _record;
+    Ref<TableCore> table;
     std::int32_t currentPos = 0;
 
 private:
     Routine runRing();
+    Routine hideChat();
 
     RoutineHandle ringTicks;
+    RoutineHandle chatShown;
     float ringLength = 0;
     float ringLeft = 0;
     bool ringRunning = false;

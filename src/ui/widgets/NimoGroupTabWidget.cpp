@@ -24,6 +24,9 @@ ORVEX_TYPE(NimoGroupTabWidget, Component);
 
 void NimoGroupTabWidget::onEnable() {
     reloadTabs();
+    // A row whose tabs are made at run time has none yet: there is nothing to choose.
+    if (groupTab.empty() && groupLayer.empty())
+        return;
     if (isReload)
         changeTab(0);
     else if (!isFirst && !isLockOnEnable && currentTab == 0)
@@ -33,6 +36,8 @@ void NimoGroupTabWidget::onEnable() {
 void NimoGroupTabWidget::start() {
     isFirst = false;
     reloadTabs();
+    if (groupTab.empty() && groupLayer.empty())
+        return;
     if (isReload || currentTab == 0)
         changeTab(0);
 }

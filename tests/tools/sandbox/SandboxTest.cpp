@@ -197,14 +197,15 @@ TEST_F(SandboxTest, ControlsMuteSendScriptRecordAndDrop) {
     EXPECT_EQ(pushed.at(4), Value::vector({1, Value(), "b"}));
     EXPECT_EQ(pushed.at(5), Value::table({std::nullopt, std::nullopt}, {{1, "a"}, {2, Value()}}));
 
-    EXPECT_EQ(control(R"(expect 104 {"1": "nguoichoi1"})"), ControlAnswer::Outcome::Unmet);
-    EXPECT_EQ(control("expect-no 104"), ControlAnswer::Outcome::Done);
-    socket.send(frame(104, {{1, "nguoichoi1"}, {2, "Matkhau9"}, {8, 102}}));
-    EXPECT_FALSE(socket.receive(200ms)); // waits for the sandbox to have read it; no area answers 104 yet
-    EXPECT_EQ(control(R"(expect 104 {"1": "nguoichoi1", "8": 102})"), ControlAnswer::Outcome::Done);
-    EXPECT_EQ(control(R"(expect 104 {"1": "nguoichoi2"})"), ControlAnswer::Outcome::Unmet);
-    EXPECT_EQ(control("expect-no 104"), ControlAnswer::Outcome::Unmet);
-    EXPECT_EQ(server->control("expect 104").detail, json::parse(R"([{"1": "nguoichoi1", "2": "Matkhau9", "8": 102}])"));
+    EXPECT_EQ(control(R"(expect 9996 {"1": "nguoichoi1"})"), ControlAnswer::Outcome::Unmet);
+    EXPECT_EQ(control("expect-no 9996"), ControlAnswer::Outcome::Done);
+    socket.send(frame(9996, {{1, "nguoichoi1"}, {2, "Matkhau9"}, {8, 102}}));
+    EXPECT_FALSE(socket.receive(200ms)); // waits for the sandbox to have read it; no area answers 9996
+    EXPECT_EQ(control(R"(expect 9996 {"1": "nguoichoi1", "8": 102})"), ControlAnswer::Outcome::Done);
+    EXPECT_EQ(control(R"(expect 9996 {"1": "nguoichoi2"})"), ControlAnswer::Outcome::Unmet);
+    EXPECT_EQ(control("expect-no 9996"), ControlAnswer::Outcome::Unmet);
+    EXPECT_EQ(server->control("expect 9996").detail,
+              json::parse(R"([{"1": "nguoichoi1", "2": "Matkhau9", "8": 102}])"));
 
     const std::string path(bootstrapPath);
     EXPECT_EQ(control("answer " + path + R"( 503 {"errorCode": 7})"), ControlAnswer::Outcome::Done);
@@ -228,10 +229,11 @@ TEST_F(SandboxTest, ControlsMuteSendScriptRecordAndDrop) {
 }
 
 TEST_F(SandboxTest, RefusesLinesThatAreNoControls) {
-    for (const char* line : {"", "wave", "mute", "mute 70000", "mute 4 5", "send", "send x {}", "send 161 [1]",
-                             R"(send 161 {"2": 1.5})", R"(send 161 {"2": true})", R"(send 161 {"256": 1})",
-                             R"(send 161 {"5": {"columns": ["a"], "rows": [[1, 2]]}})", "answer /x", "answer /x 99 {}",
-                             "answer x 200 {}", "expect", "expect 104 nonsense", R"(expect-no 104 {"1": 2})", "drop 1"})
+    for (const char* line :
+         {"", "wave", "mute", "mute 70000", "mute 4 5", "send", "send x {}", "send 161 [1]", R"(send 161 {"2": 1.5})",
+          R"(send 161 {"2": true})", R"(send 161 {"256": 1})",
+          R"(send 161 {"5": {"columns": ["a"], "rows": [[1, 2]]}})", "answer /x", "answer /x 99 {}", "answer x 200 {}",
+          "expect", "expect 9996 nonsense", R"(expect-no 9996 {"1": 2})", "drop 1"})
         EXPECT_EQ(control(line), ControlAnswer::Outcome::Refused) << line;
 }
 
@@ -239,7 +241,7 @@ TEST_F(SandboxTest, TheControlChannelIsAPostedLineOverHttps) {
     const HttpsReply done = request("POST", std::string(controlPath), "mute 64");
     EXPECT_EQ(done.status, 200);
     EXPECT_EQ(json::parse(done.body), json::parse(R"({"outcome": "done"})"));
-    const HttpsReply unmet = request("POST", std::string(controlPath), "expect 104");
+    const HttpsReply unmet = request("POST", std::string(controlPath), "expect 9996");
     EXPECT_EQ(json::parse(unmet.body), json::parse(R"({"outcome": "unmet", "detail": []})"));
     const HttpsReply refused = request("POST", std::string(controlPath), "wave");
     EXPECT_EQ(refused.status, 400);
@@ -255,12 +257,12 @@ TEST_F(SandboxTest, ResetForgetsWhatTheLastJourneyDid) {
     for (const std::string& line :
          std::vector<std::string>{"mute 64", "mute " + path + "x", "answer " + path + " 500 {}"})
         ASSERT_EQ(control(line), ControlAnswer::Outcome::Done) << line;
-    before.send(frame(104, {{1, "nguoichoi1"}}));
+    before.send(frame(9996, {{1, "nguoichoi1"}}));
     EXPECT_THROW((void)request("POST", path + "x", "{}", 300ms), std::runtime_error);
 
     server->reset();
     EXPECT_THROW((void)before.receive(2s), std::runtime_error) << "the old socket is cut";
-    EXPECT_EQ(control("expect-no 104"), ControlAnswer::Outcome::Done);
+    EXPECT_EQ(control("expect-no 9996"), ControlAnswer::Outcome::Done);
     EXPECT_EQ(json::parse(request("POST", path, "{}").body).value("errorCode", -1), 0);
     SocketClient after(server->port(), trust);
     after.send(frame(64));

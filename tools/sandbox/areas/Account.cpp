@@ -28,6 +28,7 @@ constexpr CaseAccount caseAccounts[] = {
     {"capnhat01", "Bảo Ngọc", updateOffered},
     {"batbuoc01", "Quốc Huy", updateRequired},
     {"vaolai01", "Thu Hà", 0, 1, 7},
+    {"vaolai08", "Thu Trang", 0, 8, 106},
     // A first login: no display name yet.
     {"tenmoi01", "", 0},
 };

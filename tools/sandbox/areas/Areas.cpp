@@ -12,7 +12,9 @@ void addAreas(Area& area) {
     addTables(area, {samlocScript(area), chanScript(area)});
     addLobbyBoxes(area);
     addLobbyGames(area);
-    addSicbo(area);
+    auto desk = std::make_shared<HistoryDesk>();
+    addSlots(area, *desk);
+    addSicbo(area, desk);
     addWallet(area);
     addLobbyNews(area);
 }

@@ -6,6 +6,8 @@
 #include "sandbox/Area.h"
 #include "sandbox/areas/Areas.h"
 
+#include "engine/assets/Bundle.h"
+
 #include <fmt/format.h>
 
 #include <map>
@@ -40,6 +42,23 @@ constexpr std::int64_t mailTime = 1'717'200'000;
 struct MailBox {
     std::set<std::int32_t> read{110, 109, 108, 107, 106, 105, 104, 103, 102, 101};
     std::set<std::int32_t> deleted;
+};
+
+/// The VIP levels: level, deposit, trade volume, first level-up gift, monthly reward, refund of live losses.
+struct Level {
+    int level;
+    const char* deposit;
+    std::int64_t volume;
+    const char* firstTime;
+    std::int64_t monthly;
+    const char* refund;
+};
+constexpr Level levels[] = {
+    {1, "0", 0, "0", 0, "0%"},
+    {2, "500000", 5'000'000, "50000", 20'000, "0.5%"},
+    {3, "2000000", 20'000'000, "200000", 80'000, "1%"},
+    {4, "10000000", 100'000'000, "1000000", 400'000, "1.5%"},
+    {5, "50000000", 500'000'000, "5000000", 2'000'000, "2%"},
 };
 
 } // namespace
@@ -78,6 +97,84 @@ void addLobbyNews(Area& area) {
     area.on(MSG_DELETE_MAIL_REQ, [boxes](const Message& request, Peer& peer) {
         if (peer.player)
             (*boxes)[peer.player->id].deleted.insert(std::int32_t(request.number(mDeleteMailREQ::ID)));
+    });
+
+    // The pictures of the news bundle, by file name.
+    area.get("/news/*", [&area](const WebRequest& request) {
+        const std::string name = request.path.substr(request.path.rfind('/') + 1);
+        const auto news = Bundle::open(area.site().bundles / "news.bundle");
+        const bool plain = !name.empty() && name.find("..") == std::string::npos;
+        auto bytes = news && plain ? news->read("pictures/" + name) : std::nullopt;
+        if (!bytes)
+            return WebAnswer::text(404, "no such picture");
+        return WebAnswer::bytes(std::move(*bytes), "image/png");
+    });
+
+    area.on(MSG_LOAD_EVENT_REQ, [&area](const Message& request, Peer& peer) {
+        const std::string pictures = area.site().web + "/news/";
+        std::vector<std::vector<Value>> rows;
+        for (const char* event : {"event1", "event2", "event3"})
+            rows.push_back({pictures + event + ".png", area.site().web + "/events/" + event});
+        peer.reply(request, {{mACKBaseParam::ERRCODE, 0},
+                             {mLoadEventACK::LIST_EVENT, Value::table({"image", "url"}, std::move(rows))}});
+    });
+
+    area.post("/api/v1/Public/GetBanner", [&area](const WebRequest&) {
+        const std::string pictures = area.site().web + "/news/";
+        nlohmann::json list = nlohmann::json::array();
+        list.push_back({{"imageUrl", pictures + "banner1.png"},
+                        {"redirectUrl", area.site().web + "/events/welcome"},
+                        {"buttonUrl", nullptr},
+                        {"imagePositionX", 0},
+                        {"imagePositionY", 40},
+                        {"buttonPositionX", 0},
+                        {"buttonPositionY", -330}});
+        list.push_back({{"imageUrl", pictures + "banner2.png"},
+                        {"redirectUrl", ""},
+                        {"buttonUrl", nullptr},
+                        {"imagePositionX", 0},
+                        {"imagePositionY", 40},
+                        {"buttonPositionX", 0},
+                        {"buttonPositionY", -330}});
+        list.push_back({{"imageUrl", pictures + "banner3.png"},
+                        {"redirectUrl", area.site().web + "/events/topup"},
+                        {"buttonUrl", nullptr},
+                        {"imagePositionX", 0},
+                        {"imagePositionY", 40},
+                        {"buttonPositionX", 0},
+                        {"buttonPositionY", -330}});
+        return WebAnswer::json({{"errorCode", 0}, {"data", list}});
+    });
+
+    area.post("/vip/api/v1/Main/GetLevelRules", [](const WebRequest& request) {
+        const nlohmann::json body = request.json();
+        if (!body.is_object() || body.value("signature", "") != "sbox")
+            return WebAnswer::json({{"errorCode", 1}, {"message", "Sai chữ ký"}});
+        nlohmann::json list = nlohmann::json::array();
+        // Some values as numbers and some as texts, as the service sends them.
+        for (const Level& level : levels)
+            list.push_back({{"level", level.level},
+                            {"totalDepositRequired", level.deposit},
+                            {"tradeVolumeRequired", level.volume},
+                            {"firstTimeLevelUp", level.firstTime},
+                            {"rewardMonthly", level.monthly},
+                            {"liveLoseRefund", level.refund}});
+        return WebAnswer::json({{"errorCode", 0}, {"data", list}});
+    });
+
+    area.post("/promotion/Main/GetProfile", [](const WebRequest& request) {
+        const nlohmann::json body = request.json();
+        const std::string stamp = body.is_object() ? body.value("authTimestamp", "") : std::string();
+        if (stamp.empty() || body.value("signature", "") != MD5::ComputeHash("SandboxProfileKey1" + stamp))
+            return WebAnswer::json({{"errorCode", 1}, {"message", "Sai chữ ký"}});
+        return WebAnswer::json({{"errorCode", 0},
+                                {"data",
+                                 {{"current",
+                                   {{"curLevel", 2},
+                                    {"curTradeVolume", 7'350'000},
+                                    {"nextTradeVolumeRequired", "20000000"},
+                                    {"totalDeposit", 800'000},
+                                    {"nextTotalDepositRequired", "2000000"}}}}}});
     });
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace orvex::sandbox {
 namespace {
@@ -19,6 +20,8 @@ using namespace SamLocGame;
 constexpr std::int64_t turnSeconds = 20;
 constexpr std::int64_t samSeconds = 6;
 constexpr std::int64_t resultSeconds = 5;
+/// The fifth table of each room deals the four twos to the first client in the match: an instant win.
+constexpr std::int64_t instantWinTable = 5;
 
 /// The play of one table's match.
 struct SamMatch {
@@ -88,6 +91,8 @@ public:
 
     void start() {
         play = SamMatch{table.match, -1, {}, -1, std::vector<bool>(table.seats.size(), false)};
+        if (table.id % 100 == instantWinTable)
+            giveTwosToClient();
         table.state = BAO_SAM;
         for (Peer* watcher : table.watchers) {
             std::map<std::uint8_t, Value> fields{{mStartGameNTF::TIME_PLAY, samSeconds},
@@ -98,6 +103,9 @@ public:
             watcher->send(Message{START_GAME_NTF, std::move(fields)});
         }
         play.deadline = host.area->now() + double(samSeconds);
+        for (std::int32_t i = 0; i < std::int32_t(table.seats.size()); ++i)
+            if (playing(table, i) && holdsFourTwos(i))
+                return instantWin(i);
         later(double(samSeconds), [](SamTable& self) { self.endSamQuestion(-1); });
     }
 
@@ -215,6 +223,42 @@ public:
 
 private:
     [[nodiscard]] HostSeat& seat(std::int32_t index) { return table.seats[std::size_t(index)]; }
+
+    [[nodiscard]] bool holdsFourTwos(std::int32_t index) {
+        return std::count_if(seat(index).cards.begin(), seat(index).cards.end(),
+                             [](std::int64_t card) { return card % 13 == 1; }) == 4;
+    }
+
+    /// The deal of the instant-win table: the first client in the match gets the four twos.
+    void giveTwosToClient() {
+        HostSeat* lucky = nullptr;
+        for (HostSeat& each : table.seats)
+            if (each.taken() && each.inMatch && each.peer && !lucky)
+                lucky = &each;
+        if (!lucky)
+            return;
+        for (const std::int64_t two : {1, 14, 27, 40}) {
+            if (std::count(lucky->cards.begin(), lucky->cards.end(), two))
+                continue;
+            const auto plain = std::find_if(lucky->cards.begin(), lucky->cards.end(),
+                                            [](std::int64_t card) { return card % 13 != 1; });
+            if (plain == lucky->cards.end())
+                return;
+            // From another hand the two changes places with the plain card; from the rest of the deck it replaces it.
+            std::int64_t given = *plain;
+            *plain = two;
+            for (HostSeat& other : table.seats)
+                if (&other != lucky)
+                    if (auto found = std::find(other.cards.begin(), other.cards.end(), two); found != other.cards.end())
+                        std::exchange(*found, given);
+        }
+    }
+
+    /// Four twos win at once, before the sâm question, with a result that may reach a client still dealing.
+    void instantWin(std::int32_t winner) {
+        finish(winner, {{seat(winner).username, Value::vector({std::int64_t(9)})}}, true);
+    }
+
     [[nodiscard]] std::int64_t weakest(std::int32_t index) {
         std::int64_t low = 99;
         for (const std::int64_t card : seat(index).cards)
@@ -281,8 +325,9 @@ private:
         finish(index);
     }
 
-    /// Ends the match: every other player pays the bet for each card still held, the winner takes it all.
-    void finish(std::int32_t winner) {
+    /// Ends the match: every other player pays the bet for each card still held, the winner takes it all; `folds`
+    /// are the rows of the result's reasons, and `instant` marks a result that may come during the deal.
+    void finish(std::int32_t winner, std::vector<std::vector<Value>> folds = {}, bool instant = false) {
         table.state = END_GAME;
         std::vector<std::vector<Value>> hands;
         std::vector<std::vector<Value>> payments;
@@ -308,7 +353,8 @@ private:
                     {{mEndGameNTF::TIME_PURCHASE, resultSeconds},
                      {mEndGameNTF::LIST_PLAYER_CARDS, Value::table({"user", "cards"}, std::move(hands))},
                      {mEndGameNTF::LIST_PURCHASE, Value::table({"user", "change", "balance"}, std::move(payments))},
-                     {mEndGameNTF::RESULT_TYPE, 0}}});
+                     {mEndGameNTF::LIST_PLAYER_FOLD, Value::table({"user", "folds"}, std::move(folds))},
+                     {mEndGameNTF::RESULT_TYPE, instant ? 1 : 0}}});
         endMatch(*host.area, table, double(resultSeconds));
     }
 

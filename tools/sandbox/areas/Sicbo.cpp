@@ -94,6 +94,18 @@ struct Table {
     }
 };
 
+/// Jackpot matches from before the sandbox's first day, so that the jackpot lists have something to show.
+struct ArchivedJackpot {
+    std::int64_t id;
+    std::int32_t face;
+    std::int64_t fund;
+    double daysAgo;
+};
+constexpr ArchivedJackpot archivedJackpots[] = {
+    {99'874, 6, 61'450'000, 1.2}, {99'512, 1, 52'180'500, 2.7}, {98'960, 4, 75'000'000, 4.1},
+    {98'233, 3, 49'870'000, 6.5}, {97'841, 5, 58'320'000, 9.8},
+};
+
 struct State {
     explicit State(Area& area) : area(area) {}
     Area& area;
@@ -103,6 +115,8 @@ struct State {
     /// When the clock last ran the tables; a journey's reset drops the timers, and the next request starts them.
     double ticking = -1;
     std::int64_t nextMatch = 100'231;
+    /// The plain table's jackpot matches of earlier days, newest first.
+    std::vector<Match> archive;
 
     [[nodiscard]] Table* tableOf(std::uint16_t type) {
         for (Table& table : tables)
@@ -270,6 +284,20 @@ void keepTicking(const std::shared_ptr<State>& state) {
         return;
     for (Table& table : state->tables) {
         // A fresh start shows a little history and a match well into its betting.
+        if (table.past.empty() && !table.md5)
+            for (const ArchivedJackpot& archived : archivedJackpots) {
+                Match old;
+                old.id = archived.id;
+                old.dice = {archived.face, archived.face, archived.face};
+                old.created = state->area.now() - archived.daysAgo * 86'400;
+                old.jackpot = archived.fund;
+                old.done = true;
+                const int winner = archived.face * 3 > 10 ? 0 : 1;
+                for (int b = 0; b < 9; ++b)
+                    old.bets.push_back({"", crowd[(archived.id + b) % 10], b % 3 == 0 ? 1 - winner : winner,
+                                        50'000 * (b + 1), 0, 2 + 3 * b});
+                state->archive.push_back(std::move(old));
+            }
         if (table.past.empty()) {
             for (int i = 0; i < 24; ++i) {
                 Match old;
@@ -498,6 +526,15 @@ nlohmann::json jackpotWinners(const Match& match) {
     return top;
 }
 
+nlohmann::json jackpotRow(const Match& match, int total) {
+    return {{"created", std::int64_t(1'767'000'000 + match.created)},
+            {"bingo_fund", match.jackpot},
+            {"top", jackpotWinners(match)},
+            {"match_id", fmt::format("{}", match.id)},
+            {"count_player_bet", std::int64_t(match.bets.size())},
+            {"result", total > 10 ? 0 : 1}};
+}
+
 nlohmann::json jackpotHistory(const State& state) {
     nlohmann::json rows = nlohmann::json::array();
     const Table& table = state.tables[0];
@@ -505,13 +542,10 @@ nlohmann::json jackpotHistory(const State& state) {
         if (match->jackpot <= 0)
             continue;
         const int total = match->dice[0] + match->dice[1] + match->dice[2];
-        rows.push_back({{"created", std::int64_t(1'767'000'000 + match->created)},
-                        {"bingo_fund", match->jackpot},
-                        {"top", jackpotWinners(*match)},
-                        {"match_id", fmt::format("{}", match->id)},
-                        {"count_player_bet", std::int64_t(match->bets.size())},
-                        {"result", total > 10 ? 0 : 1}});
+        rows.push_back(jackpotRow(*match, total));
     }
+    for (const Match& match : state.archive)
+        rows.push_back(jackpotRow(match, match.dice[0] * 3));
     return {{"data", rows}};
 }
 
@@ -520,6 +554,9 @@ nlohmann::json jackpotDetails(const State& state, const nlohmann::json& body) {
     const std::int64_t limit = std::clamp<std::int64_t>(body.value("limit", std::int64_t(15)), 1, 100);
     const std::int64_t page = std::max<std::int64_t>(body.value("page", std::int64_t(1)), 1);
     const Match* match = findMatch(state.tables[0], id);
+    for (const Match& archived : state.archive)
+        if (!match && archived.id == id)
+            match = &archived;
     if (!match || match->jackpot <= 0)
         return nlohmann::json::object();
     const nlohmann::json all = jackpotWinners(*match);
@@ -539,7 +576,7 @@ nlohmann::json jackpotDetails(const State& state, const nlohmann::json& body) {
 
 } // namespace
 
-void addSicbo(Area& area) {
+void addSicbo(Area& area, std::shared_ptr<const HistoryDesk> desk) {
     auto state = std::make_shared<State>(area);
     state->tables[0] = {.base = SICBO_NORMAL_START_DEFINE, .md5 = false, .gameId = 256, .fund = 48'250'000};
     state->tables[1] = {.base = SICBO_MD5_START_DEFINE, .md5 = true, .gameId = 257, .fund = 0};
@@ -573,7 +610,7 @@ void addSicbo(Area& area) {
     });
 
     // The history service, signed by the time and the shared key.
-    area.post(std::string(historyServicePath), [state](const WebRequest& request) {
+    area.post(std::string(historyServicePath), [state, desk](const WebRequest& request) {
         const auto time = request.headers.find("time");
         const auto token = request.headers.find("token_id");
         if (time == request.headers.end() || token == request.headers.end() ||
@@ -582,6 +619,8 @@ void addSicbo(Area& area) {
         const nlohmann::json body = request.json();
         if (!body.is_object())
             return WebAnswer::json({{"error", 400}}, 400);
+        if (const auto other = desk->find(body.value("game_id", std::int64_t(0))); other != desk->end())
+            return WebAnswer::json(other->second(body));
         switch (body.value("request_msg_type", -1)) {
         case ComonMsg::MSG_GET_BET_HISTORY: return WebAnswer::json(betHistory(*state, body));
         case ComonMsg::MSG_GET_SICBO_BINGO_HISTORY: return WebAnswer::json(jackpotHistory(*state));

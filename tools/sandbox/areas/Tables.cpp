@@ -47,6 +47,21 @@ std::int64_t tableIdOf(std::int64_t room, std::int64_t k) {
     return room == bigRoom ? bigBase + k : room * 100 + k;
 }
 
+/// The place of a table in its room, 1 to 8.
+std::int64_t placeOf(std::int64_t id) {
+    return id >= bigBase ? id - bigBase : id % 100;
+}
+/// The third table of each room is locked: a join is refused.
+bool lockedTable(std::int64_t id) {
+    return placeOf(id) == 3;
+}
+/// At the fourth table of each room the opponents play among themselves, so that a client joins in mid-match.
+bool busyTable(std::int64_t id) {
+    return placeOf(id) == 4;
+}
+
+void startWhenReady(Area& area, HostTable& table);
+
 HostTable& tableFor(Host& host, std::int64_t gameId, std::int64_t id) {
     auto [entry, made] = host.tables.try_emplace(id);
     HostTable& table = entry->second;
@@ -66,8 +81,13 @@ HostTable& tableFor(Host& host, std::int64_t gameId, std::int64_t id) {
             seat.money = 500000 * (k + 1);
             seat.avatar = k + 2;
             seat.ready = true;
-            seat.host = k == 0;
+            // At the second room's tables the host's chair is free: whoever sits first hosts.
+            seat.host = k == 0 && id / 100 != 2;
         }
+        // The table's chat has a little history.
+        table.history = {{table.seats[1].fullName, "Chào cả bàn #01"}, {table.seats[2].fullName, "Vào chơi nào!"}};
+        if (busyTable(id))
+            startWhenReady(*host.area, table);
     }
     return table;
 }
@@ -135,21 +155,6 @@ void startWhenReady(Area& area, HostTable& table) {
     });
 }
 
-HostTable* tableOfPeer(Host& host, Peer& peer) {
-    const auto found = host.where.find(&peer);
-    if (found == host.where.end())
-        return nullptr;
-    const auto table = host.tables.find(found->second);
-    return table == host.tables.end() ? nullptr : &table->second;
-}
-
-HostSeat* seatOfPeer(HostTable& table, Peer& peer) {
-    for (HostSeat& seat : table.seats)
-        if (seat.peer == &peer)
-            return &seat;
-    return nullptr;
-}
-
 /// Takes the client off its seat and, with `table`, off the table.
 void leave(HostTable& table, Peer& peer, bool wholeTable) {
     if (HostSeat* seat = seatOfPeer(table, peer)) {
@@ -176,6 +181,29 @@ void leave(HostTable& table, Peer& peer, bool wholeTable) {
 }
 
 } // namespace
+
+HostTable* tableOfPeer(TableHostState& host, Peer& peer) {
+    const auto found = host.where.find(&peer);
+    if (found == host.where.end())
+        return nullptr;
+    const auto table = host.tables.find(found->second);
+    return table == host.tables.end() ? nullptr : &table->second;
+}
+
+HostSeat* seatOfPeer(HostTable& table, Peer& peer) {
+    for (HostSeat& seat : table.seats)
+        if (seat.peer == &peer)
+            return &seat;
+    return nullptr;
+}
+
+std::map<std::int64_t, HostTable>& tablesOf(TableHostState& host) {
+    return host.tables;
+}
+
+Message tableNotice(const HostTable& table, std::uint16_t offset, std::map<std::uint8_t, Value> fields) {
+    return notice(table, offset, std::move(fields));
+}
 
 void HostTable::broadcast(const Message& message) const {
     for (Peer* peer : watchers)
@@ -205,10 +233,21 @@ void endMatch(Area& area, HostTable& table, double seconds) {
         for (HostSeat& seat : table.seats) {
             seat.inMatch = false;
             seat.ready = seat.taken() && !seat.peer;
-            if (seat.ready)
-                table.broadcast(notice(table, GameBaseMsgNTF::READY_BASE_NTF,
-                                       {{mReadyBaseNTF::USERNAME, seat.username}, {mReadyBaseNTF::IS_READY, 1}}));
         }
+        // The opponents say they are ready a moment later, once the clients show the waiting table.
+        const std::int64_t match = table.match;
+        owner->area->after(2, [owner, id, match] {
+            const auto again = owner->tables.find(id);
+            if (again == owner->tables.end() || again->second.match != match || again->second.state != 0)
+                return;
+            HostTable& waiting = again->second;
+            for (const HostSeat& seat : waiting.seats)
+                if (seat.ready && !seat.peer)
+                    waiting.broadcast(notice(waiting, GameBaseMsgNTF::READY_BASE_NTF,
+                                             {{mReadyBaseNTF::USERNAME, seat.username}, {mReadyBaseNTF::IS_READY, 1}}));
+            if (busyTable(id))
+                startWhenReady(*owner->area, waiting);
+        });
     });
 }
 
@@ -247,7 +286,7 @@ void addTables(Area& area, std::vector<TableScript> scripts) {
                 const auto now =
                     std::count_if(table.seats.begin(), table.seats.end(), [](const HostSeat& s) { return s.taken(); });
                 rows.push_back({table.id, table.bet, std::int64_t(now), std::int64_t(table.seats.size()),
-                                table.state == 0 ? 0 : 1, 0, 0, 0});
+                                table.state == 0 ? 0 : 1, lockedTable(table.id) ? 1 : 0, 0, 0});
             }
             peer.reply(request, {{mACKBaseParam::ERRCODE, 0},
                                  {mLoadTableBaseACK::LIST_TABLES,
@@ -265,10 +304,18 @@ void addTables(Area& area, std::vector<TableScript> scripts) {
                                      {mACKBaseParam::ERRDES, "Bàn chơi không tồn tại."}});
                 return;
             }
-            if (HostTable* before = tableOfPeer(host(), peer))
+            if (lockedTable(id)) {
+                peer.reply(request, {{mACKBaseParam::ERRCODE, mJoinTableBaseACK::TABLE_ID_NOT_FOUND},
+                                     {mACKBaseParam::ERRDES, "Bàn chơi đang khóa, mời bạn chọn bàn khác."}});
+                return;
+            }
+            // Joining the table one is at again (after a pause) keeps the seat; another table is left first.
+            HostTable* before = tableOfPeer(host(), peer);
+            if (before && before->id != id)
                 leave(*before, peer, true);
             HostTable& table = tableFor(host(), gameId, id);
-            table.watchers.push_back(&peer);
+            if (std::find(table.watchers.begin(), table.watchers.end(), &peer) == table.watchers.end())
+                table.watchers.push_back(&peer);
             host().where[&peer] = id;
             using F = mJoinTableBaseACK;
             std::map<std::uint8_t, Value> fields{{mACKBaseParam::ERRCODE, 0},
@@ -283,6 +330,15 @@ void addTables(Area& area, std::vector<TableScript> scripts) {
             if (const TableScript script = host().scriptOf(gameId); script.snapshot)
                 script.snapshot(table, fields);
             peer.reply(request, std::move(fields));
+            // An opponent greets the newcomer at once, right behind the join reply.
+            for (const HostSeat& seat : table.seats)
+                if (seat.taken() && !seat.peer) {
+                    peer.send(notice(table, GameBaseMsgNTF::CHAT_BASE_NTF,
+                                     {{mChatBaseNTF::FULLNAME, seat.fullName},
+                                      {mChatBaseNTF::CONTENT, std::string("Chào bạn!")},
+                                      {mChatBaseNTF::TYPE, 0}}));
+                    break;
+                }
         });
         area.on(base + GameBaseMsg::JOIN_GAME_REQ, [host, &area](const Message& request, Peer& peer) {
             HostTable* table = tableOfPeer(host(), peer);
@@ -351,18 +407,11 @@ void addTables(Area& area, std::vector<TableScript> scripts) {
             if (HostTable* table = tableOfPeer(host(), peer))
                 leave(*table, peer, true);
         });
-        area.on(base + GameBaseMsg::CHAT_REQ, [host](const Message& request, Peer& peer) {
-            HostTable* table = tableOfPeer(host(), peer);
-            if (!table)
-                return;
-            const HostSeat* seat = seatOfPeer(*table, peer);
-            const std::string sender = seat ? seat->fullName : (peer.player ? peer.player->fullName : "");
-            table->broadcast(notice(*table, GameBaseMsgNTF::CHAT_BASE_NTF,
-                                    {{mChatBaseNTF::FULLNAME, sender},
-                                     {mChatBaseNTF::CONTENT, request.text(mChatReq::CONTENT)},
-                                     {mChatBaseNTF::TYPE, request.number(mChatReq::TYPE)}}));
-        });
     }
+    std::vector<std::uint16_t> bases;
+    for (const std::int64_t gameId : games)
+        bases.push_back(std::uint16_t(*GameConfig::StartDefineMsg(gameId)));
+    addTableSocial(area, host(), bases);
     // The games' own requests, through their scripts.
     for (auto& [gameId, script] : host().scripts)
         for (auto& [type, move] : script.moves)

@@ -33,6 +33,12 @@ struct HostSeat {
     [[nodiscard]] bool taken() const { return !username.empty(); }
 };
 
+/// A line of a table's chat history.
+struct ChatLine {
+    std::string fullName;
+    std::string text;
+};
+
 /// One sandbox table and its match.
 struct HostTable {
     std::int64_t id = 0;
@@ -48,6 +54,12 @@ struct HostTable {
     std::vector<Peer*> watchers;
     /// The host the table belongs to; it lives as long as the sandbox.
     TableHostState* owner = nullptr;
+    /// Newcomers need the host's approval (1).
+    std::int32_t askToGame = 0;
+    /// Players waiting for the host's approval to sit.
+    std::vector<HostSeat> askers;
+    /// The last lines of the chat, oldest first.
+    std::vector<ChatLine> history;
 
     /// Sends `message` to every client at the table.
     void broadcast(const Message& message) const;
@@ -75,6 +87,20 @@ void addTables(Area& area, std::vector<TableScript> scripts);
 /// Ends the match of a table: after `seconds` it waits again, the opponents ready, and a new match follows once the
 /// client is ready.
 void endMatch(Area& area, HostTable& table, double seconds);
+
+/// The table where the client sits or watches; null for none.
+[[nodiscard]] HostTable* tableOfPeer(TableHostState& host, Peer& peer);
+/// The client's seat at the table; null when it watches.
+[[nodiscard]] HostSeat* seatOfPeer(HostTable& table, Peer& peer);
+/// Every table the host has made.
+[[nodiscard]] std::map<std::int64_t, HostTable>& tablesOf(TableHostState& host);
+/// A message of the table's game at that offset from its base.
+[[nodiscard]] Message tableNotice(const HostTable& table, std::uint16_t offset, std::map<std::uint8_t, Value> fields);
+
+/// What the tables do socially (areas/TableSocial.cpp): chat with its history and opponents who answer, voice
+/// relayed to everyone at the table, thrown items, kicks, settings, requests to sit and their approval, the
+/// players of the area and invitations, and the players' details.
+void addTableSocial(Area& area, TableHostState& host, const std::vector<std::uint16_t>& bases);
 
 /// Sâm lốc's script.
 [[nodiscard]] TableScript samlocScript(Area& area);

@@ -9,10 +9,10 @@
 #include "games/cards1/chan/ShowResultScripts.h"
 #include "net/ids/MainMessages.h"
 #include "net/ids/TableMessages.h"
+#include "net/message/Cells.h"
 #include "net/message/Request.h"
 #include "net/session/UserInfo.h"
 #include "shell/overlay/TopLayer.h"
-#include "table/model/Cells.h"
 #include "ui/sound/SoundEffects.h"
 
 namespace orvex {

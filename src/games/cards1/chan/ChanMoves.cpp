@@ -12,7 +12,7 @@
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
 #include "net/ids/TableMessages.h"
-#include "table/model/Cells.h"
+#include "net/message/Cells.h"
 
 #include <fmt/format.h>
 

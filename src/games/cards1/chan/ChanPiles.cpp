@@ -13,8 +13,8 @@
 #include "games/cards1/chan/ChanMessages.h"
 #include "games/cards1/chan/ChanRules.h"
 #include "net/connection/ConnectManager.h"
+#include "net/message/Cells.h"
 #include "shell/overlay/TopLayer.h"
-#include "table/model/Cells.h"
 
 #include <cmath>
 #include <numbers>

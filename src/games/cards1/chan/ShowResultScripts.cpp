@@ -8,7 +8,7 @@
 #include "games/cards1/chan/ChanManager.h"
 #include "games/cards1/chan/ChanMessages.h"
 #include "games/cards1/chan/ChanRules.h"
-#include "table/model/Cells.h"
+#include "net/message/Cells.h"
 #include "ui/sound/PlayAudioByString.h"
 
 #include <fmt/format.h>

@@ -6,10 +6,10 @@
 #include "engine/widgets/Input.h"
 #include "engine/widgets/ScrollView.h"
 #include "games/mini/sicbo/SicboMessages.h"
+#include "net/message/Cells.h"
 #include "net/message/Request.h"
 #include "net/session/SupportScripts.h"
 #include "shell/overlay/TopLayer.h"
-#include "table/model/Cells.h"
 
 #include <fmt/core.h>
 

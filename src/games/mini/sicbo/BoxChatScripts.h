@@ -4,7 +4,7 @@
 /// every 10 seconds. One box serves one room (`_TypeChat`: 0 the NORMAL table, 1 the MD5 table).
 
 #include "lists/BaseBox.h"
-#include "lists/chat/ChatItem.h"
+#include "shell/chat/ChatItem.h"
 
 #include <cstdint>
 #include <deque>

@@ -12,10 +12,10 @@
 #include "framework/util/StringUtils.h"
 #include "games/mini/sicbo/BoxSicboHistory.h"
 #include "games/mini/sicbo/SicboManager.h"
+#include "net/message/Cells.h"
 #include "net/message/Request.h"
 #include "net/session/UserInfo.h"
 #include "shell/overlay/TopLayer.h"
-#include "table/model/Cells.h"
 #include "ui/widgets/UIElement.h"
 
 #include <fmt/core.h>
@@ -148,6 +148,12 @@ void BoxChiTietScripts::onEnable() {
         md5Rows->setActive(TypeSicbo == MD5);
     if (jackpotButton)
         jackpotButton->setActive(TypeSicbo == NORMAL);
+    // The lines show the refunds by the table's variant too; copies of the template take it with them.
+    if (auto* row = dynamic_cast<ItemChiTietSciripts*>(templateItem.get()))
+        row->TypeSicbo = TypeSicbo;
+    for (const Ref<RowItem>& made : items)
+        if (auto* row = dynamic_cast<ItemChiTietSciripts*>(made.get()))
+            row->TypeSicbo = TypeSicbo;
     executeInfos({});
 }
 

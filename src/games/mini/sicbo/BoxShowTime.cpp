@@ -6,9 +6,9 @@
 #include "engine/widgets/Label.h"
 #include "games/mini/sicbo/SicboManager.h"
 #include "net/connection/ConnectManager.h"
+#include "net/message/Cells.h"
 #include "net/message/Request.h"
 #include "shell/minigames/TopGameLayer.h"
-#include "table/model/Cells.h"
 
 #include <fmt/core.h>
 
@@ -71,10 +71,12 @@ void BoxShowTime::onMessage(const KxMessagePtr& message) {
 }
 
 void BoxShowTime::update() {
-    // The icon turns half a turn every tenth of a second while it shows, as the dice in the bowl do.
-    if (IconSicbo2->activeSelf()) {
+    // The icon tumbles a quarter turn each tenth of a second while it shows, as the dice in the bowl do.
+    iconStep += frameClock().deltaTime;
+    if (iconStep >= 0.1f && IconSicbo2->activeSelf()) {
         const Vec3 turn = IconSicbo2->localEulerAngles();
-        IconSicbo2->setLocalEulerAngles(Vec3(turn.x, turn.y, turn.z + 1800.0f * frameClock().deltaTime));
+        IconSicbo2->setLocalEulerAngles(Vec3(turn.x, turn.y, turn.z + 90.0f));
+        iconStep = 0;
     }
     if (_nState == BALANCE) {
         showCount(false);

@@ -41,6 +41,7 @@ private:
 
     float _currentTimeTaixiu = 0;
     int oldTimer = -1;
+    float iconStep = 0;
     std::int32_t _nState = -1;
     Subscription messages;
 };

@@ -147,6 +147,10 @@ void BoxHistorySicbo::showPage(std::int32_t page) {
         _scrollView->resetPosition();
     pages->show(page, PageBar::lastPageOf(std::int64_t(cacheInfos.size()), perPage));
     executeInfos(pageOf(cacheInfos, pages->page(), perPage));
+    // The blank rows keep the page's shape; the empty state still says that there is nothing.
+    if (emptyState)
+        emptyState->setActive(
+            std::ranges::none_of(cacheInfos, [](const HistorySicboInfo& row) { return !row.time.empty(); }));
 }
 
 // --- The jackpot matches ---

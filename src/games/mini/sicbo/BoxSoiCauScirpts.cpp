@@ -7,9 +7,9 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "net/connection/ConnectManager.h"
+#include "net/message/Cells.h"
 #include "net/message/Request.h"
 #include "shell/overlay/TopLayer.h"
-#include "table/model/Cells.h"
 #include "ui/visual/Line.h"
 #include "ui/widgets/UIElement.h"
 

@@ -23,12 +23,12 @@
 #include "games/mini/sicbo/BoxSoiCauScirpts.h"
 #include "lists/money/SicboBtnNumber.h"
 #include "net/connection/ConnectManager.h"
+#include "net/message/Cells.h"
 #include "net/message/Request.h"
 #include "net/session/SupportScripts.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/TopLayer.h"
 #include "shell/widgets/CountLabel.h"
-#include "table/model/Cells.h"
 #include "ui/money/AmountInput.h"
 #include "ui/sound/SoundEffects.h"
 #include "ui/widgets/SpringBowl.h"
@@ -46,6 +46,7 @@ constexpr std::string_view notEnough = " của bạn không đủ để thực h
 constexpr std::string_view belowMinimum = "Bạn phải đặt cược ít nhất là 1.000";
 constexpr std::string_view balancing = "Đang trong giai đoạn cân cửa";
 constexpr std::string_view copied = "Đã lưu nội dung vào khay nhớ tạm của thiết bị";
+constexpr std::string_view typeHint = "Nhập số tiền";
 constexpr std::string_view betClosed = "Phiên đã chuyển giai đoạn, mời bạn đặt lại";
 
 /// Where the dice rest under the bowl.
@@ -227,8 +228,6 @@ void SicboManager::setGameId(std::string id) {
 }
 
 void SicboManager::onEnable() {
-    if (!bowlRestTaken)
-        bowlRestTaken = true; // the bowl takes its rest as it wakes
     currentBingo = 0;
     isBingo = false;
     if (typeSicbo == NORMAL && bingoLabel)
@@ -817,6 +816,9 @@ void SicboManager::resetGates() {
         if (!gate)
             continue;
         gate->clear();
+        // The gate's button covers an input that is not chosen; its hint would show through.
+        if (gate->input)
+            gate->input->setHint({});
         if (gate->input && gate->input->hasFocus())
             gate->input->node().setActive(gate->input->node().activeSelf());
         if (Widget* look = gate->node().get<Widget>())
@@ -845,6 +847,8 @@ void SicboManager::inputBet(std::int32_t gate) {
                 look->setAlpha(1);
     chosenGate = gate;
     if (AmountInput* chosen = inputBets()[std::size_t(gate)]) {
+        if (chosen->input)
+            chosen->input->setHint(std::string(typeHint));
         if (Node* mark = chosen->node().childNamed("chosen"))
             mark->setActive(true);
         if (Node* hint = chosen->node().childNamed("btn"))
@@ -1073,9 +1077,13 @@ void SicboManager::update() {
         if (currentTime <= 0)
             setActive(timerFrame, false);
     }
-    if (effectCount && effectCount->activeInScene()) {
+    // The ring turns in steps of a tenth of a second: smooth enough for a dashed ring, and the screen is drawn
+    // ten times a second rather than every frame.
+    ringStep += dt;
+    if (ringStep >= 0.1f && effectCount && effectCount->activeInScene()) {
         const Vec3 turn = effectCount->localEulerAngles();
-        effectCount->setLocalEulerAngles(Vec3(turn.x, turn.y, turn.z - 90.0f * ringSpeedNow * dt));
+        effectCount->setLocalEulerAngles(Vec3(turn.x, turn.y, turn.z - 90.0f * ringSpeedNow * ringStep));
+        ringStep = 0;
     }
     currentUpdateInfoTime += dt;
     if (currentUpdateInfoTime >= 2) {

@@ -230,7 +230,7 @@ private:
     std::vector<Pos> betCaches;
     bool isOpenSlow = false;
     float ringSpeedNow = 1;
-    bool bowlRestTaken = false;
+    float ringStep = 0;
     RoutineHandle pendingReveal, toastTimer;
     Subscription messages;
     std::vector<Subscription> chipTaps;

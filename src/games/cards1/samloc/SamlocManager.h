@@ -1,0 +1,154 @@
+#pragma once
+/// The controller of a Sâm lốc table: it reads the table's messages into `SamlocGameInfo`, drives the table through
+/// its ring of states (waiting, dealing, the sâm question, play, the result), lays out the desk where the set put
+/// last lies, shows the table's layers for each state and sends the own player's moves (put, skip, the quick-choose
+/// suggestion, the answer to the sâm question, ready, sit, stand up, leave).
+///
+/// The seats hear the state through `SamlocChangeState` on the event bus and everything else by direct calls. A
+/// change that skips a state of the ring joins the table again. An end of match that may come while the cards are
+/// still being dealt (an instant win) waits for the deal; one that comes after it is shown at once. Main thread.
+
+#include "games/cards1/samloc/SamlocAvatar.h"
+#include "games/cards1/samloc/SamlocCard.h"
+#include "games/cards1/samloc/SamlocRecords.h"
+#include "table/manager/BaseGameCardManager.h"
+
+#include <memory>
+#include <vector>
+
+namespace orvex {
+
+class Button;
+class Label;
+
+/// Where each seat stands in one table state, with a player and without.
+struct PosAvatarState {
+    static void describe(Type<PosAvatarState>& type);
+
+    std::int32_t state = 0;
+    std::vector<Ref<Node>> fillpositions;
+    std::vector<Ref<Node>> emptypositions;
+};
+
+/// An end of match as read from its notice.
+struct EndOfMatch {
+    /// How long the result stays.
+    float seconds = 0;
+    /// A result that may come while the cards are still being dealt.
+    bool bingo = false;
+    std::vector<ResultInfo> rows;
+};
+
+class SamlocManager
+    : public BaseGameCardManager<SamlocGameInfo, SamlocState, SamlocAvatar, SamlocUserInfo, SamlocCard, CardInfo> {
+public:
+    static void describe(Type<SamlocManager>& type);
+    SamlocManager();
+
+    void setInfo(std::shared_ptr<SamlocGameInfo> record) override;
+    void changeStateGame(SamlocState state);
+    void setState(SamlocState state, bool immediately, bool changeMainState);
+    void setNewTurn(const TurnInfo& turn);
+    void setResult(const std::vector<ResultInfo>& results);
+    void putCardMidEvent(const PutCardEvent& event);
+
+    void addMorePlayer(std::shared_ptr<UserGameInfo> player) override;
+    void removePlayer(std::string_view userName) override;
+    void restartGame() override;
+    [[nodiscard]] CardView* obtainCardItem() override;
+
+    // --- The desk ---
+
+    /// Lays the desk out with `cards` (sorted for the eye); new views start at `from` (the last one for the rest).
+    void setCardMid(std::vector<CardInfo> cards, bool immediately, const std::vector<Vec3>& from);
+    void resortCardMid(bool immediately);
+    [[nodiscard]] const std::vector<Ref<SamlocCard>>& deskViews() const { return _cardMid; }
+
+    // --- Layers ---
+
+    void updateUI();
+    void updateWaitStateUI();
+    void updateUIBaoSam();
+    void updateTurn();
+    void updateState();
+    void resortPosAva(bool immediately);
+    [[nodiscard]] bool IsSelfInGame() const { return ownSeat() != nullptr; }
+
+    // --- The own player's actions ---
+
+    void ready();
+    void UnReady();
+    void standUp();
+    void skipTurn();
+    void putCard();
+    void callSam();
+    void skipSam();
+    /// Chooses, in the own hand, a set that beats the desk (or a lead on an empty desk).
+    void quickChoose();
+    /// A control whose box has not opened yet.
+    void OnShowNotOpen();
+
+    [[nodiscard]] const SamlocTableState& tableState() const { return view; }
+    [[nodiscard]] const PutCardEventVariable& SelfPutCard() const { return selfPutCard; }
+    [[nodiscard]] const PutCardEventVariable& CurrentCardOnDesk() const { return currentCardOnDesk; }
+    /// Whether an end of match waits for the deal to finish.
+    [[nodiscard]] bool holdsEndGame() const { return endgameMsg != nullptr; }
+
+    // --- Scene data ---
+
+    std::vector<LayerStateMatrix> matrixLayerStateUI;
+    std::vector<PosAvatarState> positions;
+    Ref<Node> layerBaoSamChance;
+    Ref<Node> layerMyTurn;
+    Ref<Node> layerSelfInTable;
+    /// Shown while the own player only watches: the button to sit down.
+    Ref<Node> layerNotInTable;
+    Ref<Node> anchorMidCard;
+    Ref<Button> btnSkip;
+    /// Counts the seconds left of the result.
+    Ref<Label> lblResultTimer;
+    /// The gap of the desk's cards, in canvas units, times the anchor's scale.
+    float deskSpacing = 62;
+    float deskScale = 0.8f;
+
+protected:
+    void initGame() override;
+    void update() override;
+    [[nodiscard]] bool conditionSortPos(const UserGameInfo& own) const override;
+    [[nodiscard]] bool matchRunning() const override;
+    void ExecutingInstance(const KxMessage& message) override;
+    void executeGameMsg(const KxMessage& message) override;
+    void executeReady(const KxMessage& message) override;
+    void onOwnSeated() override { updateWaitStateUI(); }
+    void onOwnStoodUp() override { updateWaitStateUI(); }
+    void showReadyButtons(bool ready, bool shown = true) override;
+    void dealComplete(bool immediately) override;
+    void onResultCountdownEnd() override;
+
+private:
+    void executeStartGame(const KxMessage& message);
+    void executePutCard(const KxMessage& message);
+    void executeSkipTurn(const KxMessage& message);
+    void executeNoticeSam(const KxMessage& message);
+    void executeEndNotice(const KxMessage& message);
+    void executeEndGame(const KxMessage& message);
+    [[nodiscard]] static EndOfMatch readEndGame(const KxMessage& message);
+    void applyEndGame(EndOfMatch end);
+    void executeMoveAck(const KxMessage& message);
+
+    void resetVar();
+    void setPlayingCard(bool playing);
+    void raiseState(SamlocState state, SamlocState previous, bool immediately);
+    SamlocCard* findCard(const CardInfo& card, bool& exists);
+    /// The players as the game's records.
+    [[nodiscard]] std::vector<std::shared_ptr<SamlocUserInfo>> players() const;
+
+    SamlocTableState view;
+    PutCardEventVariable selfPutCard;
+    PutCardEventVariable currentCardOnDesk;
+    std::vector<Ref<SamlocCard>> _cardMid;
+    /// An end of match held back until the deal has finished.
+    std::unique_ptr<EndOfMatch> endgameMsg;
+};
+
+} // namespace orvex

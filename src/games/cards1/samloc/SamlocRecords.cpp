@@ -1,0 +1,46 @@
+#include "games/cards1/samloc/SamlocRecords.h"
+
+#include <algorithm>
+#include <array>
+
+namespace orvex {
+namespace {
+
+constexpr std::array<std::string_view, 11> captions = {
+    "Cóng",     "Thối 2",    "Thối tứ quý", "Đền 2 cuối", "Đền không chặn", "Thắng sâm",
+    "Thua sâm", "Sảnh rồng", "5 đôi",       "Tứ quý 2",   "Đồng hoa",
+};
+
+bool sameCard(const CardInfo& a, const CardInfo& b) {
+    return a.numberCard == b.numberCard && a.typeCard == b.typeCard;
+}
+
+} // namespace
+
+std::string foldCaption(std::int32_t code) {
+    if (code < 0 || std::size_t(code) >= captions.size())
+        return {};
+    return std::string(captions[std::size_t(code)]);
+}
+
+void SamlocUserInfo::setStatusList(const std::vector<std::int32_t>& statuses) {
+    auto has = [&](SamLocGame::PLAYER_STATUS status) {
+        return std::find(statuses.begin(), statuses.end(), std::int32_t(status)) != statuses.end();
+    };
+    stateSam = has(SamLocGame::NOTICE_SAM)       ? StateSam::BAOSAM
+               : has(SamLocGame::NOT_NOTICE_SAM) ? StateSam::SKIPSAM
+                                                 : StateSam::NORMAL;
+    skipTurn = has(SamLocGame::SKIPPED);
+    left1Card = has(SamLocGame::NOTICE_ONE_CARD);
+    isInGame = has(SamLocGame::GAMING);
+}
+
+bool PutCardEventVariable::contains(const CardInfo& card) const {
+    return std::find(held.listCard.begin(), held.listCard.end(), card) != held.listCard.end();
+}
+
+void PutCardEventVariable::removeCard(const CardInfo& card) {
+    std::erase_if(held.listCard, [&](const CardInfo& each) { return sameCard(each, card); });
+}
+
+} // namespace orvex

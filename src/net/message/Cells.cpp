@@ -1,0 +1,18 @@
+#include "net/message/Cells.h"
+
+namespace orvex::cells {
+
+std::int64_t number(const KxValue& value) {
+    const auto found = std::dynamic_pointer_cast<KxNumber>(value);
+    return found ? found->value() : 0;
+}
+
+std::string text(const KxValue& value) {
+    if (const auto found = std::dynamic_pointer_cast<KxString>(value))
+        return found->value();
+    if (const auto found = std::dynamic_pointer_cast<KxNumber>(value))
+        return std::to_string(found->value());
+    return {};
+}
+
+} // namespace orvex::cells
