@@ -104,6 +104,9 @@ void LayerWithdraw::OnChangeList(std::int32_t index) {
     OnReset();
     _nList = index;
     pInfoBank.clear();
+    // A bank list still on its way is dropped when it comes: the crypto group does not wait for it.
+    if (loading)
+        loading->setActive(false);
     if (index == 0) {
         pInfoBank = {{"crypto", "USDT (TRC20)", ""}};
         infoChoosed = 0;

@@ -5,6 +5,7 @@
 #include "net/message/KxMessage.h"
 #include "net/session/UserInfo.h"
 #include "wallet/CashRates.h"
+#include "wallet/LayerDeposit.h"
 #include "wallet/PaymentService.h"
 #include "wallet/WithdrawConditions.h"
 #include "wallet/WithdrawRules.h"
@@ -113,6 +114,12 @@ TEST(CashRates, DepositRangesAndTheirUnits) {
              Case{9, usdt, "USDT", "Số tiền nạp phải lớn hơn 10 USDT."},
          })
         EXPECT_EQ(depositRefusal(c.amount, c.range, c.unit), c.refusal) << c.amount;
+}
+
+TEST(ChannelKinds, AnEmptyAddressOrThePlaceholderIsNoDepositAddress) {
+    EXPECT_FALSE(LayerDeposit::isWalletAddress(""));
+    EXPECT_FALSE(LayerDeposit::isWalletAddress("1"));
+    EXPECT_TRUE(LayerDeposit::isWalletAddress("OVX000000001"));
 }
 
 TEST(ChannelKinds, CodesMapToKindsAndWithdrawCaptions) {
