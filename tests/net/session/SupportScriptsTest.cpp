@@ -6,6 +6,8 @@
 #include "net/session/DomainName.h"
 #include "net/session/SupportScripts.h"
 
+#include "support/FakeHttp.h"
+
 #include <gmock/gmock.h>
 
 namespace orvex {
@@ -145,27 +147,7 @@ TEST_F(SupportScriptsTest, CaptionsGamesCardsAndTournamentStages) {
     EXPECT_EQ(SupportScripts::GetNameState(4), "[FF5DED]Diễn ra trong: [-]");
 }
 
-/// Exchanges that the test finishes by hand.
-struct FakeHttp : HttpClient {
-    struct Call : HttpCall {
-        void cancel() override {}
-        void finish(int status, std::string body, std::string error = {}) {
-            finished = true;
-            code = status;
-            content = std::move(body);
-            failure = std::move(error);
-        }
-    };
-    std::shared_ptr<HttpCall> send(HttpRequest request) override {
-        sent.push_back(std::move(request));
-        return calls.emplace_back(std::make_shared<Call>());
-    }
-    void pump() override {}
-    bool busy() const override { return false; }
-
-    std::vector<HttpRequest> sent;
-    std::vector<std::shared_ptr<Call>> calls;
-};
+using testing::FakeHttp;
 
 TEST_F(SupportScriptsTest, BuildsTheServicesRequestsAndHandsTheirEndToALiveScreen) {
     auto& http = services().http.install<FakeHttp>();

@@ -13,6 +13,8 @@
 #include "shell/minigames/TopGameLayer.h"
 #include "ui/money/AmountInput.h"
 
+#include "support/FakeHttp.h"
+
 #include <gmock/gmock.h>
 
 #include <map>
@@ -45,28 +47,7 @@ KxMessagePtr make(std::uint16_t type, std::initializer_list<std::pair<const std:
     return made;
 }
 
-/// The history service, answered by the test.
-struct FakeHttp : HttpClient {
-    struct Call : HttpCall {
-        void cancel() override {}
-        void finish(int status, std::string body, std::string error = {}) {
-            finished = true;
-            code = status;
-            content = std::move(body);
-            failure = std::move(error);
-        }
-    };
-    std::shared_ptr<HttpCall> send(HttpRequest request) override {
-        sent.push_back(std::move(request));
-        return calls.emplace_back(std::make_shared<Call>());
-    }
-    void pump() override {}
-    bool busy() const override { return false; }
-    [[nodiscard]] nlohmann::json body(std::size_t i) const { return nlohmann::json::parse(sent.at(i).body); }
-
-    std::vector<HttpRequest> sent;
-    std::vector<std::shared_ptr<Call>> calls;
-};
+using testing::FakeHttp;
 
 /// Both Sicbo tables of the mini-game root, over the overlay and an open connection; the plain one is open.
 class SicboTable : public testing::OverlayFixture {
