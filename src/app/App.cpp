@@ -18,6 +18,8 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Pictures.h"
 #include "framework/settings/ClientSettings.h"
+#include "games/mini/sicbo/SicboHooks.h"
+#include "games/slots/roll3x3/Roll3x3Hooks.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlGlyphSource.h"
 #include "platform/SdlPictureCodec.h"
@@ -25,6 +27,7 @@
 #include "platform/SdlSystem.h"
 #include "platform/SdlWindow.h"
 #include "platform/services/DesktopServices.h"
+#include "shell/account/AccountDialogs.h"
 #include "shell/lobby/LobbyHooks.h"
 #include "shell/lobby/TableBundleLoader.h"
 #include "shell/login/HomeScene.h"
@@ -83,7 +86,6 @@ App::App(const AppOptions& options) {
             logInfo("No sound: {}", why);
         }
     }
-    setGlyphSource(SdlGlyphSource::withSystemFonts());
     setPictureCodec(std::make_shared<SdlPictureCodec>());
 
     // The bundles that ship with the program sit beside its folder; the rest come through the download cache.
@@ -93,6 +95,7 @@ App::App(const AppOptions& options) {
         shipped = std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "shipped";
     }
     setReadOnlyDataFolder(shipped);
+    setGlyphSource(SdlGlyphSource::withFonts(shipped / "fonts"));
     auto& scenes = runLocal<Scenes>();
     scenes.files = std::make_unique<SceneFiles>(assets());
     // What a bundle brings becomes usable as it mounts: its pictures, its sounds, its templates.
@@ -127,8 +130,19 @@ App::App(const AppOptions& options) {
         slot.adopt(std::move(arena));
         return true;
     };
+    // The lobby's boxes of the layers above the shell come from their templates.
+    shellHooks().instantiate = [&scenes](std::string_view name) -> std::unique_ptr<Node> {
+        std::vector<SceneError> errors;
+        auto made = scenes.files->instantiate(name, errors);
+        for (const auto& fault : errors)
+            logError("{}", fault.text());
+        return made;
+    };
+    installAccountHooks();
     // The overlay opens the login layer of the login scene's root.
     shellHooks().openLogin = [] { HomeScene::Instance().OnOpenLogin(); };
+    installSicboHooks();
+    installRoll3x3Hooks();
 
     world().setSceneSource([&scenes](std::string_view name) -> std::optional<std::vector<std::unique_ptr<Node>>> {
         // A scene that no bundle holds is the world's to report, once.

@@ -97,34 +97,41 @@ bool SdlGlyphSource::addFallback(const std::string& path) {
     return true;
 }
 
-std::shared_ptr<SdlGlyphSource> SdlGlyphSource::withSystemFonts() {
-    auto source = std::make_shared<SdlGlyphSource>();
-    const std::string roboto = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/";
-    const struct {
-        const char* family;
-        bool bold, italic;
-        const char* file;
-    } table[] = {
-        {"Roboto", false, false, "Roboto-Regular.ttf"},
-        {"Roboto", true, false, "Roboto-Bold.ttf"},
-        {"Roboto", false, true, "Roboto-Italic.ttf"},
-        {"Roboto", true, true, "Roboto-BoldItalic.ttf"},
-        {"Roboto Medium", false, false, "Roboto-Medium.ttf"},
-        {"Roboto Medium", true, false, "Roboto-Bold.ttf"},
-        {"Roboto Medium", false, true, "Roboto-MediumItalic.ttf"},
-        {"Roboto Medium", true, true, "Roboto-BoldItalic.ttf"},
-        {"Roboto Black", false, false, "Roboto-Black.ttf"},
-        {"Roboto Black", true, false, "Roboto-Black.ttf"},
-        {"Roboto Black", false, true, "Roboto-BlackItalic.ttf"},
-        {"Roboto Black", true, true, "Roboto-BlackItalic.ttf"},
+const std::vector<SdlGlyphSource::StandardFont>& SdlGlyphSource::standardFonts() {
+    static const char* const roboto = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF";
+    static const std::vector<StandardFont> table = {
+        {"Roboto", false, false, "Roboto-Regular.ttf", roboto},
+        {"Roboto", true, false, "Roboto-Bold.ttf", roboto},
+        {"Roboto", false, true, "Roboto-Italic.ttf", roboto},
+        {"Roboto", true, true, "Roboto-BoldItalic.ttf", roboto},
+        {"Roboto Medium", false, false, "Roboto-Medium.ttf", roboto},
+        {"Roboto Medium", true, false, "Roboto-Bold.ttf", roboto},
+        {"Roboto Medium", false, true, "Roboto-MediumItalic.ttf", roboto},
+        {"Roboto Medium", true, true, "Roboto-BoldItalic.ttf", roboto},
+        {"Roboto Black", false, false, "Roboto-Black.ttf", roboto},
+        {"Roboto Black", true, false, "Roboto-Black.ttf", roboto},
+        {"Roboto Black", false, true, "Roboto-BlackItalic.ttf", roboto},
+        {"Roboto Black", true, true, "Roboto-BlackItalic.ttf", roboto},
+        {nullptr, false, false, "NotoColorEmoji.ttf", "/usr/share/fonts/truetype/noto"},
+        {nullptr, false, false, "wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy"},
     };
-    for (const auto& entry : table)
-        if (std::filesystem::exists(roboto + entry.file))
-            (void)source->addFace({entry.family, entry.bold, entry.italic}, roboto + entry.file);
-    for (const char* path :
-         {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"})
-        if (std::filesystem::exists(path))
-            (void)source->addFallback(path);
+    return table;
+}
+
+std::shared_ptr<SdlGlyphSource> SdlGlyphSource::withFonts(const std::filesystem::path& folder) {
+    auto source = std::make_shared<SdlGlyphSource>();
+    for (const StandardFont& font : standardFonts()) {
+        std::error_code error;
+        std::filesystem::path path = folder / font.file;
+        if (folder.empty() || !std::filesystem::is_regular_file(path, error))
+            path = std::filesystem::path(font.systemDir) / font.file;
+        if (!std::filesystem::is_regular_file(path, error))
+            continue;
+        if (font.family)
+            (void)source->addFace({font.family, font.bold, font.italic}, path.string());
+        else
+            (void)source->addFallback(path.string());
+    }
     return source;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/draw/GlyphSource.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,9 +29,20 @@ public:
     [[nodiscard]] bool addFaceData(const FontFace& face, std::string bytes);
     [[nodiscard]] bool addFallback(const std::string& path);
 
+    /// A font file of the app: a face of a family, or a fallback (no family) for what the faces lack.
+    struct StandardFont {
+        const char* family; // null for a fallback
+        bool bold, italic;
+        const char* file;      // its name where the app's fonts are installed
+        const char* systemDir; // the folder where Debian's font packages put it
+    };
     /// Roboto (regular, medium and black, with their italics; bold), then Noto Color Emoji and WenQuanYi Micro
-    /// Hei, from where Debian installs them. Files that are missing are left out.
-    [[nodiscard]] static std::shared_ptr<SdlGlyphSource> withSystemFonts();
+    /// Hei. Faces that share a file name it once each.
+    [[nodiscard]] static const std::vector<StandardFont>& standardFonts();
+    /// The standard fonts from `folder` (where the app installs them), or else from where the font packages put
+    /// them. Files found in neither are left out.
+    [[nodiscard]] static std::shared_ptr<SdlGlyphSource> withFonts(const std::filesystem::path& folder);
+    [[nodiscard]] static std::shared_ptr<SdlGlyphSource> withSystemFonts() { return withFonts({}); }
 
     FontMetrics metrics(const FontFace& face, int pixelSize) override;
     GlyphMetrics glyph(const FontFace& face, char32_t codePoint, int pixelSize) override;

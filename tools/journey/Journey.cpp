@@ -6,6 +6,7 @@
 #include "engine/input/Collider.h"
 #include "engine/input/InputSystem.h"
 #include "engine/services/Services.h"
+#include "engine/types/ActionCall.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Pictures.h"
@@ -16,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -23,6 +25,35 @@
 #include <unistd.h>
 
 namespace orvex::journey {
+
+namespace {
+
+/// The browser of a journey: it notes each address.
+class RecordedLinks final : public LinkOpener {
+public:
+    explicit RecordedLinks(std::shared_ptr<std::vector<std::string>> links) : links(std::move(links)) {}
+    bool open(std::string_view url) override {
+        links->emplace_back(url);
+        return true;
+    }
+
+private:
+    std::shared_ptr<std::vector<std::string>> links;
+};
+
+/// The clipboard of a journey.
+class RecordedClipboard final : public Clipboard {
+public:
+    explicit RecordedClipboard(std::shared_ptr<std::string> held) : held(std::move(held)) {}
+    std::string text() override { return *held; }
+    void setText(std::string_view text) override { *held = std::string(text); }
+
+private:
+    std::shared_ptr<std::string> held;
+};
+
+} // namespace
+
 namespace {
 
 std::string textArgument(const Step& step, std::size_t index) {
@@ -72,6 +103,9 @@ bool Journey::launch(std::string& why) {
         why = fmt::format("the client did not start: {}", failure.what());
         return false;
     }
+    // No browser opens and the desktop's clipboard is left alone: both are recorded for `opened` and `clipboard`.
+    orvex::services().links.install<RecordedLinks>(openedLinks);
+    orvex::services().clipboard.install<RecordedClipboard>(clipboardText);
     if (hangs) {
         // What was muted may be what the start waits for: the first scene is enough.
         if (!within(5, [] { return !world().sceneName().empty(); })) {
@@ -239,6 +273,35 @@ bool Journey::perform(const Step& step, std::string& why) {
             frame();
         }
         return true;
+    }
+    if (verb == "call") {
+        // A panel that no control of the client opens is shown by calling its action directly.
+        Node* node = step.arguments.empty() ? nullptr : world().find(step.arguments[0].value);
+        ActionCall call;
+        if (!node || step.arguments.size() < 2 || !ActionCall::parse(step.arguments[1].value, call)) {
+            why = "call takes a node's path and an action call, such as \"Box.show(3)\"";
+            return false;
+        }
+        if (!call.invoke(*node)) {
+            why = fmt::format("no {} at or above {}", call.typeName, step.arguments[0].value);
+            return false;
+        }
+        frame();
+        return true;
+    }
+    if (verb == "opened" || verb == "clipboard") {
+        const std::string text = textArgument(step, 0);
+        const auto holds = [&] {
+            if (verb == "clipboard")
+                return clipboardText->find(text) != std::string::npos;
+            return std::ranges::any_of(*openedLinks,
+                                       [&](const std::string& link) { return link.find(text) != std::string::npos; });
+        };
+        if (within(5, holds))
+            return true;
+        why = verb == "clipboard" ? fmt::format("the clipboard holds \"{}\", not \"{}\"", *clipboardText, text)
+                                  : fmt::format("no address containing \"{}\" was opened", text);
+        return false;
     }
     if (verb == "key") {
         const std::string name = textArgument(step, 0);

@@ -74,6 +74,9 @@ private:
     /// A `mute` came before the client started: the start may hang on what was muted.
     bool mutedBeforeLaunch = false;
     std::vector<std::string> allowed;
+    /// What the client handed to the browser and put on the clipboard, since the journey began.
+    std::shared_ptr<std::vector<std::string>> openedLinks = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<std::string> clipboardText = std::make_shared<std::string>();
     std::vector<std::string> errors;
 };
 

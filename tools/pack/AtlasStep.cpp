@@ -242,4 +242,42 @@ PackStep atlasStep(ArtOptions options) {
             .inputs = {options.emojiFont}};
 }
 
+PackStep picturesStep() {
+    return {.name = "pictures", .run = [](BundleBuild& build) {
+                constexpr std::string_view folder = "pictures/";
+                const StepCache cache(build.cache);
+                std::map<std::string, std::string> made;
+                for (auto file = build.files.lower_bound(std::string(folder));
+                     file != build.files.end() && file->first.starts_with(folder);) {
+                    if (!file->first.ends_with(".svg")) {
+                        ++file;
+                        continue;
+                    }
+                    const std::string png = file->first.substr(0, file->first.size() - 4) + ".png";
+                    const std::string key = StepCache::keyOf({drawingVersion, file->first, file->second});
+                    auto bytes = cache.find("picture " + file->first, key);
+                    if (!bytes) {
+                        SvgPicture picture;
+                        std::string error;
+                        SdlPictureCodec codec;
+                        std::optional<std::string> encoded;
+                        if (picture.draw(file->second, 1, error))
+                            encoded = codec.encodePng(picture.pixels);
+                        if (!encoded) {
+                            build.problem(file->first, 0, error.empty() ? "cannot be written as PNG" : error);
+                            file = build.files.erase(file);
+                            continue;
+                        }
+                        bytes = std::map<std::string, std::string>{{png, std::move(*encoded)}};
+                        cache.keep("picture " + file->first, key, *bytes);
+                    }
+                    for (auto& [path, content] : *bytes)
+                        made[path] = std::move(content);
+                    file = build.files.erase(file);
+                }
+                for (auto& [path, content] : made)
+                    build.files[path] = std::move(content);
+            }};
+}
+
 } // namespace orvex::pack

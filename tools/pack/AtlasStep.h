@@ -48,4 +48,8 @@ struct ArtOptions {
 /// The art sources stay out of the bundle. An atlas whose sources are as they were is taken from the cache.
 [[nodiscard]] PackStep atlasStep(ArtOptions options = {});
 
+/// Draws each "pictures/NAME.svg" of a bundle, one canvas unit a pixel, into "pictures/NAME.png": whole pictures
+/// that a service hands out by address (banners, event pictures), rather than atlas frames.
+[[nodiscard]] PackStep picturesStep();
+
 } // namespace orvex::pack

@@ -1,25 +1,24 @@
 #pragma once
 
-#include "pack/Packer.h"
-
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace orvex::pack {
 
-/// A font file of the system that goes into a bundle as "fonts/NAME".
+/// A font file that the app installs beside its built-in bundles, as `name`.
 struct FontFile {
     std::filesystem::path source;
     std::string name;
 };
 
-/// Roboto (regular, medium, bold, italic), Noto Color Emoji and WenQuanYi Micro Hei, where Debian's font
-/// packages install them.
+/// The app's standard fonts (Roboto's faces, Noto Color Emoji, WenQuanYi Micro Hei) where Debian's font packages
+/// install them, each file once.
 [[nodiscard]] std::vector<FontFile> debianFonts();
 
-/// Copies `fonts` into the bundle named `bundle` at every pack, so that no font is kept in the sources. A font
-/// that is missing fails the bundle, naming the package that holds it.
-[[nodiscard]] PackStep fontsStep(std::string bundle, std::vector<FontFile> fonts = debianFonts());
+/// Copies `fonts` into `folder` where a copy is missing or differs, so that no font is kept in the sources and none
+/// is downloaded. Gives a problem for each font that is missing, naming it and what to install.
+[[nodiscard]] std::vector<std::string> shipFonts(const std::filesystem::path& folder,
+                                                 const std::vector<FontFile>& fonts = debianFonts());
 
 } // namespace orvex::pack

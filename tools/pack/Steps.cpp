@@ -1,5 +1,4 @@
 #include "pack/AtlasStep.h"
-#include "pack/FontStep.h"
 #include "pack/Packer.h"
 #include "pack/SoundSynth.h"
 
@@ -9,7 +8,7 @@ std::vector<PackStep> standardSteps() {
     // Art first, so that the check sees what it made.
     return {
         atlasStep(),
-        fontsStep("core"),
+        picturesStep(),
         soundsStep(),
         checkScenesStep(checkScene),
     };

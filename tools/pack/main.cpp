@@ -1,5 +1,6 @@
 // orvex-pack: packs each folder under assets/ into a bundle and its manifest.
 
+#include "pack/FontStep.h"
 #include "pack/Packer.h"
 
 #include <CLI/CLI.hpp>
@@ -15,9 +16,11 @@ int main(int argc, char** argv) {
     CLI::App app("Packs each folder under the assets folder into NAME.bundle and NAME.bundle.manifest.");
     fs::path assets = "assets";
     fs::path output = "build/bundles";
+    fs::path fonts;
     bool quiet = false;
     app.add_option("--assets", assets, "the folder of bundle folders")->capture_default_str();
     app.add_option("--out", output, "where the bundles go")->capture_default_str();
+    app.add_option("--fonts", fonts, "where the fonts that install beside the program go");
     app.add_flag("--quiet", quiet, "print only problems");
     CLI11_PARSE(app, argc, argv);
 
@@ -29,8 +32,11 @@ int main(int argc, char** argv) {
               : fmt::format("{}:{}", fs::file_size(self, error),
                             static_cast<long long>(fs::last_write_time(self, error).time_since_epoch().count()));
 
-    const orvex::pack::PackReport report = orvex::pack::packAll(
+    orvex::pack::PackReport report = orvex::pack::packAll(
         {.assets = assets, .output = output, .steps = orvex::pack::standardSteps(), .toolStamp = toolStamp});
+    if (!fonts.empty())
+        for (std::string& problem : orvex::pack::shipFonts(fonts))
+            report.problems.push_back(std::move(problem));
     for (const std::string& problem : report.problems)
         fmt::print(stderr, "{}\n", problem);
     if (!quiet)

@@ -8,12 +8,21 @@ Players::Players() {
          .fullName = std::string(demoFullName),
          .money = 25'000'000,
          .gold = 1'000,
-         .safe = 0});
+         .safe = 0,
+         .phone = "0900000001",
+         .email = "minhanh@example.org"});
 }
 
 Player* Players::find(std::string_view username) {
     for (const auto& player : players)
         if (player->username == username)
+            return player.get();
+    return nullptr;
+}
+
+Player* Players::find(std::int64_t id) {
+    for (const auto& player : players)
+        if (player->id == id)
             return player.get();
     return nullptr;
 }

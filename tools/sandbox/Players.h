@@ -18,6 +18,9 @@ struct Player {
     std::int64_t gold = 0;
     std::int64_t safe = 0;   ///< the balance kept in the safe
     std::int32_t avatar = 1; ///< the avatar id that the lobby shows and the chooser changes
+    std::string phone;       ///< where one-time codes go; empty when none
+    std::string email;
+    std::string pinDigest; ///< the MD5 of the PIN; empty before one is made
 };
 
 class Players {
@@ -31,6 +34,8 @@ public:
 
     /// The account of that name, or null. Pointers stay valid for the sandbox's life.
     [[nodiscard]] Player* find(std::string_view username);
+    /// The account with that id, or null.
+    [[nodiscard]] Player* find(std::int64_t id);
     /// Adds an account under the next free id; null when the name is taken.
     Player* add(Player player);
 

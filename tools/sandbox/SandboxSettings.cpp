@@ -22,7 +22,7 @@ std::string clientSettingsJson(const Site& site, const std::filesystem::path& ca
         {"downloadPath", "/download"},
         {"historyPath", "/history"},
         {"server", "real"},
-        {"historyServiceKey", "5a6e7d8c9b0a1f2e3d4c5b6a79880716"},
+        {"historyServiceKey", std::string(historyServiceKey)},
         {"historyDeleteSalt", "0f1e2d3c4b5a69788796a5b4c3d2e1f0"},
         {"recoverySalt", "24680"},
         {"signatureAddend", 7919},

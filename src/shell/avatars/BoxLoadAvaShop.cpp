@@ -84,7 +84,8 @@ void BoxLoadAvaShop::chooseIndex(std::int32_t id) {
 void BoxLoadAvaShop::done() {
     UserInfo& user = UserInfo::Instance();
     user.setAvaID(cacheInde);
-    if (UIElement* element = node().get<UIElement>())
+    // The panel that opened the chooser closes it: its own, or the box it sits in.
+    if (UIElement* element = node().getInParents<UIElement>())
         element->close();
     else
         node().setActive(false);

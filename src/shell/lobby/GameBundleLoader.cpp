@@ -10,6 +10,7 @@
 #include "engine/services/DataFolder.h"
 #include "engine/types/SceneFile.h"
 #include "framework/core/NmEventManager.h"
+#include "framework/util/BundleMount.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/GameConfig.h"
 #include "shell/lobby/LoadGameEvent.h"
@@ -94,6 +95,13 @@ const Node* templateOf(const std::string& bundleName, const Bundle& source, std:
     for (const SceneError& error : errors)
         logError("{}", error.text());
     return kept.emplace(key, std::move(made)).first->second.get();
+}
+
+/// Mounts a game's bundle with its text tables, which its screens read.
+void mount(const std::shared_ptr<Bundle>& bundle) {
+    std::string error;
+    if (!mountBundle(bundle, error))
+        logError("A text table of a game bundle did not read: {}", error);
 }
 
 void toast(std::string_view text) {
@@ -233,11 +241,11 @@ Routine GameBundleLoader::InstantiateObject(std::string name) {
     }
     if (!bundleScene().contains(name)) {
         bundleScene().emplace(name, scene);
-        orvex::assets().mount(scene);
+        mount(scene);
     }
     if (!bundle().contains(name)) {
         bundle().emplace(name, assets);
-        orvex::assets().mount(assets);
+        mount(assets);
     }
     loadAsset()[name] = true;
     bundlesIn(name, assets, scene);

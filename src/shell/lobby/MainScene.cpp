@@ -16,7 +16,10 @@
 #include "net/ids/MainMessages.h"
 #include "net/message/Request.h"
 #include "net/session/SupportScripts.h"
+#include "shell/account/AccountDialogs.h"
+#include "shell/account/OneTimeCodes.h"
 #include "shell/lobby/GameBundleLoader.h"
+#include "shell/lobby/LateContent.h"
 #include "shell/notices/NoticeLayer.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/ShellHooks.h"
@@ -46,6 +49,7 @@ void MainScene::describe(Type<MainScene>& type) {
         .field("boxXoso", &MainScene::boxXoso)
         .field("boxSetup", &MainScene::boxSetup)
         .field("tabArena", &MainScene::tabArena)
+        .field("BoxNewEvent", &MainScene::BoxNewEvent)
         .field("btnTourn", &MainScene::btnTourn)
         .field("Bottom", &MainScene::Bottom)
         .action("btnBack", &MainScene::btnBack)
@@ -54,6 +58,10 @@ void MainScene::describe(Type<MainScene>& type) {
         .action("OnShowGiftCode", &MainScene::OnShowGiftCode)
         .action("OnShow777", &MainScene::OnShow777)
         .action("OnShowDaily", &MainScene::OnShowDaily)
+        .action("OnRequestOTP", &MainScene::OnRequestOTP)
+        .action("OnChangePassword", &MainScene::OnChangePassword)
+        .action("OnCreatePIN", &MainScene::OnCreatePIN)
+        .action("OnActivatePhone", &MainScene::OnActivatePhone)
         .action("OnCallHotline", &MainScene::OnCallHotline)
         .action("openUrlFanpage", &MainScene::openUrlFanpage)
         .action("openUrlTele", &MainScene::openUrlTele)
@@ -62,6 +70,7 @@ void MainScene::describe(Type<MainScene>& type) {
         .action("OnShowSetup", &MainScene::OnShowSetup)
         .action("OnShowTourn", &MainScene::OnShowTourn)
         .action("OnShowNotOpen", &MainScene::OnShowNotOpen)
+        .action("openBox", &MainScene::openBox)
         .action("onShowXoSo", &MainScene::onShowXoSo)
         .action("OnLogout", &MainScene::OnLogout);
 }
@@ -128,8 +137,10 @@ void MainScene::start() {
     UserInfo& user = UserInfo::Instance();
     if (moneyLabel)
         moneyLabel->setText(StringUtils::addDotMoney(user.Money()));
-    if (idplayer && !user.IdPlayer().empty())
-        idplayer->setText("ID: " + user.IdPlayer());
+    // Nothing sets the player id of the record; the account's id of the login reply stands in for it.
+    const std::string& shownId = user.IdPlayer().empty() ? user.StrUserId() : user.IdPlayer();
+    if (idplayer && !shownId.empty())
+        idplayer->setText("ID: " + shownId);
     checkLogin();
     send(MSG_GET_LIST_GAME_REQ);
     placeGrid(true);
@@ -165,6 +176,16 @@ void MainScene::checkLogin() {
     }
     user.afterLogin = false;
     isStartted = true;
+}
+
+void MainScene::nicknameSet() {
+    isStartted = true;
+    if (!BoxNewEvent)
+        return;
+    if (UIElement* element = BoxNewEvent->get<UIElement>())
+        element->show();
+    else
+        BoxNewEvent->setActive(true);
 }
 
 void MainScene::placeGrid(bool shown) {
@@ -330,6 +351,26 @@ void MainScene::OnShowDaily() {
     showClient(ERR_LOCAL_DEFAULT, "Chức năng đang bảo trì. Vui lòng thử lại sau");
 }
 
+void MainScene::OnRequestOTP(std::string purpose) {
+    if (const Ref<OneTimeCodes> codes = OneTimeCodes::InstanceRaw())
+        codes->OnRequestOTP(std::move(purpose));
+}
+
+void MainScene::OnChangePassword() {
+    if (const Ref<AccountDialogs> flows = AccountDialogs::InstanceRaw())
+        flows->OnOpenChangePass();
+}
+
+void MainScene::OnCreatePIN() {
+    if (const Ref<AccountDialogs> flows = AccountDialogs::InstanceRaw())
+        flows->OnShowCreatePIN();
+}
+
+void MainScene::OnActivatePhone() {
+    if (const Ref<AccountDialogs> flows = AccountDialogs::InstanceRaw())
+        flows->OnShowActivatePhone();
+}
+
 void MainScene::OnCallHotline() {
     showClient(ERR_LOCAL_CALL_HOTLINE, hotlineText(UserInfo::Instance().HotLine()));
 }
@@ -374,6 +415,20 @@ void MainScene::OnShowTourn() {
 
 void MainScene::OnShowNotOpen() {
     showNotOpen();
+}
+
+void MainScene::openBox(std::string path) {
+    Node* box = node().find(path);
+    if (LateContent* late = box ? box->get<LateContent>() : nullptr; late && !late->fill())
+        box = nullptr;
+    if (!holdsSomething(box)) {
+        showNotOpen();
+        return;
+    }
+    if (UIElement* element = box->get<UIElement>())
+        element->show();
+    else
+        box->setActive(true);
 }
 
 } // namespace orvex

@@ -16,6 +16,7 @@
 #include "shell/overlay/KeyBehaviours.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace orvex {
@@ -44,6 +45,8 @@ public:
     void onShowXoSo();
     /// The checks after a login: the nickname dialog when the display name is empty, else the back key asks.
     void checkLogin();
+    /// The first nickname was accepted: the back key asks before a logout from now on, and the event box opens.
+    void nicknameSet();
     /// Puts the notice ticker back where it sits outside the lobby.
     void detachNoticeLayer();
     /// Sets the tournament screen up by showing it for an instant.
@@ -57,6 +60,12 @@ public:
     void OnShowGiftCode();
     void OnShow777();
     void OnShowDaily();
+    /// The settings box's account buttons: a one-time code for `purpose`, the password change, the PIN and the
+    /// phone activation.
+    void OnRequestOTP(std::string purpose);
+    void OnChangePassword();
+    void OnCreatePIN();
+    void OnActivatePhone();
     void OnCallHotline();
     void openUrlFanpage();
     void openUrlTele();
@@ -69,6 +78,9 @@ public:
     void OnShowTourn();
     /// A button whose area has not opened.
     void OnShowNotOpen();
+    /// Opens the lobby box at `path` under the lobby's root (its panel's opening when it has one); the "not open"
+    /// dialog when there is no such box or it holds nothing.
+    void openBox(std::string path);
     void OnLogout();
 
     // --- Keys and events ---
@@ -98,6 +110,8 @@ public:
     Ref<UIElement> boxXoso;
     Ref<UIElement> boxSetup;
     Ref<NimoGroupTabWidget> tabArena;
+    /// The event pictures, opened once after the first nickname.
+    Ref<Node> BoxNewEvent;
     Ref<Button> btnTourn;
     /// The node that the "more" panel hangs from.
     Ref<Node> Bottom;

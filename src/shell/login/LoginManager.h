@@ -39,6 +39,12 @@ public:
     void changedPass();
     /// The remember-me switch.
     void remember(bool on);
+    /// The forgotten-password link: the recovery's first dialog (by e-mail or by phone), unless a code was sent
+    /// less than 60 s ago.
+    void forgotPass();
+    /// The recovery's two channels; each asks the service for a one-time code for what input 1 holds.
+    void OnSentEmail();
+    void OnSentPhone();
     /// Draws a new picture code: four digits, each shown by the frame of that name in `lstCharCapcha`. Nothing
     /// compares it with an input.
     void OnReloadCapcha();
@@ -77,6 +83,17 @@ public:
     /// State of the password recovery, which this form hosts.
     std::string accountUuid, keyAccessToken, userName;
 
+    // --- The recovery's steps and answers, each a request to the account-security service ---
+
+    void OnSentOTP(std::int32_t type);
+    void ExecuteSentOTP(std::string_view answer);
+    void OnConfirmOTP(std::string uuid);
+    void ExecuteConfirmOTP(std::string_view answer);
+    void OnResetPass(std::string key, std::string user);
+    void ExecuteResetPassDone(std::string_view answer);
+    /// The new-password dialog, with `why` in place of its own text when a try was refused.
+    void showNewPassword(std::string_view why = {});
+
 protected:
     void awake() override;
     void start() override;
@@ -91,6 +108,9 @@ private:
     static void enterLobby();
     /// Saves the form on the frame after a good reply.
     [[nodiscard]] Routine saveForm();
+    /// Posts one step; a transport failure shows `failure` (followed by the cause when `withCause`).
+    void postRecovery(std::string_view path, const std::string& body, void (LoginManager::*onAnswer)(std::string_view),
+                      std::string_view failure, bool withCause);
 
     Subscription messages;
 };

@@ -1,6 +1,7 @@
 #include "shell/minigames/TopGameLayer.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Bundle.h"
 #include "engine/base/Log.h"
 #include "engine/base/RunLocal.h"
 #include "engine/core/Node.h"
@@ -11,6 +12,7 @@
 #include "ui/widgets/UIElement.h"
 
 #include <string_view>
+#include <utility>
 
 namespace orvex {
 namespace {
@@ -69,6 +71,7 @@ void TopGameLayer::describe(Type<TopGameLayer>& type) {
         .required()
         .field("particalSnow", &TopGameLayer::particalSnow)
         .field("particalTet", &TopGameLayer::particalTet)
+        .field("builtIn", &TopGameLayer::builtIn)
         .action("showGame", &TopGameLayer::showGame);
 }
 ORVEX_TYPE(TopGameLayer, Component);
@@ -78,6 +81,31 @@ std::map<std::int64_t, std::shared_ptr<const AssetSource>>& TopGameLayer::gameAs
         std::map<std::int64_t, std::shared_ptr<const AssetSource>> byGame;
     };
     return runLocal<Bundles>().byGame;
+}
+
+namespace {
+
+/// The game asked for before a host was up; 0 for none.
+struct Pending {
+    std::int64_t gameId = 0;
+};
+
+} // namespace
+
+void TopGameLayer::openWhenReady(std::int64_t gameId) {
+    const Ref<TopGameLayer> host = _instance();
+    if (host && host->activeAndEnabled()) {
+        host->showGame(gameId);
+        return;
+    }
+    runLocal<Pending>().gameId = gameId;
+}
+
+void TopGameLayer::start() {
+    if (_instance().get() != this)
+        return;
+    if (const std::int64_t pending = std::exchange(runLocal<Pending>().gameId, 0); pending != 0)
+        showGame(pending);
 }
 
 void TopGameLayer::awake() {
@@ -93,6 +121,48 @@ void TopGameLayer::awake() {
         return;
     }
     _instance() = this;
+    makeBuiltIn();
+}
+
+void TopGameLayer::makeBuiltIn() {
+    for (const std::string& name : builtIn) {
+        if (!assets().contains("templates/" + name + ".xml"))
+            continue;
+        std::vector<SceneError> errors;
+        auto made = SceneFiles(assets()).instantiate(name, errors);
+        for (const SceneError& error : errors)
+            logError("{}", error.text());
+        if (made)
+            node().adopt(std::move(made));
+    }
+    const auto element = [this](std::string_view path) -> UIElement* {
+        Node* found = node().find(path);
+        return found ? found->get<UIElement>() : nullptr;
+    };
+    if (!sicbo)
+        sicbo = element("sicbo");
+    if (!sicboMD5)
+        sicboMD5 = element("sicboMD5");
+    if (const Ref<TopLayer> top = TopLayer::InstanceRaw()) {
+        if (Node* badge = node().find("badges/timeSicbo"))
+            top->boxTimeSicbo = badge;
+        if (Node* badge = node().find("badges/timeMD5"))
+            top->boxTimeMD5 = badge;
+    }
+}
+
+void TopGameLayer::OnNmEvent(const LoadGameEvent& event) {
+    if (event.process == ProcessLoadGame::COMPLETE && event.bundle && bundleOverlay(event._gameID))
+        addGameID(event._gameID, event.bundle);
+}
+
+void TopGameLayer::onEnable() {
+    if (_instance().get() == this)
+        NmEventManager::AddListener<LoadGameEvent>(*this);
+}
+
+void TopGameLayer::onDisable() {
+    NmEventManager::RemoveListener<LoadGameEvent>(*this);
 }
 
 Ref<Node>* TopGameLayer::slotOf(std::int64_t gameId) {

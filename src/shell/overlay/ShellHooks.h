@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,8 @@ struct ShellHooks {
     std::function<void(std::int64_t tableId, std::int64_t gameId)> joinGame;
     /// Fills the lobby's empty table-arena slot with the room and table lists; false when it cannot.
     std::function<bool(Node& slot)> fillTableArena;
+    /// Makes a template of any bundle mounted (the boxes of the layers above the shell); null when it cannot.
+    std::function<std::unique_ptr<Node>(std::string_view name)> instantiate;
     /// The join reply of a table game, which the join hands to the game's manager.
     std::function<void(const KxMessagePtr& reply)> joinReply;
 
@@ -66,7 +69,9 @@ struct ShellHooks {
 
     // --- The mini-game overlays, each while its manager exists; null otherwise ---
 
+    /// The two Sicbo tables are told apart: each has its own overlay, and a result of one says nothing of the other.
     std::function<Node*()> sicboNode;
+    std::function<Node*()> sicboMd5Node;
     std::function<Node*()> vezIzoZurNode;
     std::function<Node*()> roll3x3Node;
     std::function<Node*()> pokerMiniNode;

@@ -229,6 +229,21 @@ void TopLayer::layoutClientDialog(ErrorCodeClient code, const std::string& text,
         }
         dialog.OnSetCharacterLimit(20);
         break;
+    case ERR_LOCAL_SHOW_CREATE_PIN:
+        dialog.OnEnableDialog("TẠO MÃ PIN", text);
+        dialog.OnEnableBoxInput1("Nhập mã PIN mới", true);
+        dialog.OnEnableBoxInput2("Nhập lại mã PIN mới", true);
+        oneWhenGiven("Tạo mã PIN");
+        dialog.OnSetBtnThree();
+        dialog.OnSetCharacterLimit(SupportScripts::CharLimitPass);
+        break;
+    case ERR_LOCAL_VERIFY_PHONE:
+        dialog.OnEnableDialog("KÍCH HOẠT TÀI KHOẢN", text);
+        dialog.OnEnableBoxInput1("Nhập số điện thoại");
+        oneWhenGiven("Kích hoạt");
+        dialog.OnSetBtnThree();
+        dialog.OnSetCharacterLimit(13);
+        break;
     case ERR_LOCAL_LOGOUT:
         dialog.OnEnableDialog(text);
         oneWhenGiven("Đồng Ý");
@@ -288,7 +303,8 @@ void TopLayer::layoutClientDialog(ErrorCodeClient code, const std::string& text,
         break;
     case ERR_LOCAL_SET_PASSNEW:
         dialog.OnEnableDialog("Đổi mật khẩu của bạn để vào game");
-        dialog.OnEnableBoxInput1("Nhập lại mật khẩu mới");
+        dialog.OnEnableBoxInput1("Nhập mật khẩu mới", true);
+        dialog.OnSetCharacterLimit(SupportScripts::CharLimitPass);
         oneWhenGiven("Đồng Ý");
         dialog.OnSetBtnThree();
         break;
@@ -512,6 +528,8 @@ void TopLayer::onExecuteMsg(const KxMessagePtr& message) {
     const ShellHooks& hooks = shellHooks();
     switch (const std::uint16_t type = message->msgType()) {
     case MSG_CHANGE_INFO_ACK:
+    case MSG_CHANGE_PASSWORD_ACK:
+    case MSG_ACTIVE_ACCOUNT_ACK:
     case MSG_CHANGE_PIN_ACK:
     case MSG_GET_MONEY_BACK_ACK:
     case MSG_GET_AUTHOR_INFO_BY_EMAIL_ACK:
@@ -519,8 +537,6 @@ void TopLayer::onExecuteMsg(const KxMessagePtr& message) {
             hooks.accountReply(message);
         break;
     case MSG_SEND_GIFTCODE_ACK:
-        if (boxDialog)
-            boxDialog->onHideDialog(MSG_SEND_GIFTCODE_REQ);
         if (hooks.accountReply)
             hooks.accountReply(message);
         break;
@@ -677,7 +693,8 @@ void TopLayer::onHiddenMiniGame(const KxMessagePtr& message) {
     switch (message->msgType()) {
     case SICBO_CHANGE_STATE_NTF:
     case SICBO_MD5_CHANGE_STATE_NTF:
-        if (hidden(miniGame(hooks.sicboNode)) &&
+        // Each table's result goes to the balance only while that table's own overlay is closed.
+        if (hidden(miniGame(message->msgType() == SICBO_CHANGE_STATE_NTF ? hooks.sicboNode : hooks.sicboMd5Node)) &&
             ConnectSupoort::getInt(message->getAt(mSicboChangeStateNTF::STATE)) == 2)
             user.setMoneyQueue(ConnectSupoort::getLong(message->getAt(mSicboChangeStateNTF::CURRENT_MONEY)));
         break;
@@ -780,7 +797,7 @@ void TopLayer::setPausedState(bool pausedNow) {
         for (IPauseBehaviour* listener : listeners)
             if (stillListening(listener))
                 listener->onPause();
-        for (const auto* hook : {&hooks.sicboNode, &hooks.vezIzoZurNode})
+        for (const auto* hook : {&hooks.sicboNode, &hooks.sicboMd5Node, &hooks.vezIzoZurNode})
             if (Node* overlay = miniGame(*hook); overlay && overlay->activeSelf()) {
                 listObjectNeedPause.emplace_back(overlay);
                 overlay->setActive(false);

@@ -39,7 +39,8 @@ void SceneManageState::loadScene(std::string_view target) {
     const std::string left = currentScene;
     const std::string next(target);
     const Ref<TopLayer> top = TopLayer::InstanceRaw();
-    if (left == "login" && next != "login" && top && top->noticeLayer)
+    // The ticker belongs to the lobby; a table reached straight from the login does without it.
+    if (left == "login" && contains(next, "main") && top && top->noticeLayer)
         top->noticeLayer->setActive(true);
     if (contains(left, "main") && shellHooks().detachNoticeLayer)
         shellHooks().detachNoticeLayer();
@@ -93,6 +94,12 @@ Routine SceneManageState::runAfter(float delay, std::function<void()> action) {
 }
 
 ORVEX_TYPE(FadeLayout, Component);
+
+void FadeLayout::awake() {
+    if (const Ref<FadeLayout>& kept = _instance(); kept && kept.get() != this)
+        return;
+    _instance() = this;
+}
 
 void FadeLayout::fadeIn(float seconds, std::function<void()> done) {
     fade(0, 1, seconds, std::move(done));

@@ -72,6 +72,11 @@ public:
     /// From 1 to 0, then `done`.
     void fadeOut(float seconds, std::function<void()> done = {});
 
+protected:
+    /// The first cover stays the one: the login scene brings an overlay of its own each time it loads, whose cover
+    /// must not take over from the overlay of the run (that one would then stay dark after a logout).
+    void awake() override;
+
 private:
     void fade(float from, float to, float seconds, std::function<void()> done);
 };

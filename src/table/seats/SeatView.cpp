@@ -54,6 +54,7 @@ void SeatView::describe(Type<SeatView>& type) {
         .field("labelLoseFinal", &SeatView::labelLoseFinal)
         .field("timerRing", &SeatView::timerRing)
         .field("audioReady", &SeatView::audioReady)
+        .field("chatSeconds", &SeatView::chatSeconds)
         .field("currentPos", &SeatView::currentPos)
         .action("showBoxInfo", &SeatView::showBoxInfo);
 }
@@ -129,6 +130,14 @@ void SeatView::showChatContent(const std::string& text) {
     dialogChat->setActive(true);
     if (Label* label = dialogChat->getInChildren<Label>(true))
         label->setText(text);
+    chatShown.stop();
+    chatShown = startRoutine(hideChat());
+}
+
+Routine SeatView::hideChat() {
+    co_await seconds(chatSeconds);
+    if (dialogChat)
+        dialogChat->setActive(false);
 }
 
 void SeatView::startTimer(float seconds) {

@@ -43,7 +43,7 @@ public:
 
     /// Hides the final win and lose labels.
     void refreshNewMatch() override;
-    /// Restarts the chat bubble's show and writes the text in it; nothing for an empty text.
+    /// Restarts the chat bubble's show and writes the text in it, for `chatSeconds`; nothing for an empty text.
     virtual void showChatContent(const std::string& text);
 
     /// The turn ring: runs down from full over `seconds` (the time left of the turn), then empties.
@@ -77,6 +77,7 @@ public:
     Ref<Sprite> timerRing;
     /// The name of the sound played when the player becomes ready; none when empty.
     std::string audioReady;
+    float chatSeconds = 5;
 
 protected:
     std::shared_ptr<UserGameInfo> _record;
@@ -85,8 +86,10 @@ protected:
 
 private:
     Routine runRing();
+    Routine hideChat();
 
     RoutineHandle ringTicks;
+    RoutineHandle chatShown;
     float ringLength = 0;
     float ringLeft = 0;
     bool ringRunning = false;

@@ -59,6 +59,9 @@ void NimoGroupTabWidget::reloadTabs() {
 
 void NimoGroupTabWidget::changeTab(std::int32_t index) {
     const std::size_t tabs = groupTab.size(), layers = groupLayer.size();
+    // A group whose rows have not come yet (a list before its first answer) has nothing to choose.
+    if (tabs == 0 && layers == 0)
+        return;
     if (index < 0 || (std::size_t(index) >= tabs && std::size_t(index) >= layers)) {
         logError("{} has no tab {}", node().path(), index);
         return;

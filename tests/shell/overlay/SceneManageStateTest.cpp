@@ -66,6 +66,22 @@ TEST_F(SceneSwitch, TheTickerStartsAfterTheLoginSceneAndTheLobbyGivesItBack) {
     EXPECT_EQ(socket().closes, 0);
 }
 
+TEST_F(SceneSwitch, TheCoverOfAnOverlayThatASceneBringsLeavesTheRunsCoverInCharge) {
+    // The login scene brings an overlay of its own each time it loads; its cover must not take over.
+    Node& second = world().createRoot("overlay2");
+    world().keepAcrossScenes(second);
+    second.add<Widget>();
+    second.add<FadeLayout>();
+    switcher().setCurrentScene("login");
+    switcher().loadScene("main");
+    wait(0.1f);
+    EXPECT_GT(coverAlpha(), 0.1f);
+    wait(0.5f);
+    EXPECT_FLOAT_EQ(coverAlpha(), 0) << "uncovered again";
+    EXPECT_FLOAT_EQ(second.get<Widget>()->alpha(), 1) << "untouched";
+    second.destroy();
+}
+
 TEST_F(SceneSwitch, SceneLayersAnswerTheBackKeyFromTheHighestDown) {
     struct Layer : IStateScene {
         Layer(int order, bool handles, std::vector<int>& asked) : order(order), handles(handles), asked(asked) {}

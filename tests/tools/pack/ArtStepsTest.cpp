@@ -157,18 +157,25 @@ TEST_F(ArtSteps, FaultySoundsNameTheLine) {
     }
 }
 
-TEST_F(ArtSteps, FontsGoIntoTheirBundleOnly) {
+TEST_F(ArtSteps, FontsAreCopiedBesideTheProgramOnlyWhenTheyChange) {
     writeFile(folder / "fonts/Face.ttf", "font bytes");
-    writeFile(assets / "core/scenes/a.xml", "<scene/>");
-    writeFile(assets / "lobby/scenes/b.xml", "<scene/>");
-    ASSERT_TRUE(pack({fontsStep("core", {{folder / "fonts/Face.ttf", "Face.ttf"}})}).ok());
-    EXPECT_EQ(bundle("core")->read("fonts/Face.ttf"), "font bytes");
-    EXPECT_FALSE(bundle("lobby")->contains("fonts/Face.ttf"));
+    const fs::path shipped = folder / "shipped/fonts";
+    const std::vector<FontFile> fonts = {{folder / "fonts/Face.ttf", "Face.ttf"}};
+    ASSERT_THAT(shipFonts(shipped, fonts), ::testing::IsEmpty());
+    EXPECT_EQ(readFile(shipped / "Face.ttf"), "font bytes");
+    // A copy of the same size and time counts as the same font and is left alone.
+    const auto copied = fs::last_write_time(shipped / "Face.ttf");
+    writeFile(shipped / "Face.ttf", "FONT BYTES");
+    fs::last_write_time(shipped / "Face.ttf", copied);
+    ASSERT_THAT(shipFonts(shipped, fonts), ::testing::IsEmpty());
+    EXPECT_EQ(readFile(shipped / "Face.ttf"), "FONT BYTES");
+    writeFile(folder / "fonts/Face.ttf", "other font bytes");
+    ASSERT_THAT(shipFonts(shipped, fonts), ::testing::IsEmpty());
+    EXPECT_EQ(readFile(shipped / "Face.ttf"), "other font bytes");
 
-    // A changed font repacks, and a missing one fails with its path.
+    // A missing font fails with its path.
     fs::remove(folder / "fonts/Face.ttf");
-    const PackReport report = pack({fontsStep("core", {{folder / "fonts/Face.ttf", "Face.ttf"}})});
-    EXPECT_THAT(report.problems,
+    EXPECT_THAT(shipFonts(shipped, fonts),
                 ElementsAre(HasSubstr((folder / "fonts/Face.ttf").string() + ": the font is missing")));
 }
 

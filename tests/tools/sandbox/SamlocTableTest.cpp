@@ -104,8 +104,10 @@ TEST_F(SamlocTable, PlaysAWholeMatchOfPutsAndSkipsToThePayment) {
 }
 
 TEST_F(SamlocTable, RefusesMovesOutOfTurnOrOfCardsNotHeld) {
-    const Message* start = client.last(START_GAME_NTF);
-    ASSERT_TRUE(start);
+    const Message* started = client.last(START_GAME_NTF);
+    ASSERT_TRUE(started);
+    // A copy: later messages may move the ones the client received.
+    const Message start = *started;
     sandbox.message(Message{NOTICE_SAM_REQ, {{mNoticeSamREQ::IS_NOTICE_SAM, 1}}}, client);
     const Message* begin = client.last(END_NOTICE_SAM_STATE_NTF);
     ASSERT_TRUE(begin) << "a declarer ends the question";
@@ -113,7 +115,7 @@ TEST_F(SamlocTable, RefusesMovesOutOfTurnOrOfCardsNotHeld) {
     const std::int64_t act = begin->number(mEndNoticeSamNTF::TAG_NEXT_ACT_ID);
 
     std::int64_t notHeld = 0;
-    const auto& items = start->at(mStartGameNTF::LIST_CARD).items;
+    const auto& items = start.at(mStartGameNTF::LIST_CARD).items;
     while (std::any_of(items.begin(), items.end(), [&](const Value& v) { return v.number == notHeld; }))
         ++notHeld;
     const auto put = [&](std::int64_t actId, std::int64_t code) {

@@ -28,7 +28,9 @@ constexpr CaseAccount caseAccounts[] = {
     {"capnhat01", "Bảo Ngọc", updateOffered},
     {"batbuoc01", "Quốc Huy", updateRequired},
     {"vaolai01", "Thu Hà", 0, 1, 7},
-    {"vaolai08", "Thu Trang", 0, 8, 105},
+    {"vaolai08", "Thu Trang", 0, 8, 106},
+    // A first login: no display name yet.
+    {"tenmoi01", "", 0},
 };
 
 const CaseAccount* caseAccount(std::string_view username) {
@@ -92,9 +94,9 @@ void login(Area& area, const Message& request, Peer& peer) {
         {T::TAG_COIN, player->gold},
         {T::TAG_GOLD, player->money},
         {T::TAG_GOLD_SAFE, player->safe},
-        {T::TAG_AVATAR_ID, 1},
-        {T::TAG_PHONENUMBER, ""},
-        {T::TAG_EMAIL, ""},
+        {T::TAG_AVATAR_ID, player->avatar},
+        {T::TAG_PHONENUMBER, player->phone},
+        {T::TAG_EMAIL, player->email},
         {T::TAG_MAIL_UNREAD_COUNTER, 2},
         {T::TAG_FANPAGE, area.site().web + "/fanpage"},
         {T::TAG_HOTLINE, "1900 0000"},
@@ -104,11 +106,11 @@ void login(Area& area, const Message& request, Peer& peer) {
         {T::TAG_ENABLE_SHOW_DEALER_LIST, 1},
         {T::TAG_ENABLE_OTP, 0},
         {T::TAG_ENABLE_PIN, 0},
-        {T::TAG_IS_PIN_CREATED, 0},
+        {T::TAG_IS_PIN_CREATED, player->pinDigest.empty() ? 0 : 1},
         {T::TAG_WALLET_ADDRESS, fmt::format("OVX{:09}", player->id)},
         {T::TAG_3RD_TOKEN, fmt::format("sandbox-3rd-{}", player->id)},
         {T::TAG_HOMEPAGE_ADDRESS, area.site().web},
-        {T::TAG_URL_API, area.site().web + "/api"},
+        {T::TAG_URL_API, area.site().web + std::string(historyServicePath)},
         {T::TAG_ENABLE_PURCHASE, 1},
         {T::TAG_TELEGRAM, area.site().web + "/telegram"},
         {T::TAG_USER_ID, 12344 + player->id},

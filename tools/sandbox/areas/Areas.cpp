@@ -7,10 +7,16 @@ void addAreas(Area& area) {
     addBootstrap(area);
     addBundles(area);
     addAccount(area);
+    addAccountDialogs(area);
     // Each table game with a script of its own adds it here.
     addTables(area, {samlocScript(area), chanScript(area)});
     addLobbyBoxes(area);
     addLobbyGames(area);
+    auto desk = std::make_shared<HistoryDesk>();
+    addSlots(area, *desk);
+    addSicbo(area, desk);
+    addWallet(area);
+    addLobbyNews(area);
 }
 
 } // namespace orvex::sandbox

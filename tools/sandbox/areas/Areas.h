@@ -1,6 +1,12 @@
 #pragma once
 /// The areas of the sandbox, each in its own file here, and the addresses that the client's settings name.
 
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string_view>
 
 namespace orvex::sandbox {
@@ -20,13 +26,25 @@ inline constexpr std::string_view controlPath = "/_control";
 
 /// The lobby's game list.
 inline constexpr std::string_view lobbyGamesPath = "/api/v1/Public/GetLobbyGame";
+/// The history service (the login reply's history address), and the key its requests are signed with.
+inline constexpr std::string_view historyServicePath = "/api";
+inline constexpr std::string_view historyServiceKey = "5a6e7d8c9b0a1f2e3d4c5b6a79880716";
+/// The history service's answers for games whose areas keep their own records, by game id; the route is the
+/// Sicbo area's.
+using HistoryDesk = std::map<std::int64_t, std::function<nlohmann::json(const nlohmann::json& body)>>;
+
 /// Registers every area below.
 void addAreas(Area& area);
 
 void addBootstrap(Area& area);
 void addBundles(Area& area);
 void addAccount(Area& area);
+void addAccountDialogs(Area& area);
 void addLobbyBoxes(Area& area);
 void addLobbyGames(Area& area);
+void addSicbo(Area& area, std::shared_ptr<const HistoryDesk> desk);
+void addSlots(Area& area, HistoryDesk& desk);
+void addWallet(Area& area);
+void addLobbyNews(Area& area);
 
 } // namespace orvex::sandbox

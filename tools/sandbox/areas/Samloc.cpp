@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace orvex::sandbox {
 namespace {
@@ -19,8 +20,8 @@ using namespace SamLocGame;
 constexpr std::int64_t turnSeconds = 20;
 constexpr std::int64_t samSeconds = 6;
 constexpr std::int64_t resultSeconds = 5;
-/// The eighth table of each room deals the four twos to the first client in the match: an instant win.
-constexpr std::int64_t instantWinTable = 8;
+/// The fifth table of each room deals the four twos to the first client in the match: an instant win.
+constexpr std::int64_t instantWinTable = 5;
 
 /// The play of one table's match.
 struct SamMatch {
@@ -239,45 +240,25 @@ private:
         for (const std::int64_t two : {1, 14, 27, 40}) {
             if (std::count(lucky->cards.begin(), lucky->cards.end(), two))
                 continue;
+            const auto plain = std::find_if(lucky->cards.begin(), lucky->cards.end(),
+                                            [](std::int64_t card) { return card % 13 != 1; });
+            if (plain == lucky->cards.end())
+                return;
+            // From another hand the two changes places with the plain card; from the rest of the deck it replaces it.
+            std::int64_t given = *plain;
+            *plain = two;
             for (HostSeat& other : table.seats)
                 if (&other != lucky)
                     if (auto found = std::find(other.cards.begin(), other.cards.end(), two); found != other.cards.end())
-                        std::swap(*found, *std::find_if(lucky->cards.begin(), lucky->cards.end(),
-                                                        [](std::int64_t card) { return card % 13 != 1; }));
+                        std::exchange(*found, given);
         }
     }
 
-    /// Four twos win at once, before the sâm question: every other player pays the bet for each card.
+    /// Four twos win at once, before the sâm question, with a result that may reach a client still dealing.
     void instantWin(std::int32_t winner) {
-        table.state = END_GAME;
-        std::vector<std::vector<Value>> hands;
-        std::vector<std::vector<Value>> payments;
-        std::vector<std::vector<Value>> folds;
-        std::int64_t pot = 0;
-        for (std::int32_t i = 0; i < std::int32_t(table.seats.size()); ++i) {
-            HostSeat& held = seat(i);
-            if (!playing(table, i))
-                continue;
-            hands.push_back({held.username, codes(held.cards)});
-            if (i == winner)
-                continue;
-            const std::int64_t owed = std::min(held.money, table.bet * std::int64_t(held.cards.size()));
-            held.money -= owed;
-            pot += owed;
-            payments.push_back({held.username, -owed, held.money});
-        }
-        seat(winner).money += pot;
-        payments.push_back({seat(winner).username, pot, seat(winner).money});
-        folds.push_back({seat(winner).username, Value::vector({std::int64_t(9)})});
-        table.broadcast(
-            Message{END_GAME_NTF,
-                    {{mEndGameNTF::TIME_PURCHASE, resultSeconds},
-                     {mEndGameNTF::LIST_PLAYER_CARDS, Value::table({"user", "cards"}, std::move(hands))},
-                     {mEndGameNTF::LIST_PURCHASE, Value::table({"user", "change", "balance"}, std::move(payments))},
-                     {mEndGameNTF::LIST_PLAYER_FOLD, Value::table({"user", "folds"}, std::move(folds))},
-                     {mEndGameNTF::RESULT_TYPE, 1}}});
-        endMatch(*host.area, table, double(resultSeconds));
+        finish(winner, {{seat(winner).username, Value::vector({std::int64_t(9)})}}, true);
     }
+
     [[nodiscard]] std::int64_t weakest(std::int32_t index) {
         std::int64_t low = 99;
         for (const std::int64_t card : seat(index).cards)
@@ -344,8 +325,9 @@ private:
         finish(index);
     }
 
-    /// Ends the match: every other player pays the bet for each card still held, the winner takes it all.
-    void finish(std::int32_t winner) {
+    /// Ends the match: every other player pays the bet for each card still held, the winner takes it all; `folds`
+    /// are the rows of the result's reasons, and `instant` marks a result that may come during the deal.
+    void finish(std::int32_t winner, std::vector<std::vector<Value>> folds = {}, bool instant = false) {
         table.state = END_GAME;
         std::vector<std::vector<Value>> hands;
         std::vector<std::vector<Value>> payments;
@@ -371,7 +353,8 @@ private:
                     {{mEndGameNTF::TIME_PURCHASE, resultSeconds},
                      {mEndGameNTF::LIST_PLAYER_CARDS, Value::table({"user", "cards"}, std::move(hands))},
                      {mEndGameNTF::LIST_PURCHASE, Value::table({"user", "change", "balance"}, std::move(payments))},
-                     {mEndGameNTF::RESULT_TYPE, 0}}});
+                     {mEndGameNTF::LIST_PLAYER_FOLD, Value::table({"user", "folds"}, std::move(folds))},
+                     {mEndGameNTF::RESULT_TYPE, instant ? 1 : 0}}});
         endMatch(*host.area, table, double(resultSeconds));
     }
 

@@ -51,13 +51,13 @@ std::int64_t tableIdOf(std::int64_t room, std::int64_t k) {
 std::int64_t placeOf(std::int64_t id) {
     return id >= bigBase ? id - bigBase : id % 100;
 }
-/// The seventh table of each room is locked: a join is refused.
+/// The third table of each room is locked: a join is refused.
 bool lockedTable(std::int64_t id) {
-    return placeOf(id) == 7;
+    return placeOf(id) == 3;
 }
-/// At the sixth table of each room the opponents play among themselves, so that a client joins in mid-match.
+/// At the fourth table of each room the opponents play among themselves, so that a client joins in mid-match.
 bool busyTable(std::int64_t id) {
-    return placeOf(id) == 6;
+    return placeOf(id) == 4;
 }
 
 void startWhenReady(Area& area, HostTable& table);
@@ -309,10 +309,13 @@ void addTables(Area& area, std::vector<TableScript> scripts) {
                                      {mACKBaseParam::ERRDES, "Bàn chơi đang khóa, mời bạn chọn bàn khác."}});
                 return;
             }
-            if (HostTable* before = tableOfPeer(host(), peer))
+            // Joining the table one is at again (after a pause) keeps the seat; another table is left first.
+            HostTable* before = tableOfPeer(host(), peer);
+            if (before && before->id != id)
                 leave(*before, peer, true);
             HostTable& table = tableFor(host(), gameId, id);
-            table.watchers.push_back(&peer);
+            if (std::find(table.watchers.begin(), table.watchers.end(), &peer) == table.watchers.end())
+                table.watchers.push_back(&peer);
             host().where[&peer] = id;
             using F = mJoinTableBaseACK;
             std::map<std::uint8_t, Value> fields{{mACKBaseParam::ERRCODE, 0},

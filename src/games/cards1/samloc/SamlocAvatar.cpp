@@ -67,6 +67,7 @@ void SamlocAvatar::describe(Type<SamlocAvatar>& type) {
         .field("matrixLayerStatus", &SamlocAvatar::matrixLayerStatus)
         .field("matrixLayerStatusDisable", &SamlocAvatar::matrixLayerStatusDisable)
         .field("resultDistance", &SamlocAvatar::resultDistance)
+        .field("resultAnchor", &SamlocAvatar::resultAnchor)
         .field("otherCardScale", &SamlocAvatar::otherCardScale);
 }
 
@@ -141,6 +142,17 @@ std::vector<Vec3> SamlocAvatar::getSortPoint() const {
         points.emplace_back(step.x * offset, step.y * offset, 0);
     }
     return points;
+}
+
+void SamlocAvatar::resortCard(bool immediately) {
+    if (isMainPlayer() || CurrentState() != SamlocState::END_GAME || !resultAnchor) {
+        BoxAvatarGameCard::resortCard(immediately);
+        return;
+    }
+    const Ref<Node> pile = _anchorSortObject;
+    _anchorSortObject = resultAnchor;
+    BoxAvatarGameCard::resortCard(immediately);
+    _anchorSortObject = pile;
 }
 
 void SamlocAvatar::resortCardArray(bool /*immediately*/) {
@@ -321,20 +333,19 @@ void SamlocAvatar::updateTurn() {
 }
 
 void SamlocAvatar::baoSam(const std::string& name) {
-    const auto player = info();
-    if (name.empty() || !player)
-        return;
-    if (name == player->UserName)
-        player->stateSam = StateSam::BAOSAM;
-    updateUIbaoSam();
+    answerSam(name, StateSam::BAOSAM);
 }
 
 void SamlocAvatar::skipSam(const std::string& name) {
+    answerSam(name, StateSam::SKIPSAM);
+}
+
+void SamlocAvatar::answerSam(const std::string& name, StateSam answer) {
     const auto player = info();
     if (name.empty() || !player)
         return;
     if (name == player->UserName)
-        player->stateSam = StateSam::SKIPSAM;
+        player->stateSam = answer;
     updateUIbaoSam();
 }
 
@@ -539,7 +550,7 @@ void SamlocAvatar::refreshNewMatch() {
         player->left1Card = false;
         player->skipTurn = false;
         player->stateSam = StateSam::NORMAL;
-        setIsReady(false);
+        // Ready stays as the server last said: the match's start clears it, and the waiting table's notices set it.
         updateUI();
     }
     showCount();

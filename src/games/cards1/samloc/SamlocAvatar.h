@@ -48,6 +48,7 @@ public:
     void refreshNewMatch() override;
     [[nodiscard]] bool isFullCard() const override;
     [[nodiscard]] std::vector<Vec3> getSortPoint() const override;
+    void resortCard(bool immediately) override;
 
     /// Whether this is the own player's seat (by display name).
     [[nodiscard]] bool isMainPlayer() const;
@@ -108,8 +109,10 @@ public:
     std::vector<LayerStateMatrix> matrixLayer;
     std::vector<LayerMatricSamLocAva> matrixLayerStatus;
     std::vector<LayerMatricSamLocAva> matrixLayerStatusDisable;
-    /// The fan of another player's cards shown at the end; while the match runs they lie in a pile.
+    /// The fan of another player's cards shown at the end, and its centre; while the match runs they lie in a pile
+    /// at the sort anchor.
     Vec2 resultDistance{26, 0};
+    Ref<Node> resultAnchor;
     /// The scale of another player's cards, in the pile and at the end.
     float otherCardScale = 0.46f;
 
@@ -125,6 +128,7 @@ protected:
 
 private:
     void showCount();
+    void answerSam(const std::string& name, StateSam answer);
     void flashLabel(const Ref<Label>& label, std::int64_t amount);
     Routine revealLater();
     Routine hideLater(Ref<Label> label);

@@ -57,6 +57,18 @@ bool isState(std::int64_t value) {
     return value >= WAIT_START && value <= DEAL_CARD;
 }
 
+/// No hand holds more than this; the rest of a longer one from the server is dropped.
+constexpr std::size_t handLimit = 13;
+
+std::vector<CardInfo> hand(const KxValue& codes) {
+    std::vector<CardInfo> cards = CardInfo::fromCodes(codes, true);
+    if (cards.size() > handLimit) {
+        logInfo("A hand of {} cards; the first {} are kept", cards.size(), handLimit);
+        cards.resize(handLimit);
+    }
+    return cards;
+}
+
 } // namespace
 
 void PosAvatarState::describe(Type<PosAvatarState>& type) {
@@ -199,7 +211,7 @@ void SamlocManager::ExecutingInstance(const KxMessage& message) {
     if (const auto rows = cells::table(message.getAt(FieldTag::at(mJoinTableACK::LIST_PLAYER_CARD))))
         for (const auto& [row, cellsOfRow] : rows->table())
             if (SamlocUserInfo* player = find(cells::text(*rows, row, 0)))
-                player->setListCards(CardInfo::fromCodes(rows->getAt(row, 1), true));
+                player->setListCards(hand(rows->getAt(row, 1)));
     if (const auto rows = cells::table(message.getAt(FieldTag::at(mJoinTableACK::LIST_PLAYER_STATUS))))
         for (const auto& [row, cellsOfRow] : rows->table())
             if (SamlocUserInfo* player = find(cells::text(*rows, row, 0)))
@@ -218,7 +230,7 @@ void SamlocManager::ExecutingInstance(const KxMessage& message) {
     if (state == START_GAME)
         setNewTurn(TurnInfo{record->currentTurn, record->timeTurn});
     if (const auto desk = cells::vector(message.getAt(FieldTag::at(mJoinTableACK::LIST_CARD_ON_TABLE)))) {
-        currentCardOnDesk.setValue(PutCardEvent{"", CardInfo::fromCodes(desk, true)});
+        currentCardOnDesk.setValue(PutCardEvent{"", hand(desk)});
         const Vec3 origin = anchorMidCard ? anchorMidCard->position() : Vec3(0);
         setCardMid(currentCardOnDesk.ListCard(), true, {origin});
     }
@@ -262,9 +274,9 @@ void SamlocManager::executeStartGame(const KxMessage& message) {
     view.timeTurn = record->timeTurn;
     SamlocAvatar* own = ownSeat();
     if (own) {
-        if (const auto hand = cells::vector(message.getAt(FieldTag::at(mStartGameNTF::LIST_CARD))))
+        if (const auto codes = cells::vector(message.getAt(FieldTag::at(mStartGameNTF::LIST_CARD))))
             if (auto player = own->info())
-                player->setListCards(CardInfo::fromCodes(hand, true));
+                player->setListCards(hand(codes));
         OnHideAllBox();
         setPlayingCard(true);
     }

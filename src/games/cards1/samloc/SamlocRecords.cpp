@@ -23,10 +23,6 @@ std::string foldCaption(std::int32_t code) {
     return std::string(captions[std::size_t(code)]);
 }
 
-bool isInstantWin(std::int32_t code) {
-    return code >= std::int32_t(FOLD::TOI_TRANG_SANHRONG) && code <= std::int32_t(FOLD::TOI_TRANG_DONGHOA);
-}
-
 void SamlocUserInfo::setStatusList(const std::vector<std::int32_t>& statuses) {
     auto has = [&](SamLocGame::PLAYER_STATUS status) {
         return std::find(statuses.begin(), statuses.end(), std::int32_t(status)) != statuses.end();

@@ -45,9 +45,15 @@ Widget* LayerChatComon::widget() const {
 }
 
 void LayerChatComon::start() {
-    // Present but unseen until the history is in; then hidden until the player opens it.
+    // Present, to hear the history, but unseen and out of the pointer's way until it is in; then hidden until the
+    // player opens it.
     if (Widget* shown = widget())
         shown->setAlpha(0);
+    for (Node* part : node().children())
+        if (part->activeSelf()) {
+            part->setActive(false);
+            waitingParts.emplace_back(part);
+        }
     progressloadChatHistory();
 }
 
@@ -74,6 +80,10 @@ void LayerChatComon::onExecuteMessage(const KxMessage& msg) {
 void LayerChatComon::executeLoadHistoryChat(const KxMessage& message) {
     if (Widget* shown = widget())
         shown->setAlpha(1);
+    for (const Ref<Node>& part : waitingParts)
+        if (part)
+            part->setActive(true);
+    waitingParts.clear();
     OnLoadHistoryChat(message.getAt(mGetChatHistoryBaseACK::LIST_HISTORY_CHAT));
     node().setActive(false);
 }

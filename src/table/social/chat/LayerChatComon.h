@@ -56,6 +56,9 @@ private:
     void addLine(ChatInfo line);
     void scrollToEnd();
     [[nodiscard]] Widget* widget() const;
+
+    /// The layer's parts, kept inactive until the history is in.
+    std::vector<Ref<Node>> waitingParts;
 };
 
 } // namespace orvex

@@ -85,17 +85,23 @@ void BtnThrowScripts::lateUpdate() {
 // --- The flying copy ---
 
 void ItemThrowControlScripts::describe(Type<ItemThrowControlScripts>& type) {
-    type.field("lstRigThrow", &ItemThrowControlScripts::lstRigThrow)
+    type.field("picture", &ItemThrowControlScripts::picture)
+        .field("lstRigThrow", &ItemThrowControlScripts::lstRigThrow)
         .field("lbMoney", &ItemThrowControlScripts::lbMoney);
+}
+
+Sprite* ItemThrowControlScripts::face() const {
+    return picture ? picture.get() : node().get<Sprite>();
 }
 ORVEX_TYPE(ItemThrowControlScripts, Component);
 
 void ItemThrowControlScripts::OnSetupItem(std::int32_t item) {
     node().setActive(true);
-    if (Widget* widget = node().get<Widget>())
-        widget->setColor(Color(1, 1, 1, 1));
-    if (NimoFrameCache* frames = node().get<NimoFrameCache>())
-        frames->setFrameIndex(item - 1, false);
+    if (Sprite* shown = face()) {
+        shown->setColor(Color(1, 1, 1, 1));
+        if (NimoFrameCache* frames = shown->node().get<NimoFrameCache>())
+            frames->setFrameIndex(item - 1, false);
+    }
     OnHideRig();
 }
 
@@ -192,7 +198,8 @@ void ThrowItemScripts::onThrowItem(std::int32_t item, Vec3 from, Vec3 to) {
     if (!itemTemplate)
         return;
     // The item number comes from the server: one without a picture flies nothing.
-    const NimoFrameCache* pictures = itemTemplate->node().get<NimoFrameCache>();
+    const Sprite* face = itemTemplate->face();
+    const NimoFrameCache* pictures = face ? face->node().get<NimoFrameCache>() : nullptr;
     if (item < 1 || (pictures && std::size_t(item) > pictures->_frameCache.size())) {
         logInfo("No thrown item {}", item);
         return;
@@ -209,9 +216,10 @@ void ThrowItemScripts::onThrowItem(std::int32_t item, Vec3 from, Vec3 to) {
     runner.runAction({Sequences::create({NimoMove::to(to, flightSeconds, true), CallFunc::create([self, item] {
                                              if (!self)
                                                  return;
-                                             if (Widget* widget = self->get<Widget>())
-                                                 widget->setColor(Color(1, 1, 1, 0.01f));
-                                             self->get<ItemThrowControlScripts>()->OnShowRig(item, 0);
+                                             auto* copy = self->get<ItemThrowControlScripts>();
+                                             if (Sprite* shown = copy->face())
+                                                 shown->setColor(Color(1, 1, 1, 0.01f));
+                                             copy->OnShowRig(item, 0);
                                          }),
                                          DelayTime::create(impactSeconds), CallFunc::create([self] {
                                              if (!self)

@@ -61,6 +61,11 @@ public:
     void OnShowRig(std::int32_t k, std::int64_t amount);
     void OnHideRig();
 
+    /// Shows the item; fades while the impact plays. Its own widget's alpha would fade the impacts too.
+    [[nodiscard]] Sprite* face() const;
+
+    /// The item's picture, with the frame switcher.
+    Ref<Sprite> picture;
     /// Impact k belongs to item k + 1.
     std::vector<Ref<Node>> lstRigThrow;
     Ref<Label> lbMoney;

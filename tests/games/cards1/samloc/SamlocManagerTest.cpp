@@ -156,8 +156,10 @@ TEST_F(SamlocTable, ASnapshotInPlayDealsAtOnceAndShowsTheTurnAndTheDesk) {
 }
 
 TEST_F(SamlocTable, AWholeMatchRunsThroughTheRingAndBackToWaiting) {
-    open(snapshot(END_GAME));
+    open(snapshot(END_GAME, {{mJoinTableBaseACK::LIST_PLAYER_ALREADY, rows({{str("binh88"), num(1)}})}}));
     EXPECT_EQ(state(), WAIT_START);
+    EXPECT_TRUE(shownInTable("seat1/filled/ready"));
+    EXPECT_FALSE(shownInTable("seat2/filled/ready"));
     startMatch();
     EXPECT_EQ(state(), DEAL_CARD);
     dealt();
@@ -182,6 +184,15 @@ TEST_F(SamlocTable, AWholeMatchRunsThroughTheRingAndBackToWaiting) {
     EXPECT_EQ(table().deskViews().size(), 2u);
     EXPECT_EQ(seat(1).cards().size(), 8u);
     EXPECT_TRUE(shownInTable("play/mine"));
+    // Hùng's put makes him pay: his balance changes and the amount flashes by his seat; the own seat is untouched.
+    arrives(notice(PUT_CARD_NTF, {{mPutCardNTF::USERNAME, str("hungvn")},
+                                  {mPutCardNTF::LIST_CARD_SET, codes({8})},
+                                  {mPutCardNTF::LIST_PURCHASE, rows({{str("hungvn"), num(-3000), num(637000)}})},
+                                  {mPutCardNTF::NEXT_USERNAME, str("nguoichoi1")},
+                                  {mPutCardNTF::NEXT_ACT_ID, num(8)}}));
+    EXPECT_EQ(seat(2).Money(), 637000);
+    EXPECT_TRUE(shownInTable("amounts2/loss"));
+    EXPECT_EQ(seat(0).Money(), 250000);
     // Hùng skips, and the next skip clears the desk for a free lead.
     arrives(notice(SKIP_NTF, {{mSkipNTF::USERNAME, str("hungvn")},
                               {mSkipNTF::NEXT_USERNAME, str("nguoichoi1")},
@@ -197,7 +208,7 @@ TEST_F(SamlocTable, AWholeMatchRunsThroughTheRingAndBackToWaiting) {
     // Bình's remaining cards face up, the own result and its reason.
     ASSERT_EQ(seat(1).cardItems().size(), 2u);
     EXPECT_TRUE(seat(1).cardItems()[0]->isOpen);
-    EXPECT_TRUE(shownInTable("seat0/filled/win"));
+    EXPECT_TRUE(shownInTable("seat0/win"));
     EXPECT_TRUE(shownInTable("seat0/reason"));
     wait(5);
     EXPECT_EQ(state(), WAIT_START);
@@ -267,6 +278,19 @@ TEST_F(SamlocTable, APlayerWhoLeavesInTheDealNeitherHoldsItUpNorKeepsItsCards) {
             EXPECT_TRUE(place->cards().empty());
         }
     }
+}
+
+TEST_F(SamlocTable, TakingASeatKeepsTheOthersReady) {
+    auto watching = snapshot(WAIT_START, {{mJoinTableBaseACK::LIST_PLAYER_ALREADY, rows({{str("binh88"), num(1)}})}});
+    watching->setAt(FieldTag::at(mJoinTableBaseACK::LIST_PLAYER_INFO),
+                    rows({{str("binh88"), str("Bình"), num(2), num(80000), num(2), num(1), str("")}}));
+    open(watching);
+    ASSERT_TRUE(shownInTable("sit"));
+    arrives(notice(base + GameBaseMsg::JOIN_GAME_ACK, {{0, num(0)}, {mJoinGameBaseACK::POSITION, num(1)}}));
+    ASSERT_NE(table().ownSeat(), nullptr);
+    EXPECT_TRUE(table().seatOf("binh88")->IsReady());
+    EXPECT_TRUE(shownInTable("seat1/filled/ready"));
+    EXPECT_TRUE(shownInTable("waiting/ready"));
 }
 
 TEST_F(SamlocTable, ARefusedReadyOrStandUpLeavesTheSeatAsItWas) {

@@ -1,0 +1,1095 @@
+#include "games/mini/sicbo/SicboManager.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
+#include "engine/base/RunLocal.h"
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/input/Collider.h"
+#include "engine/services/Clipboard.h"
+#include "engine/services/Random.h"
+#include "engine/services/Services.h"
+#include "engine/tween/Tweens.h"
+#include "engine/types/Type.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
+#include "framework/settings/ClientSettings.h"
+#include "framework/util/StringUtils.h"
+#include "games/mini/sicbo/BoxChiTietScripts.h"
+#include "games/mini/sicbo/BoxSicboHistory.h"
+#include "games/mini/sicbo/BoxSoiCauScirpts.h"
+#include "lists/money/SicboBtnNumber.h"
+#include "net/connection/ConnectManager.h"
+#include "net/message/Cells.h"
+#include "net/message/Request.h"
+#include "net/session/SupportScripts.h"
+#include "shell/overlay/BoxDialogScripts.h"
+#include "shell/overlay/TopLayer.h"
+#include "shell/widgets/CountLabel.h"
+#include "ui/money/AmountInput.h"
+#include "ui/sound/SoundEffects.h"
+#include "ui/widgets/SpringBowl.h"
+#include "ui/widgets/UIElement.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+
+namespace orvex {
+namespace {
+
+constexpr std::string_view notEnough = " của bạn không đủ để thực hiện giao dịch này";
+constexpr std::string_view belowMinimum = "Bạn phải đặt cược ít nhất là 1.000";
+constexpr std::string_view balancing = "Đang trong giai đoạn cân cửa";
+constexpr std::string_view copied = "Đã lưu nội dung vào khay nhớ tạm của thiết bị";
+constexpr std::string_view typeHint = "Nhập số tiền";
+constexpr std::string_view betClosed = "Phiên đã chuyển giai đoạn, mời bạn đặt lại";
+
+/// Where the dice rest under the bowl.
+constexpr Vec3 diceRest[3] = {{-53, 83, 0}, {-35, -23, 0}, {57, 45, 0}};
+
+struct Overlays {
+    std::array<Ref<SicboManager>, 3> byVariant;
+};
+Ref<SicboManager>& slotOf(std::int32_t variant) {
+    return runLocal<Overlays>().byVariant[std::size_t(std::clamp(variant, 0, 2))];
+}
+
+std::vector<std::int64_t> numbers(const KxValue& value) {
+    std::vector<std::int64_t> out;
+    if (const auto list = cells::vector(value))
+        for (const auto& [index, item] : list->vector())
+            out.push_back(cells::number(item));
+    return out;
+}
+
+void setText(Label* label, std::string text) {
+    if (label)
+        label->setText(std::move(text));
+}
+void setText(const Ref<Label>& label, std::string text) {
+    setText(label.get(), std::move(text));
+}
+
+void setActive(const Ref<Node>& node, bool active) {
+    if (node)
+        node->setActive(active);
+}
+
+} // namespace
+
+// --- The strip's dot ---
+
+void ResultSicboItem::describe(Type<ResultSicboItem>& type) {
+    type.field("result", &ResultSicboItem::result)
+        .required()
+        .field("bingoIcon", &ResultSicboItem::bingoIcon)
+        .field("taiPicture", &ResultSicboItem::taiPicture)
+        .field("xiuPicture", &ResultSicboItem::xiuPicture);
+}
+ORVEX_TYPE(ResultSicboItem, RowItem);
+
+void ResultSicboItem::setInfo(ShortResultSicbo pInfo) {
+    BaseItem::setInfo(std::move(pInfo));
+    result->setPicture(_info.result == 1 ? xiuPicture : taiPicture);
+    if (bingoIcon)
+        bingoIcon->setActive(_info.isbingo == 1);
+}
+
+// --- The overlay ---
+
+void SicboManager::describe(Type<SicboManager>& type) {
+    type.field("TypeSicbo", &SicboManager::typeSicbo)
+        .field("timeOpenSlow", &SicboManager::timeOpenSlow)
+        .field("levelSubmit", &SicboManager::levelSubmit)
+        .field("bingoLabel", &SicboManager::bingoLabel)
+        .field("resultGrid", &SicboManager::resultGrid)
+        .required()
+        .field("resultTemplate", &SicboManager::resultTemplate)
+        .required()
+        .field("boxChiTiet", &SicboManager::boxChiTiet)
+        .field("boxDetailBingo", &SicboManager::boxDetailBingo)
+        .field("trendBox", &SicboManager::trendBox)
+        .field("betButtons", &SicboManager::betButtons)
+        .field("inputTai", &SicboManager::inputTai)
+        .field("inputXiu", &SicboManager::inputXiu)
+        .field("buttonTai", &SicboManager::buttonTai)
+        .field("buttonXiu", &SicboManager::buttonXiu)
+        .field("boxBetting", &SicboManager::boxBetting)
+        .required()
+        .field("btnYes", &SicboManager::btnYes)
+        .field("btnCancel", &SicboManager::btnCancel)
+        .field("btnOther", &SicboManager::btnOther)
+        .field("selfTai", &SicboManager::selfTai)
+        .field("selfXiu", &SicboManager::selfXiu)
+        .field("worldTai", &SicboManager::worldTai)
+        .field("worldXiu", &SicboManager::worldXiu)
+        .field("joinTai", &SicboManager::joinTai)
+        .field("joinXiu", &SicboManager::joinXiu)
+        .field("btnNan", &SicboManager::btnNan)
+        .field("nanMark", &SicboManager::nanMark)
+        .field("_bowl", &SicboManager::_bowl)
+        .required()
+        .field("dragBowl", &SicboManager::dragBowl)
+        .field("timerFrame", &SicboManager::timerFrame)
+        .field("_timerLabel", &SicboManager::_timerLabel)
+        .field("_timerLabel1", &SicboManager::_timerLabel1)
+        .field("_timerEffect1", &SicboManager::_timerEffect1)
+        .field("boxToast", &SicboManager::boxToast)
+        .field("toastLabel", &SicboManager::toastLabel)
+        .field("textResultWin", &SicboManager::textResultWin)
+        .field("textResultLose", &SicboManager::textResultLose)
+        .field("LbUserMoney", &SicboManager::LbUserMoney)
+        .field("die1", &SicboManager::die1)
+        .field("die2", &SicboManager::die2)
+        .field("die3", &SicboManager::die3)
+        .field("matchLabel", &SicboManager::matchLabel)
+        .field("labelTotalResult", &SicboManager::labelTotalResult)
+        .field("soundWin", &SicboManager::soundWin)
+        .field("soundLose", &SicboManager::soundLose)
+        .field("effectCount", &SicboManager::effectCount)
+        .field("effectTai", &SicboManager::effectTai)
+        .field("effectXiu", &SicboManager::effectXiu)
+        .field("LbMd5Result", &SicboManager::LbMd5Result)
+        .field("md5Bar", &SicboManager::md5Bar)
+        .field("jackpotBar", &SicboManager::jackpotBar)
+        .field("betHint", &SicboManager::betHint)
+        .field("boxRules", &SicboManager::boxRules)
+        .field("boxHistory", &SicboManager::boxHistory)
+        .field("boxJackpots", &SicboManager::boxJackpots)
+        .field("boxChat", &SicboManager::boxChat)
+        .field("jackpotButton", &SicboManager::jackpotButton)
+        .action("openRules", &SicboManager::openRules)
+        .action("openHistory", &SicboManager::openHistory)
+        .action("openJackpots", &SicboManager::openJackpots)
+        .action("openTrends", &SicboManager::openTrends)
+        .action("openChat", &SicboManager::openChat)
+        .field("sourceShake", &SicboManager::sourceShake)
+        .field("dicePictures", &SicboManager::dicePictures)
+        .action("showGuide", &SicboManager::showGuide)
+        .action("turnOpenSlow", &SicboManager::turnOpenSlow)
+        .action("OnEnableBow", &SicboManager::OnEnableBow)
+        .action("onResultState", &SicboManager::onResultState)
+        .action("onResultStateOpenSlow", &SicboManager::onResultStateOpenSlow)
+        .action("OnNeverChange", &SicboManager::OnNeverChange)
+        .action("OnCopyMd5", &SicboManager::OnCopyMd5)
+        .action("showBoxHistoryMatch", &SicboManager::showBoxHistoryMatch)
+        .action("showBoxDetailBingo", &SicboManager::showBoxDetailBingo)
+        .action("showBoxHistoryBet", &SicboManager::showBoxHistoryBet)
+        .action("showBoxDetailBingoFromDetailBox", &SicboManager::showBoxDetailBingoFromDetailBox)
+        .action("resetBegin", &SicboManager::resetBegin)
+        .action("progressSetResult", &SicboManager::progressSetResult)
+        .action("closeGame", &SicboManager::closeGame)
+        .action("inputBet", &SicboManager::inputBet)
+        .action("OnClickBtnOther", &SicboManager::OnClickBtnOther)
+        .action("betYes", &SicboManager::betYes)
+        .action("betCancel", &SicboManager::betCancel)
+        .action("unActive", &SicboManager::unActive);
+}
+ORVEX_TYPE(SicboManager, Component);
+
+Ref<SicboManager> SicboManager::of(std::int32_t variant) {
+    if (variant < NORMAL || variant > SUPERFAST)
+        return {};
+    return slotOf(variant);
+}
+
+void SicboManager::awake() {
+    base = SicboDefine::baseOf(typeSicbo);
+    slotOf(typeSicbo) = this;
+    for (const Ref<SicboBtnNumber>& chip : betButtons)
+        if (chip)
+            chipTaps.push_back(chip->chosen.connect([this](Pos record) { betIndex(record); }));
+    setActive(md5Bar, typeSicbo == MD5);
+    setActive(jackpotBar, typeSicbo != MD5);
+    setActive(jackpotButton, typeSicbo != MD5);
+    stripTaps = stripTap.addListener([this](DataItem& record) {
+        if (const auto* entry = record.as<ShortResultSicbo>())
+            if (boxChiTiet)
+                boxChiTiet->showReal(*entry);
+    });
+    if (boxToast && !toastLabel)
+        toastLabel = boxToast->getInChildren<Label>(true);
+}
+
+std::int64_t SicboManager::CurrentGameID() const {
+    std::int64_t value = 0;
+    std::from_chars(currentGameID.data(), currentGameID.data() + currentGameID.size(), value);
+    return value;
+}
+
+void SicboManager::setGameId(std::string id) {
+    currentGameID = std::move(id);
+    setText(matchLabel, currentGameID.empty() ? std::string() : "#" + currentGameID);
+}
+
+void SicboManager::onEnable() {
+    currentBingo = 0;
+    isBingo = false;
+    if (typeSicbo == NORMAL && bingoLabel)
+        bingoLabel->count(0, 0, 0);
+    UserInfo& user = UserInfo::Instance();
+    setText(LbUserMoney, StringUtils::addDotMoney(user.Money()));
+    TopLayer::Instance().addListenerSubmit(*this);
+    holds.clear();
+    isFirst = true;
+    isBetted = false;
+    messages = ConnectManager::onServerMessage(*this, &SicboManager::onMessage);
+    ConnectManager::Instance().sendMess(request(id(SicboDefine::MSG_JOIN_REQ)));
+    NmEventManager::AddListener<UserInfoEvent>(*this);
+    if (const Ref<TopLayer> top = TopLayer::InstanceRaw()) {
+        if (typeSicbo == NORMAL && top->boxTimeSicbo)
+            top->boxTimeSicbo->setActive(false);
+        if (typeSicbo == MD5 && user.IsHaveMD5() == 1 && top->boxTimeMD5)
+            top->boxTimeMD5->setActive(false);
+    }
+    if (LbMd5Result)
+        if (Collider* box = LbMd5Result->node().get<Collider>())
+            box->setEnabled(false);
+    currentUpdateInfoTime = 0;
+}
+
+void SicboManager::onDisable() {
+    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
+        top->removeLisnterSubmit(*this);
+    if (sourceShake)
+        sourceShake->stop();
+    stopAllRoutines();
+    // The holds this overlay took are given back, so that the shown balance catches up.
+    holds.clear();
+    messages = {};
+    NmEventManager::RemoveListener<UserInfoEvent>(*this);
+    // A root that is going (a logout, a lost connection) takes the overlay with it: no badge then.
+    if (node().root().condemned())
+        return;
+    if (const Ref<TopLayer> top = TopLayer::InstanceRaw()) {
+        if (typeSicbo == NORMAL && top->boxTimeSicbo)
+            top->boxTimeSicbo->setActive(true);
+        if (typeSicbo == MD5 && UserInfo::Instance().IsHaveMD5() == 1 && top->boxTimeMD5)
+            top->boxTimeMD5->setActive(true);
+    }
+}
+
+void SicboManager::openBox(const Ref<Node>& box) {
+    if (!box)
+        return;
+    if (UIElement* element = box->get<UIElement>())
+        element->show();
+    else
+        box->setActive(true);
+}
+
+void SicboManager::openTrends() {
+    if (trendBox)
+        openBox(Ref<Node>(&trendBox->node()));
+}
+
+void SicboManager::closeGame() {
+    if (UIElement* element = node().get<UIElement>())
+        element->close();
+    else
+        node().setActive(false);
+}
+
+void SicboManager::OnNmEvent(const UserInfoEvent& event) {
+    if (event.propertyChanged != UserProperties::Money)
+        return;
+    if (const auto* money = std::get_if<std::int64_t>(&event.value))
+        setText(LbUserMoney, StringUtils::addDotMoney(*money));
+}
+
+bool SicboManager::onSubmit() {
+    if (!btnYes || !btnYes->isEnabled() || !boxBetting || boxBetting->alpha() < 0.5f)
+        return false;
+    betYes();
+    return true;
+}
+
+// --- Messages ---
+
+void SicboManager::onMessage(const KxMessagePtr& message) {
+    const int offset = int(message->msgType()) - base;
+    switch (offset) {
+    case SicboDefine::MSG_JOIN_ACK: onJoin(*message); break;
+    case SicboDefine::MSG_CHANGE_STATE_NTF: onChangeState(*message); break;
+    case SicboDefine::MSG_BET_ACK: onBet(*message); break;
+    case SicboDefine::MSG_GET_INFO_ACK: onInfo(*message); break;
+    case SicboDefine::MSG_ADMIN_SET_RESULT_ACK: onSetResult(*message); break;
+    default: break;
+    }
+}
+
+void SicboManager::onJoin(const KxMessage& msg) {
+    using T = SicboDefine::mJoinACK;
+    std::vector<ShortResultSicbo> list;
+    if (const auto rows = cells::table(msg.getAt(T::LIST_HISTORY_RESULT)))
+        for (const auto& [row, cellsOfRow] : rows->table()) {
+            ShortResultSicbo entry(static_cast<std::int32_t>(cells::number(*rows, row, 1)) == 1 ? 1 : 0,
+                                   cells::text(*rows, row, 0));
+            // The third column, when the server sends it, marks the matches that paid the jackpot.
+            entry.isbingo = cells::number(*rows, row, 2) == 1 ? 1 : 0;
+            list.push_back(std::move(entry));
+        }
+    loadResults(std::move(list));
+
+    std::vector<Pos> chips;
+    for (const std::int64_t amount : numbers(msg.getAt(T::LIST_QUICK_BET)))
+        chips.push_back(Pos(std::int32_t(chips.size()), static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                                                            amount, 0, std::numeric_limits<std::int32_t>::max()))));
+    chips.push_back(Pos(std::int32_t(chips.size()), SicboBtnNumber::ALL_IN));
+    loadChips(std::move(chips));
+
+    const auto next = static_cast<STATE_SICBO>(std::clamp<std::int64_t>(cells::number(msg.getAt(T::STATE)), 0, 2));
+    currentTime = float(cells::number(msg.getAt(T::TIME_STATE)));
+    setGameId(fmt::format("{}", cells::number(msg.getAt(T::GAME_ID))));
+    haveDice = false;
+    if (next == RESULT)
+        if (const auto dice = sicbo::diceOf(numbers(msg.getAt(T::LIST_RESULT)))) {
+            pointDice = *dice;
+            haveDice = true;
+        }
+    setState(next);
+    if (typeSicbo == MD5) {
+        valueMD5 = cells::text(msg.getAt(state == RESULT ? T::TAG_RESULT_TEXT : T::TAG_RESULT_MD5));
+        if (LbMd5Result)
+            LbMd5Result->setValueSilently(valueMD5);
+    }
+    const std::int64_t world[2] = {cells::number(msg.getAt(T::TOTAL_BET_TAI)),
+                                   cells::number(msg.getAt(T::TOTAL_BET_XIU))};
+    const std::int64_t own[2] = {cells::number(msg.getAt(T::YOURSELF_BET_TAI)),
+                                 cells::number(msg.getAt(T::YOURSELF_BET_XIU))};
+    const std::int64_t players[2] = {cells::number(msg.getAt(T::TOTAL_USER_BET_TAI)),
+                                     cells::number(msg.getAt(T::TOTAL_USER_BET_XIU))};
+    for (std::size_t gate = 0; gate < 2; ++gate) {
+        setText(_betWorlds()[gate], StringUtils::addDotMoney(world[gate]));
+        ownStakes[gate] = own[gate];
+        if (_betSelf()[gate])
+            _betSelf()[gate]->count(own[gate], own[gate], 0);
+        if (own[gate] != 0)
+            isBetted = true;
+        setText(_quantityJoin()[gate], fmt::format("{}", players[gate]));
+    }
+}
+
+void SicboManager::onChangeState(const KxMessage& msg) {
+    using T = SicboDefine::mChangeStateNTF;
+    const std::int64_t raw = cells::number(msg.getAt(T::STATE));
+    if (raw < BETTING || raw > RESULT)
+        return;
+    const auto next = static_cast<STATE_SICBO>(raw);
+    if (next == RESULT) {
+        // A result that comes before the last one was shown settles the last one first.
+        settleHolds();
+        cacheWinMoney = cells::number(msg.getAt(T::CHANGE_MONEY));
+        cacheChangeMoney = cells::number(msg.getAt(T::CHANGE_MONEY_ALL));
+        UserInfo& user = UserInfo::Instance();
+        holds.push_back(user.holdShownMoney());
+        user.setMoneyQueue(cells::number(msg.getAt(T::CURRENT_MONEY)));
+        haveDice = false;
+        if (const auto dice = sicbo::diceOf(numbers(msg.getAt(T::LIST_RESULT)))) {
+            pointDice = *dice;
+            haveDice = true;
+            for (std::size_t i = 0; i < 3; ++i)
+                if (_dices()[i] && std::size_t(pointDice[i] - 1) < dicePictures.size())
+                    _dices()[i]->setPicture(dicePictures[std::size_t(pointDice[i] - 1)]);
+        }
+        isBingo = cells::number(msg.getAt(T::TAG_MONEY_BINGO)) > 0;
+        if (haveDice && !results.empty()) {
+            ShortResultSicbo entry(sicbo::resultOf(sicbo::totalOf(pointDice)), currentGameID);
+            entry.isbingo = isBingo ? 1 : 0;
+            results.insert(results.begin(), std::move(entry));
+            results.pop_back();
+        }
+    } else if (next == BETTING) {
+        // A new match ends whatever reveal was still under way: its balance is settled, never left held.
+        settleHolds();
+        setGameId(fmt::format("{}", cells::number(msg.getAt(T::GAME_ID))));
+        isBingo = false;
+    }
+    currentTime = float(cells::number(msg.getAt(T::TIME_STATE)));
+    setState(next);
+}
+
+void SicboManager::onBet(const KxMessage& msg) {
+    using T = SicboDefine::mBetACK;
+    if (const std::int64_t code = cells::number(msg.getAt(mACKBaseParam::ERRCODE)); code != 0) {
+        std::string text = cells::text(msg.getAt(mACKBaseParam::ERRDES));
+        TopLayer::Instance().showToast(text.empty() ? fmt::format("Lỗi không xác định: {}", code) : text, 3);
+        return;
+    }
+    UserInfo& user = UserInfo::Instance();
+    const std::int64_t balance = cells::number(msg.getAt(T::CURRENT_MONEY));
+    user.setMoney(balance);
+    user.setMoneyQueue(balance);
+    isBetted = true;
+    const std::int64_t own[2] = {cells::number(msg.getAt(T::YOURSELF_BET_TAI)),
+                                 cells::number(msg.getAt(T::YOURSELF_BET_XIU))};
+    for (std::size_t gate = 0; gate < 2; ++gate) {
+        if (ownStakes[gate] == own[gate])
+            continue;
+        if (_betSelf()[gate])
+            _betSelf()[gate]->count(ownStakes[gate], own[gate], 0.5f);
+        ownStakes[gate] = own[gate];
+    }
+    setText(_betWorlds()[0], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_BET_TAI))));
+    setText(_betWorlds()[1], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_BET_XIU))));
+    setText(_quantityJoin()[0], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_USER_BET_TAI))));
+    setText(_quantityJoin()[1], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_USER_BET_XIU))));
+}
+
+void SicboManager::onInfo(const KxMessage& msg) {
+    using T = SicboDefine::mGetInfoACK;
+    setText(_betWorlds()[0], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_BET_TAI))));
+    setText(_betWorlds()[1], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_BET_XIU))));
+    setText(_quantityJoin()[0], fmt::format("{}", cells::number(msg.getAt(T::TOTAL_USER_BET_TAI))));
+    setText(_quantityJoin()[1], fmt::format("{}", cells::number(msg.getAt(T::TOTAL_USER_BET_XIU))));
+    if (typeSicbo == MD5) {
+        if (state == RESULT) {
+            valueMD5 = cells::text(msg.getAt(T::TAG_RESULT_TEXT));
+        } else {
+            valueMD5 = cells::text(msg.getAt(T::TAG_RESULT_MD5));
+            if (LbMd5Result)
+                LbMd5Result->setValueSilently(valueMD5);
+        }
+        return;
+    }
+    // The count starts from the amount on show, before the new one is kept, and ends on the new one exactly.
+    const std::int64_t fund = cells::number(msg.getAt(T::TAG_BINGO_FUND));
+    if (bingoLabel)
+        bingoLabel->count(currentBingo, fund, 1);
+    currentBingo = fund;
+}
+
+void SicboManager::onSetResult(const KxMessage& msg) {
+    TopLayer::Instance().ShowDialogFromClient(
+        ERR_LOCAL_DEFAULT, fmt::format("Lỗi không xác định: #{}", cells::number(msg.getAt(mACKBaseParam::ERRCODE))));
+}
+
+// --- States ---
+
+void SicboManager::setState(STATE_SICBO next) {
+    if (btnNan)
+        btnNan->setIsEnabled(false);
+    if (labelTotalResult)
+        labelTotalResult->node().setActive(false);
+    if (next == BALANCE) {
+        cacheWinMoney = 0;
+        if (effectCount && effectCount->activeSelf()) {
+            // A burst of the ring as the betting closes: a copy that grows and fades, then goes.
+            Node& burst = effectCount->cloneUnder(effectCount->parent());
+            burst.setLocalPosition(effectCount->localPosition());
+            const Vec3 to = effectCount->localScale() * 2.5f;
+            tweenTo([&burst] { return burst.localScale(); }, [&burst](Vec3 s) { burst.setLocalScale(s); }, to, 0.75f)
+                ->setEase(Ease::OutExpo)
+                .setTarget(burst);
+            if (Widget* look = burst.get<Widget>())
+                tweenTo([look] { return look->alpha(); }, [look](float a) { look->setAlpha(a); }, 0.0f, 0.75f)
+                    ->setEase(Ease::OutExpo)
+                    .setTarget(burst)
+                    .onComplete([&burst] { burst.destroy(); });
+            else
+                burst.destroy(0.75f);
+        }
+    }
+    if (effectCount) {
+        effectCount->setActive(false);
+        if (Widget* look = effectCount->get<Widget>())
+            look->setAlpha(0.5f);
+    }
+    ringSpeedNow = 1;
+    setActive(timerFrame, false);
+    if (_timerLabel1)
+        _timerLabel1->node().setActive(false);
+    setActive(soundWin, false);
+    setActive(soundLose, false);
+    state = next;
+    if (sourceShake)
+        sourceShake->stop();
+    if (textResultWin)
+        textResultWin->node().setActive(false);
+    if (textResultLose)
+        textResultLose->node().setActive(false);
+    resetGates();
+    for (Button* gate : buttonBetTXs())
+        if (gate)
+            gate->setIsEnabled(false);
+    if (dragBowl)
+        dragBowl->setEnabled(false);
+    activeBoxBetting(false);
+    setActive(boxToast, false);
+    setActive(effectTai, false);
+    setActive(effectXiu, false);
+
+    Node& bowl = _bowl->node();
+    switch (next) {
+    case BETTING:
+        stopRoutine(pendingReveal);
+        for (Sprite* die : _dices())
+            if (die)
+                die->node().setActive(false);
+        tweens().kill(bowl);
+        _bowl->setEnabled(false);
+        cacheWinMoney = 0;
+        if (btnNan)
+            btnNan->setIsEnabled(true);
+        setActive(effectCount, true);
+        bowl.setActive(true);
+        closeBowl();
+        for (std::size_t gate = 0; gate < 2; ++gate) {
+            if (buttonBetTXs()[gate])
+                buttonBetTXs()[gate]->setIsEnabled(true);
+            if (inputBets()[gate])
+                if (Widget* look = inputBets()[gate]->node().get<Widget>())
+                    look->setAlpha(1);
+        }
+        resetBegin();
+        break;
+    case BALANCE: {
+        throwDice(true);
+        tweens().kill(bowl);
+        _bowl->snapBack();
+        bowl.setActive(true);
+        _bowl->setEnabled(false);
+        if (Widget* look = bowl.get<Widget>()) {
+            // The bowl drops over the tumbling dice: gone for a blink, then back on top of them.
+            look->setAlpha(0.01f);
+            tweenTo([look] { return look->alpha(); }, [look](float a) { look->setAlpha(a); }, 1.0f, 0.1f)
+                ->setDelay(0.7f)
+                .setTarget(bowl)
+                .onStart([&bowl] { bowl.setSiblingIndex(SIZE_MAX); })
+                .onComplete([look] { look->setAlpha(1); });
+        }
+        setActive(effectCount, true);
+        if (sourceShake) {
+            sourceShake->setLoop(true);
+            sourceShake->play();
+        }
+        toast(balancing);
+        break;
+    }
+    case RESULT:
+        placeDice();
+        if (typeSicbo == MD5) {
+            _bowl->snapBack();
+            bowl.setActive(true);
+            if (Widget* look = bowl.get<Widget>())
+                look->setAlpha(1);
+        }
+        _bowl->setEnabled(true);
+        if (dragBowl)
+            dragBowl->setEnabled(isOpenSlow);
+        if (!isOpenSlow || timeOpenSlow > currentTime - 1) {
+            reveal(timeOpenSlow >= currentTime - 1);
+        } else {
+            bowl.setSiblingIndex(SIZE_MAX);
+            stopRoutine(pendingReveal);
+            pendingReveal = startRoutine(revealLater(timeOpenSlow));
+        }
+        break;
+    }
+}
+
+void SicboManager::closeBowl() {
+    Node& bowl = _bowl->node();
+    Widget* look = bowl.get<Widget>();
+    if (_bowl->atRest()) {
+        if (look)
+            look->setAlpha(1);
+        return;
+    }
+    const Vec3 rest = _bowl->cachePos();
+    tweenTo([&bowl] { return bowl.localPosition(); }, [&bowl](Vec3 at) { bowl.setLocalPosition(at); }, rest, 0.3f)
+        ->setTarget(bowl);
+    if (look)
+        tweenTo([look] { return look->alpha(); }, [look](float a) { look->setAlpha(a); }, 1.0f, 0.3f)->setTarget(bowl);
+}
+
+void SicboManager::throwDice(bool spin) {
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!_dices()[i])
+            continue;
+        Node& die = _dices()[i]->node();
+        tweens().kill(die);
+        die.setLocalPosition(diceRest[i]);
+        die.setLocalEulerAngles(Vec3(0));
+        const bool mirrored = services().random.intIn(0, 2) == 0;
+        die.setLocalScale(Vec3(mirrored ? -0.5f : 0.5f, 0.5f, 0.5f));
+        if (die.activeSelf())
+            continue;
+        die.setActive(true);
+        if (!spin)
+            continue;
+        tweenTo([&die] { return die.localEulerAngles().z; },
+                [&die](float z) { die.setLocalEulerAngles(Vec3(0, 0, z)); }, -1080.0f, 1)
+            ->from(0)
+            .setTarget(die);
+        // Three hops that shrink as the die settles.
+        auto hops = tweens().sequence();
+        const float lengths[] = {0.2f, 0.15f, 0.15f};
+        for (const float length : lengths) {
+            for (const float dy : {100.0f, -100.0f}) {
+                auto hop = tweenTo([&die] { return die.localPosition(); },
+                                   [&die](Vec3 at) { die.setLocalPosition(at); }, Vec3(0, dy, 0), length);
+                hop->setRelative();
+                hops->append(hop);
+            }
+        }
+        hops->setTarget(die);
+    }
+}
+
+void SicboManager::placeDice() {
+    throwDice(typeSicbo == MD5);
+}
+
+void SicboManager::reveal(bool immediately) {
+    stopRoutine(pendingReveal);
+    _bowl->mPressed = false;
+    Node& bowl = _bowl->node();
+    if (!_bowl->atRest() || immediately || !bowl.activeSelf()) {
+        bowl.setActive(false);
+        showDice();
+        return;
+    }
+    pendingReveal = startRoutine(revealSlowly());
+}
+
+Routine SicboManager::revealLater(float delay) {
+    co_await seconds(delay);
+    reveal(false);
+}
+
+Routine SicboManager::revealSlowly() {
+    Node& bowl = _bowl->node();
+    Widget* look = bowl.get<Widget>();
+    co_await seconds(1.5f);
+    tweenTo([&bowl] { return bowl.localPosition(); }, [&bowl](Vec3 at) { bowl.setLocalPosition(at); }, Vec3(400, 0, 0),
+            0.3f)
+        ->setRelative()
+        .setTarget(bowl);
+    co_await seconds(0.5f);
+    if (look)
+        tweenTo([look] { return look->alpha(); }, [look](float a) { look->setAlpha(a); }, 0.0f, 0.25f)->setTarget(bowl);
+    co_await seconds(0.5f);
+    showDice();
+}
+
+void SicboManager::settleHolds() {
+    if (holds.empty())
+        return;
+    UserInfo& user = UserInfo::Instance();
+    user.setMoney(user.Money() + cacheChangeMoney);
+    cacheChangeMoney = 0;
+    holds.clear();
+}
+
+void SicboManager::showDice() {
+    if (haveDice)
+        for (std::size_t i = 0; i < 3; ++i)
+            if (_dices()[i] && std::size_t(pointDice[i] - 1) < dicePictures.size()) {
+                _dices()[i]->setPicture(dicePictures[std::size_t(pointDice[i] - 1)]);
+                _dices()[i]->node().setActive(true);
+            }
+    const std::int32_t total = haveDice ? sicbo::totalOf(pointDice) : 0;
+    if (trendBox && trendBox->node().activeInScene())
+        trendBox->progressLoadInfo();
+    if (!holds.empty()) {
+        UserInfo& user = UserInfo::Instance();
+        user.setMoney(user.Money() + cacheChangeMoney);
+        holds.pop_back();
+    }
+    if (typeSicbo == MD5 && LbMd5Result)
+        LbMd5Result->setValueSilently(valueMD5);
+    showWinLabel();
+    loadResults(results);
+    if (labelTotalResult && haveDice) {
+        labelTotalResult->setText(fmt::format("{}", total));
+        labelTotalResult->node().setActive(true);
+    }
+    setActive(soundWin, false);
+    setActive(soundLose, false);
+    if (cacheWinMoney > 0)
+        setActive(soundWin, true);
+    else if (isBetted)
+        setActive(soundLose, true);
+    isBetted = false;
+    if (haveDice) {
+        setActive(effectTai, total > 10);
+        setActive(effectXiu, total < 11);
+    }
+    cacheWinMoney = 0;
+    cacheChangeMoney = 0;
+    for (std::size_t i = 0; i < 3; ++i)
+        if (_dices()[i]) {
+            tweens().kill(_dices()[i]->node());
+            _dices()[i]->node().setLocalPosition(diceRest[i]);
+            _dices()[i]->node().setLocalEulerAngles(Vec3(0));
+        }
+}
+
+void SicboManager::showWinLabel() {
+    if (cacheWinMoney == 0)
+        return;
+    Label* label = (cacheWinMoney > 0 ? textResultWin : textResultLose).get();
+    if (!label)
+        return;
+    Node& shown = label->node();
+    label->setText((cacheWinMoney > 0 ? "+" : "") + StringUtils::addDotMoney(cacheWinMoney));
+    shown.setLocalPosition(Vec3(0, -125, 0));
+    label->setAlpha(1);
+    shown.setActive(true);
+    tweens().kill("text_move");
+    tweenTo([&shown] { return shown.localPosition(); }, [&shown](Vec3 at) { shown.setLocalPosition(at); },
+            Vec3(0, 50, 0), timeOpenSlow)
+        ->setId("text_move")
+        .setTarget(shown)
+        .onComplete([&shown] { shown.setActive(false); });
+}
+
+void SicboManager::loadResults(std::vector<ShortResultSicbo> list) {
+    results = std::move(list);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (i >= resultViews.size() || !resultViews[i]) {
+            Node& made = resultTemplate->node().cloneUnder(resultGrid.get());
+            made.setName(fmt::format("r{}", i));
+            if (i >= resultViews.size())
+                resultViews.emplace_back();
+            resultViews[i] = made.get<ResultSicboItem>();
+        }
+        ResultSicboItem& view = *resultViews[i];
+        view.node().setActive(true);
+        view.setInfo(results[i]);
+        view._onData.assign(1, stripTap);
+    }
+    for (std::size_t i = results.size(); i < resultViews.size(); ++i)
+        if (resultViews[i])
+            resultViews[i]->node().setActive(false);
+    resultGrid->sendMessage("Reposition");
+    // After the first fill, the newest dot pops in as its result comes.
+    if (!isFirst && !results.empty() && resultViews[0]) {
+        Node& newest = resultViews[0]->node();
+        newest.setLocalScale(1.6f);
+        tweenTo([&newest] { return newest.localScale(); }, [&newest](Vec3 s) { newest.setLocalScale(s); }, Vec3(1),
+                0.35f)
+            ->setEase(Ease::OutBack)
+            .setTarget(newest);
+    }
+    isFirst = false;
+}
+
+// --- The bet panel ---
+
+void SicboManager::loadChips(std::vector<Pos> chips) {
+    betCaches = std::move(chips);
+    // The server's list may be longer than the row of chips: the last chip stays the all-in one.
+    const std::size_t shown = std::min(betButtons.size(), betCaches.size());
+    for (std::size_t i = 0; i < betButtons.size(); ++i) {
+        if (!betButtons[i])
+            continue;
+        const bool used = i < shown;
+        betButtons[i]->node().setActive(used);
+        if (!used)
+            continue;
+        const bool last = i + 1 == shown;
+        betButtons[i]->setInfo(last ? Pos(std::int32_t(i), SicboBtnNumber::ALL_IN) : betCaches[i]);
+    }
+}
+
+void SicboManager::activeBoxBetting(bool open) {
+    boxBetting->setAlpha(open ? 1.0f : 0.0f);
+    boxBetting->node().setActive(open);
+    setActive(betHint, !open);
+    for (const Ref<SicboBtnNumber>& chip : betButtons)
+        if (chip)
+            chip->setEnable(open);
+    for (const Ref<Button>& button : {btnCancel, btnYes, btnOther})
+        if (button)
+            button->setIsEnabled(open);
+}
+
+void SicboManager::resetGates() {
+    for (AmountInput* gate : inputBets()) {
+        if (!gate)
+            continue;
+        gate->clear();
+        // The gate's button covers an input that is not chosen; its hint would show through.
+        if (gate->input)
+            gate->input->setHint({});
+        if (gate->input && gate->input->hasFocus())
+            gate->input->node().setActive(gate->input->node().activeSelf());
+        if (Widget* look = gate->node().get<Widget>())
+            look->setAlpha(0.6f);
+        if (Node* mark = gate->node().childNamed("chosen"))
+            mark->setActive(false);
+        if (Node* hint = gate->node().childNamed("btn"))
+            hint->setActive(true);
+    }
+    chosenGate = -1;
+}
+
+std::int64_t SicboManager::cacheBetting() const {
+    if (chosenGate < 0 || !inputBets()[std::size_t(chosenGate)])
+        return 0;
+    return inputBets()[std::size_t(chosenGate)]->amount();
+}
+
+void SicboManager::inputBet(std::int32_t gate) {
+    if (state != BETTING || gate < 0 || gate > 1)
+        return;
+    resetGates();
+    for (AmountInput* each : inputBets())
+        if (each)
+            if (Widget* look = each->node().get<Widget>())
+                look->setAlpha(1);
+    chosenGate = gate;
+    if (AmountInput* chosen = inputBets()[std::size_t(gate)]) {
+        if (chosen->input)
+            chosen->input->setHint(std::string(typeHint));
+        if (Node* mark = chosen->node().childNamed("chosen"))
+            mark->setActive(true);
+        if (Node* hint = chosen->node().childNamed("btn"))
+            hint->setActive(false);
+    }
+    activeBoxBetting(true);
+}
+
+void SicboManager::betIndex(Pos chip) {
+    if (chosenGate < 0 || !inputBets()[std::size_t(chosenGate)])
+        return;
+    AmountInput& input = *inputBets()[std::size_t(chosenGate)];
+    const std::int64_t latest = UserInfo::Instance().MoneyQueue();
+    const auto next = sicbo::addChip(input.amount(), chip.y, latest);
+    if (!next) {
+        toast(std::string(SupportScripts::MoneyName) + std::string(notEnough));
+        return;
+    }
+    input.setAmount(*next);
+}
+
+void SicboManager::OnClickBtnOther() {
+    if (chosenGate < 0 || !inputBets()[std::size_t(chosenGate)])
+        return;
+    AmountInput& input = *inputBets()[std::size_t(chosenGate)];
+    input.clear();
+    if (input.input)
+        input.input->focus();
+}
+
+void SicboManager::betYes() {
+    if (chosenGate < 0 || !inputBets()[std::size_t(chosenGate)])
+        return;
+    AmountInput& input = *inputBets()[std::size_t(chosenGate)];
+    input.applyMinimum();
+    // What is sent is what the input shows, read at this moment.
+    const std::int64_t amount = input.amount();
+    const std::int64_t balance = UserInfo::Instance().Money();
+    switch (sicbo::checkBet(amount, balance)) {
+    case sicbo::BetCheck::Empty: betCancel(); return;
+    case sicbo::BetCheck::NotEnough:
+        toast(std::string(SupportScripts::MoneyName) + std::string(notEnough));
+        betCancel();
+        return;
+    case sicbo::BetCheck::BelowMinimum:
+        toast(belowMinimum);
+        betCancel();
+        return;
+    case sicbo::BetCheck::Send: sendBet(chosenGate, amount); return;
+    case sicbo::BetCheck::AskAllIn: break;
+    }
+    // The question keeps the gate, the amount and the match it was asked for: a phase or a match that has moved on
+    // by the time it is answered gets nothing sent.
+    const std::int32_t gate = chosenGate;
+    const std::string match = currentGameID;
+    Ref<SicboManager> self = this;
+    TopLayer& top = TopLayer::Instance();
+    top.ShowDialogFromClient(
+        ERR_LOCAL_SICBO_ALLIN, fmt::format("Bạn có chắc chắn muốn đặt toàn bộ số {}?", SupportScripts::MoneyName),
+        [self, gate, amount, match] {
+            if (const Ref<TopLayer> overlay = TopLayer::InstanceRaw())
+                overlay->BoxDialog().OnHideBoxDialog();
+            if (!self || !self->activeAndEnabled())
+                return;
+            if (self->state != BETTING || self->currentGameID != match) {
+                self->toast(betClosed);
+                return;
+            }
+            self->sendBet(gate, amount);
+        },
+        [] {
+            if (const Ref<TopLayer> overlay = TopLayer::InstanceRaw())
+                overlay->BoxDialog().OnHideBoxDialog();
+        });
+}
+
+void SicboManager::sendBet(std::int32_t gate, std::int64_t amount) {
+    ConnectManager::Instance().sendMess(request(
+        id(SicboDefine::MSG_BET_REQ), {{SicboDefine::mBetREQ::GATE, gate}, {SicboDefine::mBetREQ::MONEY_BET, amount}}));
+    activeBoxBetting(false);
+    resetGates();
+}
+
+void SicboManager::betCancel() {
+    activeBoxBetting(false);
+    resetGates();
+}
+
+void SicboManager::unActive() {
+    activeBoxBetting(false);
+}
+
+void SicboManager::resetBegin() {
+    for (std::size_t gate = 0; gate < 2; ++gate) {
+        ownStakes[gate] = 0;
+        if (_betSelf()[gate])
+            _betSelf()[gate]->count(0, 0, 0);
+        setText(_betWorlds()[gate], "0");
+    }
+}
+
+void SicboManager::toast(std::string_view text) {
+    if (!boxToast)
+        return;
+    setText(toastLabel, std::string(text));
+    boxToast->setActive(true);
+    stopRoutine(toastTimer);
+    toastTimer = startRoutine(hideToast());
+}
+
+Routine SicboManager::hideToast() {
+    co_await seconds(2.5f);
+    setActive(boxToast, false);
+}
+
+// --- Other controls ---
+
+void SicboManager::showGuide() {
+    const std::string address =
+        typeSicbo == MD5 ? clientSettings().md5CheckPageUrl : ConnectManager::Instance().uri_guide + "256.html";
+    if (!address.empty())
+        TopLayer::Instance().openUrlNewTab(address);
+}
+
+void SicboManager::turnOpenSlow() {
+    isOpenSlow = !isOpenSlow;
+    setActive(nanMark, isOpenSlow);
+}
+
+void SicboManager::OnEnableBow() {
+    _bowl->setEnabled(true);
+    if (dragBowl)
+        dragBowl->setEnabled(isOpenSlow);
+}
+
+void SicboManager::OnNeverChange() {
+    if (LbMd5Result)
+        LbMd5Result->setValueSilently(valueMD5);
+}
+
+void SicboManager::OnCopyMd5() {
+    if (!LbMd5Result)
+        return;
+    if (services().clipboard)
+        services().clipboard->setText(LbMd5Result->value());
+    TopLayer::Instance().showToast(copied, 5);
+}
+
+void SicboManager::showBoxHistoryMatch(Ref<DataItem> record) {
+    if (!record || !boxChiTiet)
+        return;
+    if (const auto* entry = record->as<ShortResultSicbo>())
+        boxChiTiet->showReal(*entry);
+}
+
+void SicboManager::showBoxHistoryBet(Ref<DataItem> record) {
+    if (!record || !boxChiTiet)
+        return;
+    if (const auto* entry = record->as<HistorySicboInfo>())
+        boxChiTiet->showBox(*entry);
+}
+
+void SicboManager::showBoxDetailBingo(Ref<DataItem> record) {
+    if (!record || !boxDetailBingo)
+        return;
+    if (const auto* entry = record->as<SicboHistoryBingo>()) {
+        std::int64_t match = 0;
+        std::from_chars(entry->matchid.data(), entry->matchid.data() + entry->matchid.size(), match);
+        boxDetailBingo->show(match);
+    }
+}
+
+void SicboManager::showBoxDetailBingoFromDetailBox() {
+    if (boxDetailBingo && boxChiTiet)
+        boxDetailBingo->show(boxChiTiet->BaseMatch());
+}
+
+void SicboManager::progressSetResult(std::int32_t gate) {
+    ConnectManager::Instance().sendMess(
+        request(id(SicboDefine::MSG_ADMIN_SET_RESULT_REQ), {{SicboDefine::mAdminSetResultREQ::TAG_GATE, gate}}));
+}
+
+// --- Every frame ---
+
+void SicboManager::update() {
+    const float dt = frameClock().deltaTime;
+    if (currentTime > 0) {
+        currentTime -= dt;
+        setActive(timerFrame, state == RESULT);
+        if (_timerLabel1)
+            _timerLabel1->node().setActive(state != RESULT);
+        const int left = std::max(0, int(currentTime));
+        if (left != oldTimer) {
+            if (state == BETTING && left <= 9) {
+                if (effectCount)
+                    if (Widget* look = effectCount->get<Widget>())
+                        look->setAlpha(1);
+                if (SoundEffects* sounds = soundEffects())
+                    sounds->playOnce("sicbo_tick");
+                if (_timerEffect1) {
+                    Node& pulse = _timerEffect1->node();
+                    Label* label = _timerEffect1.get();
+                    tweens().kill(pulse);
+                    pulse.setLocalScale(1);
+                    label->setAlpha(1);
+                    tweenTo([&pulse] { return pulse.localScale(); }, [&pulse](Vec3 s) { pulse.setLocalScale(s); },
+                            Vec3(3), 0.75f)
+                        ->setEase(Ease::OutExpo)
+                        .setTarget(pulse);
+                    tweenTo([label] { return label->alpha(); }, [label](float a) { label->setAlpha(a); }, 0.0f, 0.75f)
+                        ->setEase(Ease::OutExpo)
+                        .setTarget(pulse);
+                }
+            }
+            if (state == BETTING)
+                if (const auto speed = sicbo::ringSpeed(left))
+                    ringSpeedNow = *speed;
+            oldTimer = left;
+            if (state == RESULT) {
+                setText(_timerLabel, fmt::format("{:02}:{:02}", left / 60, left % 60));
+            } else {
+                setText(_timerLabel1, fmt::format("{}", left));
+                setText(_timerEffect1, fmt::format("{}", left));
+            }
+        }
+        if (currentTime <= 0)
+            setActive(timerFrame, false);
+    }
+    // The ring turns in steps of a tenth of a second: smooth enough for a dashed ring, and the screen is drawn
+    // ten times a second rather than every frame.
+    ringStep += dt;
+    if (ringStep >= 0.1f && effectCount && effectCount->activeInScene()) {
+        const Vec3 turn = effectCount->localEulerAngles();
+        effectCount->setLocalEulerAngles(Vec3(turn.x, turn.y, turn.z - 90.0f * ringSpeedNow * ringStep));
+        ringStep = 0;
+    }
+    currentUpdateInfoTime += dt;
+    if (currentUpdateInfoTime >= 2) {
+        currentUpdateInfoTime = 0;
+        ConnectManager::Instance().sendMess(request(id(SicboDefine::MSG_GET_INFO_REQ)));
+    }
+}
+
+} // namespace orvex

@@ -1,0 +1,284 @@
+#include "games/slots/SlotHistory.h"
+
+#include "engine/core/Node.h"
+#include "engine/services/Services.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "framework/util/StringUtils.h"
+#include "framework/util/TimeExtension.h"
+#include "net/ids/MainMessages.h"
+#include "net/session/SupportScripts.h"
+#include "net/session/UserInfo.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+
+namespace orvex {
+namespace {
+
+/// The value's text: a JSON text as it stands, a number as its decimal form; none for anything else.
+std::optional<std::string> textOf(const nlohmann::ordered_json& row, const char* key) {
+    const auto found = row.find(key);
+    if (found == row.end())
+        return std::nullopt;
+    if (found->is_string())
+        return found->get<std::string>();
+    if (found->is_number_integer())
+        return std::to_string(found->get<std::int64_t>());
+    if (found->is_number())
+        return fmt::format("{}", found->get<double>());
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> wholeOf(const nlohmann::ordered_json& row, const char* key) {
+    const auto text = textOf(row, key);
+    if (!text)
+        return std::nullopt;
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (error != std::errc() || end != text->data() + text->size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> secondsOf(const nlohmann::ordered_json& row, const char* key) {
+    const auto text = textOf(row, key);
+    if (!text || text->empty())
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (error != std::errc() || end != text->data() + text->size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+/// The codes of "result", joined by ","; an empty text is no cards.
+std::optional<std::vector<std::int32_t>> cardsOf(const nlohmann::ordered_json& row) {
+    const auto text = textOf(row, "result");
+    if (!text)
+        return std::nullopt;
+    std::vector<std::int32_t> cards;
+    std::string_view rest = *text;
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view part = rest.substr(0, comma);
+        std::int32_t code = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), code);
+        if (error != std::errc() || end != part.data() + part.size() || code < 1 || code > 52)
+            return std::nullopt;
+        cards.push_back(code);
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    return cards;
+}
+
+std::string shownTime(double unixSeconds) {
+    const LocalDateTime t = TimeExtension::UnixTimeStampToDateTime(unixSeconds);
+    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", t.day, t.month, t.year, t.hour, t.minute, t.second);
+}
+
+void setText(const Ref<Label>& label, std::string text) {
+    if (label)
+        label->setText(std::move(text));
+}
+
+} // namespace
+
+std::optional<std::vector<SlotRow>> slotRows(const HistoryReply& reply, bool leaderboard, bool withCards) {
+    std::vector<SlotRow> rows;
+    for (const nlohmann::ordered_json& item : reply.rows) {
+        SlotRow row;
+        const auto created = secondsOf(item, "created");
+        const auto type = wholeOf(item, "type");
+        if (!created || !type)
+            return std::nullopt;
+        row.time = shownTime(*created);
+        row.typeWin = leaderboard ? std::int64_t(std::int32_t(*type)) : *type;
+        if (leaderboard) {
+            const auto name = textOf(item, "name");
+            const auto money = wholeOf(item, "money");
+            if (!name || !money)
+                return std::nullopt;
+            row.name = SupportScripts::Base64Decode(*name);
+            row.moneyWin = *money;
+        } else {
+            const auto bet = wholeOf(item, "bet_money");
+            const auto win = wholeOf(item, "win_money");
+            if (!bet || !win)
+                return std::nullopt;
+            row.betted = *bet;
+            row.moneyWin = *win;
+        }
+        if (withCards) {
+            auto cards = cardsOf(item);
+            if (!cards)
+                return std::nullopt;
+            row.cards = std::move(*cards);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::string slotWinCaption(std::int64_t typeWin) {
+    if (typeWin == 0)
+        return {};
+    return services().texts.text(typeWin == 1 ? "txt_big_win" : "txt_nohu");
+}
+
+std::size_t slotPadded(std::size_t rows) {
+    const std::size_t per = SlotHistoryPaging::perPage;
+    return rows == 0 ? per : (rows + per - 1) / per * per;
+}
+
+template <>
+History3x3Info slotRecord<History3x3Info>(const SlotRow& row) {
+    return {row.time, row.betted, row.moneyWin, row.typeWin};
+}
+
+template <>
+TopInfo3x3 slotRecord<TopInfo3x3>(const SlotRow& row) {
+    return {row.time, row.name, row.moneyWin, static_cast<std::int32_t>(row.typeWin)};
+}
+
+nlohmann::ordered_json SlotHistoryPaging::body(std::int64_t gameId) {
+    nlohmann::ordered_json body;
+    body["username"] = UserInfo::Instance().Username();
+    body["game_id"] = gameId;
+    body["limit"] = 50;
+    body["page"] = 1;
+    body["request_msg_type"] = ComonMsg::MSG_GET_BET_HISTORY;
+    return body;
+}
+
+std::int64_t SlotHistoryPaging::gameOf(const SlotListMember& member) {
+    return member.gameId != 0 ? member.gameId : UserInfo::Instance().GameId();
+}
+
+nlohmann::ordered_json SlotTopTabs::body(std::int64_t gameId, std::int64_t bet) {
+    nlohmann::ordered_json body;
+    body["game_id"] = gameId;
+    body["limit"] = 10;
+    body["page"] = 1;
+    body["request_msg_type"] = ComonMsg::MSG_GET_BINGO_HISTORY;
+    body["bet_money"] = bet;
+    return body;
+}
+
+void SlotTopTabs::showBets(const std::vector<Ref<Node>>& tabs, const std::vector<std::int32_t>& bets) {
+    for (std::size_t i = 0; i < tabs.size() && i < bets.size(); ++i)
+        if (tabs[i])
+            for (Label* label : tabs[i]->getAllInChildren<Label>(true))
+                label->setText(StringUtils::addDotMoney(bets[i]));
+}
+
+void SlotTopTabs::enableTabs(const std::vector<Ref<Node>>& tabs, bool enabled) {
+    for (const Ref<Node>& tab : tabs)
+        if (tab)
+            if (Button* button = tab->get<Button>())
+                button->setIsEnabled(enabled);
+}
+
+void SlotTopTabs::markTab(const std::vector<Ref<Node>>& tabs, std::int32_t index) {
+    for (std::size_t i = 0; i < tabs.size(); ++i)
+        if (tabs[i])
+            if (Node* on = tabs[i]->find("on"))
+                on->setActive(std::int32_t(i) == index);
+}
+
+// --- Rows ---
+
+void ItemHistory3x3::describe(Type<ItemHistory3x3>& type) {
+    type.field("time", &ItemHistory3x3::time)
+        .field("bet", &ItemHistory3x3::bet)
+        .field("win", &ItemHistory3x3::win)
+        .field("caption", &ItemHistory3x3::caption);
+}
+ORVEX_TYPE(ItemHistory3x3, RowItem);
+
+void ItemHistory3x3::setInfo(History3x3Info pInfo) {
+    BaseItem::setInfo(pInfo);
+    if (pInfo.time.empty()) {
+        for (const Ref<Label>* label : {&time, &bet, &win, &caption})
+            setText(*label, {});
+        return;
+    }
+    setText(time, pInfo.time);
+    // A bonus round costs nothing; the 5-reel and LKF lists say so while they are open.
+    const bool bonusList = (BoxHistory3x5::InstanceRaw() && BoxHistory3x5::InstanceRaw()->activeAndEnabled()) ||
+                           (BoxHistorylkp::InstanceRaw() && BoxHistorylkp::InstanceRaw()->activeAndEnabled());
+    setText(bet, pInfo.betted == 0 && bonusList ? std::string("Bonus") : StringUtils::addDotMoney(pInfo.betted));
+    setText(win, StringUtils::addDotMoney(pInfo.moneyWin));
+    setText(caption, slotWinCaption(pInfo.typeWin));
+}
+
+void ItemTop3x3::describe(Type<ItemTop3x3>& type) {
+    type.field("time", &ItemTop3x3::time)
+        .field("name", &ItemTop3x3::name)
+        .field("win", &ItemTop3x3::win)
+        .field("caption", &ItemTop3x3::caption);
+}
+ORVEX_TYPE(ItemTop3x3, RowItem);
+
+void ItemTop3x3::setInfo(TopInfo3x3 pInfo) {
+    BaseItem::setInfo(pInfo);
+    if (pInfo.name.empty()) {
+        for (const Ref<Label>* label : {&time, &name, &win, &caption})
+            setText(*label, {});
+        return;
+    }
+    setText(time, pInfo.time);
+    setText(name, pInfo.name == UserInfo::Instance().Fullname() ? "[41FF00]" + pInfo.name : pInfo.name);
+    setText(win, StringUtils::addDotMoney(pInfo.moneyWin));
+    setText(caption, slotWinCaption(pInfo.typeTop));
+}
+
+// --- Members ---
+
+namespace {
+
+template <class Box>
+void describeHistory(Type<Box>& type) {
+    type.field("pages", &Box::pages).action("nextPage", &Box::nextPage).action("previousPage", &Box::previousPage);
+}
+
+template <class Box>
+void describeTop(Type<Box>& type) {
+    type.field("bets", &Box::bets).action("setIndexLoad", &Box::setIndexLoad);
+}
+
+} // namespace
+
+void BoxHistory3x3::describe(Type<BoxHistory3x3>& type) {
+    describeHistory(type);
+}
+ORVEX_TYPE(BoxHistory3x3, ListBox);
+
+void BoxHistory3x5::describe(Type<BoxHistory3x5>& type) {
+    describeHistory(type);
+}
+ORVEX_TYPE(BoxHistory3x5, ListBox);
+
+void BoxHistorylkp::describe(Type<BoxHistorylkp>& type) {
+    describeHistory(type);
+}
+ORVEX_TYPE(BoxHistorylkp, ListBox);
+
+void BoxTop3x3::describe(Type<BoxTop3x3>& type) {
+    describeTop(type);
+}
+ORVEX_TYPE(BoxTop3x3, ListBox);
+
+void BoxTop3x5::describe(Type<BoxTop3x5>& type) {
+    describeTop(type);
+}
+ORVEX_TYPE(BoxTop3x5, ListBox);
+
+void BoxTopLKF::describe(Type<BoxTopLKF>& type) {
+    describeTop(type);
+}
+ORVEX_TYPE(BoxTopLKF, ListBox);
+
+} // namespace orvex

@@ -1,0 +1,156 @@
+#pragma once
+/// What the slot machines share: the life of a spin from the request to the end of its presentation. A spin is
+/// one request and one reply; the reels start only when the reply is in, turn until the result has been fixed on
+/// their cells (`isForever`), then slow down by the timings of the mode and call back once each. The shown balance
+/// loses the stake when the reply arrives and is held (`UserInfo::holdShownMoney`) until the presentation ends, so
+/// the balance changes only when the reels have stopped.
+///
+/// Auto and fast modes, the big-win hold on spins (`idle` 1000), the jackpot and big-win banners of the overlay,
+/// the jackpot polling and the spin button that follows `isEnableRoll` every frame live here; a machine adds its
+/// messages, its cells and its presentation. Hiding the machine in mid-spin gives its balance holds back and stops
+/// its routines; showing it again brings it back to ready (`recover`).
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/types/Type.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orvex {
+
+class Button;
+class NimoFrameCache;
+class NimoParallax;
+class Toggle;
+class UIElement;
+
+/// The reel timings of a mode, in seconds (and whole turns added to the stop).
+struct ReelTimings {
+    float durationToMaxSpeed = 1.0f;
+    float durationAtMaxSpeed = 3.0f;
+    float timeStop = 2.6f;
+    std::int32_t countRoll = 1;
+    friend bool operator==(const ReelTimings&, const ReelTimings&) = default;
+};
+
+/// Normal mode: three seconds at full speed before a 2.6 s stop; fast: 0.1 s before a 1 s stop.
+[[nodiscard]] ReelTimings reelTimings(bool fast);
+
+class SlotMachine : public Component {
+public:
+    static void describe(Type<SlotMachine>& type);
+
+    /// No spin is asked, turning or holding the button: the spin button is enabled exactly then.
+    [[nodiscard]] bool isEnableRoll() const { return !waitingRoll && idle <= 0 && resultEffect < 1; }
+    [[nodiscard]] bool IsAuto() const { return isAuto; }
+    [[nodiscard]] bool IsFast() const { return isFast; }
+    [[nodiscard]] bool WaitingRoll() const { return waitingRoll; }
+    [[nodiscard]] std::int32_t ReelsTurning() const { return resultEffect; }
+    [[nodiscard]] float Idle() const { return idle; }
+    /// The balance holds this machine has taken and not given back.
+    [[nodiscard]] std::int32_t cacheDelayUpdate() const { return static_cast<std::int32_t>(holds.size()); }
+
+    /// The spin button.
+    virtual void startRoll() = 0;
+    /// The mode switches; each changes only when the value differs. Fast mode takes effect at once when no reel
+    /// turns, otherwise at the next spin.
+    void turnAutoToogle(bool on);
+    void turnFastToogle(bool on);
+    void turnAuto() { setAuto(!isAuto); }
+    void turnFast() { setFast(!isFast); }
+    /// Closes the machine's overlay, unless a spin holds the close button.
+    void closeGame();
+    /// Opens box `index` of `boxes` (history, leaderboard, guide, as the scene lists them).
+    void openBox(std::int32_t index);
+
+    Ref<Node> blockTouch;
+    Ref<Button> btnRoll;
+    Ref<Button> btnClose;
+    Ref<Toggle> checkAuto;
+    Ref<Toggle> checkFast;
+    /// Pictures of the two modes: frame 1 on, 0 off.
+    Ref<NimoFrameCache> buttonAuto;
+    Ref<NimoFrameCache> btnFast;
+    std::vector<Ref<UIElement>> boxes;
+    /// The point that the jackpot and big-win banners follow.
+    Ref<Node> anchorPosEffect;
+    std::string soundRollShort = "slot_roll_short";
+    std::string soundRollLength = "slot_roll_long";
+    /// Seconds between two jackpot-fund requests.
+    float pollSeconds = 5;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+    void update() override;
+
+    // --- What a machine adds ---
+
+    /// The game id that names the banners' bundle.
+    [[nodiscard]] virtual std::int64_t gameId() const = 0;
+    /// Every reel of the machine, in the order of their stop callbacks.
+    [[nodiscard]] virtual std::vector<NimoParallax*> reels() const = 0;
+    virtual void sendGetInfo() = 0;
+    /// Fixes the drawn result on the reels' cells; runs once per spin, 0.51 s after the reels started (or when a
+    /// hidden machine is shown again before that).
+    virtual void applyResult() = 0;
+    /// After the last reel of a spin stopped.
+    virtual void onLastStop() = 0;
+    /// When the big-win hold on spins runs out.
+    virtual void onIdleEnd() {
+        if (isAuto)
+            startRoll();
+    }
+    /// Whether the machine may switch fast mode on now.
+    [[nodiscard]] virtual bool mayGoFast() const { return true; }
+
+    // --- What the base gives ---
+
+    void setAuto(bool on);
+    void setFast(bool on);
+    /// Writes the timings of the present mode into every reel.
+    void applyTimings();
+    /// Takes one balance hold; `releaseHold` gives one back and says whether there was one.
+    void takeHold();
+    bool releaseHold();
+    /// Starts the reels of a spin after their delays (the first to start plays the roll sound), each turning until
+    /// `releaseReels`; the result is applied 0.51 s after the call.
+    void spinReels(std::vector<float> delays);
+    /// Lets every reel stop by its timings.
+    void releaseReels();
+    /// Shows the overlay's jackpot (`bingo`) or big-win banner of this game with `amount`, following
+    /// `anchorPosEffect`; null when the game's bundle has none.
+    Node* showBanner(bool bingo, std::int64_t amount);
+    /// Blocks spins for the 4 s of a big-win banner, then hides it and lets spins go on 0.1 s later.
+    void holdForBigWin();
+    void setBlock(bool shown);
+    void hideBlockAfter(float seconds);
+    /// Runs `action` after `seconds`, unless the machine is hidden first.
+    void after(float seconds, std::function<void()> action);
+    void setCloseEnabled(bool enabled);
+
+    bool waitingRoll = false;
+    float idle = 0;
+    bool isAuto = false, isFast = false;
+    /// Reels of the spin that have not stopped yet.
+    std::int32_t resultEffect = 0;
+    bool resultApplied = true;
+    bool isFirstRoll = false;
+    bool isBingo = false, isBigWin = false;
+    float currentDelayGetInfo = 0;
+
+private:
+    Routine startReel(NimoParallax* reel, float delay);
+    Routine applyLater(float delay);
+    Routine runLater(float delay, std::function<void()> action);
+    void onReelStop();
+    /// Brings a machine hidden in mid-spin back to ready.
+    void recover();
+
+    std::vector<Subscription> holds;
+    bool rollEnabled = true;
+};
+
+} // namespace orvex

@@ -1,0 +1,434 @@
+#include "games/slots/roll3x3/Roll3x3Manager.h"
+
+#include "engine/base/RunLocal.h"
+#include "engine/core/Node.h"
+#include "engine/services/Services.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
+#include "framework/actions/RootMotionController.h"
+#include "framework/actions/Sequences.h"
+#include "framework/util/StringUtils.h"
+#include "framework/util/extensions/Pos.h"
+#include "framework/util/reel/NimoParallax.h"
+#include "games/slots/ItemRoll3x3.h"
+#include "games/slots/SlotHistory.h"
+#include "lists/money/SicboBtnNumber.h"
+#include "net/connection/ConnectManager.h"
+#include "net/ids/MainMessages.h"
+#include "net/message/Cells.h"
+#include "net/message/Request.h"
+#include "net/session/UserInfo.h"
+#include "shell/overlay/TopLayer.h"
+#include "shell/widgets/CountLabel.h"
+#include "ui/visual/LineController.h"
+
+namespace orvex {
+namespace {
+
+using namespace Roll3x3;
+
+struct Registered {
+    Ref<Roll3x3Manager> machine;
+};
+
+std::vector<std::int64_t> numbers(const KxValue& value) {
+    std::vector<std::int64_t> out;
+    if (const auto list = cells::vector(value))
+        for (const auto& [index, item] : list->vector())
+            out.push_back(cells::number(item));
+    return out;
+}
+
+/// The first row of a symbol reel's visible cells: element 2 (index 0 is the lowest).
+constexpr std::size_t firstVisible = 2;
+
+ItemRoll3x3* cellOf(const Ref<NimoParallax>& reel, std::size_t element) {
+    if (!reel || element >= reel->elements.size() || !reel->elements[element])
+        return nullptr;
+    return reel->elements[element]->node().get<ItemRoll3x3>();
+}
+
+} // namespace
+
+void Roll3x3Manager::describe(Type<Roll3x3Manager>& type) {
+    type.field("mainRolls", &Roll3x3Manager::mainRolls)
+        .field("factorRolls", &Roll3x3Manager::factorRolls)
+        .field("labelBets", &Roll3x3Manager::labelBets)
+        .field("lblBingo", &Roll3x3Manager::lblBingo)
+        .field("moneyWin", &Roll3x3Manager::moneyWin)
+        .field("boxToast", &Roll3x3Manager::boxToast)
+        .field("boxTop3x3", &Roll3x3Manager::boxTop3x3)
+        .field("_line", &Roll3x3Manager::_line)
+        .required()
+        .field("attachmentLine", &Roll3x3Manager::attachmentLine)
+        .required()
+        .action("betIndexInt", &Roll3x3Manager::betIndexInt);
+}
+ORVEX_TYPE(Roll3x3Manager, SlotMachine);
+
+Ref<Roll3x3Manager> Roll3x3Manager::InstanceRaw() {
+    return runLocal<Registered>().machine;
+}
+
+void Roll3x3Manager::awake() {
+    runLocal<Registered>().machine = this;
+    for (const Ref<SicboBtnNumber>& chip : labelBets)
+        if (chip)
+            chipTaps.push_back(chip->chosen.connect([this](Pos record) { betIndex(record); }));
+    if (_line)
+        _line->node().setActive(false);
+    if (moneyWin)
+        moneyWin->setActive(false);
+    pollSeconds = 4.1f;
+}
+
+void Roll3x3Manager::start() {
+    if (moneyWin)
+        cachePosTextWin = moneyWin->localPosition();
+}
+
+void Roll3x3Manager::onEnable() {
+    SlotMachine::onEnable();
+    setAuto(false);
+    setFast(false);
+    messages = ConnectManager::onServerMessage(*this, &Roll3x3Manager::onMessage);
+    ConnectManager::Instance().sendMess(request(Roll3x3::MSG_JOIN_REQ));
+}
+
+void Roll3x3Manager::onDisable() {
+    SlotMachine::onDisable();
+    waitingRoll = false;
+    setCloseEnabled(true);
+    if (isAuto)
+        setAuto(false);
+    if (moneyWin) {
+        moneyWin->setActive(false);
+        moneyWin->setLocalPosition(cachePosTextWin);
+    }
+    if (isFast)
+        setFast(false);
+    messages = {};
+}
+
+std::vector<NimoParallax*> Roll3x3Manager::reels() const {
+    std::vector<NimoParallax*> all;
+    for (const auto* list : {&mainRolls, &factorRolls})
+        for (const Ref<NimoParallax>& reel : *list)
+            if (reel)
+                all.push_back(reel.get());
+    return all;
+}
+
+ItemRoll3x3* Roll3x3Manager::cellAt(std::int32_t reel, std::int32_t row) const {
+    if (reel < 0 || reel >= std::int32_t(mainRolls.size()) || row < 0 || row >= ROWS)
+        return nullptr;
+    return cellOf(mainRolls[std::size_t(reel)], firstVisible + std::size_t(row));
+}
+
+ItemRoll3x3* Roll3x3Manager::factorCell(std::int32_t reel) const {
+    if (reel < 0 || reel >= std::int32_t(factorRolls.size()))
+        return nullptr;
+    return cellOf(factorRolls[std::size_t(reel)], firstVisible);
+}
+
+std::int32_t Roll3x3Manager::stake() const {
+    if (cacheBetIndex < 0 || cacheBetIndex >= std::int32_t(cacheBets.size()))
+        return -1;
+    return cacheBets[std::size_t(cacheBetIndex)];
+}
+
+bool Roll3x3Manager::mayGoFast() const {
+    const std::int32_t bet = stake();
+    return bet >= 0 && UserInfo::Instance().Money() >= bet;
+}
+
+// --- Messages ---
+
+void Roll3x3Manager::onMessage(const KxMessagePtr& message) {
+    switch (message->msgType()) {
+    case Roll3x3::MSG_JOIN_ACK: onJoin(*message); break;
+    case Roll3x3::MSG_PLAY_ACK: onPlay(*message); break;
+    case Roll3x3::MSG_GET_INFO_ACK: onInfo(*message); break;
+    default: break;
+    }
+}
+
+void Roll3x3Manager::onJoin(const KxMessage& msg) {
+    const auto list = cells::vector(msg.getAt(Roll3x3::mJoinACK::LIST_QUICK_BET));
+    if (!list)
+        return;
+    cacheBets.clear();
+    for (const std::int64_t amount : numbers(list))
+        cacheBets.push_back(static_cast<std::int32_t>(amount));
+    for (std::size_t i = 0; i < cacheBets.size() && i < labelBets.size(); ++i)
+        if (labelBets[i])
+            labelBets[i]->setInfo(Pos(std::int32_t(i), cacheBets[i]));
+    if (cacheBetIndex >= std::int32_t(cacheBets.size()))
+        cacheBetIndex = 0;
+    showChosenChip();
+    if (boxTop3x3)
+        boxTop3x3->setBets(cacheBets);
+}
+
+void Roll3x3Manager::sendGetInfo() {
+    ConnectManager::Instance().sendMess(request(Roll3x3::MSG_GET_INFO_REQ));
+}
+
+void Roll3x3Manager::onInfo(const KxMessage& msg) {
+    const std::vector<std::int64_t> funds = numbers(msg.getAt(Roll3x3::mGetInfoACK::BINGO_FUND));
+    if (!cells::vector(msg.getAt(Roll3x3::mGetInfoACK::BINGO_FUND)))
+        return;
+    const auto fund = [&funds](std::size_t i) { return i < funds.size() ? funds[i] : 0; };
+    if (!cacheMoneySever)
+        cacheMoneySever = std::array<std::int64_t, 3>{fund(0), fund(1), fund(2)};
+    const std::size_t i = std::size_t(std::clamp(cacheBetIndex, 0, 2));
+    const std::int64_t old = (*cacheMoneySever)[i];
+    // The fund runs from the old amount to the new one over 4 s and ends on the exact new value.
+    if (lblBingo)
+        lblBingo->count(old, fund(i), 4.0f);
+    *cacheMoneySever = {fund(0), fund(1), fund(2)};
+}
+
+void Roll3x3Manager::betIndex(Pos chip) {
+    cacheBetIndex = chip.x;
+    showChosenChip();
+    if (cacheMoneySever && lblBingo && cacheBetIndex >= 0 && cacheBetIndex < 3)
+        lblBingo->count(0, (*cacheMoneySever)[std::size_t(cacheBetIndex)], 0);
+}
+
+void Roll3x3Manager::betIndexInt(std::int32_t index) {
+    if (!cacheMoneySever)
+        return;
+    betIndex(Pos(index, 0));
+}
+
+void Roll3x3Manager::showChosenChip() {
+    for (std::size_t i = 0; i < labelBets.size(); ++i)
+        if (labelBets[i])
+            if (Node* mark = labelBets[i]->node().find("on"))
+                mark->setActive(std::int32_t(i) == cacheBetIndex);
+}
+
+// --- The spin ---
+
+void Roll3x3Manager::startRoll() {
+    if (waitingRoll || idle > 0)
+        return;
+    const std::int32_t bet = stake();
+    if (bet < 0)
+        return; // the stakes have not come yet: there is nothing to spin for
+    moneyWinInt = 0;
+    hideLines();
+    if (UserInfo::Instance().Money() < bet) {
+        if (boxToast) {
+            boxToast->setActive(true);
+            after(2.5f, [this] {
+                if (boxToast)
+                    boxToast->setActive(false);
+            });
+        }
+        if (isAuto)
+            setAuto(false);
+        // An auto spin that ran out of money leaves the controls free.
+        waitingRoll = false;
+        setBlock(false);
+        return;
+    }
+    resetCells();
+    setBlock(true);
+    setCloseEnabled(false);
+    applyTimings();
+    waitingRoll = true;
+    ConnectManager::Instance().sendMess(request(Roll3x3::MSG_PLAY_REQ, {{Roll3x3::mPlayREQ::BET_IDX, cacheBetIndex}}));
+}
+
+void Roll3x3Manager::onPlay(const KxMessage& msg) {
+    if (const std::int64_t code = cells::number(msg.getAt(mACKBaseParam::ERRCODE)); code != 0) {
+        if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
+            top->showToast(cells::text(msg.getAt(mACKBaseParam::ERRDES)), 3);
+        setCloseEnabled(true);
+        waitingRoll = false;
+        hideBlockAfter(0.5f);
+        return;
+    }
+    if (!waitingRoll && resultEffect > 0)
+        return; // a reply that no request of this machine is waiting for
+    ++matchID;
+    UserInfo& user = UserInfo::Instance();
+    user.setMoney(user.Money() - std::max(stake(), 0));
+    takeHold();
+    hideLines();
+    resetCells();
+    for (const Ref<NimoParallax>& reel : mainRolls)
+        if (reel)
+            for (const Ref<NimoParallaxElement>& element : reel->elements)
+                if (ItemRoll3x3* cell = element ? element->node().get<ItemRoll3x3>() : nullptr)
+                    cell->resetToBegin();
+    std::vector<float> delays;
+    for (std::size_t i = 0; i < mainRolls.size() + factorRolls.size(); ++i)
+        delays.push_back(services().random.floatIn(0.0f, 0.5f));
+    spinReels(std::move(delays));
+
+    // A reply the machine cannot read still stops the reels; the server's balance settles the money.
+    resultLineWins = roll3x3Lines(msg.getAt(Roll3x3::mPlayACK::LIST_LINES)).value_or(std::vector<Roll3x3Line>{});
+    pendingResult = roll3x3Result(numbers(msg.getAt(Roll3x3::mPlayACK::LIST_RESULT)));
+    moneyWinInt = pendingResult ? cells::number(msg.getAt(Roll3x3::mPlayACK::MONEY_REWARD)) : 0;
+    user.setMoneyQueue(cells::number(msg.getAt(Roll3x3::mPlayACK::CURRENT_MONEY)));
+    isBigWin = cells::number(msg.getAt(Roll3x3::mPlayACK::IS_BIG_WIN)) == 1;
+    isBingo = cells::number(msg.getAt(Roll3x3::mPlayACK::IS_BIG_BINGO)) == 1;
+}
+
+void Roll3x3Manager::applyResult() {
+    if (pendingResult) {
+        for (std::int32_t reel = 0; reel < REELS; ++reel)
+            for (std::int32_t row = 0; row < ROWS; ++row)
+                if (ItemRoll3x3* cell = cellAt(reel, row))
+                    cell->fixSkin(pendingResult->grid[std::size_t(reel)][std::size_t(row)]);
+        for (std::int32_t k = 0; k < FACTORS; ++k)
+            if (ItemRoll3x3* cell = factorCell(k))
+                cell->fixSkin(pendingResult->factors[std::size_t(k)]);
+    }
+    releaseReels();
+}
+
+void Roll3x3Manager::onLastStop() {
+    setCloseEnabled(true);
+    if (!isAuto)
+        hideBlockAfter(0.5f);
+    showLineEffect();
+}
+
+void Roll3x3Manager::showLineEffect() {
+    UserInfo& user = UserInfo::Instance();
+    // A machine hidden in mid-spin gave its hold back, and the queued balance already holds the win.
+    const bool held = cacheDelayUpdate() > 0;
+    if (moneyWinInt > 0) {
+        if (held)
+            user.setMoney(user.Money() + moneyWinInt);
+        if (moneyWin) {
+            moneyWin->setLocalPosition(cachePosTextWin);
+            moneyWin->setActive(true);
+            if (Widget* widget = moneyWin->get<Widget>())
+                widget->setAlpha(1);
+            if (Label* label = moneyWin->getInChildren<Label>(true))
+                label->setText("+" + StringUtils::convertMoneyAndAddDot(moneyWinInt));
+            (void)startRoutine(hideWinAfter(2.0f));
+        }
+    }
+    releaseHold();
+
+    currentLines.clear();
+    resetCells();
+    for (const Roll3x3Line& rows : resultLineWins) {
+        LineController& line = obtainLine();
+        std::vector<Vec3> points;
+        for (std::int32_t reel = 0; reel < REELS; ++reel)
+            if (ItemRoll3x3* cell = cellAt(reel, rows[std::size_t(reel)])) {
+                points.push_back(cell->node().position());
+                cell->onHightLight(true);
+            }
+        line.setPoints(std::move(points), true);
+        line.node().setActive(true);
+        line.startDraw();
+        line.setAlpha(1);
+        currentLines.emplace_back(&line);
+    }
+    if (currentLines.size() < 2) {
+        waitingRoll = false;
+    } else if (!isAuto) {
+        (void)startRoutine(showLineQueue(0, 3.0f, 2.0f, matchID));
+        waitingRoll = false;
+    }
+
+    if (isBingo) {
+        if (isAuto)
+            setAuto(false);
+        showBanner(true, moneyWinInt);
+        waitingRoll = false;
+        setBlock(false);
+    } else if (isBigWin) {
+        holdForBigWin();
+        showBanner(false, moneyWinInt);
+    }
+    if (isAuto)
+        after(2.0f, [this] { autoContinue(); });
+}
+
+void Roll3x3Manager::autoContinue() {
+    waitingRoll = false;
+    if (isAuto)
+        startRoll();
+    else
+        setBlock(false);
+}
+
+Routine Roll3x3Manager::showLineQueue(std::size_t index, float delay, float firstDelay, std::int32_t tag) {
+    while (true) {
+        if (matchID != tag)
+            co_return;
+        if (firstDelay > 0)
+            co_await seconds(firstDelay);
+        if (matchID != tag || resultEffect > 0 || currentLines.empty())
+            co_return;
+        index %= currentLines.size();
+        for (std::size_t i = 0; i < currentLines.size(); ++i)
+            if (currentLines[i])
+                currentLines[i]->node().setActive(i == index);
+        if (index < resultLineWins.size())
+            for (std::int32_t reel = 0; reel < REELS; ++reel)
+                for (std::int32_t row = 0; row < ROWS; ++row)
+                    if (ItemRoll3x3* cell = cellAt(reel, row)) {
+                        const bool crossed = resultLineWins[index][std::size_t(reel)] == row;
+                        cell->onHightLight(crossed);
+                        if (!crossed)
+                            cell->setSkinAlpha(1);
+                    }
+        if (const Ref<LineController>& line = currentLines[index]) {
+            line->setAlpha(0);
+            RootMotionController::stopAllAction(&line->node());
+            RootMotionController::runAction(
+                &line->node(), {Sequences::create({LineFade::to(1, 0.75f, true)->from(0), DelayTime::create(1.4f),
+                                                   LineFade::to(0, 0.75f, true)->from(1)})});
+        }
+        co_await seconds(delay);
+        ++index;
+        firstDelay = 0;
+    }
+}
+
+Routine Roll3x3Manager::hideWinAfter(float delay) {
+    co_await seconds(delay);
+    if (moneyWin)
+        moneyWin->setActive(false);
+}
+
+LineController& Roll3x3Manager::obtainLine() {
+    for (const Ref<LineController>& line : cacheLine)
+        if (line && !line->node().activeSelf())
+            return *line;
+    Node& copy = _line->node().cloneUnder(attachmentLine.get());
+    copy.setActive(false);
+    LineController* made = copy.get<LineController>();
+    cacheLine.emplace_back(made);
+    return *made;
+}
+
+void Roll3x3Manager::hideLines() {
+    for (const Ref<LineController>& line : cacheLine)
+        if (line) {
+            RootMotionController::stopAllAction(&line->node());
+            line->setAlpha(1);
+            line->node().setActive(false);
+        }
+}
+
+void Roll3x3Manager::resetCells() {
+    for (std::int32_t reel = 0; reel < REELS; ++reel)
+        for (std::int32_t row = 0; row < ROWS; ++row)
+            if (ItemRoll3x3* cell = cellAt(reel, row)) {
+                cell->setSkinAlpha(1);
+                cell->onHightLight(false);
+            }
+}
+
+} // namespace orvex

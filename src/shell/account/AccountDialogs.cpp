@@ -1,0 +1,394 @@
+#include "shell/account/AccountDialogs.h"
+
+#include "engine/services/Services.h"
+#include "engine/services/WebSocket.h"
+#include "framework/util/StringUtils.h"
+#include "net/connection/ConnectManager.h"
+#include "net/ids/MainMessages.h"
+#include "net/message/ConnectSupoort.h"
+#include "net/message/Request.h"
+#include "net/session/MD5.h"
+#include "net/session/SupportScripts.h"
+#include "net/session/UserInfo.h"
+#include "shell/lobby/MainScene.h"
+#include "shell/overlay/BoxDialogScripts.h"
+#include "shell/overlay/ShellHooks.h"
+#include "shell/overlay/TopLayer.h"
+
+#include <fmt/format.h>
+
+namespace orvex {
+namespace {
+
+TopLayer& overlay() {
+    return TopLayer::Instance();
+}
+
+BoxDialogScripts& dialog() {
+    return overlay().BoxDialog();
+}
+
+void send(const KxMessagePtr& message) {
+    ConnectManager::Instance().sendMess(message, true);
+}
+
+std::int64_t code(const KxMessage& reply) {
+    return ConnectSupoort::getLong(reply.getAt(mACKBaseParam::ERRCODE));
+}
+
+std::string text(const KxMessage& reply) {
+    return ConnectSupoort::getString(reply.getAt(mACKBaseParam::ERRDES));
+}
+
+/// The account that a phone activation names: the default name when the session has one, else the account's.
+std::string activationAccount() {
+    const UserInfo& user = UserInfo::Instance();
+    return user.UsernameDefault().empty() ? user.Username() : user.UsernameDefault();
+}
+
+/// The reply's request is answered: its wait ends whatever the outcome.
+void answered(const KxMessage& reply) {
+    dialog().onHideDialog(std::uint16_t(reply.msgType() - 1));
+}
+
+} // namespace
+
+void AccountDialogs::describe(Type<AccountDialogs>& type) {
+    type.action("OnShowUpdateName", &AccountDialogs::OnShowUpdateName)
+        .action("OnCheckFullname", &AccountDialogs::OnCheckFullname)
+        .action("OnShowCreatePIN", &AccountDialogs::OnShowCreatePIN)
+        .action("OnShowBoxInsertGiftCode", &AccountDialogs::OnShowBoxInsertGiftCode)
+        .action("OnShowMoneyBack", &AccountDialogs::OnShowMoneyBack)
+        .action("OnOpenChangePass", &AccountDialogs::OnOpenChangePass)
+        .action("OnShowActivatePhone", &AccountDialogs::OnShowActivatePhone)
+        .action("ProgressReInsertPhoneNumber", &AccountDialogs::ProgressReInsertPhoneNumber);
+}
+ORVEX_TYPE(AccountDialogs, Component);
+
+void AccountDialogs::awake() {
+    // A scene that brings an overlay of its own brings one of these too; the run's first stays the one.
+    if (const Ref<AccountDialogs>& kept = _instance(); kept && kept.get() != this)
+        return;
+    _instance() = this;
+}
+
+// --- Openers ---
+
+void AccountDialogs::OnShowUpdateName() {
+    overlay().ShowDialogFromClient(ERR_LOCAL_USERNAMENULL, [this] { ProgressChangeInfo(); });
+}
+
+void AccountDialogs::OnCheckFullname() {
+    dialog().OnHideBoxDialog();
+    if (UserInfo::Instance().Fullname().empty())
+        OnShowUpdateName();
+}
+
+void AccountDialogs::OnShowCreatePIN() {
+    overlay().ShowDialogFromClient(ERR_LOCAL_SHOW_CREATE_PIN, [this] { ProgressChangePIN(); });
+}
+
+void AccountDialogs::OnShowBoxInsertGiftCode() {
+    overlay().ShowDialogFromClient(ERR_LOCAL_INSERT_GIFTCODE);
+}
+
+void AccountDialogs::OnShowMoneyBack() {
+    overlay().ShowDialogFromClient(ERR_LOCAL_INSERT_777);
+}
+
+void AccountDialogs::OnOpenChangePass() {
+    overlay().ShowDialogFromClient(ERR_LOCAL_OPEN_CHANGEPASS, [this] { ProgressChangePass(); });
+}
+
+void AccountDialogs::OnShowActivatePhone() {
+    overlay().ShowDialogFromClient(ERR_LOCAL_VERIFY_PHONE, [this] { OnPushPhoneNumber(); });
+}
+
+void AccountDialogs::forgotPass(bool isPass) {
+    overlay().ShowDialogFromClient(isPass ? ERR_LOCAL_FORGET_PASS : ERR_LOCAL_FORGET_PIN,
+                                   [this, isPass] { ProgressgetPass(isPass); });
+}
+
+// --- Submits ---
+
+void AccountDialogs::ProgressChangeInfo() {
+    const std::string name = dialog().OnGetText1(false);
+    if (!SupportScripts::OnCheckFullName(name)) {
+        dialog().OnSetMessage("Tên nhân vật có độ dài từ 6 tới 20 ký tự, bao gôm chữ cái, chữ số, không chứa các ký "
+                              "tự đặc biệt và không được có khoảng trống.");
+        return;
+    }
+    send(request(MSG_CHANGE_INFO_REQ, {{mChangeInfoREQ::FULLNAME, name}}));
+}
+
+void AccountDialogs::ProgressUpdateMail() {
+    BoxDialogScripts& box = dialog();
+    const std::string email = box.OnGetText1(false);
+    const std::string password = box.OnGetText2();
+    const std::string pin = box.OnGetText3();
+    if (!SupportScripts::IsValidEmail(email)) {
+        box.OnSetMessage("Email không hợp lệ. Mời bạn nhập lại");
+        return;
+    }
+    if (password.empty()) {
+        box.OnSetMessage("Mời bạn nhập mật khẩu");
+        return;
+    }
+    if (pin.empty()) {
+        box.OnSetMessage("Mời bạn nhập mã pin");
+        return;
+    }
+    send(request(MSG_CHANGE_INFO_REQ, {{mChangeInfoREQ::TAG_EMAIL, email},
+                                       {mChangeInfoREQ::TAG_VERIFY_PASSWORD, MD5::ComputeHash(password)},
+                                       {mChangeInfoREQ::TAG_VERIFY_PIN, MD5::ComputeHash(pin)}}));
+}
+
+void AccountDialogs::ProgressInsertInfo(std::string content, std::int32_t nType) {
+    if (nType == 0)
+        send(request(MSG_CHANGE_INFO_REQ, {{mChangeInfoREQ::TAG_PHONENUMBER, content}}));
+    else
+        send(request(MSG_CHANGE_INFO_REQ, {{mChangeInfoREQ::TAG_EMAIL, content}}));
+}
+
+void AccountDialogs::OnPushPhoneNumber() {
+    const std::string phone = dialog().OnGetText1(false);
+    if (phone.empty()) {
+        dialog().OnSetMessage("Số điện thoại không hợp lệ. Mời bạn nhập lại");
+        return;
+    }
+    pendingPhone = phone;
+    // The activation names the account and carries no session id.
+    auto message = std::make_shared<KxMessage>(MSG_ACTIVE_ACCOUNT_REQ);
+    message->setAt(mActiveAccountREQ::USERNAME, KxObject::fromString(activationAccount()));
+    message->setAt(mActiveAccountREQ::PHONE_NUMBER, KxObject::fromString(phone));
+    send(message);
+}
+
+void AccountDialogs::ProgressReInsertPhoneNumber() {
+    const std::string phone = pendingPhone.empty() ? UserInfo::Instance().PhoneNumber() : pendingPhone;
+    auto message = std::make_shared<KxMessage>(MSG_ACTIVE_ACCOUNT_REQ);
+    message->setAt(mActiveAccountREQ::USERNAME, KxObject::fromString(activationAccount()));
+    message->setAt(mActiveAccountREQ::PHONE_NUMBER, KxObject::fromString(phone));
+    send(message);
+}
+
+void AccountDialogs::ProgressChangePIN() {
+    BoxDialogScripts& box = dialog();
+    const std::string pin = box.OnGetText1(false);
+    switch (SupportScripts::OnCheckAllPass("", pin, box.OnGetText2())) {
+    case ERR_LOCAL_SUCCESS:
+        send(request(MSG_CHANGE_PIN_REQ,
+                     {{mChangePinREQ::TAG_OLDPIN, ""}, {mChangePinREQ::TAG_NEWPIN, MD5::ComputeHash(pin)}}));
+        break;
+    case ERR_LOCAL_PASS_NEW_WRONG:
+        box.OnSetMessage("Mã PIN không hợp lệ. Mã PIN có độ dài 6 tới 25 ký tự bao gồm chữ cái và chữ số.");
+        break;
+    case ERR_LOCAL_NOTSAME_PASSNEW:
+        box.OnSetMessage("Xác nhận lại mã PIN không chính xác. Vui lòng kiểm tra lại");
+        break;
+    default: break; // an empty PIN equals the empty old one: nothing to send
+    }
+}
+
+void AccountDialogs::ProgressSendRequestGetBack() {
+    BoxDialogScripts& box = dialog();
+    const std::string account = box.OnGetText1(false);
+    const std::string password = box.OnGetText2();
+    const std::string pin = box.OnGetText3();
+    if (account.empty()) {
+        overlay().showToast("Bạn chưa nhập tên hiển thị", 4);
+        return;
+    }
+    if (password.empty()) {
+        overlay().showToast("Bạn chưa nhập mật khẩu", 4);
+        return;
+    }
+    if (pin.empty()) {
+        overlay().showToast("Bạn chưa nhập mã PIN", 4);
+        return;
+    }
+    send(request(MSG_GET_MONEY_BACK_REQ, {{mGetMoneyBackREQ::USERNAME, account},
+                                          {mGetMoneyBackREQ::PASSWORD, MD5::ComputeHash(password)},
+                                          {mGetMoneyBackREQ::PIN, MD5::ComputeHash(pin)}}));
+}
+
+void AccountDialogs::ProgressgetPass(bool isPass) {
+    isPassing = isPass;
+    const KxWebSocket::Pointer& socket = ConnectManager::Instance().Connect();
+    if (socket && socket->readyState() == WebSocketState::Open)
+        sendGetPass();
+    else
+        ConnectManager::Instance().initConnect([this] { sendGetPass(); });
+}
+
+void AccountDialogs::sendGetPass() {
+    const std::string account = dialog().OnGetText1(false);
+    if (isPassing && account.empty()) {
+        dialog().OnSetMessage("Mời bạn nhập tên tài khoản hoặc email");
+        return;
+    }
+    using T = mGetAuthorInfoByEmailREQ;
+    auto message = std::make_shared<KxMessage>(MSG_GET_AUTHOR_INFO_BY_EMAIL_REQ);
+    // The PIN is asked for an account that is signed in; the password for one that may not be.
+    if (!isPassing)
+        message->setAt(mREQBaseParam::TOKENID, KxObject::fromString(UserInfo::Instance().SessionID()));
+    message->setAt(T::TAG_GET_BACK_PASSWORD, KxObject::fromNumber(isPassing ? 1 : 0));
+    message->setAt(T::TAG_GET_BACK_PIN, KxObject::fromNumber(isPassing ? 0 : 1));
+    message->setAt(T::TAG_USERNAME_OR_EMAIL, KxObject::fromString(account));
+    send(message);
+}
+
+void AccountDialogs::ProgressInsertGiftCode() {
+    send(request(MSG_SEND_GIFTCODE_REQ, {{mSendGiftCodeREQ::CODE, dialog().OnGetText1(true)}}));
+}
+
+void AccountDialogs::ProgressChangePass() {
+    BoxDialogScripts& box = dialog();
+    const std::string old = box.OnGetText1(false);
+    const std::string next = box.OnGetText2();
+    if (const ErrorCodeClient fault = SupportScripts::OnCheckAllPass(old, next, box.OnGetText3());
+        fault != ERR_LOCAL_SUCCESS) {
+        box.OnSetMessage(services()
+                             .texts.find("tovark/txt_errclient_" + std::to_string(std::int32_t(fault)))
+                             .value_or(std::string()));
+        return;
+    }
+    send(request(MSG_CHANGE_PASSWORD_REQ, {{mChangePasswordREQ::OLDPASS, MD5::ComputeHash(old)},
+                                           {mChangePasswordREQ::NEWPASS, MD5::ComputeHash(next)}}));
+}
+
+// --- Replies ---
+
+void AccountDialogs::onReply(const KxMessage& reply) {
+    switch (reply.msgType()) {
+    case MSG_CHANGE_INFO_ACK: OnExecuteChangeInfo(reply); break;
+    case MSG_CHANGE_PASSWORD_ACK: OnExecuteChangePass(reply); break;
+    case MSG_SEND_GIFTCODE_ACK: OnExecuteGiftCode(reply); break;
+    case MSG_CHANGE_PIN_ACK: OnExecuteChangePIN(reply); break;
+    case MSG_GET_MONEY_BACK_ACK: OnExecuteMoneyBack(reply); break;
+    case MSG_GET_AUTHOR_INFO_BY_EMAIL_ACK: OnExecuteGetPass(reply); break;
+    case MSG_ACTIVE_ACCOUNT_ACK: OnExecuteActivePhone(reply); break;
+    default: break;
+    }
+}
+
+void AccountDialogs::OnExecuteChangeInfo(const KxMessage& reply) {
+    answered(reply);
+    if (const std::int64_t fault = code(reply); fault != 0) {
+        // The nickname dialog comes back when it was the one that asked.
+        TopLayer::Action retry;
+        if (overlay().errorCode() == ERR_LOCAL_USERNAMENULL)
+            retry = [this] { OnShowUpdateName(); };
+        overlay().ShowDialogFromSever(fault, text(reply), retry);
+        return;
+    }
+    UserInfo& user = UserInfo::Instance();
+    user.setFullname(ConnectSupoort::getString(reply.getAt(mChangeInfoACK::FULLNAME)));
+    user.setEmail(ConnectSupoort::getString(reply.getAt(mChangeInfoACK::EMAIL)));
+    user.setPhoneNumber(ConnectSupoort::getString(reply.getAt(mChangeInfoACK::PHONE_NUMBER)));
+    if (user.afterLogin) {
+        user.afterLogin = false;
+        if (const Ref<MainScene> lobby = MainScene::InstanceRaw())
+            lobby->nicknameSet();
+    }
+}
+
+void AccountDialogs::OnExecuteChangePass(const KxMessage& reply) {
+    answered(reply);
+    if (const std::int64_t fault = code(reply); fault != 0) {
+        overlay().ShowDialogFromSever(fault, text(reply), [this] { OnOpenChangePass(); });
+        return;
+    }
+    overlay().ShowDialogFromClient(ERR_LOCAL_CHANGEPASS_SUCCESS, "Đổi mật khẩu thành công.");
+}
+
+void AccountDialogs::OnExecuteGiftCode(const KxMessage& reply) {
+    answered(reply);
+    if (const std::int64_t fault = code(reply); fault != 0) {
+        overlay().ShowDialogFromSever(fault, text(reply), [this] { OnShowBoxInsertGiftCode(); });
+        return;
+    }
+    const std::int64_t change = ConnectSupoort::getLong(reply.getAt(mSendGiftCodeACK::CHANGE));
+    const std::int64_t balance = ConnectSupoort::getLong(reply.getAt(mSendGiftCodeACK::CURRENT_BALANCE));
+    overlay().ShowDialogFromClient(ERR_LOCAL_INSERT_GIFTCODE_SUCCESS,
+                                   fmt::format("Bạn đã nhận được {} {}. \nChúc bạn có những giây phút vui vẻ với {}",
+                                               StringUtils::convertMoneyAndAddDot(change), SupportScripts::MoneyName,
+                                               SupportScripts::GameName));
+    UserInfo& user = UserInfo::Instance();
+    user.setMoneyQueue(balance);
+    user.setMoney(balance);
+}
+
+void AccountDialogs::OnExecuteChangePIN(const KxMessage& reply) {
+    answered(reply);
+    if (code(reply) != 0) {
+        overlay().ShowDialogFromClient(ERR_LOCAL_SHOW_CREATE_PIN, text(reply), [this] { ProgressChangePIN(); });
+        return;
+    }
+    overlay().ShowDialogFromClient(ERR_LOCAL_SUCCESS, "Bạn đã cập nhật mã PIN thành công");
+    UserInfo::Instance().setIsPINCreated(1);
+}
+
+void AccountDialogs::OnExecuteMoneyBack(const KxMessage& reply) {
+    answered(reply);
+    if (const std::int64_t fault = code(reply); fault != 0) {
+        overlay().ShowDialogFromSever(fault, text(reply));
+        return;
+    }
+    UserInfo::Instance().setMoneyQueue(ConnectSupoort::getLong(reply.getAt(mGetMoneyBackACK::TAG_CURRENT_MONEY)));
+    overlay().ShowDialogFromClient(
+        ERR_LOCAL_SUCCESS,
+        fmt::format("Bạn đã thu hồi thành công {} {}!",
+                    StringUtils::addDotMoney(ConnectSupoort::getLong(reply.getAt(mGetMoneyBackACK::MONEY_BACK))),
+                    SupportScripts::MoneyName));
+}
+
+void AccountDialogs::OnExecuteGetPass(const KxMessage& reply) {
+    answered(reply);
+    if (code(reply) != 0) {
+        const bool kind = isPassing;
+        overlay().ShowDialogFromClient(ERR_LOCAL_SUCCESS, text(reply), [this, kind] { forgotPass(kind); });
+        return;
+    }
+    overlay().ShowDialogFromClient(
+        ERR_LOCAL_SUCCESS,
+        fmt::format("Yêu cầu cấp lại {} thành công, mời bạn kiểm tra lại email.", isPassing ? "mật khẩu" : "mã pin"));
+}
+
+void AccountDialogs::OnExecuteActivePhone(const KxMessage& reply) {
+    answered(reply);
+    if (const std::int64_t fault = code(reply); fault != 0) {
+        pendingPhone.clear();
+        overlay().ShowDialogFromSever(fault, text(reply), [this] { OnShowActivatePhone(); });
+        return;
+    }
+    UserInfo::Instance().setPhoneNumber(pendingPhone);
+    overlay().ShowDialogFromClient(ERR_LOCAL_SUCCESS, "Kích hoạt tài khoản thành công.");
+}
+
+} // namespace orvex
+
+namespace orvex {
+
+void installAccountHooks() {
+    ShellHooks& hooks = shellHooks();
+    const auto dialogs = [] { return AccountDialogs::InstanceRaw(); };
+    hooks.accountReply = [dialogs](const KxMessagePtr& reply) {
+        if (const Ref<AccountDialogs> flows = dialogs(); flows && reply)
+            flows->onReply(*reply);
+    };
+    hooks.showUpdateName = [dialogs] {
+        if (const Ref<AccountDialogs> flows = dialogs())
+            flows->OnShowUpdateName();
+    };
+    hooks.giftCodeSubmit = [dialogs] {
+        if (const Ref<AccountDialogs> flows = dialogs())
+            flows->ProgressInsertGiftCode();
+    };
+    hooks.moneyBackSubmit = [dialogs] {
+        if (const Ref<AccountDialogs> flows = dialogs())
+            flows->ProgressSendRequestGetBack();
+    };
+}
+
+} // namespace orvex

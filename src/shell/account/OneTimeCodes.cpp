@@ -1,0 +1,110 @@
+#include "shell/account/OneTimeCodes.h"
+
+#include "engine/core/Time.h"
+#include "net/connection/ConnectManager.h"
+#include "net/session/SupportScripts.h"
+#include "net/session/UserInfo.h"
+#include "shell/overlay/BoxDialogScripts.h"
+#include "shell/overlay/TopLayer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+namespace orvex {
+namespace {
+
+constexpr std::int32_t byMail = 0, byPhone = 1;
+
+} // namespace
+
+void OneTimeCodes::describe(Type<OneTimeCodes>& type) {
+    type.action("OnRequestOTP", &OneTimeCodes::OnRequestOTP);
+}
+ORVEX_TYPE(OneTimeCodes, Component);
+
+void OneTimeCodes::awake() {
+    // A scene that brings an overlay of its own brings one of these too; the run's first stays the one.
+    if (const Ref<OneTimeCodes>& kept = _instance(); kept && kept.get() != this)
+        return;
+    _instance() = this;
+}
+
+void OneTimeCodes::update() {
+    if (timeDelayOTP <= 0)
+        return;
+    timeDelayOTP -= frameClock().deltaTime;
+    oldDelayOTP = std::int32_t(timeDelayOTP);
+}
+
+bool OneTimeCodes::OnCheckDelayTime() {
+    if (timeDelayOTP <= 0)
+        return true;
+    TopLayer::Instance().showToast(fmt::format("Vui lòng thử lại sau {}s", oldDelayOTP), 5);
+    return false;
+}
+
+void OneTimeCodes::OnRequestOTP(std::string purpose) {
+    if (!OnCheckDelayTime())
+        return;
+    const UserInfo& user = UserInfo::Instance();
+    const bool phone = !user.PhoneNumber().empty(), mail = !user.Email().empty();
+    if (!phone && !mail) {
+        TopLayer::Instance().showToast("Tài khoản của bạn chưa được kích hoạt. Vui lòng bấm vào avatar để kích hoạt "
+                                       "tài khoản trước khi sử dụng chức năng này",
+                                       5);
+        return;
+    }
+    if (phone && mail) {
+        TopLayer::Instance().ShowDialogFromClient(
+            ERR_LOCAL_REQUEST_OTP, "Vui lòng chọn phương thức nhận mã OTP", [this, purpose] { OnChoosePhone(purpose); },
+            [this, purpose] { OnChooseMail(purpose); });
+        return;
+    }
+    requestCode(purpose, phone ? byPhone : byMail);
+}
+
+void OneTimeCodes::OnChoosePhone(std::string purpose) {
+    requestCode(purpose, byPhone);
+}
+
+void OneTimeCodes::OnChooseMail(std::string purpose) {
+    requestCode(purpose, byMail);
+}
+
+void OneTimeCodes::requestCode(const std::string& purpose, std::int32_t service) {
+    BoxDialogScripts& dialog = TopLayer::Instance().BoxDialog();
+    dialog.OnHideBoxDialog();
+    dialog.OnShowProcess(waitId);
+    const nlohmann::ordered_json body = {
+        {"language", "vi"}, {"token", UserInfo::Instance().Token3rd()}, {"otpService", service}, {"purpose", purpose}};
+    SupportScripts::callApi(
+        *this,
+        SupportScripts::baseSendApi(ConnectManager::Instance().url_live_casino + "/api/v1/AccountSecurity/RequestOTP",
+                                    body.dump()),
+        [this, service](const HttpCall& call) {
+            TopLayer& top = TopLayer::Instance();
+            top.BoxDialog().onHideDialog(waitId);
+            if (!call.error().empty())
+                return; // logged; the player may ask again, since no cooldown started
+            const auto answer = nlohmann::json::parse(call.body(), nullptr, false);
+            if (!answer.is_object())
+                return;
+            const auto code = answer.find("errorCode");
+            if (code != answer.end() && code->is_number_integer() && code->get<std::int64_t>() == 0) {
+                SetTimeDelay();
+                top.showToast(service == byPhone ? "Đã gửi mã OTP tới SDT của bạn. Vui lòng nhập mã OTP vừa nhận để "
+                                                   "tiếp tục."
+                                                 : "Đã gửi mã OTP tới email của bạn. Vui lòng nhập mã OTP vừa nhận để "
+                                                   "tiếp tục.",
+                              5);
+            } else {
+                const auto message = answer.find("errorMessage");
+                top.ShowDialogFromClient(ERR_LOCAL_DEFAULT, message != answer.end() && message->is_string()
+                                                                ? message->get<std::string>()
+                                                                : std::string());
+            }
+        });
+}
+
+} // namespace orvex

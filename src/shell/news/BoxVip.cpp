@@ -1,0 +1,168 @@
+#include "shell/news/BoxVip.h"
+
+#include "engine/core/Node.h"
+#include "engine/services/Services.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "framework/settings/ClientSettings.h"
+#include "framework/util/StringUtils.h"
+#include "net/connection/ConnectManager.h"
+#include "net/session/MD5.h"
+#include "net/session/SupportScripts.h"
+#include "shell/overlay/TopLayer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <chrono>
+
+namespace orvex {
+namespace {
+
+constexpr std::string_view maintenance = " Hệ thống VIP đang bảo trì. Vui lòng thử lại sau.";
+/// Ticks from 1 January of year 1 to 1970.
+constexpr std::int64_t ticksAt1970 = 621'355'968'000'000'000;
+
+/// A member as text: a text as it is, a number as its decimal text, anything else "".
+std::string asText(const nlohmann::json& item, const char* key) {
+    const auto found = item.find(key);
+    if (found == item.end())
+        return {};
+    if (found->is_string())
+        return found->get<std::string>();
+    if (found->is_number_integer())
+        return std::to_string(found->get<std::int64_t>());
+    if (found->is_number())
+        return found->dump();
+    return {};
+}
+
+std::int64_t asAmount(const nlohmann::json& item, const char* key) {
+    const std::string text = asText(item, key);
+    std::int64_t value = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return fault == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+/// Posts `body` to `url` for `owner`; a failure shows the maintenance dialog, an answer goes to `read`.
+void post(BoxVip& owner, const std::string& url, const nlohmann::ordered_json& body,
+          void (BoxVip::*read)(std::string_view)) {
+    HttpRequest request;
+    try {
+        request = SupportScripts::baseSendApi(url, body.dump());
+    } catch (const std::invalid_argument&) {
+        TopLayer::Instance().ShowDialogFromClient(ERR_LOCAL_SUCCESS, maintenance);
+        return;
+    }
+    SupportScripts::callApi(owner, std::move(request), [&owner, read](const HttpCall& call) {
+        if (!call.ok()) {
+            TopLayer::Instance().ShowDialogFromClient(ERR_LOCAL_SUCCESS, maintenance);
+            return;
+        }
+        (owner.*read)(call.body());
+    });
+}
+
+} // namespace
+
+void ItemVip::describe(Type<ItemVip>& type) {
+    type.field("lbLevel", &ItemVip::lbLevel)
+        .required()
+        .field("totalDeposit", &ItemVip::totalDeposit)
+        .required()
+        .field("tradeVolume", &ItemVip::tradeVolume)
+        .required()
+        .field("firstTime", &ItemVip::firstTime)
+        .required()
+        .field("rewardMonthly", &ItemVip::rewardMonthly)
+        .required()
+        .field("liveLoseRefund", &ItemVip::liveLoseRefund)
+        .required()
+        .field("turretConditions", &ItemVip::turretConditions);
+}
+ORVEX_TYPE(ItemVip, RowItem);
+
+void ItemVip::setInfo(VipInfo info) {
+    BaseItem::setInfo(std::move(info));
+    lbLevel->setText(_info._level);
+    totalDeposit->setText(_info._totalDepositRequired);
+    tradeVolume->setText(_info._tradeVolumeRequired);
+    firstTime->setText(_info._firstTimeLevelUp);
+    rewardMonthly->setText(_info._rewardMonthly);
+    liveLoseRefund->setText(_info._liveLoseRefund);
+    if (turretConditions)
+        turretConditions->setText(_info._turretConditions);
+}
+
+void BoxVip::describe(Type<BoxVip>& type) {
+    type.field("tradeVolum", &BoxVip::tradeVolum)
+        .field("nextTradeVolume", &BoxVip::nextTradeVolume)
+        .field("totalDep", &BoxVip::totalDep)
+        .field("nextDep", &BoxVip::nextDep)
+        .action("progressLoadVip", &BoxVip::progressLoadVip)
+        .action("ProgressGetProfile", &BoxVip::ProgressGetProfile);
+}
+ORVEX_TYPE(BoxVip, ListBox);
+
+std::string BoxVip::authTimestamp() {
+    const auto since = services().clock->now().time_since_epoch();
+    const std::int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
+    return std::to_string(ticks + ticksAt1970 + std::int64_t(localNow().offsetSeconds) * 10'000'000);
+}
+
+void BoxVip::onEnable() {
+    BaseBox::onEnable();
+    progressLoadVip();
+    // The box shows the player's own standing beside the levels.
+    ProgressGetProfile();
+}
+
+void BoxVip::progressLoadVip() {
+    const nlohmann::ordered_json body = {{"signature", clientSettings().vipLevelSignature},
+                                         {"authTimestamp", authTimestamp()}};
+    post(*this, clientSettings().vipServiceUrl + "/api/v1/Main/GetLevelRules", body, &BoxVip::executeListVip);
+}
+
+void BoxVip::ProgressGetProfile() {
+    const std::string stamp = authTimestamp();
+    const nlohmann::ordered_json body = {{"signature", MD5::ComputeHash(clientSettings().profileSigningKey + stamp)},
+                                         {"authTimestamp", stamp}};
+    post(*this, ConnectManager::Instance().url_promotion + "/Main/GetProfile", body, &BoxVip::executeProfile);
+}
+
+void BoxVip::executeListVip(std::string_view content) {
+    const auto answer = nlohmann::json::parse(content, nullptr, false);
+    if (!answer.is_object() || !answer.contains("data") || !answer["data"].is_array())
+        return;
+    std::vector<VipInfo> levels;
+    for (const nlohmann::json& level : answer["data"]) {
+        if (!level.is_object())
+            continue;
+        const std::string refund = asText(level, "liveLoseRefund");
+        levels.push_back({asText(level, "level"), asText(level, "totalDepositRequired"),
+                          asText(level, "tradeVolumeRequired"), asText(level, "firstTimeLevelUp"),
+                          asText(level, "rewardMonthly"), refund, refund});
+    }
+    executeInfos(std::move(levels));
+    if (ScrollView* view = _scrollView.get())
+        view->resetPosition();
+}
+
+void BoxVip::executeProfile(std::string_view content) {
+    const auto answer = nlohmann::json::parse(content, nullptr, false);
+    if (!answer.is_object() || !answer.contains("data") || !answer["data"].is_object())
+        return;
+    const auto current = answer["data"].find("current");
+    if (current == answer["data"].end() || !current->is_object())
+        return;
+    const auto show = [&](const Ref<Label>& label, const char* key) {
+        if (label)
+            label->setText(StringUtils::addDotMoney(asAmount(*current, key)));
+    };
+    show(tradeVolum, "curTradeVolume");
+    show(nextTradeVolume, "nextTradeVolumeRequired");
+    show(totalDep, "totalDeposit");
+    show(nextDep, "nextTotalDepositRequired");
+}
+
+} // namespace orvex

@@ -1,0 +1,99 @@
+#include "wallet/CashForm.h"
+
+#include "engine/core/Node.h"
+#include "engine/types/Type.h"
+#include "engine/widgets/Label.h"
+#include "framework/util/StringUtils.h"
+#include "lists/money/SicboBtnNumber.h"
+#include "net/connection/ConnectManager.h"
+#include "net/ids/MainMessages.h"
+#include "net/message/Request.h"
+#include "ui/money/AmountInput.h"
+
+namespace orvex {
+
+void CashForm::describe(Type<CashForm>& type) {
+    type.field("InputMoney", &CashForm::InputMoney)
+        .required()
+        .field("LbTotal", &CashForm::LbTotal)
+        .required()
+        .field("_lstBtnBankMoney", &CashForm::_lstBtnBankMoney)
+        .field("bets", &CashForm::bets)
+        .field("cashIn", &CashForm::cashIn)
+        .action("OnReset", &CashForm::OnReset);
+}
+ORVEX_TYPE(CashForm, Component);
+
+void CashForm::awake() {
+    typing = InputMoney->amountChanged.connect([this](std::int64_t) { showTotal(); });
+    for (const Ref<SicboBtnNumber>& chip : _lstBtnBankMoney)
+        if (chip)
+            chips.push_back(chip->chosen.connect([this](Pos pos) { OnAddMoney(pos); }));
+}
+
+void CashForm::onEnable() {
+    for (std::size_t i = 0; i < _lstBtnBankMoney.size() && i < bets.size(); ++i)
+        if (_lstBtnBankMoney[i])
+            _lstBtnBankMoney[i]->setInfo(bets[i]);
+    listening = ConnectManager::onServerMessage(*this, &CashForm::ExecutePercent);
+    ProgressGetPercent();
+    showTotal();
+}
+
+void CashForm::onDisable() {
+    listening.reset();
+}
+
+void CashForm::ProgressGetPercent() {
+    ConnectManager::Instance().sendMess(request(cashIn ? MSG_LOAD_CASH_IN_RATING_REQ : MSG_LOAD_CASH_OUT_RATING_REQ));
+}
+
+void CashForm::ExecutePercent(const KxMessagePtr& message) {
+    if (message->msgType() != (cashIn ? MSG_LOAD_CASH_IN_RATING_ACK : MSG_LOAD_CASH_OUT_RATING_ACK))
+        return;
+    _rates.apply(readRating(*message, cashIn));
+    showTotal();
+    stopRoutine(repoll);
+    repoll = startRoutine(OnGetPercent());
+}
+
+Routine CashForm::OnGetPercent() {
+    co_await seconds(repollSeconds);
+    ProgressGetPercent();
+}
+
+void CashForm::setKind(std::string kind) {
+    _typeCharge = std::move(kind);
+    showTotal();
+}
+
+std::int64_t CashForm::amount() const {
+    return InputMoney->amount();
+}
+
+std::optional<std::int64_t> CashForm::total() const {
+    if (_typeCharge.empty())
+        return std::nullopt;
+    const std::optional<Decimal> converted = _rates.convert(amount(), _typeCharge);
+    if (!converted)
+        return std::nullopt;
+    return wholeXu(*converted);
+}
+
+void CashForm::OnAddMoney(Pos pos) {
+    if (pos.y > 0)
+        InputMoney->setAmount(amount() + pos.y);
+}
+
+void CashForm::OnReset() {
+    InputMoney->clear();
+}
+
+void CashForm::showTotal() {
+    const std::optional<std::int64_t> xu = total();
+    LbTotal->setText(xu ? StringUtils::convertMoneyAndAddDot(*xu) + " " + std::string(moneyName)
+                        : std::string("Đang cập nhật tỷ giá…"));
+    changed();
+}
+
+} // namespace orvex

@@ -1,0 +1,377 @@
+#include "wallet/LayerWithdraw.h"
+
+#include "engine/core/Node.h"
+#include "engine/types/Type.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "framework/util/StringUtils.h"
+#include "net/connection/ConnectManager.h"
+#include "net/ids/MainMessages.h"
+#include "net/message/ConnectSupoort.h"
+#include "net/message/Request.h"
+#include "net/session/SupportScripts.h"
+#include "net/session/UserInfo.h"
+#include "shell/account/OneTimeCodes.h"
+#include "shell/overlay/BoxDialogScripts.h"
+#include "shell/overlay/TopLayer.h"
+#include "ui/money/AmountInput.h"
+#include "ui/widgets/NimoGroupTabWidget.h"
+#include "ui/widgets/NimoTabWidget.h"
+#include "wallet/CashForm.h"
+#include "wallet/CodeKindSwitch.h"
+#include "wallet/PaymentService.h"
+#include "wallet/WithdrawRules.h"
+
+namespace orvex {
+namespace {
+
+void toast(std::string_view text, float seconds = 5) {
+    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
+        top->showToast(text, seconds);
+}
+
+void dialog(std::string_view text) {
+    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
+        top->ShowDialogFromClient(ERR_LOCAL_DEFAULT, text);
+}
+
+/// The dialog of a refused or failed payment-service reply; true when the reply carries a payload to read.
+bool usable(const payment::Reply& reply) {
+    if (!reply.readable)
+        dialog(payment::textTryLater);
+    else if (reply.errorCode != 0)
+        dialog(reply.errorMessage.empty() ? payment::textTryLater : reply.errorMessage);
+    else if (!reply.hasData)
+        dialog(payment::textCallSupport);
+    else
+        return true;
+    return false;
+}
+
+} // namespace
+
+void LayerWithdraw::describe(Type<LayerWithdraw>& type) {
+    type.field("form", &LayerWithdraw::form)
+        .required()
+        .field("codes", &LayerWithdraw::codes)
+        .required()
+        .field("LbBankName", &LayerWithdraw::LbBankName)
+        .required()
+        .field("LbBankCode", &LayerWithdraw::LbBankCode)
+        .required()
+        .field("itemBankShow", &LayerWithdraw::itemBankShow)
+        .field("LbRule0", &LayerWithdraw::LbRule0)
+        .required()
+        .field("LbRule1", &LayerWithdraw::LbRule1)
+        .required()
+        .field("tabListBank", &LayerWithdraw::tabListBank)
+        .required()
+        .field("InputAddress", &LayerWithdraw::InputAddress)
+        .required()
+        .field("InputName", &LayerWithdraw::InputName)
+        .required()
+        .field("InputPIN", &LayerWithdraw::InputPIN)
+        .required()
+        .field("boxNet", &LayerWithdraw::boxNet)
+        .field("_nList", &LayerWithdraw::_nList)
+        .action("OnChangeList", &LayerWithdraw::OnChangeList)
+        .action("chooseIndex", &LayerWithdraw::chooseIndex)
+        .action("OnRequestOTP", &LayerWithdraw::OnRequestOTP)
+        .action("OnWithdraw", &LayerWithdraw::OnWithdraw)
+        .action("OnReset", &LayerWithdraw::OnReset);
+}
+ORVEX_TYPE(LayerWithdraw, ListBox);
+
+void LayerWithdraw::onEnable() {
+    BaseBox::onEnable();
+    confirming.reset();
+    LoadInfoWithdraw();
+    LoadUserBankAcc();
+    OnChangeList(_nList);
+}
+
+void LayerWithdraw::onExecuteMessage(const KxMessage& msg) {
+    if (msg.msgType() == MSG_REQUEST_WITHDRAW_WITH_KALDE_ACK || msg.msgType() == MSG_REQUEST_WITHDRAW_WITH_USDT_ACK)
+        ExcuteWithdraw(msg);
+}
+
+// --- Channels ---
+
+void LayerWithdraw::OnChangeList(std::int32_t index) {
+    if (index != 0 && index != 1)
+        return;
+    OnReset();
+    _nList = index;
+    pInfoBank.clear();
+    // A bank list still on its way is dropped when it comes: the crypto group does not wait for it.
+    if (loading)
+        loading->setActive(false);
+    if (index == 0) {
+        pInfoBank = {{"crypto", "USDT (TRC20)", ""}};
+        infoChoosed = 0;
+        showChannels();
+    } else {
+        showChannels();
+        LoadListBank();
+    }
+}
+
+void LayerWithdraw::showChannels() {
+    executeInfos(pInfoBank);
+    tabListBank->groupTab.clear();
+    for (std::size_t i = 0; i < pInfoBank.size() && i < items.size(); ++i)
+        if (auto* row = dynamic_cast<ItemBank*>(items[i].get()); row && row->tab())
+            tabListBank->groupTab.emplace_back(row->tab());
+    tabListBank->reloadTabs();
+    if (!pInfoBank.empty()) {
+        if (infoChoosed < 0 || std::size_t(infoChoosed) >= pInfoBank.size())
+            infoChoosed = 0;
+        tabListBank->changeTab(infoChoosed);
+    } else {
+        form->setKind({});
+    }
+    if (_scrollView)
+        _scrollView->resetPosition();
+}
+
+void LayerWithdraw::LoadListBank() {
+    HttpRequest banks;
+    try {
+        banks = payment::bankList();
+    } catch (const std::invalid_argument&) {
+        if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
+            top->ShowDialogFromClient(ERR_LOCAL_SUCCESS, payment::textBankDown);
+        return;
+    }
+    if (loading)
+        loading->setActive(true);
+    SupportScripts::callApi(*this, std::move(banks), [this](const HttpCall& call) { executeListBank(call); });
+}
+
+void LayerWithdraw::executeListBank(const HttpCall& call) {
+    if (loading)
+        loading->setActive(false);
+    if (_nList != 1)
+        return;
+    const payment::Reply reply = payment::readReply(call);
+    if (!reply.readable) {
+        if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
+            top->ShowDialogFromClient(ERR_LOCAL_SUCCESS, payment::textBankDown);
+        return;
+    }
+    if (reply.errorCode != 0) {
+        dialog(reply.errorMessage);
+        return;
+    }
+    if (!reply.hasPayload() || !reply.data.contains("result") || !reply.data["result"].is_array())
+        return;
+    pInfoBank.clear();
+    for (const Json& bank : reply.data["result"]) {
+        pInfoBank.push_back({jsonText(bank, "code"), jsonText(bank, "name"), jsonText(bank, "url")});
+        if (!bankCode.empty() && pInfoBank.back().code == bankCode)
+            infoChoosed = std::int32_t(pInfoBank.size() - 1);
+    }
+    showChannels();
+}
+
+const ItemBankInfo* LayerWithdraw::chosen() const {
+    if (infoChoosed < 0 || std::size_t(infoChoosed) >= pInfoBank.size())
+        return nullptr;
+    return &pInfoBank[std::size_t(infoChoosed)];
+}
+
+void LayerWithdraw::chooseIndex(std::int32_t index) {
+    infoChoosed = index;
+    const ItemBankInfo* channel = chosen();
+    if (!channel)
+        return;
+    const WithdrawChannel rules = withdrawChannel(channel->code);
+    InputName->node().setActive(rules.asksName);
+    if (boxNet)
+        boxNet->setActive(rules.kind == "crypto");
+    InputAddress->setHint(rules.addressHint);
+    if (Input* amount = form->InputMoney->node().get<Input>())
+        amount->setHint(rules.amountHint);
+    LbBankName->setText(rules.kind == "crypto" ? "CRYPTO" : channel->name);
+    LbBankCode->setText(channel->code);
+    if (itemBankShow)
+        itemBankShow->setInfo(*channel);
+    if (rules.kind == "bank" && !bankCode.empty() && channel->code == bankCode) {
+        InputAddress->setValue(bankNumber);
+        InputName->setValue(bankName);
+    } else if (InputAddress->value() == bankNumber && InputName->value() == bankName) {
+        // The saved account belongs to its own bank only: another bank starts empty.
+        InputAddress->setValue("");
+        InputName->setValue("");
+    }
+    form->setKind(rules.kind);
+}
+
+// --- Saved account and conditions ---
+
+void LayerWithdraw::LoadUserBankAcc() {
+    try {
+        SupportScripts::callApi(*this, payment::savedBankAccount(),
+                                [this](const HttpCall& call) { executeUserBankAcc(call); });
+    } catch (const std::invalid_argument&) {
+        dialog(payment::textTryLater);
+    }
+}
+
+void LayerWithdraw::executeUserBankAcc(const HttpCall& call) {
+    const payment::Reply reply = payment::readReply(call);
+    if (!usable(reply))
+        return;
+    bankCode = jsonText(reply.data, "bankCode");
+    bankName = jsonText(reply.data, "bankName");
+    bankNumber = jsonText(reply.data, "bankNumber");
+    // The list may have come first: choose the saved bank now.
+    if (_nList == 1)
+        for (std::size_t i = 0; i < pInfoBank.size(); ++i)
+            if (pInfoBank[i].code == bankCode && std::int32_t(i) != infoChoosed)
+                tabListBank->changeTab(std::int32_t(i));
+    if (const ItemBankInfo* channel = chosen(); channel && channel->code == bankCode && InputAddress->value().empty())
+        chooseIndex(infoChoosed);
+}
+
+void LayerWithdraw::LoadInfoWithdraw() {
+    try {
+        SupportScripts::callApi(*this, payment::withdrawConditions(),
+                                [this](const HttpCall& call) { executeInfoWithdraw(call); });
+    } catch (const std::invalid_argument&) {
+        dialog(payment::textTryLater);
+    }
+}
+
+void LayerWithdraw::executeInfoWithdraw(const HttpCall& call) {
+    const payment::Reply reply = payment::readReply(call);
+    if (!usable(reply))
+        return;
+    conditions = WithdrawConditions::read(reply.data);
+    LbRule0->setText(conditions.withdrawRule());
+    LbRule1->setText(conditions.withdrawRule1());
+}
+
+// --- The withdrawal ---
+
+void LayerWithdraw::OnReset() {
+    form->OnReset();
+    InputAddress->setValue("");
+    InputName->setValue("");
+    InputPIN->setValue("");
+}
+
+std::optional<std::string> LayerWithdraw::OnCheckWithdraw() {
+    const ItemBankInfo* channel = chosen();
+    if (!channel)
+        return std::string("Vui lòng chọn ngân hàng hoặc ví nhận tiền.");
+    InputAddress->setValue(withoutBlanks(InputAddress->value()));
+    const WithdrawForm filled{channel->code,  InputAddress->value(), InputName->value(),
+                              form->amount(), form->total(),         UserInfo::Instance().Money()};
+    return withdrawRefusal(filled);
+}
+
+void LayerWithdraw::OnRequestOTP() {
+    if (const std::optional<std::string> refusal = OnCheckWithdraw()) {
+        toast(*refusal);
+        return;
+    }
+    if (const Ref<OneTimeCodes> codesService = OneTimeCodes::InstanceRaw())
+        codesService->OnRequestOTP("RequestWithdraw");
+}
+
+std::optional<LayerWithdraw::Pending> LayerWithdraw::snapshot() const {
+    const ItemBankInfo* channel = chosen();
+    const std::optional<std::int64_t> cost = form->total();
+    const std::optional<CurrencyRate> rate = form->rates().currency(form->kind());
+    if (!channel || !cost || !rate)
+        return std::nullopt;
+    return Pending{form->kind(),
+                   channel->code,
+                   channel->name,
+                   InputAddress->value(),
+                   InputName->value(),
+                   InputPIN->value(),
+                   rate->id,
+                   form->amount(),
+                   *cost,
+                   codes->nTypeGetOTP(),
+                   _nList};
+}
+
+void LayerWithdraw::OnWithdraw() {
+    if (const std::optional<std::string> refusal = OnCheckWithdraw()) {
+        toast(*refusal);
+        return;
+    }
+    if (InputPIN->value().empty()) {
+        toast(codes->nTypeGetOTP() == CodeKindSwitch::GOOGLE_2FA
+                  ? "Nhập mã Google2FA của bạn. Để có mã, hãy bật xác nhận Google2FA trong thông tin cá nhân và làm "
+                    "theo hướng dẫn."
+                  : "Bạn phải nhập mã OTP để rút " + std::string(SupportScripts::CurrentMoney) +
+                        ". Để có mã OTP, mời bấm vào nút Lấy OTP.",
+              4);
+        return;
+    }
+    confirming = snapshot();
+    if (!confirming)
+        return;
+    const Pending quoted = *confirming;
+    const std::string text = "Bạn xác nhận dùng " + StringUtils::addDotMoney(quoted.cost) + " " +
+                             std::string(moneyName) + " để rút " + StringUtils::addDotMoney(quoted.amount) +
+                             (quoted.kind == "crypto" ? " USDT " : " VND ") + " thông qua kênh " + quoted.channelName;
+    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
+        top->ShowDialogFromSever(0, text, [self = Ref<LayerWithdraw>(this), quoted] {
+            if (self)
+                self->OnProgressWithdraw(quoted);
+        });
+}
+
+void LayerWithdraw::OnProgressWithdraw(const Pending& pending) {
+    const std::optional<Pending> now = snapshot();
+    if (!now || now->cost != pending.cost || now->rateId != pending.rateId || now->amount != pending.amount) {
+        if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
+            top->BoxDialog().OnHideBoxDialog();
+        toast("Tỷ giá vừa thay đổi. Vui lòng kiểm tra lại số Xu và xác nhận lại.");
+        return;
+    }
+    using T = mRequestWithdrawWithKALDEREQ;
+    const std::string data = withdrawData(pending.kind, pending.code, pending.address, pending.name);
+    const bool crypto = pending.kind == "crypto";
+    KxMessagePtr withdrawal =
+        request(MSG_REQUEST_WITHDRAW_WITH_KALDE_REQ, {{T::TAG_AMOUNT, pending.amount},
+                                                      {T::TAG_METHOD, pending.kind},
+                                                      {T::TAG_DATA, data},
+                                                      {T::TAG_PIN, pending.pin},
+                                                      {T::TAG_PARTNER, pending.list != 0 ? "sky" : "starpay"},
+                                                      {T::TAG_TYPE_GETOTP, pending.codeKind}});
+    // The currency and its rate go with crypto only: the rate quoted in the summary.
+    if (crypto) {
+        withdrawal->setAt(T::TAG_CURRENCY, KxObject::fromString("usdt"));
+        withdrawal->setAt(T::TAG_CURRENCY_RATE_ID, KxObject::fromString(pending.rateId));
+    }
+    ConnectManager::Instance().sendMess(withdrawal, true);
+}
+
+void LayerWithdraw::ExcuteWithdraw(const KxMessage& msg) {
+    const Ref<TopLayer> top = TopLayer::InstanceRaw();
+    if (top)
+        top->BoxDialog().onHideDialog(MSG_REQUEST_WITHDRAW_WITH_KALDE_REQ);
+    const std::int64_t code = ConnectSupoort::getLong(msg.getAt(mACKBaseParam::ERRCODE));
+    if (code != 0) {
+        if (top)
+            top->ShowDialogFromSever(code, ConnectSupoort::getString(msg.getAt(mACKBaseParam::ERRDES)));
+        return;
+    }
+    if (top)
+        top->ShowDialogFromClient(ERR_LOCAL_SUCCESS,
+                                  "Gửi yêu cầu rút tiền thành công! \nHệ thống đang xử lý yêu cầu rút tiền của bạn");
+    const std::int64_t balance = ConnectSupoort::getLong(msg.getAt(mRequestWithdrawACK::BALANCE));
+    UserInfo::Instance().setMoney(balance);
+    UserInfo::Instance().setMoneyQueue(balance);
+    LoadInfoWithdraw();
+    OnReset();
+}
+
+} // namespace orvex

@@ -1,0 +1,91 @@
+#pragma once
+/// The screen on which the player turns Xu into money paid to a bank account, an e-wallet or a USDT wallet. The
+/// player picks crypto or a bank (the list comes from the payment service), fills in the receiving address, the
+/// holder's name for a bank, the amount to receive and a confirmation code, confirms a summary, and the screen
+/// sends request 292. It shows the withdraw conditions of the last 24 hours, pre-fills the saved bank account,
+/// shows the amount's cost in Xu at the current rates and checks that the balance covers it.
+///
+/// What the summary quotes is what is sent: the request is built from the form as it stood when the summary was
+/// shown, and a change of rate in between sends nothing and asks the player to confirm again.
+
+#include "lists/BaseBox.h"
+#include "wallet/ItemBank.h"
+#include "wallet/WithdrawConditions.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvex {
+
+class CashForm;
+class CodeKindSwitch;
+class HttpCall;
+class Input;
+class Label;
+class NimoGroupTabWidget;
+template <class>
+class Type;
+
+class LayerWithdraw : public BaseBox<LayerWithdraw, ItemBank, ItemBankInfo> {
+public:
+    static void describe(Type<LayerWithdraw>& type);
+
+    /// The crypto (0) or bank (1) group.
+    void OnChangeList(std::int32_t index);
+    void chooseIndex(std::int32_t index);
+    void OnRequestOTP();
+    void OnWithdraw();
+    /// Empties the amount, address, holder and code inputs.
+    void OnReset();
+
+    Ref<CashForm> form;
+    Ref<CodeKindSwitch> codes;
+    Ref<Label> LbBankName;
+    Ref<Label> LbBankCode;
+    Ref<ItemBank> itemBankShow;
+    Ref<Label> LbRule0;
+    Ref<Label> LbRule1;
+    Ref<NimoGroupTabWidget> tabListBank;
+    Ref<Input> InputAddress;
+    Ref<Input> InputName;
+    Ref<Input> InputPIN;
+    /// Crypto network information, shown for crypto.
+    Ref<Node> boxNet;
+
+    std::int32_t _nList = 1;
+    std::int32_t infoChoosed = 0;
+    WithdrawConditions conditions;
+    std::string bankCode, bankName, bankNumber;
+
+protected:
+    void onEnable() override;
+    void onExecuteMessage(const KxMessage& msg) override;
+
+private:
+    /// A withdrawal as the summary quoted it.
+    struct Pending {
+        std::string kind, code, channelName, address, name, pin, rateId;
+        std::int64_t amount = 0, cost = 0;
+        std::int32_t codeKind = 0, list = 1;
+    };
+
+    void LoadInfoWithdraw();
+    void LoadUserBankAcc();
+    void LoadListBank();
+    void executeListBank(const HttpCall& call);
+    void executeUserBankAcc(const HttpCall& call);
+    void executeInfoWithdraw(const HttpCall& call);
+    void showChannels();
+    [[nodiscard]] std::optional<std::string> OnCheckWithdraw();
+    void OnProgressWithdraw(const Pending& pending);
+    void ExcuteWithdraw(const KxMessage& msg);
+    [[nodiscard]] const ItemBankInfo* chosen() const;
+    [[nodiscard]] std::optional<Pending> snapshot() const;
+
+    std::vector<ItemBankInfo> pInfoBank;
+    std::optional<Pending> confirming;
+};
+
+} // namespace orvex

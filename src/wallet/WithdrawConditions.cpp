@@ -1,0 +1,68 @@
+#include "wallet/WithdrawConditions.h"
+
+#include "engine/services/Services.h"
+#include "framework/util/StringUtils.h"
+
+#include <array>
+
+namespace orvex {
+namespace {
+
+Decimal figure(const Json& data, const char* key) {
+    const auto found = data.find(key);
+    return found == data.end() ? Decimal() : jsonDecimal(*found).value_or(Decimal());
+}
+
+std::string money(const Decimal& value) {
+    return StringUtils::addDotMoneyAndMoneyName(value);
+}
+
+std::string format(std::string_view key, std::span<const std::string> values) {
+    const std::string pattern = services().texts.text(key);
+    try {
+        return StringUtils::FormartString(pattern, values);
+    } catch (const std::invalid_argument&) {
+        return pattern;
+    }
+}
+
+} // namespace
+
+WithdrawConditions WithdrawConditions::read(const Json& data) {
+    WithdrawConditions conditions;
+    if (!data.is_object())
+        return conditions;
+    conditions.totalTradeVolumeInDay = figure(data, "totalTradeVolumeInDay");
+    conditions.totalWithdrawInDay = figure(data, "totalWithdrawInDay");
+    conditions.totalWithdrawValidAmount = figure(data, "totalWithdrawValidAmount");
+    const auto valid = data.find("isValidCondition");
+    conditions.isValidCondition =
+        valid != data.end() && ((valid->is_boolean() && valid->get<bool>()) || jsonText(*valid) == "true");
+    conditions.totalDepositIn24H = figure(data, "totalDepositIn24H");
+    conditions.totalLimitWithdraw24HAmount = figure(data, "totalLimitWithdraw24HAmount");
+    conditions.maxWithdrawPerDay = figure(data, "maxWithdrawPerDay");
+    conditions.totalDepositFromLastWithdraw = figure(data, "totalDepositFromLastWithdraw");
+    conditions.totalTradeFromLastWitdraw = figure(data, "totalTradeFromLastWitdraw");
+    return conditions;
+}
+
+std::string WithdrawConditions::limitLine() const {
+    if (maxWithdrawPerDay == Decimal(-1))
+        return "1. Bạn có thể Chuyển/Rút không giới hạn";
+    return "1. Số tiền bạn có thể Chuyển/Rút tối đa trong 24h là " + money(maxWithdrawPerDay) +
+           " hoặc tổng nạp trong 24H là " + money(totalDepositIn24H) + " (Lấy mốc có giá trị lớn hơn).";
+}
+
+std::string WithdrawConditions::withdrawRule() const {
+    const Decimal& larger = totalDepositIn24H > maxWithdrawPerDay ? totalDepositIn24H : maxWithdrawPerDay;
+    const std::array values{money(larger), money(totalTradeVolumeInDay), money(totalWithdrawValidAmount)};
+    return format("txt_new_rule_withdraw", values);
+}
+
+std::string WithdrawConditions::withdrawRule1() const {
+    const std::array values{money(totalTradeVolumeInDay), money(totalLimitWithdraw24HAmount), money(totalWithdrawInDay),
+                            money(totalWithdrawValidAmount), limitLine()};
+    return format("txt_new_rule_withdraw1", values);
+}
+
+} // namespace orvex

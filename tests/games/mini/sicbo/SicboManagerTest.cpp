@@ -1,0 +1,381 @@
+#include "shell/overlay/OverlayFixture.h"
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Input.h"
+#include "games/mini/sicbo/BoxChatScripts.h"
+#include "games/mini/sicbo/BoxChiTietScripts.h"
+#include "games/mini/sicbo/BoxSicboHistory.h"
+#include "games/mini/sicbo/SicboHooks.h"
+#include "games/mini/sicbo/SicboManager.h"
+#include "lists/money/SicboBtnNumber.h"
+#include "lists/paging/PageBar.h"
+#include "net/message/ConnectSupoort.h"
+#include "shell/minigames/TopGameLayer.h"
+#include "ui/money/AmountInput.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace orvex {
+namespace {
+
+using namespace SicboDefine;
+using ::testing::Contains;
+using ::testing::Not;
+
+/// A value of a message field: a number, a text or a vector of numbers.
+struct Cell {
+    Cell(std::int64_t number) : value(KxObject::fromNumber(number)) {}
+    Cell(int number) : value(KxObject::fromNumber(number)) {}
+    Cell(const char* text) : value(KxObject::fromString(text)) {}
+    Cell(std::initializer_list<std::int64_t> numbers) {
+        auto list = std::make_shared<KxVector>();
+        for (const std::int64_t n : numbers)
+            list->push(KxObject::fromNumber(n));
+        value = list;
+    }
+    KxValue value;
+};
+
+KxMessagePtr make(std::uint16_t type, std::initializer_list<std::pair<const std::uint8_t, Cell>> fields) {
+    auto made = std::make_shared<KxMessage>(type);
+    for (const auto& [tag, cell] : fields)
+        made->setAt(FieldTag::at(tag), cell.value);
+    return made;
+}
+
+/// The history service, answered by the test.
+struct FakeHttp : HttpClient {
+    struct Call : HttpCall {
+        void cancel() override {}
+        void finish(int status, std::string body, std::string error = {}) {
+            finished = true;
+            code = status;
+            content = std::move(body);
+            failure = std::move(error);
+        }
+    };
+    std::shared_ptr<HttpCall> send(HttpRequest request) override {
+        sent.push_back(std::move(request));
+        return calls.emplace_back(std::make_shared<Call>());
+    }
+    void pump() override {}
+    bool busy() const override { return false; }
+    [[nodiscard]] nlohmann::json body(std::size_t i) const { return nlohmann::json::parse(sent.at(i).body); }
+
+    std::vector<HttpRequest> sent;
+    std::vector<std::shared_ptr<Call>> calls;
+};
+
+/// Both Sicbo tables of the mini-game root, over the overlay and an open connection; the plain one is open.
+class SicboTable : public testing::OverlayFixture {
+protected:
+    SicboTable() {
+        installSicboHooks();
+        assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_main"));
+        SceneFiles scenes(assets());
+        std::vector<SceneError> errors;
+        auto root = scenes.instantiate("gametop", errors);
+        for (const SceneError& error : errors)
+            ADD_FAILURE() << error.text();
+        world().addRoot(std::move(root));
+        frames();
+        UserInfo::Instance().setMoneyQueue(100'000);
+        TopGameLayer::Instance().showGame(256);
+        wait(0.5f);
+    }
+
+    static SicboManager& table(std::int32_t variant = NORMAL) { return *SicboManager::of(variant); }
+    static Node& at(std::string_view path, std::int32_t variant = NORMAL) {
+        Node* found = table(variant).node().find(path);
+        EXPECT_TRUE(found) << path;
+        return *found;
+    }
+    static std::string label(std::string_view path) { return at(path).get<Label>()->text(); }
+
+    /// The join reply: betting with 30 s left in match 500, a strip of two matches and chips.
+    void joined(std::int32_t variant = NORMAL, std::int64_t state = BETTING) {
+        const std::uint16_t base = baseOf(variant);
+        auto reply = make(base + MSG_JOIN_ACK, {{mJoinACK::LIST_QUICK_BET, {1'000, 10'000, 50'000}},
+                                                {mJoinACK::STATE, state},
+                                                {mJoinACK::TIME_STATE, 30},
+                                                {mJoinACK::GAME_ID, 500}});
+        auto strip = std::make_shared<KxTable>();
+        for (std::uint32_t row = 0; row < 2; ++row) {
+            strip->setAt(row, 0, KxObject::fromNumber(499 - row));
+            strip->setAt(row, 1, KxObject::fromNumber(row));
+        }
+        reply->setAt(mJoinACK::LIST_HISTORY_RESULT, strip);
+        arrives(reply);
+    }
+    void result(std::int64_t balance, std::int64_t credited, std::int32_t variant = NORMAL) {
+        arrives(make(baseOf(variant) + MSG_CHANGE_STATE_NTF, {{mChangeStateNTF::STATE, RESULT},
+                                                              {mChangeStateNTF::TIME_STATE, 12},
+                                                              {mChangeStateNTF::LIST_RESULT, {6, 5, 4}},
+                                                              {mChangeStateNTF::CHANGE_MONEY, credited / 2},
+                                                              {mChangeStateNTF::CURRENT_MONEY, balance},
+                                                              {mChangeStateNTF::CHANGE_MONEY_ALL, credited}}));
+    }
+    void betting(std::int64_t match, std::int32_t variant = NORMAL) {
+        arrives(make(
+            baseOf(variant) + MSG_CHANGE_STATE_NTF,
+            {{mChangeStateNTF::STATE, BETTING}, {mChangeStateNTF::TIME_STATE, 30}, {mChangeStateNTF::GAME_ID, match}}));
+    }
+    /// The bets sent on a table, as (gate, amount).
+    std::vector<std::pair<std::int64_t, std::int64_t>> betsSent(std::int32_t variant = NORMAL) {
+        std::vector<std::pair<std::int64_t, std::int64_t>> bets;
+        for (const KxMessagePtr& sent : socket().sent)
+            if (sent->msgType() == baseOf(variant) + MSG_BET_REQ)
+                bets.emplace_back(ConnectSupoort::getLong(sent->getAt(mBetREQ::GATE)),
+                                  ConnectSupoort::getLong(sent->getAt(mBetREQ::MONEY_BET)));
+        return bets;
+    }
+    static void chooseTai() {
+        table().inputBet(0);
+        frames();
+    }
+};
+
+TEST_F(SicboTable, TheBalanceChangesOnlyOnceTheDiceAreSeen) {
+    joined();
+    UserInfo& user = UserInfo::Instance();
+    user.setMoney(100'000);
+    result(190'000, 90'000);
+    EXPECT_EQ(user.Money(), 100'000) << "held while the bowl still covers the dice";
+    EXPECT_EQ(table().cacheDelayUpdate(), 1);
+    wait(3);
+    EXPECT_EQ(user.Money(), 190'000);
+    EXPECT_EQ(user.DelayUpdateMoney(), 0);
+    EXPECT_EQ(table().cacheResults().front().result, 0) << "6, 5 and 4 make 15: Tài, newest first";
+    EXPECT_EQ(table().cacheResults().size(), 2u) << "the strip keeps its length";
+}
+
+TEST_F(SicboTable, ANewMatchBeforeTheRevealEndsReleasesItsHold) {
+    joined();
+    UserInfo& user = UserInfo::Instance();
+    user.setMoney(100'000);
+    result(190'000, 90'000);
+    wait(0.5f);
+    betting(501);
+    EXPECT_EQ(user.DelayUpdateMoney(), 0) << "the hold of an unfinished reveal is not left behind";
+    EXPECT_EQ(user.Money(), 190'000);
+    user.setMoneyQueue(150'000);
+    EXPECT_EQ(user.Money(), 150'000) << "and later balances show at once";
+}
+
+TEST_F(SicboTable, ClosingBetweenResultAndRevealReleasesTheHold) {
+    joined();
+    UserInfo::Instance().setMoney(100'000);
+    result(190'000, 90'000);
+    table().node().setActive(false);
+    frames();
+    EXPECT_EQ(UserInfo::Instance().Money(), 190'000);
+    EXPECT_EQ(UserInfo::Instance().DelayUpdateMoney(), 0);
+}
+
+TEST_F(SicboTable, EachTablesResultIsAppliedOnlyWhileItsOwnOverlayIsClosed) {
+    joined();
+    UserInfo& user = UserInfo::Instance();
+    user.setMoney(100'000);
+    // The MD5 table, never opened, counts as closed: its result reaches the balance through the overlay at once.
+    result(120'000, 20'000, MD5);
+    EXPECT_EQ(user.Money(), 120'000);
+    // The plain table is open: its result waits for its own dice, whatever the MD5 table does.
+    result(200'000, 80'000, NORMAL);
+    EXPECT_EQ(user.Money(), 120'000);
+    EXPECT_EQ(table(NORMAL).cacheDelayUpdate(), 1);
+}
+
+TEST_F(SicboTable, TheJackpotCountsFromTheShownAmountAndEndsOnTheNewOne) {
+    joined();
+    const auto info = [&](std::int64_t fund) {
+        arrives(make(SICBO_NORMAL_START_DEFINE + SicboDefine::MSG_GET_INFO_ACK,
+                     {{SicboDefine::mGetInfoACK::TAG_BINGO_FUND, fund}}));
+    };
+    info(1'000'000);
+    wait(1.2f);
+    EXPECT_EQ(label("table/top/jackpot/amount"), "1.000.000");
+    info(1'001'337);
+    wait(0.5f);
+    const std::int64_t midway = AmountInput::parse(label("table/top/jackpot/amount")).value_or(0);
+    EXPECT_GT(midway, 1'000'000) << "the count starts where the last one ended, not at 0";
+    EXPECT_LT(midway, 1'001'337);
+    wait(0.7f);
+    EXPECT_EQ(label("table/top/jackpot/amount"), "1.001.337");
+}
+
+TEST_F(SicboTable, WhatTheInputShowsIsWhatIsSent) {
+    joined();
+    UserInfo::Instance().setMoney(100'000);
+    chooseTai();
+    Input& input = *at("table/tai/input").get<Input>();
+    input.setValue("1.500");
+    table().betYes();
+    EXPECT_THAT(betsSent(), ::testing::ElementsAre(std::pair(0, 1'500)));
+
+    chooseTai();
+    input.setValue("2000");
+    input.setValue("2000x");
+    table().betYes();
+    EXPECT_EQ(betsSent().back(), (std::pair<std::int64_t, std::int64_t>(0, 2'000)));
+
+    chooseTai();
+    input.setValue("500");
+    table().betYes();
+    EXPECT_EQ(betsSent().back(), (std::pair<std::int64_t, std::int64_t>(0, 1'000)))
+        << "an amount under the minimum is raised on the screen, and the raised one goes";
+}
+
+TEST_F(SicboTable, ChipsAddUpAndStopAtTheLatestBalance) {
+    joined();
+    chooseTai();
+    SicboManager& sicbo = table();
+    sicbo.betIndex(Pos(1, 50'000));
+    sicbo.betIndex(Pos(1, 50'000));
+    sicbo.betIndex(Pos(2, 10'000));
+    EXPECT_EQ(sicbo.cacheBetting(), 100'000);
+    EXPECT_EQ(label("table/toast/label"), "Xu của bạn không đủ để thực hiện giao dịch này");
+    sicbo.betIndex(Pos(3, SicboBtnNumber::ALL_IN));
+    EXPECT_EQ(sicbo.cacheBetting(), 100'000);
+}
+
+TEST_F(SicboTable, AnAllInAnsweredAfterThePhaseMovedOnSendsNothing) {
+    joined();
+    UserInfo::Instance().setMoney(100'000);
+    chooseTai();
+    table().betIndex(Pos(3, SicboBtnNumber::ALL_IN));
+    table().betYes();
+    ASSERT_TRUE(dialogUp());
+    EXPECT_EQ(message(), "Bạn có chắc chắn muốn đặt toàn bộ số Xu?");
+    arrives(make(SICBO_NORMAL_START_DEFINE + MSG_CHANGE_STATE_NTF,
+                 {{mChangeStateNTF::STATE, BALANCE}, {mChangeStateNTF::TIME_STATE, 4}}));
+    top().node().find("dialog/box/buttons/one")->get<Button>()->activate();
+    frames();
+    EXPECT_TRUE(betsSent().empty()) << "no stake of 0, nor of anything else, once the betting closed";
+
+    betting(501);
+    chooseTai();
+    table().betIndex(Pos(3, SicboBtnNumber::ALL_IN));
+    table().betYes();
+    top().node().find("dialog/box/buttons/one")->get<Button>()->activate();
+    frames();
+    EXPECT_THAT(betsSent(), ::testing::ElementsAre(std::pair(0, 100'000)));
+}
+
+TEST_F(SicboTable, LongListsFromTheServerFillNoMoreThanTheRows) {
+    const auto reply = make(SICBO_NORMAL_START_DEFINE + MSG_JOIN_ACK,
+                            {{mJoinACK::LIST_QUICK_BET, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+                             {mJoinACK::STATE, RESULT},
+                             {mJoinACK::TIME_STATE, 1},
+                             {mJoinACK::LIST_RESULT, {3, 9, 4, 1, 1}},
+                             {mJoinACK::GAME_ID, 9}});
+    arrives(reply);
+    std::vector<std::string> captions;
+    for (int i = 0; i < 7; ++i)
+        captions.push_back(label("table/bet/chips/c" + std::to_string(i) + "/label"));
+    EXPECT_THAT(captions, ::testing::ElementsAre("1", "2", "3", "4", "5", "6", "ALL"))
+        << "the last chip stays the all-in one";
+    wait(0.5f);
+    EXPECT_FALSE(at("table/plate/total/label").activeSelf()) << "a face of 9 is no throw to show";
+}
+
+TEST_F(SicboTable, TheDetailsFromTheStripAreThoseOfTheTappedMatch) {
+    joined();
+    Node& dots = at("table/strip/dots");
+    ASSERT_GE(dots.childCount(), 2u);
+    dots.child(1)->get<ResultSicboItem>()->onExecuteFirst();
+    frames();
+    const BoxChiTietScripts& details = *at("details").get<BoxChiTietScripts>();
+    EXPECT_EQ(details.BaseMatch(), 498);
+    EXPECT_THAT(socket().sentTypes(), Contains(SICBO_NORMAL_START_DEFINE + MSG_GET_GAME_DETAILS_HISTORY_REQ));
+    EXPECT_EQ(ConnectSupoort::getLong(socket().sent.back()->getAt(mGetGameDetailsHistoryREQ::GAME_ID)), 498);
+}
+
+TEST_F(SicboTable, JackpotWinnersAskOnceAPageAndNotAgainForAFailureOrAnEmptyPage) {
+    auto& http = services().http.install<FakeHttp>();
+    ConnectManager::Instance().url_api = "https://127.0.0.1/api";
+    joined();
+    BoxDetailSicboBingo& winners = *at("winners").get<BoxDetailSicboBingo>();
+    winners.show(99'874);
+    frames();
+    ASSERT_EQ(http.sent.size(), 1u);
+    EXPECT_EQ(http.body(0)["page"], 1);
+    EXPECT_EQ(http.body(0)["match_id"], 99'874);
+    http.calls[0]->finish(200, "{}");
+    wait(1);
+    EXPECT_EQ(http.sent.size(), 1u) << "an empty first page is shown empty, not asked for again";
+
+    winners.show(99'874);
+    frames();
+    http.calls[1]->finish(0, "", "time-out");
+    wait(1);
+    EXPECT_EQ(http.sent.size(), 2u) << "nor is a failure";
+
+    winners.show(99'874);
+    frames();
+    http.calls[2]->finish(200, R"({"total_page": 2, "info": {"match_id": 99874, "bingo_fund": 61450000},
+                                  "data": [{"fullname": "TWluaCBBbmg=", "money_win": 5000}]})");
+    frames();
+    EXPECT_EQ(label("winners/box/info/fund"), "61.450.000");
+    winners.pages->nextPage();
+    frames();
+    ASSERT_EQ(http.sent.size(), 4u);
+    EXPECT_EQ(http.body(3)["page"], 2);
+    http.calls[3]->finish(200, "{}");
+    frames();
+    ASSERT_EQ(http.sent.size(), 5u) << "a later page that came back empty goes back to the first, once";
+    EXPECT_EQ(http.body(4)["page"], 1);
+    http.calls[4]->finish(200, "{}");
+    wait(1);
+    EXPECT_EQ(http.sent.size(), 5u);
+}
+
+TEST_F(SicboTable, TheChatShowsLinesHeardAfterItWasClosedWithLinesWaiting) {
+    joined();
+    table().openChat();
+    wait(0.3f);
+    BoxChatScripts& chat = *at("chat").get<BoxChatScripts>();
+    const auto line = [&](const char* name, const char* words) {
+        arrives(
+            make(SICBO_NORMAL_START_DEFINE + MSG_CHAT_NTF, {{mChatNTF::FULLNAME, name}, {mChatNTF::CONTENT, words}}));
+    };
+    line("Lan", "một");
+    line("Bình", "hai");
+    line("An", "ba");
+    EXPECT_EQ(chat.lines().size(), 1u) << "one line each half second";
+    chat.OnCloseChat();
+    frames();
+    table().openChat();
+    wait(0.3f);
+    line("Hùng", "bốn");
+    wait(0.1f);
+    ASSERT_FALSE(chat.lines().empty());
+    EXPECT_EQ(chat.lines().back().content, "bốn") << "a close with lines queued does not stall the room";
+
+    // The MD5 room's lines are not this room's.
+    line("Lan", "năm");
+    arrives(make(SICBO_MD5_START_DEFINE + MSG_CHAT_NTF, {{mChatNTF::FULLNAME, "X"}, {mChatNTF::CONTENT, "md5"}}));
+    wait(1.2f);
+    EXPECT_EQ(chat.lines().back().content, "năm");
+}
+
+TEST_F(SicboTable, SendingChatWaitsTenSecondsBetweenLines) {
+    joined();
+    table().openChat();
+    wait(0.3f);
+    BoxChatScripts& chat = *at("chat").get<BoxChatScripts>();
+    chat.InputChat->setValue("xin chào");
+    chat.progressSendChat();
+    wait(0.6f);
+    chat.InputChat->setValue("lần nữa");
+    chat.progressSendChat();
+    int sends = 0;
+    for (const KxMessagePtr& sent : socket().sent)
+        sends += sent->msgType() == SICBO_NORMAL_START_DEFINE + MSG_CHAT_SEND_REQ;
+    EXPECT_EQ(sends, 1);
+    EXPECT_EQ(text("toast/label"), "Bạn không thể chat quá nhanh, thử lại sau 9 giây nữa!");
+}
+
+} // namespace
+} // namespace orvex
