@@ -8,7 +8,9 @@
 namespace orvex {
 
 void LateContent::describe(Type<LateContent>& type) {
-    type.field("templateName", &LateContent::templateName).field("at", &LateContent::at);
+    type.field("templateName", &LateContent::templateName)
+        .field("childName", &LateContent::childName)
+        .field("at", &LateContent::at);
 }
 ORVEX_TYPE(LateContent, Component);
 
@@ -20,6 +22,8 @@ bool LateContent::fill() {
         logError("The box's content \"{}\" cannot be made", templateName);
         return false;
     }
+    if (!childName.empty())
+        made->setName(childName);
     made->setLocalPosition(at);
     node().adopt(std::move(made));
     filled = true;

@@ -20,8 +20,9 @@ public:
     /// Makes the content once, as a child placed at `at`; false when it cannot be made.
     bool fill();
 
-    /// The template's name.
+    /// The template's name, and the name the made node takes (its own when empty).
     std::string templateName;
+    std::string childName;
     Vec3 at{0, 0, 0};
 
 private:
