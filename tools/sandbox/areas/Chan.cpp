@@ -302,7 +302,14 @@ public:
     void snapshot(std::map<std::uint8_t, Value>& fields) {
         // A fourth player sits down at a fresh table, so that a match has all four seats.
         if (table.state == WAIT && table.match == 0 && seatCount() == 4 && !seat(3).taken()) {
-            seat(3) = HostSeat{"an.le", "An", 800000, 4, true, false, false, nullptr, {}};
+            // One of these who is not at the table yet.
+            static const char* const fourth[][2] = {{"an.le", "An"}, {"binh88", "Bình"}, {"hungvn", "Hùng"}};
+            for (const auto& [user, name] : fourth)
+                if (std::none_of(table.seats.begin(), table.seats.end(),
+                                 [&](const HostSeat& each) { return each.username == user; })) {
+                    seat(3) = HostSeat{user, name, 800000, 4, true, false, false, nullptr, {}};
+                    break;
+                }
             fields[mJoinTableBaseACK::LIST_PLAYER_INFO] = playerRows(table);
             fields[mJoinTableBaseACK::LIST_PLAYER_ALREADY] = readyRows(table);
         }

@@ -268,7 +268,7 @@ void ChanManager::restartGame() {
     show(btnSetting, true);
     show(layerU, false);
     show(layerInGameCHIU, false);
-    show(layerButtonOutGame, true);
+    show(layerButtonOutGame, own() != nullptr);
     if (Button* eat = btnEatCard ? btnEatCard->get<Button>() : nullptr)
         eat->setIsEnabled(false);
     cachePickFirst = nullptr;
