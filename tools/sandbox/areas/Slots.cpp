@@ -1,13 +1,10 @@
-// The slot machines: the 3x3 slot's stakes, seeded reels, pay-lines and jackpot funds, Poker mini's seeded hands,
-// levels and funds, the play money of the accounts, and each player's spins and the big wins for the history
-// service.
-#include "games/slots/poker/PokerMiniMessages.h"
+// The slot machines: the 3x3 slot's stakes, seeded reels, pay-lines and jackpot funds, the play money of the
+// accounts, and each player's spins and the big wins for the history service.
 #include "games/slots/roll3x3/Roll3x3Messages.h"
 #include "net/ids/MainMessages.h"
 #include "net/session/SupportScripts.h"
 #include "sandbox/Area.h"
 #include "sandbox/areas/Areas.h"
-#include "sandbox/areas/PokerHands.h"
 
 #include <array>
 #include <deque>
@@ -18,7 +15,6 @@ namespace orvex::sandbox {
 namespace {
 
 namespace R = Roll3x3;
-namespace P = PokerMiniMsg;
 
 constexpr std::array<std::int64_t, 3> stakes = {100, 1'000, 10'000};
 /// Symbols 0 (the diamond) to 11 (the crown); a line of three pays its symbol's multiple of the stake.
@@ -32,8 +28,6 @@ struct Spin {
     std::string username, name;
     double created = 0;
     std::int64_t bet = 0, win = 0, type = 0;
-    /// Poker mini's hand, as the history service writes it ("1,13,14,26,52"); empty for the 3x3.
-    std::string cards;
 };
 
 struct State {
@@ -112,138 +106,40 @@ void play(State& state, const Message& request, Peer& peer) {
                          {R::mPlayACK::IS_BIG_WIN, bigWin ? 1 : 0}});
 }
 
-nlohmann::json history(const std::deque<Spin>& spins, const nlohmann::json& body, bool withCards) {
+nlohmann::json history(const State& state, const nlohmann::json& body) {
     const std::string username = body.value("username", std::string());
     nlohmann::json rows = nlohmann::json::array();
-    for (const Spin& spin : spins)
-        if (spin.username == username && rows.size() < 50) {
-            nlohmann::json row = {{"created", std::int64_t(1'767'000'000 + spin.created)},
-                                  {"bet_money", spin.bet},
-                                  {"win_money", std::to_string(spin.win)},
-                                  {"type", spin.type}};
-            if (withCards)
-                row["result"] = spin.cards;
-            rows.push_back(std::move(row));
-        }
+    for (const Spin& spin : state.spins)
+        if (spin.username == username && rows.size() < 50)
+            rows.push_back({{"created", std::int64_t(1'767'000'000 + spin.created)},
+                            {"bet_money", spin.bet},
+                            {"win_money", std::to_string(spin.win)},
+                            {"type", spin.type}});
     return {{"data", rows}};
 }
 
-/// `earlier` are the winners of other days, so that a fresh machine has a board to show.
-nlohmann::json leaderboard(const std::deque<Spin>& spins, const nlohmann::json& body, bool withCards,
-                           const std::array<std::string, 3>& earlier) {
+nlohmann::json leaderboard(const State& state, const nlohmann::json& body) {
     const std::int64_t bet = body.value("bet_money", std::int64_t(0));
     std::vector<Spin> wins;
-    for (const Spin& spin : spins)
+    for (const Spin& spin : state.spins)
         if (spin.bet == bet && spin.type != 0)
             wins.push_back(spin);
-    const char* names[] = {"Tuấn Kiệt", "Thu Hà", "Bảo Long"};
-    for (std::size_t i = 0; i < 3; ++i)
-        wins.push_back({"", names[i], -86'400.0 * double(i + 1), bet, bet * (300 - 80 * std::int64_t(i)),
-                        i == 0 ? 2 : 1, earlier[i]});
+    // A few winners of other days, so that a fresh machine has a board to show.
+    for (int i = 0; i < 3; ++i)
+        wins.push_back({"",
+                        i == 0   ? "Tuấn Kiệt"
+                        : i == 1 ? "Thu Hà"
+                                 : "Bảo Long",
+                        -86'400.0 * (i + 1), bet, bet * (300 - 80 * i), i == 0 ? 2 : 1});
     std::sort(wins.begin(), wins.end(), [](const Spin& a, const Spin& b) { return a.win > b.win; });
     nlohmann::json rows = nlohmann::json::array();
     for (const Spin& spin : wins)
-        if (rows.size() < 10) {
-            nlohmann::json row = {{"created", std::int64_t(1'767'000'000 + spin.created)},
-                                  {"name", SupportScripts::Base64Encode(spin.name)},
-                                  {"money", spin.win},
-                                  {"type", spin.type}};
-            if (withCards)
-                row["result"] = spin.cards;
-            rows.push_back(std::move(row));
-        }
+        if (rows.size() < 10)
+            rows.push_back({{"created", std::int64_t(1'767'000'000 + spin.created)},
+                            {"name", SupportScripts::Base64Encode(spin.name)},
+                            {"money", spin.win},
+                            {"type", spin.type}});
     return {{"data", rows}};
-}
-
-// --- Poker mini ---
-
-struct PokerState {
-    explicit PokerState(Area& area) : area(area) {}
-    Area& area;
-    std::mt19937 deck{5120};
-    std::array<std::int64_t, 3> funds = {500'000, 5'000'000, 50'000'000};
-    std::deque<Spin> spins;
-};
-
-/// The fund a stake's jackpot starts again from.
-constexpr std::array<std::int64_t, 3> pokerSeedFunds = {500'000, 5'000'000, 50'000'000};
-
-void playPoker(PokerState& state, const Message& request, Peer& peer) {
-    Player* player = peer.player ? state.area.players().find(peer.player->username) : nullptr;
-    const std::int64_t index = request.number(P::mPlayREQ::BET_IDX);
-    if (!player || index < 0 || index >= std::int64_t(stakes.size())) {
-        peer.reply(request,
-                   {{mACKBaseParam::ERRCODE, P::INVALID_ACT}, {mACKBaseParam::ERRDES, "Mức cược không hợp lệ"}});
-        return;
-    }
-    const std::int64_t bet = stakes[std::size_t(index)];
-    if (player->money < bet) {
-        peer.reply(request, {{mACKBaseParam::ERRCODE, P::NOT_ENOUGH_MONEY},
-                             {mACKBaseParam::ERRDES, "Số dư của bạn không đủ để quay"}});
-        return;
-    }
-    player->money -= bet;
-    std::int64_t& fund = state.funds[std::size_t(index)];
-    fund += bet / 10;
-
-    // Five cards off a fresh shuffle of the deck.
-    std::array<std::int32_t, 52> deck{};
-    for (std::size_t i = 0; i < deck.size(); ++i)
-        deck[i] = std::int32_t(i + 1);
-    std::shuffle(deck.begin(), deck.end(), state.deck);
-    std::array<std::int32_t, 5> hand{};
-    std::copy_n(deck.begin(), 5, hand.begin());
-
-    const PokerLevel level = pokerLevel(hand);
-    const bool jackpot = level == ROYAL_FLUSH;
-    std::int64_t win = pokerPrize(level, bet);
-    if (jackpot) {
-        win += fund;
-        fund = pokerSeedFunds[std::size_t(index)];
-    }
-    const bool bigWin = !jackpot && level >= FULL_HOUSE;
-    player->money += win;
-
-    std::string cards;
-    std::vector<Value> result;
-    for (const std::int32_t code : hand) {
-        result.emplace_back(std::int64_t(code));
-        cards += (cards.empty() ? "" : ",") + std::to_string(code);
-    }
-    state.spins.push_front({player->username, player->fullName, state.area.now(), bet, win,
-                            jackpot  ? 2
-                            : bigWin ? 1
-                                     : 0,
-                            cards});
-    if (state.spins.size() > 200)
-        state.spins.pop_back();
-    peer.reply(request, {{P::mPlayACK::BET_IDX, index},
-                         {P::mPlayACK::LIST_RESULT, Value::vector(std::move(result))},
-                         {P::mPlayACK::LEVEL_RESULT, std::int64_t(level)},
-                         {P::mPlayACK::MONEY_REWARD, win},
-                         {P::mPlayACK::CURRENT_MONEY, player->money},
-                         {P::mPlayACK::BINGO_FUND, fund},
-                         {P::mPlayACK::IS_BIG_BINGO, jackpot ? 1 : 0},
-                         {P::mPlayACK::IS_BIG_WIN, bigWin ? 1 : 0}});
-}
-
-void addPokerMini(Area& area, HistoryDesk& desk) {
-    auto state = std::make_shared<PokerState>(area);
-    area.on(P::MSG_JOIN_REQ, [](const Message& request, Peer& peer) {
-        peer.reply(request, {{P::mJoinACK::LIST_BET, Value::vector({stakes[0], stakes[1], stakes[2]})}});
-    });
-    area.on(P::MSG_PLAY_REQ, [state](const Message& request, Peer& peer) { playPoker(*state, request, peer); });
-    area.on(P::MSG_GET_INFO_REQ, [state](const Message& request, Peer& peer) {
-        peer.reply(request,
-                   {{P::mGetInfoACK::BINGO_FUND, Value::vector({state->funds[0], state->funds[1], state->funds[2]})}});
-    });
-    // A royal flush, four aces and a full house of kings on the boards of other days.
-    static const std::array<std::string, 3> earlier = {"10,11,12,13,1", "1,14,27,40,5", "13,26,39,2,15"};
-    desk[P::GAME_ID] = [state](const nlohmann::json& body) {
-        return body.value("request_msg_type", -1) == ComonMsg::MSG_GET_BET_HISTORY
-                   ? history(state->spins, body, true)
-                   : leaderboard(state->spins, body, true, earlier);
-    };
 }
 
 } // namespace
@@ -259,11 +155,9 @@ void addSlots(Area& area, HistoryDesk& desk) {
                    {{R::mGetInfoACK::BINGO_FUND, Value::vector({state->funds[0], state->funds[1], state->funds[2]})}});
     });
     desk[R::GAME_ID] = [state](const nlohmann::json& body) {
-        return body.value("request_msg_type", -1) == ComonMsg::MSG_GET_BET_HISTORY
-                   ? history(state->spins, body, false)
-                   : leaderboard(state->spins, body, false, {});
+        return body.value("request_msg_type", -1) == ComonMsg::MSG_GET_BET_HISTORY ? history(*state, body)
+                                                                                   : leaderboard(*state, body);
     };
-    addPokerMini(area, desk);
 }
 
 } // namespace orvex::sandbox
