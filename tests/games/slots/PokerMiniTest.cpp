@@ -1,5 +1,6 @@
 #include "shell/overlay/OverlayFixture.h"
 
+#include "engine/base/Log.h"
 #include "engine/widgets/Button.h"
 #include "games/slots/ItemCard.h"
 #include "games/slots/SlotHistory.h"
@@ -8,6 +9,8 @@
 #include "games/slots/poker/PokerMiniMessages.h"
 #include "net/message/ConnectSupoort.h"
 #include "net/message/Request.h"
+
+#include "support/FakeHttp.h"
 
 #include <gtest/gtest.h>
 
@@ -235,7 +238,7 @@ TEST_F(PokerMini, HidingTheMachineInMidSpinNeverLocksIt) {
     EXPECT_EQ(user.Money(), 11'200) << "the win is not paid twice";
     EXPECT_EQ(machine().cardAt(4)->shown().numberCard, 4);
 
-    // Hidden while the request is out: the reply goes to the overlay, and the machine comes back free.
+    // Hidden while the request is out: the machine comes back free, and the late reply settles only the balance.
     machine().startRoll();
     frames();
     hide();
@@ -244,6 +247,10 @@ TEST_F(PokerMini, HidingTheMachineInMidSpinNeverLocksIt) {
     EXPECT_TRUE(machine().isEnableRoll());
     EXPECT_FALSE(blocked());
     EXPECT_TRUE(machine().btnClose->isEnabled());
+    played({1, 2, 3, 4, 6}, 0, 0, 11'100);
+    EXPECT_EQ(machine().ReelsTurning(), 0);
+    EXPECT_EQ(user.Money(), 11'100);
+    EXPECT_EQ(user.DelayUpdateMoney(), 0);
 }
 
 TEST_F(PokerMini, FastAutoSpinsUntilTheMoneyEndsThenFreesTheControls) {
@@ -278,6 +285,31 @@ TEST_F(PokerMini, TheFundCountsOnlyForTheSameStake) {
     machine().setCurrentBet(2);
     wait(0.1f);
     EXPECT_EQ(fund->text(), "50.000.000");
+}
+
+TEST_F(PokerMini, TheHistoryShowsEachHandAndLogsOnlyTheOutcome) {
+    auto& http = services().http.install<testing::FakeHttp>();
+    ConnectManager::Instance().url_api = "https://127.0.0.1/api";
+    std::vector<std::string> logged;
+    const Subscription listening =
+        captureLog([&logged](LogLevel, std::string_view line) { logged.emplace_back(line); });
+    machine().openBox(0);
+    frames();
+    ASSERT_EQ(http.sent.size(), 1u);
+    EXPECT_EQ(http.body(0)["game_id"], 512);
+    http.calls[0]->finish(200, R"({"data": [{"created": 1767000000, "bet_money": 1000, "win_money": 2500,
+                                             "type": 0, "result": "1,13,14,26,52"}]})");
+    wait(0.5f);
+    const auto& rows = BoxHistoryPoker::Instance()->records();
+    ASSERT_EQ(rows.size(), 10u) << "one hand and nine blank rows";
+    EXPECT_EQ(rows[0].cards, (std::vector<std::int32_t>{1, 13, 14, 26, 52}));
+    EXPECT_TRUE(rows[1].time.empty());
+    Node* first = machine().node().find("history/box/view/content");
+    ASSERT_TRUE(first);
+    EXPECT_GE(first->children().size(), 10u);
+    for (const std::string& line : logged)
+        EXPECT_EQ(line.find("1,13,14"), std::string::npos) << "the reply itself is never logged: " << line;
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "History of game 512: read"), logged.end());
 }
 
 TEST(PokerRows, TheHandOfARowReadsFromTheResultText) {

@@ -90,13 +90,11 @@ void PokerMiniManager::onEnable() {
 
 void PokerMiniManager::onDisable() {
     SlotMachine::onDisable();
+    // Outside auto mode a request still out stays so; showing the machine again frees it (`recover`).
     if (isAuto) {
         waitingRoll = false;
         setAuto(false);
     }
-    if (resultEffect < 1 && waitingRoll)
-        return; // the request is out: showing the machine again frees it (`recover`)
-    setCloseEnabled(true);
     messages = {};
 }
 
@@ -244,9 +242,13 @@ void PokerMiniManager::onPlay(const KxMessage& msg) {
         refuse(code == P::NOT_ENOUGH_MONEY || told.empty() ? notEnoughMoney() : told);
         return;
     }
-    if (!waitingRoll || resultEffect > 0)
-        return; // a reply that no request of this machine is waiting for
     UserInfo& user = UserInfo::Instance();
+    if (!waitingRoll || resultEffect > 0) {
+        // A reply no request of this machine waits for any more (it was hidden meanwhile): only its balance counts.
+        if (resultEffect < 1)
+            user.setMoneyQueue(cells::number(msg.getAt(P::mPlayACK::CURRENT_MONEY)));
+        return;
+    }
     user.setMoney(user.Money() - std::max(stake(), 0));
     takeHold();
     // Each reel starts after a whole number of tenths up to 0.4 s (of twentieths in fast mode), before the hand
