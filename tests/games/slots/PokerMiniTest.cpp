@@ -4,6 +4,7 @@
 #include "engine/widgets/Button.h"
 #include "games/slots/ItemCard.h"
 #include "games/slots/SlotHistory.h"
+#include "games/slots/poker/GuidePokerminiScripts.h"
 #include "games/slots/poker/PokerMiniHooks.h"
 #include "games/slots/poker/PokerMiniManager.h"
 #include "games/slots/poker/PokerMiniMessages.h"
@@ -310,6 +311,21 @@ TEST_F(PokerMini, TheHistoryShowsEachHandAndLogsOnlyTheOutcome) {
     for (const std::string& line : logged)
         EXPECT_EQ(line.find("1,13,14"), std::string::npos) << "the reply itself is never logged: " << line;
     EXPECT_NE(std::find(logged.begin(), logged.end(), "History of game 512: read"), logged.end());
+}
+
+TEST_F(PokerMini, TheRulesTableLaysItsRowsUnderTheTwoHeads) {
+    machine().openBox(2);
+    wait(0.5f);
+    const auto& entries = machine().node().find("guide")->get<GuidePokerminiScripts>()->LstGuide;
+    ASSERT_EQ(entries.size(), 25u);
+    const Vec3 left = entries[5]->localPosition(), right = entries[6]->localPosition();
+    EXPECT_FLOAT_EQ(entries[7]->localPosition().x, left.x);
+    EXPECT_FLOAT_EQ(entries[7]->localPosition().y, left.y - 47) << "the first row lies 47 below its head";
+    EXPECT_FLOAT_EQ(entries[15]->localPosition().y, left.y - 20 - 27 * 9);
+    EXPECT_FLOAT_EQ(entries[16]->localPosition().x, right.x);
+    EXPECT_FLOAT_EQ(entries[24]->localPosition().y, entries[15]->localPosition().y) << "each prize beside its hand";
+    machine().node().find("guide")->get<GuidePokerminiScripts>()->OnCloseBox();
+    EXPECT_FALSE(machine().node().find("guide")->activeSelf());
 }
 
 TEST(PokerRows, TheHandOfARowReadsFromTheResultText) {
