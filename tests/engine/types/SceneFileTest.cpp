@@ -264,25 +264,26 @@ public:
 };
 ORVEX_TYPE(Tally, DataAsset);
 
-class Counting : public Component {
+class TallyReader : public Component {
 public:
-    static void describe(Type<Counting>& type) { type.field("tally", &Counting::tally); }
+    static void describe(Type<TallyReader>& type) { type.field("tally", &TallyReader::tally); }
     Ref<Tally> tally;
 };
-ORVEX_TYPE(Counting, Component);
+ORVEX_TYPE(TallyReader, Component);
 
 TEST_F(SceneFiles, AScenesDataFilesAreReadOnceAndTheirAssetsOutliveIt) {
     files.files["data/shared.xml"] = R"(<data><Tally name="score" value="3"/></data>)";
-    const std::string scene = R"(<scene><data src="data/shared.xml"/><node><Counting tally="@score"/></node></scene>)";
+    const std::string scene =
+        R"(<scene><data src="data/shared.xml"/><node><TallyReader tally="@score"/></node></scene>)";
     auto first = load(scene);
     ASSERT_EQ(first.size(), 1u) << (errors.empty() ? "" : errors[0].text());
-    first[0]->get<Counting>()->tally->setValue(7);
+    first[0]->get<TallyReader>()->tally->setValue(7);
     first.clear();
     auto again = load(scene);
     ASSERT_EQ(again.size(), 1u);
-    EXPECT_EQ(again[0]->get<Counting>()->tally->value(), 7) << "the file was read again";
+    EXPECT_EQ(again[0]->get<TallyReader>()->tally->value(), 7) << "the file was read again";
     // The check sees every data file, so a template may name its assets too.
-    files.files["templates/counter.xml"] = R"(<template><node><Counting tally="@score"/></node></template>)";
+    files.files["templates/counter.xml"] = R"(<template><node><TallyReader tally="@score"/></node></template>)";
     EXPECT_TRUE(scenes.validate("templates/counter.xml", files.files["templates/counter.xml"]).empty());
 }
 
