@@ -168,6 +168,8 @@ void BoxGoogle2FA::executeChange(const HttpCall& call, bool turningOn) {
         return;
     }
     if (reply.errorCode != 0) {
+        // A refused code is no use again: the field is ready for the next one.
+        inputCode->setValue("");
         dialog(reply.errorMessage.empty() ? payment::textTryLater : reply.errorMessage);
         return;
     }

@@ -6,6 +6,7 @@
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Toggle.h"
 #include "net/session/UserInfo.h"
+#include "shell/lobby/LateContent.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/TopLayer.h"
 #include "ui/widgets/NimoGroupTabWidget.h"
@@ -89,6 +90,9 @@ void CodeKindSwitch::OnShowGG2FA() {
 
 UIElement* CodeKindSwitch::box(const std::string& path) {
     Node* found = node().root().find(path);
+    // A box whose content is made the first time it opens is made now, so that the paths inside it exist.
+    if (LateContent* late = found ? found->get<LateContent>() : nullptr; late && !late->fill())
+        found = nullptr;
     if (!found)
         logError("{}: no box at {}", node().path(), path);
     return found ? found->get<UIElement>() : nullptr;

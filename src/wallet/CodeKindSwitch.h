@@ -34,7 +34,7 @@ public:
     Ref<Input> codeInput;
     Ref<Node> btnGetOTP;
     /// Shown when the player goes to set up two-factor codes, and closed at once then: paths from the root of the
-    /// screen's tree, since those boxes belong to the surrounding scene.
+    /// screen's tree, since those boxes belong to the surrounding scene. A box with late content is filled first.
     std::vector<std::string> boxesToShow;
     std::vector<std::string> boxesToClose;
 
