@@ -1,10 +1,12 @@
 #include "wallet/CodeKindSwitch.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/types/Type.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Toggle.h"
 #include "net/session/UserInfo.h"
+#include "shell/lobby/LateContent.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/TopLayer.h"
 #include "ui/widgets/NimoGroupTabWidget.h"
@@ -23,6 +25,15 @@ void CodeKindSwitch::describe(Type<CodeKindSwitch>& type) {
         .action("OnChangeTypeGetOtp", &CodeKindSwitch::OnChangeTypeGetOtp);
 }
 ORVEX_TYPE(CodeKindSwitch, Component);
+
+void CodeKindSwitch::onEnable() {
+    if (kind != GOOGLE_2FA)
+        return;
+    if (UserInfo::Instance().IsActiveGG2FA() == 1)
+        OnChangeTypeGetOtp(GOOGLE_2FA);
+    else
+        backToOneTimeCode();
+}
 
 void CodeKindSwitch::OnChangeTypeGetOtp(std::int32_t index) {
     kind = index;
@@ -61,20 +72,39 @@ void CodeKindSwitch::OnChangeTypeGetOtp(std::int32_t index) {
 void CodeKindSwitch::OnShowGG2FA() {
     if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
         top->BoxDialog().OnHideBoxDialog();
-    for (const Ref<UIElement>& box : boxesToShow)
-        if (box)
-            box->show();
-    for (const Ref<UIElement>& box : boxesToClose)
-        if (box)
-            box->closeNow();
+    std::vector<UIElement*> shown;
+    for (const std::string& path : boxesToShow)
+        if (UIElement* element = box(path))
+            shown.push_back(element);
     // Without a box to set them up the choice cannot stand: back to the one-time code.
-    if (boxesToShow.empty())
-        OnDontShowGG2FA();
+    if (shown.empty()) {
+        backToOneTimeCode();
+        return;
+    }
+    for (UIElement* element : shown)
+        element->show();
+    for (const std::string& path : boxesToClose)
+        if (UIElement* element = box(path))
+            element->closeNow();
+}
+
+UIElement* CodeKindSwitch::box(const std::string& path) {
+    Node* found = node().root().find(path);
+    // A box whose content is made the first time it opens is made now, so that the paths inside it exist.
+    if (LateContent* late = found ? found->get<LateContent>() : nullptr; late && !late->fill())
+        found = nullptr;
+    if (!found)
+        logError("{}: no box at {}", node().path(), path);
+    return found ? found->get<UIElement>() : nullptr;
 }
 
 void CodeKindSwitch::OnDontShowGG2FA() {
     if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
         top->BoxDialog().OnHideBoxDialog();
+    backToOneTimeCode();
+}
+
+void CodeKindSwitch::backToOneTimeCode() {
     if (tabChangeOtp)
         tabChangeOtp->changeTab(ONE_TIME_CODE);
     else

@@ -18,6 +18,7 @@
 #include "ui/money/AmountInput.h"
 #include "ui/widgets/NimoGroupTabWidget.h"
 #include "ui/widgets/NimoTabWidget.h"
+#include "ui/widgets/UIElement.h"
 #include "wallet/CashForm.h"
 #include "wallet/CodeKindSwitch.h"
 #include "wallet/PaymentService.h"
@@ -34,19 +35,6 @@ void toast(std::string_view text, float seconds = 5) {
 void dialog(std::string_view text) {
     if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
         top->ShowDialogFromClient(ERR_LOCAL_DEFAULT, text);
-}
-
-/// The dialog of a refused or failed payment-service reply; true when the reply carries a payload to read.
-bool usable(const payment::Reply& reply) {
-    if (!reply.readable)
-        dialog(payment::textTryLater);
-    else if (reply.errorCode != 0)
-        dialog(reply.errorMessage.empty() ? payment::textTryLater : reply.errorMessage);
-    else if (!reply.hasData)
-        dialog(payment::textCallSupport);
-    else
-        return true;
-    return false;
 }
 
 } // namespace
@@ -74,18 +62,21 @@ void LayerWithdraw::describe(Type<LayerWithdraw>& type) {
         .field("InputPIN", &LayerWithdraw::InputPIN)
         .required()
         .field("boxNet", &LayerWithdraw::boxNet)
+        .field("BoxInBank", &LayerWithdraw::BoxInBank)
         .field("_nList", &LayerWithdraw::_nList)
         .action("OnChangeList", &LayerWithdraw::OnChangeList)
         .action("chooseIndex", &LayerWithdraw::chooseIndex)
         .action("OnRequestOTP", &LayerWithdraw::OnRequestOTP)
         .action("OnWithdraw", &LayerWithdraw::OnWithdraw)
-        .action("OnReset", &LayerWithdraw::OnReset);
+        .action("OnReset", &LayerWithdraw::OnReset)
+        .action("OnShowBoxInMoney", &LayerWithdraw::OnShowBoxInMoney);
 }
 ORVEX_TYPE(LayerWithdraw, ListBox);
 
 void LayerWithdraw::onEnable() {
     BaseBox::onEnable();
     confirming.reset();
+    savedKnown = false;
     LoadInfoWithdraw();
     LoadUserBankAcc();
     OnChangeList(_nList);
@@ -107,6 +98,8 @@ void LayerWithdraw::OnChangeList(std::int32_t index) {
     // A bank list still on its way is dropped when it comes: the crypto group does not wait for it.
     if (loading)
         loading->setActive(false);
+    if (BoxInBank)
+        BoxInBank->closeNow();
     if (index == 0) {
         pInfoBank = {{"crypto", "USDT (TRC20)", ""}};
         infoChoosed = 0;
@@ -173,6 +166,7 @@ void LayerWithdraw::executeListBank(const HttpCall& call) {
             infoChoosed = std::int32_t(pInfoBank.size() - 1);
     }
     showChannels();
+    OnShowBoxInMoney();
 }
 
 const ItemBankInfo* LayerWithdraw::chosen() const {
@@ -197,6 +191,8 @@ void LayerWithdraw::chooseIndex(std::int32_t index) {
     LbBankCode->setText(channel->code);
     if (itemBankShow)
         itemBankShow->setInfo(*channel);
+    if (BoxInBank)
+        BoxInBank->closeNow();
     if (rules.kind == "bank" && !bankCode.empty() && channel->code == bankCode) {
         InputAddress->setValue(bankNumber);
         InputName->setValue(bankName);
@@ -221,7 +217,7 @@ void LayerWithdraw::LoadUserBankAcc() {
 
 void LayerWithdraw::executeUserBankAcc(const HttpCall& call) {
     const payment::Reply reply = payment::readReply(call);
-    if (!usable(reply))
+    if (!payment::usable(reply))
         return;
     bankCode = jsonText(reply.data, "bankCode");
     bankName = jsonText(reply.data, "bankName");
@@ -233,6 +229,14 @@ void LayerWithdraw::executeUserBankAcc(const HttpCall& call) {
                 tabListBank->changeTab(std::int32_t(i));
     if (const ItemBankInfo* channel = chosen(); channel && channel->code == bankCode && InputAddress->value().empty())
         chooseIndex(infoChoosed);
+    savedKnown = true;
+    OnShowBoxInMoney();
+}
+
+void LayerWithdraw::OnShowBoxInMoney() {
+    // Until the saved account's answer has come, an empty code means nothing yet.
+    if (BoxInBank && savedKnown && bankCode.empty() && _nList == 1 && !pInfoBank.empty() && form->kind() != "crypto")
+        BoxInBank->show();
 }
 
 void LayerWithdraw::LoadInfoWithdraw() {
@@ -246,7 +250,7 @@ void LayerWithdraw::LoadInfoWithdraw() {
 
 void LayerWithdraw::executeInfoWithdraw(const HttpCall& call) {
     const payment::Reply reply = payment::readReply(call);
-    if (!usable(reply))
+    if (!payment::usable(reply))
         return;
     conditions = WithdrawConditions::read(reply.data);
     LbRule0->setText(conditions.withdrawRule());

@@ -27,6 +27,7 @@ class Label;
 class NimoGroupTabWidget;
 template <class>
 class Type;
+class UIElement;
 
 class LayerWithdraw : public BaseBox<LayerWithdraw, ItemBank, ItemBankInfo> {
 public:
@@ -39,6 +40,8 @@ public:
     void OnWithdraw();
     /// Empties the amount, address, holder and code inputs.
     void OnReset();
+    /// Shows `BoxInBank` when the account has no saved bank account and a bank is to be chosen.
+    void OnShowBoxInMoney();
 
     Ref<CashForm> form;
     Ref<CodeKindSwitch> codes;
@@ -53,11 +56,16 @@ public:
     Ref<Input> InputPIN;
     /// Crypto network information, shown for crypto.
     Ref<Node> boxNet;
+    /// Asks an account with no saved bank account to choose its bank before filling in the account; closed at
+    /// once when a bank is chosen.
+    Ref<UIElement> BoxInBank;
 
     std::int32_t _nList = 1;
     std::int32_t infoChoosed = 0;
     WithdrawConditions conditions;
     std::string bankCode, bankName, bankNumber;
+    /// The saved account's answer has come in this activation (it may have said there is none).
+    bool savedKnown = false;
 
 protected:
     void onEnable() override;

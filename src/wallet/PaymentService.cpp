@@ -7,6 +7,7 @@
 #include "net/session/MD5.h"
 #include "net/session/SupportScripts.h"
 #include "net/session/UserInfo.h"
+#include "shell/overlay/TopLayer.h"
 
 #include <chrono>
 
@@ -97,6 +98,41 @@ HttpRequest qrPicture(std::string_view walletAddress) {
     // "&amp;" is what the service has always been sent; it stays as it is.
     return SupportScripts::baseGetApi(service + "/v1/create-qr-code/?data=" + escapeQuery(walletAddress) +
                                       "&amp;size=250x250");
+}
+
+HttpRequest twoFactorSetup() {
+    const ConnectManager& connect = ConnectManager::Instance();
+    return post(connect.url_3rd_master_connect, connect.api_active_google_authen,
+                Json{{"language", "vi-VN"}, {"token", token()}});
+}
+
+HttpRequest twoFactorChange(bool on, std::string_view code) {
+    const ConnectManager& connect = ConnectManager::Instance();
+    return post(connect.url_3rd_master_connect,
+                on ? connect.api_verify_google_authen : connect.api_disable_google_authen,
+                Json{{"language", "vi-VN"}, {"token", token()}, {"code", code}});
+}
+
+HttpRequest twoFactorPicture(std::string address) {
+    if (address.starts_with("http:"))
+        address.replace(0, 5, "https:");
+    // "&amp;" is what the service has always been sent; it stays as it is.
+    return SupportScripts::baseGetApi(address + "&amp;size=350x350");
+}
+
+bool usable(const Reply& reply) {
+    std::string_view refusal;
+    if (!reply.readable)
+        refusal = textTryLater;
+    else if (reply.errorCode != 0)
+        refusal = reply.errorMessage.empty() ? textTryLater : std::string_view(reply.errorMessage);
+    else if (!reply.hasData)
+        refusal = textCallSupport;
+    else
+        return true;
+    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
+        top->ShowDialogFromClient(ERR_LOCAL_DEFAULT, refusal);
+    return false;
 }
 
 std::int64_t inPaymentTimestamp() {

@@ -70,6 +70,15 @@ struct Reply {
 [[nodiscard]] HttpRequest inPayment(std::string_view bankCode, std::int64_t money, std::int64_t timestamp);
 /// A GET of the QR picture of a wallet address. The address is escaped for the query.
 [[nodiscard]] HttpRequest qrPicture(std::string_view walletAddress);
+/// The gateway's two-factor setup of the account: a QR picture's address, the account label and the key.
+[[nodiscard]] HttpRequest twoFactorSetup();
+/// Turns two-factor codes on (`on`) or off with a code of the player's authenticator.
+[[nodiscard]] HttpRequest twoFactorChange(bool on, std::string_view code);
+/// A GET of the setup's QR picture: over "https:" when the address names "http:", at 350 x 350.
+[[nodiscard]] HttpRequest twoFactorPicture(std::string address);
+
+/// Shows the dialog of a reply that cannot be used (a failed request, a refusal, no "data"); true when it can.
+bool usable(const Reply& reply);
 
 /// The local time now, in 100-nanosecond steps since the start of year 1.
 [[nodiscard]] std::int64_t inPaymentTimestamp();

@@ -208,5 +208,12 @@ TEST(PaymentRequests, SignatureAndQueryEscaping) {
     EXPECT_EQ(payment::escapeQuery("OVX 1&size=9/ä"), "OVX%201%26size%3D9%2F%C3%A4");
 }
 
+TEST(PaymentRequests, TheTwoFactorPictureIsFetchedOverTlsAtItsSize) {
+    EXPECT_EQ(payment::twoFactorPicture("http://127.0.0.1:9/qr/?data=a").url,
+              "https://127.0.0.1:9/qr/?data=a&amp;size=350x350");
+    EXPECT_EQ(payment::twoFactorPicture("https://127.0.0.1:9/q?d=http:x").url,
+              "https://127.0.0.1:9/q?d=http:x&amp;size=350x350");
+}
+
 } // namespace
 } // namespace orvex

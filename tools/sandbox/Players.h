@@ -20,7 +20,8 @@ struct Player {
     std::int32_t avatar = 1; ///< the avatar id that the lobby shows and the chooser changes
     std::string phone;       ///< where one-time codes go; empty when none
     std::string email;
-    std::string pinDigest; ///< the MD5 of the PIN; empty before one is made
+    std::string pinDigest;  ///< the MD5 of the PIN; empty before one is made
+    bool twoFactor = false; ///< Google two-factor codes are on
 };
 
 class Players {

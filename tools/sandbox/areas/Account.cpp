@@ -31,6 +31,8 @@ constexpr CaseAccount caseAccounts[] = {
     {"vaolai08", "Thu Trang", 0, 8, 106},
     // A first login: no display name yet.
     {"tenmoi01", "", 0},
+    // No bank account saved for withdrawals.
+    {"ruttien01", "Thanh Tâm", 0},
 };
 
 const CaseAccount* caseAccount(std::string_view username) {
@@ -114,7 +116,7 @@ void login(Area& area, const Message& request, Peer& peer) {
         {T::TAG_ENABLE_PURCHASE, 1},
         {T::TAG_TELEGRAM, area.site().web + "/telegram"},
         {T::TAG_USER_ID, 12344 + player->id},
-        {T::TAG_GOOGLE_2FA_ENABLED, 0},
+        {T::TAG_GOOGLE_2FA_ENABLED, player->twoFactor ? 1 : 0},
         {T::TAG_ACCOUNT_TYPE, 0},
     };
     if (result == updateOffered)

@@ -1,7 +1,11 @@
 // The wallet: the deposit and withdraw rates, the payment service (invented banks, deposit orders that point at a
 // payment page of the sandbox, the saved bank account, the signed transfer details, the two histories), the
-// provider gateway's withdraw conditions, a QR picture that holds no address, phone cards and the pack list.
-// Money moves in the account store; nothing here resembles a real bank, wallet or address.
+// provider gateway's withdraw conditions and two-factor codes, a QR picture that holds no address, phone cards and
+// the pack list. Money moves in the account store; nothing here resembles a real bank, wallet or address.
+//
+// Two-factor codes come from no authenticator: the sandbox prints each account's code with its setup, and the code
+// stays the same for that account, so that a journey can type it.
+#include "engine/base/Log.h"
 #include "net/ids/MainMessages.h"
 #include "net/session/MD5.h"
 #include "sandbox/Area.h"
@@ -64,11 +68,38 @@ constexpr Pack packs[] = {{"orvex.pack.50k", 50'000, 52'000},     {"orvex.pack.1
                           {"orvex.pack.500k", 500'000, 550'000},  {"orvex.pack.1m", 1'000'000, 1'120'000},
                           {"orvex.pack.2m", 2'000'000, 2'300'000}};
 
+/// A bank account that withdrawals go to.
+struct BankAccount {
+    std::string code, holder, number;
+};
+
 /// What the sandbox remembers of the wallet for one run.
 struct Ledger {
     std::map<std::int64_t, std::vector<Json>> withdrawals; ///< by player id, newest first
+    /// The saved account by player id: the demo account's is known, others save the first one they withdraw to.
+    std::map<std::int64_t, BankAccount> savedAccounts;
     std::int64_t orders = 0;
 };
+
+/// The two-factor key of an account: 16 letters and digits of base 32, drawn from its name.
+std::string twoFactorKey(const Player& player) {
+    constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const char c : "orvex-2fa:" + player.username)
+        hash = (hash ^ std::uint8_t(c)) * 1099511628211ull;
+    std::string key;
+    for (int i = 0; i < 16; ++i, hash = hash * 6364136223846793005ull + 1442695040888963407ull)
+        key += alphabet[(hash >> 59) & 31];
+    return key;
+}
+
+/// The code that the account's authenticator would show: six digits of its key.
+std::string twoFactorCode(const Player& player) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : twoFactorKey(player))
+        hash = (hash ^ std::uint8_t(c)) * 1099511628211ull;
+    return fmt::format("{:06}", hash % 1'000'000);
+}
 
 WebAnswer envelope(std::int64_t code, std::string_view message, Json data = nullptr) {
     Json body{{"errorCode", code}, {"errorMessage", message}};
@@ -306,11 +337,18 @@ void addWallet(Area& area) {
             result.push_back({{"code", bank.code}, {"name", bank.name}, {"url", ""}});
         return envelope(0, "", {{"result", std::move(result)}});
     });
-    area.post(payment + "/api/GetAccountBank", [&area](const WebRequest& request) {
+    if (const Player* demo = area.players().find(Players::demoUsername))
+        ledger->savedAccounts[demo->id] = {"NHSL", "MINH ANH", "0123456789"};
+    area.post(payment + "/api/GetAccountBank", [&area, ledger](const WebRequest& request) {
         Player* player = byToken(area, request.json());
         if (!player)
             return envelope(401, "Phiên đăng nhập đã hết hạn. Vui lòng đăng nhập lại.");
-        return envelope(0, "", {{"bankCode", "NHSL"}, {"bankName", "MINH ANH"}, {"bankNumber", "0123456789"}});
+        const auto saved = ledger->savedAccounts.find(player->id);
+        if (saved == ledger->savedAccounts.end())
+            return WebAnswer::json({{"errorCode", 0}, {"errorMessage", ""}, {"data", nullptr}});
+        const BankAccount& account = saved->second;
+        return envelope(0, "",
+                        {{"bankCode", account.code}, {"bankName", account.holder}, {"bankNumber", account.number}});
     });
     area.post(std::string(gatewayPath) + "/api/GetWithdrawCondition", [&area, ledger](const WebRequest& request) {
         Player* player = byToken(area, request.json());
@@ -331,6 +369,40 @@ void addWallet(Area& area) {
                          {"totalDepositFromLastWithdraw", 2'000'000},
                          {"totalTradeFromLastWitdraw", 3'250'000}});
     });
+
+    // --- Two-factor codes: the setup, turning them on with the first code, and off with a current one ---
+    const std::string gateway(gatewayPath);
+    area.post(gateway + "/api/ActiveGoogleAuthen", [&area](const WebRequest& request) {
+        Player* player = byToken(area, request.json());
+        if (!player)
+            return envelope(401, "Phiên đăng nhập đã hết hạn. Vui lòng đăng nhập lại.");
+        if (player->twoFactor)
+            return envelope(20, "Tài khoản đã bật Google 2FA.");
+        const std::string account = "Orvex:" + player->username;
+        const std::string key = twoFactorKey(*player);
+        logInfo("sandbox: two-factor key {} for {}; its code is {}", key, player->username, twoFactorCode(*player));
+        // Set-up pictures have always been named over plain "http:"; the client asks for them over TLS.
+        std::string picture = area.site().web + std::string(qrPath) + "?data=" + account + "-" + key;
+        if (picture.starts_with("https:"))
+            picture.erase(4, 1);
+        return envelope(0, "", {{"qrCodeSetupImageUrl", picture}, {"account", account}, {"manualEntryKey", key}});
+    });
+    const auto twoFactorChange = [&area](bool on) {
+        return [&area, on](const WebRequest& request) {
+            const nlohmann::json body = request.json();
+            Player* player = byToken(area, body);
+            if (!player)
+                return envelope(401, "Phiên đăng nhập đã hết hạn. Vui lòng đăng nhập lại.");
+            if (player->twoFactor == on)
+                return envelope(20, on ? "Tài khoản đã bật Google 2FA." : "Tài khoản chưa bật Google 2FA.");
+            if (!body.contains("code") || !body["code"].is_string() || body["code"] != twoFactorCode(*player))
+                return envelope(21, "Mã Google 2FA không đúng.");
+            player->twoFactor = on;
+            return envelope(0, "");
+        };
+    };
+    area.post(gateway + "/api/VerifyGoogleAuthen", twoFactorChange(true));
+    area.post(gateway + "/api/DisableGoogleAuthen", twoFactorChange(false));
 
     // --- Histories ---
     const auto history = [&area, ledger](bool deposits) {
@@ -362,8 +434,14 @@ void addWallet(Area& area) {
         if (!peer.player)
             return refuse(1, "Bạn chưa đăng nhập.");
         const std::string code = request.text(T::TAG_PIN);
-        if (code.empty() || code == "000000")
+        if (request.number(T::TAG_TYPE_GETOTP) == 1) {
+            if (!peer.player->twoFactor)
+                return refuse(8, "Tài khoản chưa bật Google 2FA.");
+            if (code != twoFactorCode(*peer.player))
+                return refuse(7, "Mã Google 2FA không đúng.");
+        } else if (code.empty() || code == "000000") {
             return refuse(7, "Mã xác nhận không đúng hoặc đã hết hạn.");
+        }
         const std::string method = request.text(T::TAG_METHOD);
         const std::int64_t amount = request.number(T::TAG_AMOUNT);
         if (amount <= 0)
@@ -384,6 +462,9 @@ void addWallet(Area& area) {
         if (peer.player->money < cost)
             return refuse(2, "Số dư không đủ để thực hiện giao dịch.");
         peer.player->money -= cost;
+        if (method == "bank")
+            ledger->savedAccounts.try_emplace(peer.player->id, data.value("bank_code", ""), data.value("name", ""),
+                                              data.value("address", ""));
         auto& rows = ledger->withdrawals[peer.player->id];
         Json row{{"code", fmt::format("RUT-{:05}", 31'000 + rows.size())},
                  {"timeCreated", stamp(area.now())},

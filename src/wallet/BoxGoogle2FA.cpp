@@ -1,0 +1,184 @@
+#include "wallet/BoxGoogle2FA.h"
+
+#include "engine/core/Node.h"
+#include "engine/draw/Texture.h"
+#include "engine/services/Services.h"
+#include "engine/types/Type.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Pictures.h"
+#include "engine/widgets/Sprite.h"
+#include "net/session/SupportScripts.h"
+#include "net/session/UserInfo.h"
+#include "shell/overlay/TopLayer.h"
+#include "shell/widgets/CopyInfoScripts.h"
+#include "ui/widgets/NimoFrameCache.h"
+#include "wallet/PaymentService.h"
+
+#include <span>
+
+namespace orvex {
+namespace {
+
+void dialog(std::string_view text) {
+    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
+        top->ShowDialogFromClient(ERR_LOCAL_DEFAULT, text);
+}
+
+bool codesOn() {
+    return UserInfo::Instance().IsActiveGG2FA() == 1;
+}
+
+/// Shows a text in a field that the player may copy but not change.
+void showFixed(Input& input, std::string text) {
+    if (CopyInfoScripts* copy = input.node().get<CopyInfoScripts>())
+        copy->strBaseNoChange = text;
+    input.setValueSilently(std::move(text));
+}
+
+} // namespace
+
+void BoxGoogle2FA::describe(Type<BoxGoogle2FA>& type) {
+    type.field("lbText", &BoxGoogle2FA::lbText)
+        .required()
+        .field("lbTitle", &BoxGoogle2FA::lbTitle)
+        .required()
+        .field("lbGuide", &BoxGoogle2FA::lbGuide)
+        .field("imageQrCode", &BoxGoogle2FA::imageQrCode)
+        .required()
+        .field("inputCode", &BoxGoogle2FA::inputCode)
+        .required()
+        .field("inputUsername", &BoxGoogle2FA::inputUsername)
+        .required()
+        .field("inputSecretCode", &BoxGoogle2FA::inputSecretCode)
+        .required()
+        .field("setupPart", &BoxGoogle2FA::setupPart)
+        .field("onPart", &BoxGoogle2FA::onPart)
+        .field("btnChangeGG2FA", &BoxGoogle2FA::btnChangeGG2FA)
+        .action("OnActiveGG2FA", &BoxGoogle2FA::OnActiveGG2FA)
+        .action("OnCopyKey", &BoxGoogle2FA::OnCopyKey);
+}
+ORVEX_TYPE(BoxGoogle2FA, Component);
+
+void BoxGoogle2FA::onEnable() {
+    changing = false;
+    layout();
+}
+
+void BoxGoogle2FA::showState() {
+    if (btnChangeGG2FA)
+        btnChangeGG2FA->setFrameIndex(codesOn() ? 1 : 0);
+}
+
+void BoxGoogle2FA::layout() {
+    const bool on = codesOn();
+    showState();
+    inputCode->setValue("");
+    lbTitle->setText(on ? "Tắt Google 2FA" : "Bật Google 2FA");
+    lbText->setText(services().texts.text(on ? "gg2fa_off" : "gg2fa_on"));
+    if (setupPart)
+        setupPart->setActive(!on);
+    if (onPart)
+        onPart->setActive(on);
+    inputUsername->node().setActive(!on);
+    inputSecretCode->node().setActive(!on);
+    imageQrCode->node().setActive(false);
+    if (on)
+        return;
+    // A setup of an earlier visit is not shown again: the gateway's new one replaces it.
+    showFixed(*inputUsername, "");
+    showFixed(*inputSecretCode, "");
+    HttpRequest setupRequest;
+    try {
+        setupRequest = payment::twoFactorSetup();
+    } catch (const std::invalid_argument&) {
+        dialog(payment::textTryLater);
+        return;
+    }
+    SupportScripts::callApi(*this, std::move(setupRequest), [this](const HttpCall& call) { executeSetup(call); });
+}
+
+void BoxGoogle2FA::executeSetup(const HttpCall& call) {
+    const payment::Reply reply = payment::readReply(call);
+    if (!payment::usable(reply))
+        return;
+    if (!reply.data.is_object()) {
+        dialog(payment::textCallSupport);
+        return;
+    }
+    showFixed(*inputUsername, jsonText(reply.data, "account"));
+    showFixed(*inputSecretCode, jsonText(reply.data, "manualEntryKey"));
+    if (const std::string picture = jsonText(reply.data, "qrCodeSetupImageUrl"); !picture.empty())
+        loadQrCode(picture);
+}
+
+void BoxGoogle2FA::loadQrCode(std::string address) {
+    HttpRequest picture;
+    try {
+        picture = payment::twoFactorPicture(std::move(address));
+    } catch (const std::invalid_argument&) {
+        return;
+    }
+    // A failed download leaves the picture empty; the key can still be typed by hand.
+    SupportScripts::callApi(*this, std::move(picture), [this](const HttpCall& call) {
+        if (!call.ok() || !pictureCodec() || codesOn())
+            return;
+        const std::string& body = call.body();
+        std::optional<Image> image =
+            pictureCodec()->decode(std::span(reinterpret_cast<const std::byte*>(body.data()), body.size()));
+        if (!image)
+            return;
+        imageQrCode->setTexture(std::make_shared<Texture>(std::move(*image)));
+        imageQrCode->node().setActive(true);
+    });
+}
+
+void BoxGoogle2FA::OnCopyKey() {
+    if (CopyInfoScripts* copy = inputSecretCode->node().get<CopyInfoScripts>();
+        copy && !inputSecretCode->value().empty())
+        copy->OnCopy();
+}
+
+void BoxGoogle2FA::OnActiveGG2FA() {
+    if (changing)
+        return;
+    const std::string code = inputCode->value();
+    if (code.empty()) {
+        dialog("Vui lòng nhập mã Google 2FA của bạn.");
+        return;
+    }
+    const bool turningOn = !codesOn();
+    HttpRequest change;
+    try {
+        change = payment::twoFactorChange(turningOn, code);
+    } catch (const std::invalid_argument&) {
+        dialog(payment::textTryLater);
+        return;
+    }
+    changing = true;
+    SupportScripts::callApi(*this, std::move(change),
+                            [this, turningOn](const HttpCall& call) { executeChange(call, turningOn); });
+}
+
+void BoxGoogle2FA::executeChange(const HttpCall& call, bool turningOn) {
+    changing = false;
+    const payment::Reply reply = payment::readReply(call);
+    if (!reply.readable) {
+        dialog(payment::textTryLater);
+        return;
+    }
+    if (reply.errorCode != 0) {
+        // A refused code is no use again: the field is ready for the next one.
+        inputCode->setValue("");
+        dialog(reply.errorMessage.empty() ? payment::textTryLater : reply.errorMessage);
+        return;
+    }
+    UserInfo::Instance().setIsActiveGG2FA(turningOn ? 1 : 0);
+    showState();
+    inputCode->setValue("");
+    dialog("Bạn đã " + std::string(turningOn ? "bật" : "tắt") +
+           " thành công Google2FA. Chúc bạn có những phút giây giải trí tuyệt vời với " +
+           std::string(SupportScripts::GameName));
+}
+
+} // namespace orvex
