@@ -162,9 +162,9 @@ void ChanManager::resetPiles() {
 // --- The five piles ---
 
 Node* ChanManager::ownPlace(std::size_t pile) const {
-    const std::vector<Ref<Node>>& row = pile < 3 ? posDealMid1 : posDealMid2;
-    const std::size_t at = pile < 3 ? pile : pile - 3;
-    return row.size() == 5 && posDealMid1.size() == 5 && posDealMid2.size() == 5 && at < 5 ? row[at].get() : nullptr;
+    if (posDealMid1.size() != 5 || posDealMid2.size() != 5 || pile >= 5)
+        return nullptr;
+    return pile < 3 ? posDealMid1[pile].get() : posDealMid2[pile - 3].get();
 }
 
 Node* ChanManager::joiningPlace(std::size_t pile) const {
