@@ -195,7 +195,7 @@ void restack(Node& holder) {
         each.setLocalEulerAngles(Vec3(0, 0, float(int(j * 5) % 9) - 4.0f));
         each.setLocalScale(pileScale);
         cards[j]->downCard();
-        // Above the rest of the deck on the draw pile, which the middle pile of the top row may overlap.
+        // Above the glow and the rest of the deck on the draw pile, which the top row's middle pile overlaps.
         cards[j]->setDepth(10 + std::int32_t(j));
     }
 }
@@ -234,7 +234,7 @@ void ChanManager::gatherHalf(std::size_t half) {
             card->setNewParent(desk);
             card->node().setPosition(pile);
             card->node().setLocalEulerAngles(Vec3(0));
-            card->setDepth(1);
+            card->setDepth(0);
             cardLefts.emplace_back(card);
         }
 }
