@@ -1,6 +1,7 @@
 #include "journey/Journey.h"
 
 #include "app/App.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Collider.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -106,6 +108,7 @@ bool Journey::launch(std::string& why) {
     // No browser opens and the desktop's clipboard is left alone: both are recorded for `opened` and `clipboard`.
     orvex::services().links.install<RecordedLinks>(openedLinks);
     orvex::services().clipboard.install<RecordedClipboard>(clipboardText);
+    audio.install();
     if (hangs) {
         // What was muted may be what the start waits for: the first scene is enough.
         if (!within(5, [] { return !world().sceneName().empty(); })) {
@@ -303,6 +306,19 @@ bool Journey::perform(const Step& step, std::string& why) {
                                   : fmt::format("no address containing \"{}\" was opened", text);
         return false;
     }
+    if (verb == "microphone") {
+        // `microphone HZ`: from now on the microphone hears a steady tone; `microphone none` takes it away.
+        const std::string text = textArgument(step, 0);
+        double hz = 0;
+        if (text != "none" && (!(std::istringstream(text) >> hz) || hz <= 0)) {
+            why = "microphone takes a pitch in Hz, or none";
+            return false;
+        }
+        audio.setTone(hz);
+        return true;
+    }
+    if (verb == "heard")
+        return heard(step, why);
     if (verb == "key") {
         const std::string name = textArgument(step, 0);
         if (name != "back" && name != "submit") {
@@ -348,9 +364,34 @@ bool Journey::perform(const Step& step, std::string& why) {
     return false;
 }
 
+bool Journey::heard(const Step& step, std::string& why) {
+    double seconds = 0, hz = 0;
+    if (step.arguments.size() < 2 || !(std::istringstream(step.arguments[0].value) >> seconds) ||
+        !(std::istringstream(step.arguments[1].value) >> hz)) {
+        why = "heard takes a length in seconds and a pitch in Hz";
+        return false;
+    }
+    const auto matches = [&](const std::shared_ptr<const AudioClip>& clip) {
+        const Heard sound = listen(*clip);
+        return std::abs(sound.seconds - seconds) <= 0.2 && std::abs(sound.pitch - hz) <= 0.05 * hz;
+    };
+    if (within(5, [&] { return std::ranges::any_of(audio.played(), matches); }))
+        return true;
+    why = fmt::format("no clip of {:.2f} s at {:.0f} Hz was played; the last ones:", seconds, hz);
+    const auto& played = audio.played();
+    for (auto clip = played.size() > 6 ? played.end() - 6 : played.begin(); clip != played.end(); ++clip) {
+        const Heard sound = listen(**clip);
+        why += fmt::format(" \"{}\" {:.2f} s at {:.0f} Hz;", (*clip)->name(), sound.seconds, sound.pitch);
+    }
+    if (played.empty())
+        why += " none";
+    return false;
+}
+
 bool Journey::run(const std::vector<Step>& steps, std::string& report) {
     allowed.clear();
     errors.clear();
+    audio.forget();
     services.reset();
     mutedBeforeLaunch = false;
     profile = std::filesystem::temp_directory_path() / fmt::format("orvex-journey-{}", ::getpid());

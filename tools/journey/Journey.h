@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "journey/JourneyAudio.h"
 #include "journey/Script.h"
 
 #include <filesystem>
@@ -66,6 +67,8 @@ private:
     /// Where a line's target lies on the canvas: a visible text in quotes, or a node's path. Steps the clock for
     /// up to 5 s until it can be found.
     bool locate(const Argument& target, Vec2& point, std::string& why);
+    /// `heard SECONDS HZ`: a clip of that length (within a fifth of a second) and pitch (within 5%) has been played.
+    bool heard(const Step& step, std::string& why);
 
     JourneyOptions options;
     Services& services;
@@ -77,6 +80,8 @@ private:
     /// What the client handed to the browser and put on the clipboard, since the journey began.
     std::shared_ptr<std::vector<std::string>> openedLinks = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<std::string> clipboardText = std::make_shared<std::string>();
+    /// The sound device of every run of the client in the journey: what it played, and its microphone.
+    JourneyAudio audio;
     std::vector<std::string> errors;
 };
 

@@ -103,7 +103,8 @@ public:
                                  {mStartGameNTF::TAG_MATCH_ID, table.match}}});
         const bool opponent = seat(play.picker).peer == nullptr;
         play.deadline = host.area->now() + double(pickSeconds);
-        later(opponent ? 2.5 : double(pickSeconds + 1), [](ChanTable& self) {
+        // An opponent picks once the piles are dealt (about five seconds), so that the deal is seen whole.
+        later(opponent ? 6.0 : double(pickSeconds + 1), [](ChanTable& self) {
             if (self.table.state == PICK_DESK)
                 self.pickDesk(2);
         });

@@ -39,6 +39,10 @@ void ChanManager::describe(Type<ChanManager>& type) {
         .field("btnNext", &ChanManager::btnNext)
         .field("btnBoChiu", &ChanManager::btnBoChiu)
         .field("docks5", &ChanManager::docks5)
+        .field("posDealMid1", &ChanManager::posDealMid1)
+        .field("posDealMid2", &ChanManager::posDealMid2)
+        .field("dock1", &ChanManager::dock1)
+        .field("dock2", &ChanManager::dock2)
         .field("btnSetting", &ChanManager::btnSetting)
         .field("chicken", &ChanManager::chicken)
         .field("gameMode", &ChanManager::gameMode)
@@ -92,6 +96,13 @@ void ChanManager::initGame() {
     pileHome.clear();
     for (const Ref<Node>& pile : docks5)
         pileHome.push_back(pile ? pile->localPosition() : Vec3(0));
+    const auto save = [](const std::vector<Ref<Node>>& row, std::vector<Vec3>& saved) {
+        saved.clear();
+        for (const Ref<Node>& place : row)
+            saved.push_back(place ? place->localPosition() : Vec3(0));
+    };
+    save(posDealMid1, cachePos1);
+    save(posDealMid2, cachePos2);
     resetPiles();
 }
 

@@ -87,6 +87,13 @@ public:
     Ref<Node> btnBoChiu;
     /// The five piles of the picking phases, in the five-pile numbering; each has a child "glow".
     std::vector<Ref<Node>> docks5;
+    /// The pile deal's two rows of five places: the first gets four cards a place, the second three. The piles
+    /// stand on places 0 to 2 of the first row and 0 to 1 of the second; the other places then join them.
+    std::vector<Ref<Node>> posDealMid1;
+    std::vector<Ref<Node>> posDealMid2;
+    /// The two half-decks that carry the cards round the rows during the pile deal.
+    Ref<Node> dock1;
+    Ref<Node> dock2;
     Ref<Node> btnSetting;
     Ref<Node> chicken;
     Ref<Label> gameMode;
@@ -145,7 +152,17 @@ private:
     void resetPiles();
     void layPiles(bool myTurn);
     void dealCardMidAnimation(bool immediately);
+    /// Hands the next cards of half-deck `half` (0 or 1) to their places, up to its step `upTo`.
+    void dealStep(std::size_t half, std::int32_t upTo);
+    /// What a half-deck still carries goes back onto the draw pile.
+    void gatherHalf(std::size_t half);
+    void doneDealFirst(bool immediately);
+    /// The cards on pile `pile`'s joining place move onto it.
+    void joinPile(std::size_t pile);
+    /// Lays whatever of the piles is still to come at once, so that a pick finds them in place.
     void finishPileLay();
+    [[nodiscard]] Node* ownPlace(std::size_t pile) const;
+    [[nodiscard]] Node* joiningPlace(std::size_t pile) const;
     void executePickDesk(const KxMessage& message);
     void executePickFirst(const KxMessage& message);
     void handlePickFirst(const KxMessage& message);
@@ -173,7 +190,17 @@ private:
     std::vector<RoutineHandle> delayed;
     /// Bumped by each match reset, so that what an earlier match left running does nothing.
     std::uint64_t matchNumber = 0;
-    bool isPileLaid = false;
+    /// How far the five piles are laid: not at all, cards going round the rows, places joining, or done.
+    enum class PileLay : std::uint8_t { None, Dealing, Joining, Laid };
+    PileLay pileLay = PileLay::None;
+    /// Bumped when a pile deal starts, is cut short or reset, so that its later steps do nothing.
+    std::uint64_t dealRun = 0;
+    /// The cards each half-deck has dealt so far.
+    std::int32_t dealtCards[2] = {0, 0};
+    /// The half-decks back on the draw pile after their rounds.
+    std::int32_t halvesBack = 0;
+    std::vector<Vec3> cachePos1;
+    std::vector<Vec3> cachePos2;
     bool isPickDeskDone = false;
     KxMessagePtr cachePickFirst;
     std::vector<Ref<Node>> circleDock;

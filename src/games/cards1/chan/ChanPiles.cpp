@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace orvex {
 namespace {
@@ -110,6 +111,21 @@ void ChanManager::setPileGlow(Node& pile, float alpha) const {
 
 /// Back to the start of a match: every pile at home, whole, dim and disabled; every view back in the pool.
 void ChanManager::resetPiles() {
+    ++dealRun;
+    dealtCards[0] = dealtCards[1] = 0;
+    for (Node* dock : {dock1.get(), dock2.get()})
+        if (dock)
+            RootMotionController::stopAllAction(dock);
+    const auto home = [](const std::vector<Ref<Node>>& row, const std::vector<Vec3>& saved) {
+        for (std::size_t i = 0; i < row.size(); ++i)
+            if (Node* place = row[i].get()) {
+                RootMotionController::stopAllAction(place);
+                if (i < saved.size())
+                    place->setLocalPosition(saved[i]);
+            }
+    };
+    home(posDealMid1, cachePos1);
+    home(posDealMid2, cachePos2);
     circleDock.clear();
     for (std::size_t i = 0; i < docks5.size(); ++i)
         if (Node* pile = docks5[i].get()) {
@@ -145,7 +161,85 @@ void ChanManager::resetPiles() {
 
 // --- The five piles ---
 
-/// Four face-down views on each pile; with `myTurn` the piles take a tap.
+Node* ChanManager::ownPlace(std::size_t pile) const {
+    if (posDealMid1.size() != 5 || posDealMid2.size() != 5 || pile >= 5)
+        return nullptr;
+    return pile < 3 ? posDealMid1[pile].get() : posDealMid2[pile - 3].get();
+}
+
+Node* ChanManager::joiningPlace(std::size_t pile) const {
+    if (posDealMid1.size() != 5 || posDealMid2.size() != 5 || pile >= 5)
+        return nullptr;
+    return pile < 3 ? posDealMid2[pile + 2].get() : posDealMid1[pile].get();
+}
+
+namespace {
+
+/// The half-deck of the pile deal: pool views 0 to 49 for the first, 50 to 99 for the second.
+std::span<ChanCard* const> halfOf(const std::vector<ChanCard*>& pool, std::size_t half) {
+    if (pool.size() < 100)
+        return {};
+    return std::span<ChanCard* const>(pool).subspan(half * 50, 50);
+}
+
+/// The cards a place or pile holds, lying on each other a little askew, face down.
+void restack(Node& holder) {
+    std::vector<ChanCard*> cards;
+    for (Node* child : holder.children())
+        if (auto* card = child->get<ChanCard>())
+            cards.push_back(card);
+    const float middle = 0.5f * float(cards.size() > 0 ? cards.size() - 1 : 0);
+    for (std::size_t j = 0; j < cards.size(); ++j) {
+        Node& each = cards[j]->node();
+        each.setLocalPosition(Vec3(1.2f * (float(j) - middle), 2.0f * (float(j) - middle), 0));
+        each.setLocalEulerAngles(Vec3(0, 0, float(int(j * 5) % 9) - 4.0f));
+        each.setLocalScale(pileScale);
+        cards[j]->downCard();
+        // Above the glow and the rest of the deck on the draw pile, which the top row's middle pile overlaps.
+        cards[j]->setDepth(10 + std::int32_t(j));
+    }
+}
+
+/// Cards a half-deck deals: four passes over the first row, three over the second.
+constexpr std::int32_t halfSteps[2] = {20, 15};
+
+} // namespace
+
+void ChanManager::dealStep(std::size_t half, std::int32_t upTo) {
+    const std::vector<ChanCard*> pool = cardViews();
+    const std::span<ChanCard* const> cards = halfOf(pool, half);
+    const std::vector<Ref<Node>>& row = half == 0 ? posDealMid1 : posDealMid2;
+    if (cards.empty() || row.size() != 5)
+        return;
+    const std::int32_t last = std::min(upTo, halfSteps[half] - 1);
+    for (std::int32_t& k = dealtCards[half]; k <= last; ++k) {
+        Node* place = row[std::size_t(k % 5)].get();
+        ChanCard* card = cards[cards.size() - 1 - std::size_t(k)];
+        if (!place)
+            continue;
+        card->setNewParent(place);
+        card->node().setActive(true);
+        restack(*place);
+    }
+}
+
+void ChanManager::gatherHalf(std::size_t half) {
+    Node* dock = (half == 0 ? dock1 : dock2).get();
+    if (!dock)
+        return;
+    Node* desk = attachMentDesk ? attachMentDesk.get() : &node();
+    const Vec3 pile = _anchorStartDealCard ? _anchorStartDealCard->position() : dock->position();
+    for (Node* child : dock->children())
+        if (auto* card = child->get<ChanCard>()) {
+            card->setNewParent(desk);
+            card->node().setPosition(pile);
+            card->node().setLocalEulerAngles(Vec3(0));
+            card->setDepth(0);
+            cardLefts.emplace_back(card);
+        }
+}
+
+/// The end of the pile deal: each pile shows with four cards of the pool's end and what its place received.
 void ChanManager::layPiles(bool mine) {
     std::vector<ChanCard*> pool = cardViews();
     std::size_t next = pool.size();
@@ -154,59 +248,161 @@ void ChanManager::layPiles(bool mine) {
         if (!pile)
             continue;
         pile->setActive(true);
+        if (Node* place = ownPlace(i))
+            for (Node* child : place->children())
+                if (auto* card = child->get<ChanCard>())
+                    card->setNewParent(pile);
         for (int k = 0; k < 4 && next > 0; ++k) {
             ChanCard* card = pool[--next];
             card->setNewParent(pile);
             card->node().setActive(true);
-            card->node().setLocalPosition(Vec3(float(k) * 2.0f, float(k) * 3.0f, 0));
-            card->node().setLocalEulerAngles(Vec3(0, 0, float(k) * 3.0f - 4.0f));
-            card->node().setLocalScale(pileScale);
-            card->downCard();
-            card->setDepth(k);
         }
+        restack(*pile);
         enablePile(*pile, mine);
         setPileGlow(*pile, mine ? 1.0f : 0.0f);
     }
 }
 
+void ChanManager::joinPile(std::size_t pile) {
+    Node* place = joiningPlace(pile);
+    Node* target = pile < docks5.size() ? docks5[pile].get() : nullptr;
+    if (!place || !target)
+        return;
+    for (Node* child : place->children())
+        if (auto* card = child->get<ChanCard>())
+            card->setNewParent(target);
+    restack(*target);
+}
+
 void ChanManager::dealCardMidAnimation(bool immediately) {
+    const std::uint64_t run = ++dealRun;
+    dealtCards[0] = dealtCards[1] = 0;
+    halvesBack = 0;
+    // The two half-decks lie on the draw pile; each then goes round its row, leaving a card at every place.
+    const Vec3 from = _anchorStartDealCard ? _anchorStartDealCard->position() : node().position();
+    const std::vector<ChanCard*> pool = cardViews();
+    Node* docks[2] = {dock1.get(), dock2.get()};
+    for (std::size_t half = 0; half < 2; ++half) {
+        if (!docks[half])
+            continue;
+        RootMotionController::stopAllAction(docks[half]);
+        docks[half]->setPosition(from);
+        std::int32_t depth = 0;
+        for (ChanCard* card : halfOf(pool, half)) {
+            card->setNewParent(docks[half]);
+            card->node().setActive(true);
+            card->node().setLocalPosition(Vec3(0, 0.2f * float(depth), 0));
+            card->node().setLocalEulerAngles(Vec3(0));
+            card->node().setLocalScale(pileScale);
+            card->downCard();
+            card->setDepth(50 + depth++);
+        }
+    }
+    const bool animated = !immediately && docks[0] && docks[1] && ownPlace(0);
+    if (!animated) {
+        for (std::size_t half = 0; half < 2; ++half) {
+            dealStep(half, halfSteps[half]);
+            gatherHalf(half);
+        }
+        doneDealFirst(true);
+        return;
+    }
+    pileLay = PileLay::Dealing;
+    const auto round = [&](std::size_t half) {
+        const std::vector<Ref<Node>>& row = half == 0 ? posDealMid1 : posDealMid2;
+        std::vector<std::shared_ptr<NimoAction>> steps;
+        if (half == 1)
+            steps.push_back(DelayTime::create(1.125f));
+        for (std::int32_t k = 0; k < halfSteps[half]; ++k) {
+            // The move holds the short rest before the card is laid down: each step of a sequence costs a frame.
+            steps.push_back(moveTo(row[std::size_t(k % 5)]->position(), 0.225f, false));
+            steps.push_back(CallFunc::create([this, run, half, k] {
+                if (run != dealRun)
+                    return;
+                playSoundNamed(audioDeal);
+                dealStep(half, k);
+            }));
+        }
+        steps.push_back(moveTo(from, 0.2f, false));
+        steps.push_back(CallFunc::create([this, run, half] {
+            if (run != dealRun)
+                return;
+            playSoundNamed(audioDeal);
+            gatherHalf(half);
+            // The piles are laid once both half-decks are back, whichever comes last.
+            if (++halvesBack == 2)
+                doneDealFirst(false);
+        }));
+        RootMotionController::runAction(docks[half], {Sequences::create(std::move(steps))});
+    };
+    round(0);
+    round(1);
+}
+
+void ChanManager::doneDealFirst(bool immediately) {
     const bool mine = myTurn();
     layPiles(mine);
-    isPileLaid = immediately;
-    if (immediately)
+    if (immediately) {
+        for (std::size_t i = 0; i < docks5.size(); ++i)
+            joinPile(i);
+        pileLay = PileLay::Laid;
         return;
-    // The piles slide out from the middle of the table one after another.
-    const Vec3 from = _anchorStartDealCard ? _anchorStartDealCard->localPosition() : Vec3(0);
-    for (std::size_t i = 0; i < docks5.size() && i < pileHome.size(); ++i)
-        if (Node* pile = docks5[i].get()) {
-            pile->setLocalPosition(from);
-            pile->setLocalScale(0.6f);
-            RootMotionController::runAction(
-                pile, {Sequences::create({DelayTime::create(0.12f * float(i)),
-                                          CallFunc::create([this] { playSoundNamed(audioDeal); }),
-                                          moveTo(pileHome[i], 0.3f, true)}),
-                       Sequences::create({DelayTime::create(0.12f * float(i)), NimoScale::to(Vec3(1), 0.3f, true)})});
-        }
-    delayed.push_back(delayAction(0.12f * float(docks5.size()) + 0.35f, [this] {
-        isPileLaid = true;
+    }
+    // The places that got no pile join the piles: three from the second row up, two from the first down.
+    pileLay = PileLay::Joining;
+    const std::uint64_t run = dealRun;
+    for (std::size_t i = 0; i < docks5.size(); ++i) {
+        Node* place = joiningPlace(i);
+        Node* target = ownPlace(i);
+        if (!place || !target)
+            continue;
+        RootMotionController::runAction(
+            place, {Sequences::create({moveTo(target->position(), 0.4f, false), CallFunc::create([this, run, i] {
+                                           if (run == dealRun)
+                                               joinPile(i);
+                                       })})});
+    }
+    delayed.push_back(delayAction(0.5f, [this, run] {
+        if (run != dealRun)
+            return;
+        pileLay = PileLay::Laid;
         if (myTurn())
             toast("Bạn hãy chọn 1 trong 5 bộ bài làm nọc.", float(info() ? info()->_time : 5));
         updateTurn(true);
     }));
 }
 
-/// The piles as they stand once laid: a notice that comes while they still slide finds them in place.
 void ChanManager::finishPileLay() {
-    if (isPileLaid)
+    if (pileLay == PileLay::Laid)
         return;
-    isPileLaid = true;
-    for (std::size_t i = 0; i < docks5.size() && i < pileHome.size(); ++i)
+    const PileLay was = std::exchange(pileLay, PileLay::Laid);
+    // What the deal still had to do is done now, and its later steps do nothing.
+    ++dealRun;
+    for (Node* dock : {dock1.get(), dock2.get()})
+        if (dock) {
+            RootMotionController::stopAllAction(dock);
+            if (_anchorStartDealCard)
+                dock->setPosition(_anchorStartDealCard->position());
+        }
+    if (was != PileLay::Joining) {
+        for (std::size_t half = 0; half < 2; ++half) {
+            dealStep(half, halfSteps[half]);
+            gatherHalf(half);
+        }
+        layPiles(myTurn());
+    }
+    for (std::size_t i = 0; i < docks5.size(); ++i) {
+        if (Node* place = joiningPlace(i))
+            RootMotionController::stopAllAction(place);
+        joinPile(i);
         if (Node* pile = docks5[i].get()) {
             RootMotionController::stopAllAction(pile);
-            pile->setLocalPosition(pileHome[i]);
+            if (i < pileHome.size())
+                pile->setLocalPosition(pileHome[i]);
             pile->setLocalScale(1.0f);
             pile->setActive(true);
         }
+    }
 }
 
 void ChanManager::progressPickDesk(std::int32_t pile) {
@@ -325,13 +521,16 @@ void ChanManager::handlePickFirst(const KxMessage& message) {
         turned->setDepth(101);
         turned->upCard();
     }
+    const Vec3 pivot = _anchorStartDealCard ? _anchorStartDealCard->position() : node().position();
     for (const chan::PileTrip& trip : chan::pileTrips(d, f)) {
         Node* pile = circleDock[std::size_t(chan::wrapIndex(trip.pile, piles))].get();
         ChanAvatar* place = seatAt(trip.seat);
         if (!pile || !place)
             continue;
+        // Round the draw pile to face the seat, then straight to it.
         RootMotionController::runAction(
-            pile, {Sequences::create({DelayTime::create(0.5f), moveTo(place->node().position(), 0.5f, false)})});
+            pile, {Sequences::create({NimoRotateAnchor::to(pivot, place->node().position(), 0.5f, true),
+                                      moveTo(place->node().position(), 0.5f, false)})});
     }
     const std::uint64_t match = matchNumber;
     delayed.push_back(delayAction(1.1f, [this, match] {

@@ -273,7 +273,7 @@ void ChanManager::restartGame() {
         eat->setIsEnabled(false);
     cachePickFirst = nullptr;
     isPickDeskDone = false;
-    isPileLaid = false;
+    pileLay = PileLay::None;
     pickedDesk = -1;
     if (const auto record = info()) {
         record->tagDeskID = -1;

@@ -80,6 +80,17 @@ protected:
             each.addChild("glow").add<Widget>();
             manager->docks5.emplace_back(&each);
         }
+        // The deal's rows: the first row's places 0 to 2 and the second's 0 to 1 where the piles stand.
+        for (int i = 0; i < 5; ++i) {
+            Node& first = root.addChild("first" + std::to_string(i));
+            first.setLocalPosition(i < 3 ? Vec3(float(120 * i - 240), 0, 0) : Vec3(float(500 * i - 1800), 100, 0));
+            manager->posDealMid1.emplace_back(&first);
+            Node& second = root.addChild("second" + std::to_string(i));
+            second.setLocalPosition(i < 2 ? Vec3(float(120 * i + 120), 0, 0) : Vec3(float(200 * i - 600), -100, 0));
+            manager->posDealMid2.emplace_back(&second);
+        }
+        manager->dock1 = &root.addChild("dock1");
+        manager->dock2 = &root.addChild("dock2");
         for (int i = 0; i < 4; ++i) {
             Node& place = root.addChild("seat" + std::to_string(i));
             place.setLocalPosition(Vec3(float(300 * i - 450), -200, 0));
@@ -105,6 +116,12 @@ protected:
         for (; seconds > 0.0001f; seconds -= 0.02f)
             world().frame(std::min(seconds, 0.02f));
     }
+    /// Steps the clock until `holds`, for at most `seconds`.
+    static bool waitUntil(const std::function<bool()>& holds, float seconds = 10) {
+        for (; seconds > 0 && !holds(); seconds -= 0.02f)
+            world().frame(0.02f);
+        return holds();
+    }
     void deliver(const KxMessagePtr& message) { manager->executeMsg(message); }
 
     /// A join in the middle of play: four players, the own hand of `hand`, `turn` to move.
@@ -127,6 +144,25 @@ protected:
                         {mJoinTableACK::TAG_TIME_PER_TURN, number(15)}}));
     }
     ChanAvatar& seat(int local) const { return *manager->seatAt(local); }
+    void startPicking() {
+        joinPlaying({5}, "nguoichoi1", 0);
+        deliver(server(START_GAME_NTF,
+                       {{mStartGameNTF::TAG_PLAYER_TURN, words("nguoichoi1")}, {mStartGameNTF::TAG_TIME, number(10)}}));
+        ASSERT_EQ(manager->StateGame(), ChanState::STATE_PICK_DESK);
+    }
+    static int cardsUnder(const Node& holder) {
+        int count = 0;
+        for (Node* child : holder.children())
+            count += child->get<ChanCard>() != nullptr;
+        return count;
+    }
+    int cardsOnPlaces() const {
+        int count = 0;
+        for (const auto& row : {manager->posDealMid1, manager->posDealMid2})
+            for (const Ref<Node>& place : row)
+                count += cardsUnder(*place);
+        return count;
+    }
 
     ChanManager* manager = nullptr;
     ShowResultScripts* resultBox = nullptr;
@@ -198,16 +234,46 @@ TEST_F(ChanTable, AChanceAndTheLastCardDoNotOutliveTheirTurnOrTheMatch) {
     EXPECT_FALSE(manager->holdsUChance());
 }
 
+TEST_F(ChanTable, ThePileDealGoesCardByCardAndThePlacesThenJoinThePiles) {
+    startPicking();
+    wait(1);
+    // The first half-deck has left a card at each place of its row; the second waits a pass; no pile shows yet.
+    EXPECT_GE(cardsOnPlaces(), 3);
+    EXPECT_LE(cardsOnPlaces(), 5);
+    EXPECT_EQ(cardsUnder(*manager->posDealMid2[0]), 0);
+    EXPECT_GT(cardsUnder(*manager->dock1), 40);
+    for (const Ref<Node>& pile : manager->docks5)
+        EXPECT_FALSE(pile->activeSelf());
+    ASSERT_TRUE(waitUntil([&] { return manager->docks5[0]->activeSelf(); }));
+    EXPECT_GT(cardsOnPlaces(), 0) << "the places join the piles in a move";
+    wait(0.6f);
+    // Four cards a place in the first row and three in the second, joined into piles with four more each; the
+    // half-decks are back on the draw pile with nothing left on them.
+    for (const Ref<Node>& pile : manager->docks5) {
+        EXPECT_TRUE(pile->activeSelf());
+        EXPECT_EQ(cardsUnder(*pile), 11);
+        EXPECT_EQ(pile->childNamed("glow")->get<Widget>()->alpha(), 1) << "the own player picks";
+    }
+    EXPECT_EQ(cardsOnPlaces(), 0);
+    EXPECT_EQ(cardsUnder(*manager->dock1) + cardsUnder(*manager->dock2), 0);
+    EXPECT_EQ(manager->dock1->position(), manager->_anchorStartDealCard->position());
+}
+
 TEST_F(ChanTable, APickDuringThePileDealFindsThePilesAndAResetStopsWhatWasPending) {
-    joinPlaying({5}, "nguoichoi1", 0);
-    deliver(server(START_GAME_NTF,
-                   {{mStartGameNTF::TAG_PLAYER_TURN, words("nguoichoi1")}, {mStartGameNTF::TAG_TIME, number(10)}}));
-    EXPECT_EQ(manager->StateGame(), ChanState::STATE_PICK_DESK);
-    // The notice comes while the piles still slide out.
+    startPicking();
+    wait(1.5);
+    // The notice comes while the half-decks still go round: the piles are laid whole at once.
     deliver(server(PICK_DESK_NTF, {{mChooseDeskNTF::TAG_DESK_ID, number(2)}, {mChooseDeskNTF::TAG_TIME, number(8)}}));
     EXPECT_EQ(manager->pilesInPlay().size(), 4u);
-    for (const auto& pile : manager->pilesInPlay())
+    for (const auto& pile : manager->pilesInPlay()) {
         EXPECT_TRUE(pile->activeSelf());
+        EXPECT_EQ(cardsUnder(*pile), 11);
+    }
+    EXPECT_EQ(cardsOnPlaces(), 0);
+    EXPECT_EQ(cardsUnder(*manager->dock1) + cardsUnder(*manager->dock2), 0);
+    // What the deal had left to do stays undone: no card lands on a place later.
+    wait(0.2f);
+    EXPECT_EQ(cardsOnPlaces(), 0);
     // A reset before the pick animation ends: no state change follows, and the piles are whole again.
     NmEventManager::TriggerEvent(ChanChangeStateEvent(ChanState::WAIT_START, false));
     wait(2);
@@ -216,7 +282,48 @@ TEST_F(ChanTable, APickDuringThePileDealFindsThePilesAndAResetStopsWhatWasPendin
         Node& pile = *manager->docks5[std::size_t(i)];
         EXPECT_EQ(pile.localScale(), Vec3(1));
         EXPECT_EQ(pile.localPosition(), Vec3(float(120 * i - 240), 0, 0));
+        EXPECT_EQ(cardsUnder(pile), 0);
     }
+    EXPECT_EQ(manager->freeCards(), 150u);
+}
+
+TEST_F(ChanTable, AResetInTheMiddleOfTheDealPutsThePlacesBackAndStopsTheDeal) {
+    startPicking();
+    ASSERT_TRUE(waitUntil([&] { return manager->docks5[0]->activeSelf(); }));
+    // The places are joining the piles.
+    const Vec3 home = manager->posDealMid2[2]->localPosition();
+    wait(0.2f);
+    EXPECT_NE(manager->posDealMid2[2]->localPosition(), home);
+    NmEventManager::TriggerEvent(ChanChangeStateEvent(ChanState::WAIT_START, false));
+    EXPECT_EQ(manager->posDealMid2[2]->localPosition(), Vec3(-200, -100, 0));
+    wait(3);
+    EXPECT_EQ(cardsOnPlaces(), 0);
+    EXPECT_EQ(manager->freeCards(), 150u);
+    for (const Ref<Node>& pile : manager->docks5)
+        EXPECT_FALSE(pile->activeSelf());
+}
+
+TEST_F(ChanTable, AfterTheFirstPickThePilesGoRoundTheDrawPileAndThenToTheSeats) {
+    joinPlaying({5}, "nguoichoi1", 0);
+    deliver(server(START_GAME_NTF,
+                   {{mStartGameNTF::TAG_PLAYER_TURN, words("nguoichoi1")}, {mStartGameNTF::TAG_TIME, number(10)}}));
+    wait(8);
+    deliver(server(PICK_DESK_NTF, {{mChooseDeskNTF::TAG_DESK_ID, number(2)}, {mChooseDeskNTF::TAG_TIME, number(8)}}));
+    wait(0.5f);
+    const Vec3 pivot = manager->_anchorStartDealCard->position();
+    Node& pile = *manager->pilesInPlay()[0];
+    const float radius = glm::length(pile.position() - pivot);
+    deliver(server(PICK_FIRST_NTF, {{mChooseFirstNTF::TAG_DESK_ID, number(0)},
+                                    {mChooseFirstNTF::TAG_USERNAME_FIRST, words("nguoichoi1")},
+                                    {mChooseFirstNTF::TAG_CARD, number(5)},
+                                    {mChooseFirstNTF::TAG_LIST_CARD, codes({5, 14})},
+                                    {mChooseFirstNTF::TAG_TIME, number(15)}}));
+    const Vec3 before = pile.position();
+    wait(0.25f);
+    EXPECT_NEAR(glm::length(pile.position() - pivot), radius, 1.0f) << "half way round, as far from the draw pile";
+    EXPECT_GT(glm::length(pile.position() - before), 20.0f);
+    wait(0.8f);
+    EXPECT_NEAR(glm::length(pile.position() - seat(0).node().position()), 0, 1.0f);
 }
 
 TEST_F(ChanTable, MoreResultRowsThanLabelsAreLeftOutAndMissingSeatsShowTheUserName) {
