@@ -797,7 +797,8 @@ void TopLayer::setPausedState(bool pausedNow) {
         for (IPauseBehaviour* listener : listeners)
             if (stillListening(listener))
                 listener->onPause();
-        for (const auto* hook : {&hooks.sicboNode, &hooks.sicboMd5Node, &hooks.vezIzoZurNode})
+        // The 3x3 slot too: a machine hidden in mid-spin settles its spin and is ready again when shown.
+        for (const auto* hook : {&hooks.sicboNode, &hooks.sicboMd5Node, &hooks.vezIzoZurNode, &hooks.roll3x3Node})
             if (Node* overlay = miniGame(*hook); overlay && overlay->activeSelf()) {
                 listObjectNeedPause.emplace_back(overlay);
                 overlay->setActive(false);
