@@ -19,6 +19,7 @@
 #include "engine/widgets/Pictures.h"
 #include "framework/settings/ClientSettings.h"
 #include "games/mini/sicbo/SicboHooks.h"
+#include "games/slots/poker/PokerMiniHooks.h"
 #include "games/slots/roll3x3/Roll3x3Hooks.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlGlyphSource.h"
@@ -143,6 +144,7 @@ App::App(const AppOptions& options) {
     shellHooks().openLogin = [] { HomeScene::Instance().OnOpenLogin(); };
     installSicboHooks();
     installRoll3x3Hooks();
+    installPokerMiniHooks();
 
     world().setSceneSource([&scenes](std::string_view name) -> std::optional<std::vector<std::unique_ptr<Node>>> {
         // A scene that no bundle holds is the world's to report, once.

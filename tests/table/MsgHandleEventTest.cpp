@@ -4,6 +4,7 @@
 #include "engine/types/SceneFile.h"
 #include "table/events/MsgHandleEvent.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 namespace orvex::testing {
@@ -20,13 +21,15 @@ public:
             .action("pair", &AdapterSink::pair)
             .action("ping", &AdapterSink::ping)
             .action("count", &AdapterSink::count)
-            .action("flag", &AdapterSink::flag);
+            .action("flag", &AdapterSink::flag)
+            .action("names", &AdapterSink::names);
     }
     void say(std::string text) { heard.push_back("say " + text); }
     void pair(std::string text, int number) { heard.push_back(fmt::format("pair {} {}", text, number)); }
     void ping() { heard.push_back("ping"); }
     void count(int number) { heard.push_back(fmt::format("count {}", number)); }
     void flag(bool on) { heard.push_back(on ? "flag on" : "flag off"); }
+    void names(const std::vector<std::string>& list) { heard.push_back(fmt::format("names {}", fmt::join(list, ","))); }
 
     std::vector<std::string> heard;
 };
@@ -42,6 +45,11 @@ public:
     std::vector<Poly<BaseMsgHandleEvent>> more;
 };
 ORVEX_TYPE(AdapterHost, Component);
+
+/// A payload that `Value` does not hold.
+class NamesEvent : public EventAsset<std::vector<std::string>> {};
+class NamesHandleMsg : public MsgHandleEvent<NamesEvent, std::vector<std::string>> {};
+ORVEX_TYPE(NamesHandleMsg, BaseMsgHandleEvent);
 
 std::vector<ActionCall> calls(std::initializer_list<std::string_view> texts) {
     std::vector<ActionCall> made;
@@ -92,6 +100,20 @@ TEST_F(Adapters, NumbersAndFlagsReachTheirCalls) {
     score.raise(-42);
     ready.raise(true);
     EXPECT_THAT(sink->heard, ElementsAre("count -42", "flag on"));
+}
+
+TEST_F(Adapters, ARecordPayloadIsLentToTheCallsOnlyWhileTheyRun) {
+    NamesEvent seated;
+    NamesHandleMsg adapter;
+    adapter.ownerEvent = &seated;
+    adapter.onRecevie = calls({"AdapterSink.names", "AdapterSink.ping"});
+    adapter.OnEnable(sink->node());
+
+    seated.raise({"Bình", "Hùng"});
+    seated.raise({});
+    EXPECT_THAT(sink->heard, ElementsAre("names Bình,Hùng", "ping", "names ", "ping"));
+    // The stored argument names the lent value, which is gone: it reads as nothing, never as a stale list.
+    EXPECT_FALSE(adapter.onRecevie[0].arguments[0].as<std::vector<std::string>>());
 }
 
 TEST_F(Adapters, TheCardTableSwitchesItsAdaptersWithItself) {

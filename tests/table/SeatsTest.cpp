@@ -80,5 +80,36 @@ TEST_F(Seats, NamesLongerThanTenLettersAreCut) {
     EXPECT_EQ(SeatView::shortName("Nguyễn Văn A"), "Nguyễn Vă...");
 }
 
+TEST_F(Seats, TheDebugIdentityStandsOnlyWhileTheSwitchIsOnAndEachVariableIsSet) {
+    BoolVariable debug;
+    StringVariable user, name;
+    IntVariable game;
+    user.setValue("binh88");
+    name.setValue("Bình");
+    game.setValue(3);
+    struct Case {
+        bool present, on, variables;
+        const char *user, *name;
+        std::int64_t game;
+    };
+    for (const Case& each :
+         {Case{false, false, true, "nguoichoi1", "Minh Anh", 8}, Case{true, false, true, "nguoichoi1", "Minh Anh", 8},
+          Case{true, true, true, "binh88", "Bình", 3}, Case{true, true, false, "nguoichoi1", "Minh Anh", 8}}) {
+        debug.setValue(each.on);
+        manager->isDebug = each.present ? &debug : nullptr;
+        manager->selfUsername = each.variables ? &user : nullptr;
+        manager->selfFullname = each.variables ? &name : nullptr;
+        manager->selfGameID = each.variables ? &game : nullptr;
+        EXPECT_EQ(manager->SelfUsername(), each.user) << each.present << each.on << each.variables;
+        EXPECT_EQ(manager->SelfFullname(), each.name);
+        EXPECT_EQ(manager->SelfGameID(), each.game);
+    }
+    // The own seat follows the debug identity.
+    manager->selfUsername = &user;
+    manager->selfFullname = &name;
+    seatPlayers({player("nguoichoi1", "Minh Anh", 0), player("binh88", "Bình", 1)});
+    EXPECT_EQ(seatedUser(0), "binh88");
+}
+
 } // namespace
 } // namespace orvex::testing

@@ -103,10 +103,21 @@ public:
         return dynamic_cast<T*>(find(name));
     }
     DataAsset& add(std::unique_ptr<DataAsset> asset);
-    void clear() { held.clear(); }
+    void clear() {
+        held.clear();
+        files.clear();
+    }
+    /// Notes a data file as read; false when it was read already.
+    bool noteFile(std::string_view path) {
+        if (std::ranges::find(files, path) != files.end())
+            return false;
+        files.emplace_back(path);
+        return true;
+    }
 
 private:
     std::vector<std::unique_ptr<DataAsset>> held;
+    std::vector<std::string> files;
 };
 
 [[nodiscard]] DataAssets& dataAssets();

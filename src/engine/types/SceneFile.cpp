@@ -381,6 +381,8 @@ std::optional<std::vector<std::unique_ptr<Node>>> SceneFiles::loadScene(std::str
     if (!parseDocument(document, path, *text, errors))
         return std::nullopt;
     const std::size_t before = errors.size();
+    for (const auto& use : document.document_element().children("data"))
+        loadData(use.attribute("src").value(), errors);
     Builder builder(*this, path, *text, errors);
     std::vector<std::unique_ptr<Node>> roots;
     std::vector<Node*> rootList;
@@ -410,6 +412,12 @@ std::vector<SceneError> SceneFiles::validate(std::string_view path, std::string_
         return errors;
     const auto top = document.document_element();
     const std::string_view kind = top.name();
+    if (kind == "template" || kind == "scene") {
+        // A scene or template may name the data assets of any data file.
+        for (const std::string& data : files.list("data/"))
+            if (data.ends_with(".xml"))
+                loadData(data, errors);
+    }
     if (kind == "template") {
         const auto name = std::string_view(path).substr(10, path.size() - 14);
         templates.erase(std::string(name));
@@ -439,6 +447,8 @@ std::vector<SceneError> SceneFiles::validate(std::string_view path, std::string_
 }
 
 bool SceneFiles::loadData(std::string_view path, std::vector<SceneError>& errors) {
+    if (!dataAssets().noteFile(path))
+        return true;
     const auto text = files.read(path);
     if (!text) {
         errors.push_back({std::string(path), 0, "no such file"});

@@ -50,14 +50,17 @@ class SceneFiles {
 public:
     explicit SceneFiles(const AssetSource& files) : files(files) {}
 
-    /// The root nodes of "scenes/NAME.xml"; none, with `errors` filled, when the file is missing or faulty.
+    /// The root nodes of "scenes/NAME.xml", after the data files its `<data src="data/X.xml"/>` lines name; none, with
+    /// `errors` filled, when the file is missing or faulty.
     [[nodiscard]] std::optional<std::vector<std::unique_ptr<Node>>> loadScene(std::string_view name,
                                                                               std::vector<SceneError>& errors);
     /// A copy of a template, standing alone.
     [[nodiscard]] std::unique_ptr<Node> instantiate(std::string_view templateName, std::vector<SceneError>& errors);
-    /// Builds the nodes of any scene or template text without keeping them: what the pack step checks.
+    /// Builds the nodes of any scene or template text without keeping them: what the pack step checks. The data
+    /// assets of every data file are registered first, for the "@name" references.
     [[nodiscard]] std::vector<SceneError> validate(std::string_view path, std::string_view text);
-    /// Registers the data assets of "data/NAME.xml" in `dataAssets()`.
+    /// Registers the data assets of "data/NAME.xml" in `dataAssets()`; a file read already is not read again (its
+    /// assets outlive the scenes that name them).
     bool loadData(std::string_view path, std::vector<SceneError>& errors);
     /// Scene names ("login" for "scenes/login.xml").
     [[nodiscard]] std::vector<std::string> sceneNames() const;

@@ -11,6 +11,15 @@
 
 namespace orvex {
 
+/// A value of a type that `Value` does not hold (a record, a list of records), lent to the calls of one event: a
+/// `Value` names it by a weak reference, so it reads as that value only while the lender keeps it.
+template <class T>
+class Lent final : public Object {
+public:
+    explicit Lent(const T& value) : value(value) {}
+    const T& value;
+};
+
 /// A value that crosses the type registry: a field read by name, an action's argument, a by-name message.
 class Value {
 public:
@@ -51,6 +60,10 @@ private:
 
 template <class T>
 std::optional<T> Value::as() const {
+    if constexpr (std::is_class_v<T>)
+        if (const auto* r = std::get_if<Ref<Object>>(&held))
+            if (const auto* lent = dynamic_cast<const Lent<T>*>(r->get()))
+                return lent->value;
     if constexpr (std::is_same_v<T, bool>) {
         if (const auto* b = std::get_if<bool>(&held))
             return *b;

@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "framework/util/StringUtils.h"
 #include "framework/util/TimeExtension.h"
+#include "games/slots/ItemCard.h"
 #include "net/ids/MainMessages.h"
 #include "net/session/SupportScripts.h"
 #include "net/session/UserInfo.h"
@@ -143,6 +144,16 @@ TopInfo3x3 slotRecord<TopInfo3x3>(const SlotRow& row) {
     return {row.time, row.name, row.moneyWin, static_cast<std::int32_t>(row.typeWin)};
 }
 
+template <>
+ItemHistoryPokerInfo slotRecord<ItemHistoryPokerInfo>(const SlotRow& row) {
+    return {row.time, row.betted, row.moneyWin, row.typeWin, row.cards};
+}
+
+template <>
+ItemTopPokerInfo slotRecord<ItemTopPokerInfo>(const SlotRow& row) {
+    return {row.time, row.name, row.moneyWin, row.typeWin, row.cards};
+}
+
 nlohmann::ordered_json SlotHistoryPaging::body(std::int64_t gameId) {
     nlohmann::ordered_json body;
     body["username"] = UserInfo::Instance().Username();
@@ -235,6 +246,70 @@ void ItemTop3x3::setInfo(TopInfo3x3 pInfo) {
     setText(caption, slotWinCaption(pInfo.typeTop));
 }
 
+void PokerRowCards::show(const Ref<Node>& lstGrid, const std::vector<Ref<ItemCard>>& places,
+                         const std::vector<std::int32_t>& codes) {
+    if (lstGrid)
+        lstGrid->setActive(!codes.empty());
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        if (!places[k])
+            continue;
+        const auto card = k < codes.size() ? pokerCard(codes[k]) : std::nullopt;
+        places[k]->node().setActive(card.has_value());
+        if (card)
+            places[k]->setInfo(*card);
+    }
+}
+
+void ItemHistoryPoker::describe(Type<ItemHistoryPoker>& type) {
+    type.field("time", &ItemHistoryPoker::time)
+        .field("bet", &ItemHistoryPoker::bet)
+        .field("win", &ItemHistoryPoker::win)
+        .field("caption", &ItemHistoryPoker::caption)
+        .field("lstGrid", &ItemHistoryPoker::lstGrid)
+        .field("_cards", &ItemHistoryPoker::_cards);
+}
+ORVEX_TYPE(ItemHistoryPoker, RowItem);
+
+void ItemHistoryPoker::setInfo(ItemHistoryPokerInfo pInfo) {
+    BaseItem::setInfo(pInfo);
+    if (pInfo.time.empty()) {
+        for (const Ref<Label>* label : {&time, &bet, &win, &caption})
+            setText(*label, {});
+        PokerRowCards::show(lstGrid, _cards, {});
+        return;
+    }
+    setText(time, pInfo.time);
+    setText(bet, StringUtils::addDotMoney(pInfo.betted));
+    setText(win, StringUtils::addDotMoney(pInfo.moneyWin));
+    setText(caption, slotWinCaption(pInfo.typeWin));
+    PokerRowCards::show(lstGrid, _cards, pInfo.cards);
+}
+
+void ItemTopPoker::describe(Type<ItemTopPoker>& type) {
+    type.field("time", &ItemTopPoker::time)
+        .field("name", &ItemTopPoker::name)
+        .field("win", &ItemTopPoker::win)
+        .field("caption", &ItemTopPoker::caption)
+        .field("lstGrid", &ItemTopPoker::lstGrid)
+        .field("_cards", &ItemTopPoker::_cards);
+}
+ORVEX_TYPE(ItemTopPoker, RowItem);
+
+void ItemTopPoker::setInfo(ItemTopPokerInfo pInfo) {
+    BaseItem::setInfo(pInfo);
+    if (pInfo.username.empty()) {
+        for (const Ref<Label>* label : {&time, &name, &win, &caption})
+            setText(*label, {});
+        PokerRowCards::show(lstGrid, _cards, {});
+        return;
+    }
+    setText(time, pInfo.time);
+    setText(name, pInfo.username == UserInfo::Instance().Fullname() ? "[41FF00]" + pInfo.username : pInfo.username);
+    setText(win, StringUtils::addDotMoney(pInfo.moneyWin));
+    setText(caption, slotWinCaption(pInfo.typeWin));
+    PokerRowCards::show(lstGrid, _cards, pInfo.cards);
+}
+
 // --- Members ---
 
 namespace {
@@ -280,5 +355,15 @@ void BoxTopLKF::describe(Type<BoxTopLKF>& type) {
     describeTop(type);
 }
 ORVEX_TYPE(BoxTopLKF, ListBox);
+
+void BoxHistoryPoker::describe(Type<BoxHistoryPoker>& type) {
+    describeHistory(type);
+}
+ORVEX_TYPE(BoxHistoryPoker, ListBox);
+
+void BoxTopPoker::describe(Type<BoxTopPoker>& type) {
+    describeTop(type);
+}
+ORVEX_TYPE(BoxTopPoker, ListBox);
 
 } // namespace orvex

@@ -49,6 +49,19 @@ struct TopInfo3x3 {
     std::int32_t typeTop = 0;
 };
 
+struct ItemHistoryPokerInfo {
+    std::string time; ///< empty for a blank row
+    std::int64_t betted = 0, moneyWin = 0, typeWin = 0;
+    std::vector<std::int32_t> cards;
+};
+
+struct ItemTopPokerInfo {
+    std::string time;
+    std::string username; ///< empty for a blank row
+    std::int64_t moneyWin = 0, typeWin = 0;
+    std::vector<std::int32_t> cards;
+};
+
 class ItemHistory3x3 : public BaseItem<History3x3Info> {
 public:
     static void describe(Type<ItemHistory3x3>& type);
@@ -63,6 +76,35 @@ public:
     void setInfo(TopInfo3x3 pInfo) override;
 
     Ref<Label> time, name, win, caption;
+};
+
+class ItemCard;
+
+/// The five card places of a Poker row under `lstGrid`, hidden for a blank row.
+class PokerRowCards {
+public:
+    static void show(const Ref<Node>& lstGrid, const std::vector<Ref<ItemCard>>& places,
+                     const std::vector<std::int32_t>& codes);
+};
+
+class ItemHistoryPoker : public BaseItem<ItemHistoryPokerInfo> {
+public:
+    static void describe(Type<ItemHistoryPoker>& type);
+    void setInfo(ItemHistoryPokerInfo pInfo) override;
+
+    Ref<Label> time, bet, win, caption;
+    Ref<Node> lstGrid;
+    std::vector<Ref<ItemCard>> _cards;
+};
+
+class ItemTopPoker : public BaseItem<ItemTopPokerInfo> {
+public:
+    static void describe(Type<ItemTopPoker>& type);
+    void setInfo(ItemTopPokerInfo pInfo) override;
+
+    Ref<Label> time, name, win, caption;
+    Ref<Node> lstGrid;
+    std::vector<Ref<ItemCard>> _cards;
 };
 
 /// What a member of the lists changes.
@@ -207,6 +249,28 @@ protected:
     [[nodiscard]] DeferredLoad deferred() const override { return DeferredLoad::Once; }
 };
 
+// --- The members of Poker mini ---
+
+class BoxHistoryPoker : public BoxSlotHistory<BoxHistoryPoker, ItemHistoryPoker, ItemHistoryPokerInfo> {
+public:
+    static void describe(Type<BoxHistoryPoker>& type);
+
+protected:
+    [[nodiscard]] SlotListMember member() const override { return {512, std::chrono::seconds(5), true, true}; }
+    [[nodiscard]] bool withCards() const override { return true; }
+};
+
+class BoxTopPoker : public BoxSlotTop<BoxTopPoker, ItemTopPoker, ItemTopPokerInfo> {
+public:
+    static void describe(Type<BoxTopPoker>& type);
+
+protected:
+    [[nodiscard]] SlotListMember member() const override { return {512, std::chrono::seconds(5), true}; }
+    [[nodiscard]] DeferredLoad deferred() const override { return DeferredLoad::Always; }
+    [[nodiscard]] bool enablesTabsWhenHidden() const override { return true; }
+    [[nodiscard]] bool withCards() const override { return true; }
+};
+
 /// A record made from a service row; each record type gives its own.
 template <class Record>
 [[nodiscard]] Record slotRecord(const SlotRow& row);
@@ -214,6 +278,10 @@ template <>
 [[nodiscard]] History3x3Info slotRecord<History3x3Info>(const SlotRow& row);
 template <>
 [[nodiscard]] TopInfo3x3 slotRecord<TopInfo3x3>(const SlotRow& row);
+template <>
+[[nodiscard]] ItemHistoryPokerInfo slotRecord<ItemHistoryPokerInfo>(const SlotRow& row);
+template <>
+[[nodiscard]] ItemTopPokerInfo slotRecord<ItemTopPokerInfo>(const SlotRow& row);
 
 } // namespace orvex
 

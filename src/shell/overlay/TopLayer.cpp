@@ -797,8 +797,9 @@ void TopLayer::setPausedState(bool pausedNow) {
         for (IPauseBehaviour* listener : listeners)
             if (stillListening(listener))
                 listener->onPause();
-        // The 3x3 slot too: a machine hidden in mid-spin settles its spin and is ready again when shown.
-        for (const auto* hook : {&hooks.sicboNode, &hooks.sicboMd5Node, &hooks.vezIzoZurNode, &hooks.roll3x3Node})
+        // The slot machines too: a machine hidden in mid-spin settles its spin and is ready again when shown.
+        for (const auto* hook :
+             {&hooks.sicboNode, &hooks.sicboMd5Node, &hooks.vezIzoZurNode, &hooks.roll3x3Node, &hooks.pokerMiniNode})
             if (Node* overlay = miniGame(*hook); overlay && overlay->activeSelf()) {
                 listObjectNeedPause.emplace_back(overlay);
                 overlay->setActive(false);

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace orvex {
@@ -67,7 +68,15 @@ public:
         listening = Subscription();
         owner = nullptr;
     }
-    virtual void OnEventRaised(TInfo value) { runCalls(onRecevie, owner.get(), Value(value)); }
+    /// A payload that `Value` does not hold (a record, a list) is lent to the calls for as long as they run.
+    virtual void OnEventRaised(TInfo value) {
+        if constexpr (std::is_constructible_v<Value, const TInfo&>) {
+            runCalls(onRecevie, owner.get(), Value(value));
+        } else {
+            Lent<TInfo> lent(value);
+            runCalls(onRecevie, owner.get(), Value(Ref<Object>(&lent)));
+        }
+    }
 
     Ref<TOwnerEvent> ownerEvent;
     std::vector<ActionCall> onRecevie;

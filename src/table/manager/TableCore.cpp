@@ -55,7 +55,11 @@ void show(const Ref<Node>& node, bool active) {
 } // namespace
 
 void TableCore::describe(Type<TableCore>& type) {
-    type.field("GameMsgDefine", &TableCore::GameMsgDefine)
+    type.field("isDebug", &TableCore::isDebug)
+        .field("selfUsername", &TableCore::selfUsername)
+        .field("selfFullname", &TableCore::selfFullname)
+        .field("selfGameID", &TableCore::selfGameID)
+        .field("GameMsgDefine", &TableCore::GameMsgDefine)
         .field("_nameGame", &TableCore::_nameGame)
         .field("_matchID", &TableCore::_matchID)
         .field("_betMoney", &TableCore::_betMoney)
@@ -86,14 +90,14 @@ TableCore::~TableCore() {
     std::erase(TopLayer::listerOnPause(), static_cast<IPauseBehaviour*>(this));
 }
 
-const std::string& TableCore::SelfUsername() {
-    return UserInfo::Instance().Username();
+const std::string& TableCore::SelfUsername() const {
+    return debugging() && selfUsername ? selfUsername->value() : UserInfo::Instance().Username();
 }
-const std::string& TableCore::SelfFullname() {
-    return UserInfo::Instance().Fullname();
+const std::string& TableCore::SelfFullname() const {
+    return debugging() && selfFullname ? selfFullname->value() : UserInfo::Instance().Fullname();
 }
-std::int64_t TableCore::SelfGameID() {
-    return UserInfo::Instance().GameId();
+std::int64_t TableCore::SelfGameID() const {
+    return debugging() && selfGameID ? std::int64_t(selfGameID->value()) : UserInfo::Instance().GameId();
 }
 
 // --- Life ---
@@ -622,7 +626,7 @@ void TableCore::executeLeaveGameNotify(const KxMessage& message) {
         return;
     }
     const std::string who = cells::text(message.getAt(mLeaveGameBaseNTF::USERNAME));
-    removePlayer(who);
+    playerLeft(who);
     if (who == SelfUsername())
         onOwnStoodUp();
     if (CounterPlayerInTable() == 1 && findTableSelft() && waitingForMatch())
@@ -654,20 +658,23 @@ void TableCore::executeReady(const KxMessage& message) {
         onReadyRefused(refused);
         return;
     }
-    SeatView* own = findTableSelft();
+    const SeatView* own = findTableSelft();
     if (!own || !waitingForMatch())
         return;
-    const bool ready = cells::number(message.getAt(mReadyBaseACK::IS_READY)) == 1;
     currentCountDown = timerCountDown;
-    showReadyButtons(ready);
-    own->setIsReady(ready);
+    playerReady(own->record()->UserName, cells::number(message.getAt(mReadyBaseACK::IS_READY)) == 1);
 }
 
 void TableCore::executeReadyNotify(const KxMessage& message) {
-    SeatView* place = findTable(cells::text(message.getAt(mReadyBaseNTF::USERNAME)));
-    if (!place || !waitingForMatch())
+    if (waitingForMatch())
+        playerReady(cells::text(message.getAt(mReadyBaseNTF::USERNAME)),
+                    cells::number(message.getAt(mReadyBaseNTF::IS_READY)) == 1);
+}
+
+void TableCore::playerReady(const std::string& userName, bool ready) {
+    SeatView* place = findTable(userName);
+    if (!place)
         return;
-    const bool ready = cells::number(message.getAt(mReadyBaseNTF::IS_READY)) == 1;
     place->setIsReady(ready);
     if (place == findTableSelft())
         showReadyButtons(ready);

@@ -19,6 +19,8 @@
 #include "net/session/UserGameInfo.h"
 #include "shell/overlay/KeyBehaviours.h"
 #include "shell/overlay/TopLayer.h"
+#include "shell/start/SplashScene.h"
+#include "table/events/TableVariables.h"
 #include "table/model/GameInfo.h"
 #include "table/social/settings/BoxSettingChanScripts.h"
 
@@ -47,9 +49,12 @@ public:
 
     // --- Identity: the own player is known by display name, the others by user name ---
 
-    [[nodiscard]] static const std::string& SelfUsername();
-    [[nodiscard]] static const std::string& SelfFullname();
-    [[nodiscard]] static std::int64_t SelfGameID();
+    /// The session's, unless the scene's `isDebug` switch is on: then the debug variables', where set.
+    [[nodiscard]] const std::string& SelfUsername() const;
+    [[nodiscard]] const std::string& SelfFullname() const;
+    [[nodiscard]] std::int64_t SelfGameID() const;
+    /// The scene's `isDebug` switch is present and on: a game may then play the own moves locally.
+    [[nodiscard]] bool debugging() const { return isDebug && isDebug->value(); }
 
     // --- The table ---
 
@@ -142,6 +147,11 @@ public:
 
     // --- Scene data ---
 
+    /// A table tried out without a second account: the own identity from the three variables below.
+    Ref<BoolVariable> isDebug;
+    Ref<StringVariable> selfUsername;
+    Ref<StringVariable> selfFullname;
+    Ref<IntVariable> selfGameID;
     std::int32_t GameMsgDefine = 0;
     Ref<Label> _nameGame;
     Ref<Label> _matchID;
@@ -235,6 +245,10 @@ protected:
     virtual void showReadyButtons(bool ready, bool shown = true);
     /// A ready request was refused with that code.
     virtual void onReadyRefused(std::int64_t /*code*/) {}
+    /// A player left a seat (the leave notice): the seat empties.
+    virtual void playerLeft(const std::string& userName) { removePlayer(userName); }
+    /// The server gave a player's ready mark (the own reply or a notice) while the table waits for a match.
+    virtual void playerReady(const std::string& userName, bool ready);
 
     std::shared_ptr<TableInfo> _info;
     bool planResume = false;

@@ -1,6 +1,7 @@
 #include "support/Fresh.h"
 
 #include "engine/types/ActionCall.h"
+#include "engine/types/DataAsset.h"
 #include "engine/types/SceneFile.h"
 #include "engine/types/Type.h"
 
@@ -254,6 +255,36 @@ TEST_F(SceneFiles, FaultsNameTheFileTheLineAndTheCause) {
         EXPECT_EQ(errors[0].line, line) << body;
         EXPECT_THAT(errors[0].cause, HasSubstr(cause)) << body;
     }
+}
+
+/// A shared number that data files define.
+class Tally : public VariableAsset<int> {
+public:
+    static void describe(Type<Tally>& type) { type.field("value", static_cast<int Tally::*>(&Tally::current)); }
+};
+ORVEX_TYPE(Tally, DataAsset);
+
+class TallyReader : public Component {
+public:
+    static void describe(Type<TallyReader>& type) { type.field("tally", &TallyReader::tally); }
+    Ref<Tally> tally;
+};
+ORVEX_TYPE(TallyReader, Component);
+
+TEST_F(SceneFiles, AScenesDataFilesAreReadOnceAndTheirAssetsOutliveIt) {
+    files.files["data/shared.xml"] = R"(<data><Tally name="score" value="3"/></data>)";
+    const std::string scene =
+        R"(<scene><data src="data/shared.xml"/><node><TallyReader tally="@score"/></node></scene>)";
+    auto first = load(scene);
+    ASSERT_EQ(first.size(), 1u) << (errors.empty() ? "" : errors[0].text());
+    first[0]->get<TallyReader>()->tally->setValue(7);
+    first.clear();
+    auto again = load(scene);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0]->get<TallyReader>()->tally->value(), 7) << "the file was read again";
+    // The check sees every data file, so a template may name its assets too.
+    files.files["templates/counter.xml"] = R"(<template><node><TallyReader tally="@score"/></node></template>)";
+    EXPECT_TRUE(scenes.validate("templates/counter.xml", files.files["templates/counter.xml"]).empty());
 }
 
 TEST_F(SceneFiles, ValidationChecksWithoutKeepingAnything) {

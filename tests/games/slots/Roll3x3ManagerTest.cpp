@@ -42,9 +42,9 @@ constexpr std::array<std::int64_t, 11> drawn = {4, 5, 6, 7, 7, 7, 8, 9, 10, 1, 2
 
 /// The 3x3 machine made from its own bundle into the mini-game root, over the overlay and an open connection, and
 /// opened with a balance of 100.000.
-class Machine : public testing::OverlayFixture {
+class Slot3x3 : public testing::OverlayFixture {
 protected:
-    Machine() {
+    Slot3x3() {
         installRoll3x3Hooks();
         assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_main"));
         SceneFiles scenes(assets());
@@ -107,7 +107,7 @@ protected:
     }
 };
 
-TEST_F(Machine, ASpinBeforeTheStakesAreKnownSendsNothingAndLeavesTheMachineFree) {
+TEST_F(Slot3x3, ASpinBeforeTheStakesAreKnownSendsNothingAndLeavesTheMachineFree) {
     spin();
     EXPECT_EQ(playsSent(), 0u);
     EXPECT_FALSE(blocked());
@@ -117,7 +117,7 @@ TEST_F(Machine, ASpinBeforeTheStakesAreKnownSendsNothingAndLeavesTheMachineFree)
     EXPECT_EQ(playsSent(), 1u) << "the stakes came: the spin goes out";
 }
 
-TEST_F(Machine, TheReelsStopOnTheReplysSymbolsWhetherItComesAtOnceOrLate) {
+TEST_F(Slot3x3, TheReelsStopOnTheReplysSymbolsWhetherItComesAtOnceOrLate) {
     joined();
     const std::vector<std::int64_t> expected(drawn.begin(), drawn.end());
     for (const float late : {0.0f, 3.0f}) {
@@ -135,7 +135,7 @@ TEST_F(Machine, TheReelsStopOnTheReplysSymbolsWhetherItComesAtOnceOrLate) {
     }
 }
 
-TEST_F(Machine, TheBalanceLosesTheStakeOnTheReplyAndGainsTheWinOnlyWhenTheReelsStop) {
+TEST_F(Slot3x3, TheBalanceLosesTheStakeOnTheReplyAndGainsTheWinOnlyWhenTheReelsStop) {
     joined();
     UserInfo& user = UserInfo::Instance();
     spin();
@@ -151,7 +151,7 @@ TEST_F(Machine, TheBalanceLosesTheStakeOnTheReplyAndGainsTheWinOnlyWhenTheReelsS
     EXPECT_FALSE(machine().cellAt(0, 0)->lit());
 }
 
-TEST_F(Machine, ARewardBeyondThirtyTwoBitsIsPaidWhole) {
+TEST_F(Slot3x3, ARewardBeyondThirtyTwoBitsIsPaidWhole) {
     joined();
     constexpr std::int64_t huge = 5'000'000'000;
     spin();
@@ -162,7 +162,7 @@ TEST_F(Machine, ARewardBeyondThirtyTwoBitsIsPaidWhole) {
     EXPECT_EQ(machine().node().find("machine/win/label")->get<Label>()->text(), "+5.000.000.000");
 }
 
-TEST_F(Machine, AMalformedResultStillStopsTheReelsAndFreesTheMachine) {
+TEST_F(Slot3x3, AMalformedResultStillStopsTheReelsAndFreesTheMachine) {
     joined();
     // A result of the wrong length, then lines that are no vector.
     for (const auto& [result, won] : {std::pair(numbers({1, 2, 3}), lines({})),
@@ -178,7 +178,7 @@ TEST_F(Machine, AMalformedResultStillStopsTheReelsAndFreesTheMachine) {
     }
 }
 
-TEST_F(Machine, HiddenInMidSpinItGivesItsHoldBackAndComesBackReady) {
+TEST_F(Slot3x3, HiddenInMidSpinItGivesItsHoldBackAndComesBackReady) {
     joined();
     Node& overlay = machine().node();
     // Hidden while the request is out, and hidden while the reels turn.
@@ -211,7 +211,7 @@ TEST_F(Machine, HiddenInMidSpinItGivesItsHoldBackAndComesBackReady) {
     EXPECT_EQ(playsSent(), before + 1) << "and it spins again";
 }
 
-TEST_F(Machine, AutoSpinsThatRunOutOfMoneyLiftTheTouchBlock) {
+TEST_F(Slot3x3, AutoSpinsThatRunOutOfMoneyLiftTheTouchBlock) {
     joined();
     machine().turnAutoToogle(true);
     spin();
@@ -225,7 +225,7 @@ TEST_F(Machine, AutoSpinsThatRunOutOfMoneyLiftTheTouchBlock) {
     EXPECT_TRUE(spinEnabled());
 }
 
-TEST_F(Machine, ARefusalShowsTheServersTextAndFreesTheMachine) {
+TEST_F(Slot3x3, ARefusalShowsTheServersTextAndFreesTheMachine) {
     joined();
     spin();
     arrives(make(MSG_PLAY_ACK, {{mACKBaseParam::ERRCODE, KxObject::fromNumber(3)},

@@ -14,6 +14,7 @@ void addAreas(Area& area) {
     addLobbyGames(area);
     auto desk = std::make_shared<HistoryDesk>();
     addSlots(area, *desk);
+    addPokerMini(area, *desk);
     addSicbo(area, desk);
     addWallet(area);
     addLobbyNews(area);

@@ -44,6 +44,7 @@ void addLobbyBoxes(Area& area);
 void addLobbyGames(Area& area);
 void addSicbo(Area& area, std::shared_ptr<const HistoryDesk> desk);
 void addSlots(Area& area, HistoryDesk& desk);
+void addPokerMini(Area& area, HistoryDesk& desk);
 void addWallet(Area& area);
 void addLobbyNews(Area& area);
 

@@ -68,21 +68,65 @@ void SamlocAvatar::describe(Type<SamlocAvatar>& type) {
         .field("matrixLayerStatusDisable", &SamlocAvatar::matrixLayerStatusDisable)
         .field("resultDistance", &SamlocAvatar::resultDistance)
         .field("resultAnchor", &SamlocAvatar::resultAnchor)
-        .field("otherCardScale", &SamlocAvatar::otherCardScale);
+        .field("otherCardScale", &SamlocAvatar::otherCardScale)
+        .field("someOneBaoSam", &SamlocAvatar::someOneBaoSam)
+        .required()
+        .field("someOneSkipSam", &SamlocAvatar::someOneSkipSam)
+        .required()
+        .field("someOne1La", &SamlocAvatar::someOne1La)
+        .required()
+        .field("purchaseInGameEvent", &SamlocAvatar::purchaseInGameEvent)
+        .required()
+        .field("currentTurn", &SamlocAvatar::currentTurn)
+        .required()
+        .field("currentTimeTurn", &SamlocAvatar::currentTimeTurn)
+        .required()
+        .field("currentState", &SamlocAvatar::currentState)
+        .required()
+        .field("isDebug", &SamlocAvatar::isDebug)
+        .field("mainFullName", &SamlocAvatar::mainFullName);
 }
 
 void SamlocAvatar::onEnable() {
     NmEventManager::AddListener<SamlocChangeState>(*this);
     NmEventManager::AddListener<UserInfoEvent>(*this);
+    listening.clear();
+    if (someOneBaoSam)
+        listening.push_back(someOneBaoSam->listen([this](const std::string& name) { baoSam(name); }));
+    if (someOneSkipSam)
+        listening.push_back(someOneSkipSam->listen([this](const std::string& name) { skipSam(name); }));
+    if (someOne1La)
+        listening.push_back(someOne1La->listen([this](const std::string& name) { someOnleft1La(name); }));
+    if (purchaseInGameEvent)
+        listening.push_back(
+            purchaseInGameEvent->listen([this](const std::vector<ResultInfo>& rows) { purchaseIngame(rows); }));
+    if (currentTurn)
+        listening.push_back(currentTurn->listen([this](const std::string&) {
+            ++turnSerial;
+            updateTurn();
+        }));
 }
 
 void SamlocAvatar::onDisable() {
     NmEventManager::RemoveListener<SamlocChangeState>(*this);
     NmEventManager::RemoveListener<UserInfoEvent>(*this);
+    listening.clear();
+}
+
+const std::string& SamlocAvatar::MainFullName() const {
+    if (isDebug && isDebug->value() && mainFullName)
+        return mainFullName->value();
+    return UserInfo::Instance().Fullname();
 }
 
 bool SamlocAvatar::isMainPlayer() const {
-    return _record && _record->fullName == UserInfo::Instance().Fullname();
+    return _record && _record->fullName == MainFullName();
+}
+
+SamlocState SamlocAvatar::CurrentState() const {
+    const std::int32_t state = currentState ? currentState->value() : 0;
+    return state >= SamlocState::WAIT_START && state <= SamlocState::DEAL_CARD ? SamlocState(state)
+                                                                               : SamlocState::WAIT_START;
 }
 
 void SamlocAvatar::setRecord(std::shared_ptr<UserGameInfo> record) {
@@ -254,15 +298,15 @@ void SamlocAvatar::setState(SamlocState state, bool immediately) {
         updateUI();
         return;
     }
-    if (state == SamlocState::BAO_SAM && _record && _record->isInGame && table) {
-        ringTurn = table->turnSerial;
-        startTimer(table->timeTurn);
+    if (state == SamlocState::BAO_SAM && _record && _record->isInGame) {
+        ringTurn = turnSerial;
+        startTimer(turnSeconds());
     }
     if (state == SamlocState::WAIT_START)
         finishTimer();
     if (state == SamlocState::START_GAME && !immediately)
         if (const auto player = info()) {
-            const bool keeps = player->stateSam == StateSam::BAOSAM && table && table->currentTurn == player->UserName;
+            const bool keeps = player->stateSam == StateSam::BAOSAM && turnOf() == player->UserName;
             if (!keeps)
                 player->stateSam = StateSam::NORMAL;
         }
@@ -320,15 +364,15 @@ void SamlocAvatar::updateUIbaoSam() {
 
 void SamlocAvatar::updateTurn() {
     const auto player = info();
-    if (!player || !table || CurrentState() != SamlocState::START_GAME)
+    if (!player || CurrentState() != SamlocState::START_GAME)
         return;
-    if (table->currentTurn != player->UserName) {
+    if (turnOf() != player->UserName) {
         finishTimer();
         return;
     }
-    if (ringTurn != table->turnSerial || !timerRunning()) {
-        ringTurn = table->turnSerial;
-        startTimer(table->timeTurn);
+    if (ringTurn != turnSerial || !timerRunning()) {
+        ringTurn = turnSerial;
+        startTimer(turnSeconds());
     }
 }
 

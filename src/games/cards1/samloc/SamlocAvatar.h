@@ -3,10 +3,13 @@
 /// match: the turn ring (also the ring of the sâm question), the sâm answer, the skip and one-card marks, the
 /// count of cards the others hold, payments during play, and at the end the result (amount, result icon, the
 /// reasons, and the cards the others still held, face up). Local seat 0 is the own player's; only its hand can be
-/// touched. Driven by `SamlocManager` through direct calls and by `SamlocChangeState` on the event bus. Main thread.
+/// touched. Driven by `SamlocManager` through direct calls, by `SamlocChangeState` on the event bus, and by the
+/// table's shared events and values (the sâm answers, the one-card notices, the payments; the turn, its time and
+/// the state), which it hears while active. Main thread.
 
 #include "framework/core/NmEventManager.h"
 #include "games/cards1/samloc/SamlocCard.h"
+#include "games/cards1/samloc/SamlocEvents.h"
 #include "games/cards1/samloc/SamlocRecords.h"
 #include "net/session/UserInfo.h"
 #include "table/seats/BoxAvatarGameCard.h"
@@ -50,9 +53,11 @@ public:
     [[nodiscard]] std::vector<Vec3> getSortPoint() const override;
     void resortCard(bool immediately) override;
 
+    /// The own player's display name: the debug one while the `isDebug` switch is on, else the session's.
+    [[nodiscard]] const std::string& MainFullName() const;
     /// Whether this is the own player's seat (by display name).
     [[nodiscard]] bool isMainPlayer() const;
-    [[nodiscard]] SamlocState CurrentState() const { return table ? table->state : SamlocState::WAIT_START; }
+    [[nodiscard]] SamlocState CurrentState() const;
     [[nodiscard]] bool SkipTurn() const;
     void setSkipTurn(bool value);
 
@@ -84,8 +89,6 @@ public:
     [[nodiscard]] bool isFilled() const;
     void moveAvaToObject(const Node& place, bool immediately);
 
-    /// The table as the manager runs it; set before the first use.
-    const SamlocTableState* table = nullptr;
     /// Gives a free card view of the table's pool (for the cards shown at the end).
     std::function<SamlocCard*()> _getCardMethod;
 
@@ -116,6 +119,17 @@ public:
     /// The scale of another player's cards, in the pile and at the end.
     float otherCardScale = 0.46f;
 
+    // The table's shared events and values (its data file).
+    Ref<StringGameEvent> someOneBaoSam;
+    Ref<StringGameEvent> someOneSkipSam;
+    Ref<StringGameEvent> someOne1La;
+    Ref<ResultInfoArrayGameEvent> purchaseInGameEvent;
+    Ref<StringVariable> currentTurn;
+    Ref<FloatVariable> currentTimeTurn;
+    Ref<IntVariable> currentState;
+    Ref<BoolVariable> isDebug;
+    Ref<StringVariable> mainFullName;
+
     void OnNmEvent(const SamlocChangeState& event) override;
     void OnNmEvent(const UserInfoEvent& event) override;
 
@@ -134,8 +148,13 @@ private:
     Routine hideLater(Ref<Label> label);
 
     std::int32_t effectCard = 0;
-    /// The turn whose ring this seat runs; a ring restarts only for a new turn.
+    [[nodiscard]] float turnSeconds() const { return currentTimeTurn ? currentTimeTurn->value() : 0; }
+    [[nodiscard]] std::string turnOf() const { return currentTurn ? currentTurn->value() : std::string(); }
+
+    /// Counts the turns announced (each write of the turn variable); a ring restarts only for a new turn.
+    std::uint64_t turnSerial = 0;
     std::uint64_t ringTurn = 0;
+    std::vector<Subscription> listening;
     RoutineHandle reveal;
     RoutineHandle flashing;
 };

@@ -7,7 +7,10 @@
 namespace orvex {
 
 void SamlocCard::describe(Type<SamlocCard>& type) {
-    type.field("container", &SamlocCard::container).action("chooseCard", &SamlocCard::chooseCard);
+    type.field("container", &SamlocCard::container)
+        .field("putCardMain", &SamlocCard::putCardMain)
+        .required()
+        .action("chooseCard", &SamlocCard::chooseCard);
 }
 
 void SamlocCard::setIsChoosed(bool value) {

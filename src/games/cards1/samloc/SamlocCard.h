@@ -32,8 +32,8 @@ public:
 
     /// The lifted part: the card's face and back.
     Ref<Node> container;
-    /// The chosen cards of the own player; set by the table for the views of its pool.
-    PutCardEventVariable* putCardMain = nullptr;
+    /// The chosen cards of the own player: the table's shared value (the manager's `SelfPutCard`).
+    Ref<PutCardEventVariable> putCardMain;
 
 private:
     Ref<Button> _btn;

@@ -90,6 +90,60 @@ void SamlocManager::describe(Type<SamlocManager>& type) {
         .field("lblResultTimer", &SamlocManager::lblResultTimer)
         .field("deskSpacing", &SamlocManager::deskSpacing)
         .field("deskScale", &SamlocManager::deskScale)
+        .field("currentTurn", &SamlocManager::currentTurn)
+        .required()
+        .field("timeTurn", &SamlocManager::timeTurn)
+        .required()
+        .field("currentState", &SamlocManager::currentState)
+        .required()
+        .field("SelfPutCard", &SamlocManager::selfPutCard)
+        .required()
+        .field("CurrentCardOnDesk", &SamlocManager::currentCardOnDesk)
+        .required()
+        .field("_setInfoEvent", &SamlocManager::_setInfoEvent)
+        .required()
+        .field("someOneReady", &SamlocManager::someOneReady)
+        .required()
+        .field("someOneUnready", &SamlocManager::someOneUnready)
+        .required()
+        .field("someOneLeaveGame", &SamlocManager::someOneLeaveGame)
+        .required()
+        .field("someOneBaoSam", &SamlocManager::someOneBaoSam)
+        .required()
+        .field("someOneSkipSam", &SamlocManager::someOneSkipSam)
+        .required()
+        .field("someOneBao1La", &SamlocManager::someOneBao1La)
+        .required()
+        .field("_changeStateEvent", &SamlocManager::_changeStateEvent)
+        .required()
+        .field("_putCardEvent", &SamlocManager::_putCardEvent)
+        .required()
+        .field("_dealCardEvent", &SamlocManager::_dealCardEvent)
+        .required()
+        .field("_setResultInfo", &SamlocManager::_setResultInfo)
+        .required()
+        .field("_setPurchaseInGame", &SamlocManager::_setPurchaseInGame)
+        .required()
+        .field("_nextTurn", &SamlocManager::_nextTurn)
+        .required()
+        .field("initInfoListener", &SamlocManager::initInfoListener)
+        .field("readyEvent", &SamlocManager::readyEvent)
+        .field("unReadyEvent", &SamlocManager::unReadyEvent)
+        .field("changeState", &SamlocManager::changeState)
+        .field("putCardEvent", &SamlocManager::putCardEvent)
+        .field("leaveTable", &SamlocManager::leaveTable)
+        .field("resultEvent", &SamlocManager::resultEvent)
+        .field("nextTurnlisten", &SamlocManager::nextTurnlisten)
+        .field("dealCardListener", &SamlocManager::dealCardListener)
+        .action("setInfo", &SamlocManager::setInfo)
+        .action("readyUser", &SamlocManager::readyUser)
+        .action("unReadyUser", &SamlocManager::unReadyUser)
+        .action("changeStateGame", &SamlocManager::changeStateGame)
+        .action("putCardMidEvent", &SamlocManager::putCardMidEvent)
+        .action("removePlayer", &SamlocManager::removePlayerNamed)
+        .action("setResult", &SamlocManager::setResult)
+        .action("setNewTurn", &SamlocManager::setNewTurn)
+        .action("setDealCardInfo", &SamlocManager::setDealCardInfo)
         .action("ready", &SamlocManager::ready)
         .action("UnReady", &SamlocManager::UnReady)
         .action("standUp", &SamlocManager::standUp)
@@ -112,23 +166,17 @@ SamlocManager::SamlocManager() {
 
 // --- Life ---
 
-void SamlocManager::initGame() {
-    BaseGameCardManager::initGame();
-    for (SamlocAvatar* place : seats()) {
-        place->table = &view;
-        place->_getCardMethod = [this] { return obtainCard(); };
-    }
-    for (SamlocCard* card : cardViews())
-        card->putCardMain = &selfPutCard;
-    if (auto record = info())
-        record->currentTurn.clear();
+std::vector<BaseMsgHandleEvent*> SamlocManager::TotalEvent() {
+    return {&initInfoListener, &readyEvent,  &unReadyEvent,   &changeState,     &putCardEvent,
+            &leaveTable,       &resultEvent, &nextTurnlisten, &dealCardListener};
 }
 
-CardView* SamlocManager::obtainCardItem() {
-    CardView* view = BaseGameCardManager::obtainCardItem();
-    if (auto* card = dynamic_cast<SamlocCard*>(view))
-        card->putCardMain = &selfPutCard;
-    return view;
+void SamlocManager::initGame() {
+    BaseGameCardManager::initGame();
+    for (SamlocAvatar* place : seats())
+        place->_getCardMethod = [this] { return obtainCard(); };
+    if (auto record = info())
+        record->currentTurn.clear();
 }
 
 std::vector<std::shared_ptr<SamlocUserInfo>> SamlocManager::players() const {
@@ -226,13 +274,14 @@ void SamlocManager::ExecutingInstance(const KxMessage& message) {
     record->timeTurn = float(snap.timeLeft);
     record->timeSetting = snap.timeLeft;
     record->_infoUsers = std::move(players);
-    setInfo(record);
+    currentTurn->setValue(record->currentTurn);
+    _setInfoEvent->raise(record);
     if (state == START_GAME)
-        setNewTurn(TurnInfo{record->currentTurn, record->timeTurn});
+        _nextTurn->raise(TurnInfo{record->currentTurn, record->timeTurn});
     if (const auto desk = cells::vector(message.getAt(FieldTag::at(mJoinTableACK::LIST_CARD_ON_TABLE)))) {
-        currentCardOnDesk.setValue(PutCardEvent{"", hand(desk)});
+        currentCardOnDesk->setValue(PutCardEvent{"", hand(desk)});
         const Vec3 origin = anchorMidCard ? anchorMidCard->position() : Vec3(0);
-        setCardMid(currentCardOnDesk.ListCard(), true, {origin});
+        setCardMid(currentCardOnDesk->ListCard(), true, {origin});
     }
     if (_lbTimeSetting)
         _lbTimeSetting->node().setActive(false);
@@ -246,9 +295,9 @@ void SamlocManager::setInfo(std::shared_ptr<SamlocGameInfo> record) {
         _matchID->setText("Bàn " + std::to_string(UserInfo::Instance().TableId()) + " # " + record->matchID);
     if (_betMoney)
         _betMoney->setText("Cược " + StringUtils::addDotMoney(record->betMoney));
-    view.state = record->StateGame();
-    view.currentTurn = record->currentTurn;
-    view.timeTurn = record->timeTurn;
+    currentState->setValue(std::int32_t(record->StateGame()));
+    timeTurn->setValue(record->timeTurn);
+    currentTurn->setValue(record->currentTurn);
     setCardMid({}, true, {});
     for (SamlocAvatar* place : seats())
         place->setState(record->StateGame(), true);
@@ -271,16 +320,22 @@ void SamlocManager::executeStartGame(const KxMessage& message) {
     if (TopLayer* top = TopLayer::InstanceRaw().get())
         top->BoxDialog().OnHideBoxDialog();
     record->timeTurn = float(number(message, mStartGameNTF::TIME_PLAY));
-    view.timeTurn = record->timeTurn;
-    SamlocAvatar* own = ownSeat();
-    if (own) {
+    timeTurn->setValue(record->timeTurn);
+    if (SamlocAvatar* own = ownSeat()) {
         if (const auto codes = cells::vector(message.getAt(FieldTag::at(mStartGameNTF::LIST_CARD))))
             if (auto player = own->info())
-                player->setListCards(hand(codes));
+                _dealCardEvent->raise({PutCardEvent{player->UserName, hand(codes)}});
         OnHideAllBox();
         setPlayingCard(true);
     }
-    changeStateGame(DEAL_CARD);
+    raiseChange(DEAL_CARD);
+}
+
+void SamlocManager::setDealCardInfo(const std::vector<PutCardEvent>& deals) {
+    for (const PutCardEvent& deal : deals)
+        if (SamlocAvatar* place = seatOf(deal.name))
+            if (auto player = place->info())
+                player->setListCards(deal.listCard);
 }
 
 void SamlocManager::executePutCard(const KxMessage& message) {
@@ -293,17 +348,16 @@ void SamlocManager::executePutCard(const KxMessage& message) {
         for (const auto& [row, cellsOfRow] : rows->table())
             payments.push_back(ResultInfo{
                 cells::text(*rows, row, 0), cells::number(*rows, row, 1), cells::number(*rows, row, 2), true, {}, {}});
-        for (SamlocAvatar* place : seats())
-            place->purchaseIngame(payments);
+        _setPurchaseInGame->raise(payments);
     }
     record->actid = std::int32_t(number(message, mPutCardNTF::NEXT_ACT_ID));
     const std::string who = text(message, mPutCardNTF::USERNAME);
     const auto cards = CardInfo::fromCodes(message.getAt(FieldTag::at(mPutCardNTF::LIST_CARD_SET)));
     if (number(message, mPutCardNTF::ONE_CARD_LEFT) == 1)
-        for (SamlocAvatar* place : seats())
-            place->someOnleft1La(who);
-    putCardMidEvent(PutCardEvent{who, cards});
-    setNewTurn(TurnInfo{text(message, mPutCardNTF::NEXT_USERNAME), float(number(message, mPutCardNTF::TIME_PLAY))});
+        someOneBao1La->raise(who);
+    _putCardEvent->raise(PutCardEvent{who, cards});
+    _nextTurn->raise(
+        TurnInfo{text(message, mPutCardNTF::NEXT_USERNAME), float(number(message, mPutCardNTF::TIME_PLAY))});
 }
 
 void SamlocManager::executeSkipTurn(const KxMessage& message) {
@@ -314,20 +368,22 @@ void SamlocManager::executeSkipTurn(const KxMessage& message) {
     if (SamlocAvatar* skipper = seatOf(text(message, mSkipNTF::USERNAME)))
         skipper->setSkipTurn(true);
     if (number(message, mSkipNTF::IS_NEW_TURN) == 1) {
-        currentCardOnDesk.clear();
+        currentCardOnDesk->clear();
         setCardMid({}, true, {});
         for (SamlocAvatar* place : seats())
             if (place->SkipTurn())
                 place->setSkipTurn(false);
     }
-    setNewTurn(TurnInfo{text(message, mSkipNTF::NEXT_USERNAME), float(number(message, mSkipNTF::TIME_PLAY))});
+    _nextTurn->raise(TurnInfo{text(message, mSkipNTF::NEXT_USERNAME), float(number(message, mSkipNTF::TIME_PLAY))});
 }
 
 void SamlocManager::executeNoticeSam(const KxMessage& message) {
-    const std::string who = text(message, mNoticeSamNTF::USERNAME);
-    const bool declared = number(message, mNoticeSamNTF::IS_NOTICE_SAM) == 1;
-    for (SamlocAvatar* place : seats())
-        declared ? place->baoSam(who) : place->skipSam(who);
+    answerSam(text(message, mNoticeSamNTF::USERNAME), number(message, mNoticeSamNTF::IS_NOTICE_SAM) == 1);
+}
+
+void SamlocManager::answerSam(const std::string& userName, bool declared) {
+    (declared ? someOneBaoSam : someOneSkipSam)->raise(userName);
+    // After the seats have recorded the answer: the question stays only while the own player has not answered.
     updateUIBaoSam();
 }
 
@@ -340,10 +396,11 @@ void SamlocManager::executeEndNotice(const KxMessage& message) {
     record->currentTurn = turn.CurrentTurn;
     record->actid = std::int32_t(number(message, mEndNoticeSamNTF::TAG_NEXT_ACT_ID));
     record->timeTurn = turn.timeCount;
-    view.currentTurn = turn.CurrentTurn;
-    view.timeTurn = turn.timeCount;
-    changeStateGame(START_GAME);
-    setNewTurn(turn);
+    // Before the state: a seat that declared sâm keeps its declaration only when the first turn is its own.
+    timeTurn->setValue(turn.timeCount);
+    currentTurn->setValue(turn.CurrentTurn);
+    raiseChange(START_GAME);
+    _nextTurn->raise(turn);
 }
 
 EndOfMatch SamlocManager::readEndGame(const KxMessage& message) {
@@ -404,7 +461,7 @@ void SamlocManager::applyEndGame(EndOfMatch end) {
             InfoGiaiDau(tour.timeLeft, tour.currentTouramentMatch, tour.maxTouramentMatch).playing(false));
     }
     record->currentTurn.clear();
-    view.currentTurn.clear();
+    currentTurn->current.clear();
     for (ResultInfo& row : end.rows) {
         SamlocAvatar* place = seatOf(row.username);
         if (!place) {
@@ -414,14 +471,14 @@ void SamlocManager::applyEndGame(EndOfMatch end) {
         if (auto player = place->info())
             player->setListCards({});
     }
-    setResult(end.rows);
-    changeStateGame(END_GAME);
+    _setResultInfo->raise(end.rows);
+    raiseChange(END_GAME);
     startResultCountdown(end.seconds);
 }
 
 void SamlocManager::onResultCountdownEnd() {
     if (StateGame() == END_GAME)
-        changeStateGame(WAIT_START);
+        raiseChange(WAIT_START);
 }
 
 void SamlocManager::setResult(const std::vector<ResultInfo>& results) {
@@ -435,11 +492,8 @@ void SamlocManager::setNewTurn(const TurnInfo& turn) {
         record->timeTurn = turn.timeCount;
         record->currentTurn = turn.CurrentTurn;
     }
-    view.timeTurn = turn.timeCount;
-    view.currentTurn = turn.CurrentTurn;
-    ++view.turnSerial;
-    for (SamlocAvatar* place : seats())
-        place->updateTurn();
+    timeTurn->setValue(turn.timeCount);
+    currentTurn->setValue(turn.CurrentTurn);
     updateTurn();
 }
 
@@ -450,8 +504,12 @@ void SamlocManager::changeStateGame(SamlocState state) {
     updateUI();
 }
 
+void SamlocManager::raiseChange(SamlocState state) {
+    _changeStateEvent->raise(std::int32_t(state));
+}
+
 void SamlocManager::raiseState(SamlocState state, SamlocState previous, bool immediately) {
-    view.state = state;
+    currentState->setValue(std::int32_t(state));
     NmEventManager::TriggerEvent(SamlocChangeState{state, previous, immediately});
 }
 
@@ -517,9 +575,9 @@ void SamlocManager::restartGame() {
 void SamlocManager::resetVar() {
     if (auto record = info())
         record->currentTurn.clear();
-    view.currentTurn.clear();
-    currentCardOnDesk.clear();
-    selfPutCard.clear();
+    currentTurn->current.clear();
+    currentCardOnDesk->clear();
+    selfPutCard->clear();
     _cardMid.clear();
     currentCountDown = timerCountDown;
 }
@@ -535,6 +593,28 @@ void SamlocManager::addMorePlayer(std::shared_ptr<UserGameInfo> player) {
     updateUI();
     if (SamlocAvatar* place = seatOf(user))
         place->setState(StateGame(), true);
+}
+
+void SamlocManager::playerLeft(const std::string& userName) {
+    someOneLeaveGame->raise(userName);
+}
+
+void SamlocManager::playerReady(const std::string& userName, bool ready) {
+    (ready ? someOneReady : someOneUnready)->raise(userName);
+}
+
+void SamlocManager::readyUser(const std::string& userName) {
+    BaseGameCardManager::playerReady(userName, true);
+    if (SamlocAvatar* place = seatOf(userName); place && place == ownSeat())
+        updateWaitStateUI();
+}
+
+void SamlocManager::unReadyUser(const std::string& userName) {
+    BaseGameCardManager::playerReady(userName, false);
+    if (SamlocAvatar* place = seatOf(userName); place && place == ownSeat()) {
+        currentCountDown = timerCountDown;
+        updateWaitStateUI();
+    }
 }
 
 void SamlocManager::removePlayer(std::string_view userName) {
@@ -597,7 +677,7 @@ void SamlocManager::setCardMid(std::vector<CardInfo> cards, bool immediately, co
     }
     resortCardMid(immediately);
     if (btnSkip)
-        btnSkip->setIsEnabled(!currentCardOnDesk.ListCard().empty());
+        btnSkip->setIsEnabled(!currentCardOnDesk->ListCard().empty());
 }
 
 void SamlocManager::resortCardMid(bool immediately) {
@@ -626,7 +706,7 @@ void SamlocManager::putCardMidEvent(const PutCardEvent& event) {
     SamlocAvatar* place = seatOf(event.name);
     if (!place)
         return;
-    currentCardOnDesk.setValue(event);
+    currentCardOnDesk->setValue(event);
     const bool own = place->isMainPlayer();
     const Vec3 from = place->_anchorDeal ? place->_anchorDeal->position() : place->node().position();
     setCardMid(event.listCard, false, {from});
@@ -684,7 +764,7 @@ void SamlocManager::updateTurn() {
     const auto record = info();
     show(layerMyTurn, record && !record->currentTurn.empty() && record->currentTurn == SelfUsername());
     if (btnSkip)
-        btnSkip->setIsEnabled(!currentCardOnDesk.ListCard().empty());
+        btnSkip->setIsEnabled(!currentCardOnDesk->ListCard().empty());
 }
 
 void SamlocManager::resortPosAva(bool immediately) {
@@ -708,37 +788,74 @@ void SamlocManager::OnShowNotOpen() {
     showNotOpen();
 }
 
+// In debug mode each move plays locally through the table's events and nothing is sent.
+
 void SamlocManager::ready() {
-    if (CounterPlayerInTable() > 1)
+    if (debugging())
+        someOneReady->raise(SelfUsername());
+    else if (CounterPlayerInTable() > 1)
         progressReady(true);
 }
 
 void SamlocManager::UnReady() {
-    if (CounterPlayerInTable() > 1)
+    if (debugging())
+        someOneUnready->raise(SelfUsername());
+    else if (CounterPlayerInTable() > 1)
         progressReady(false);
 }
 
+void SamlocManager::autoReady() {
+    if (debugging())
+        someOneReady->raise(SelfUsername());
+    else
+        BaseGameCardManager::autoReady();
+}
+
 void SamlocManager::standUp() {
+    if (debugging()) {
+        show(layerSelfInTable, false);
+        someOneLeaveGame->raise(SelfUsername());
+        return;
+    }
     // The seat empties when the server says the player left it; a refusal leaves everything as it was.
     progressStandUp();
 }
 
 void SamlocManager::skipTurn() {
-    if (auto record = info())
+    auto record = info();
+    if (!record)
+        return;
+    if (!debugging()) {
         ConnectManager::Instance().sendMess(skipRequest(record->actid));
+        return;
+    }
+    std::vector<std::string> others;
+    for (const auto& player : record->_infoUsers)
+        if (player && player->UserName != SelfUsername())
+            others.push_back(player->UserName);
+    if (!others.empty())
+        _nextTurn->raise(TurnInfo{others[std::size_t(services().random.intIn(0, int(others.size())))], 10});
 }
 
 void SamlocManager::putCard() {
-    if (auto record = info())
-        ConnectManager::Instance().sendMess(putCardRequest(record->actid, selfPutCard.ListCard()));
+    if (debugging())
+        _putCardEvent->raise(PutCardEvent{SelfUsername(), selfPutCard->ListCard()});
+    else if (auto record = info())
+        ConnectManager::Instance().sendMess(putCardRequest(record->actid, selfPutCard->ListCard()));
 }
 
 void SamlocManager::callSam() {
-    ConnectManager::Instance().sendMess(noticeSamRequest(true));
+    if (debugging())
+        answerSam(SelfUsername(), true);
+    else
+        ConnectManager::Instance().sendMess(noticeSamRequest(true));
 }
 
 void SamlocManager::skipSam() {
-    ConnectManager::Instance().sendMess(noticeSamRequest(false));
+    if (debugging())
+        answerSam(SelfUsername(), false);
+    else
+        ConnectManager::Instance().sendMess(noticeSamRequest(false));
 }
 
 void SamlocManager::quickChoose() {
@@ -749,7 +866,7 @@ void SamlocManager::quickChoose() {
     std::vector<CardInfo> hand;
     for (SamlocCard* card : own->cardItems())
         hand.push_back(card->info());
-    std::vector<CardInfo> desk = currentCardOnDesk.ListCard();
+    std::vector<CardInfo> desk = currentCardOnDesk->ListCard();
     const std::vector<SamlocAvatar*> places = seats();
     const bool oneLeft = std::any_of(places.begin(), places.end(), [](SamlocAvatar* place) {
         const auto player = place->info();

@@ -4,12 +4,17 @@
 /// last lies, shows the table's layers for each state and sends the own player's moves (put, skip, the quick-choose
 /// suggestion, the answer to the sâm question, ready, sit, stand up, leave).
 ///
-/// The seats hear the state through `SamlocChangeState` on the event bus and everything else by direct calls. A
-/// change that skips a state of the ring joins the table again. An end of match that may come while the cards are
+/// Each message becomes a payload record raised on the table's event assets (`SamlocEvents.h`): the seats hear the
+/// sâm answers, the one-card notices and the payments directly, the state through `SamlocChangeState` on the event
+/// bus and the turn, its time and the state through shared variables; the manager hears the rest back through its
+/// adapters (`TotalEvent`), bound in the scene to its handlers. With the scene's `isDebug` switch on, the own moves
+/// play locally through the same events and nothing is sent. A change that skips a state of the ring joins the
+/// table again. An end of match that may come while the cards are
 /// still being dealt (an instant win) waits for the deal; one that comes after it is shown at once. Main thread.
 
 #include "games/cards1/samloc/SamlocAvatar.h"
 #include "games/cards1/samloc/SamlocCard.h"
+#include "games/cards1/samloc/SamlocEvents.h"
 #include "games/cards1/samloc/SamlocRecords.h"
 #include "table/manager/BaseGameCardManager.h"
 
@@ -45,17 +50,26 @@ public:
     static void describe(Type<SamlocManager>& type);
     SamlocManager();
 
+    [[nodiscard]] std::vector<BaseMsgHandleEvent*> TotalEvent() override;
+
+    // --- Handlers, reached through the adapters ---
+
     void setInfo(std::shared_ptr<SamlocGameInfo> record) override;
     void changeStateGame(SamlocState state);
     void setState(SamlocState state, bool immediately, bool changeMainState);
+    /// Writes the turn's time and then its player into the shared variables (the seats start their rings).
     void setNewTurn(const TurnInfo& turn);
+    /// Each element's cards become the hand of the seat with that user name.
+    void setDealCardInfo(const std::vector<PutCardEvent>& deals);
     void setResult(const std::vector<ResultInfo>& results);
     void putCardMidEvent(const PutCardEvent& event);
+    /// A player's ready mark; for the own player the ready buttons follow (and unready restarts the countdown).
+    void readyUser(const std::string& userName);
+    void unReadyUser(const std::string& userName);
 
     void addMorePlayer(std::shared_ptr<UserGameInfo> player) override;
     void removePlayer(std::string_view userName) override;
     void restartGame() override;
-    [[nodiscard]] CardView* obtainCardItem() override;
 
     // --- The desk ---
 
@@ -88,9 +102,8 @@ public:
     /// A control whose box has not opened yet.
     void OnShowNotOpen();
 
-    [[nodiscard]] const SamlocTableState& tableState() const { return view; }
-    [[nodiscard]] const PutCardEventVariable& SelfPutCard() const { return selfPutCard; }
-    [[nodiscard]] const PutCardEventVariable& CurrentCardOnDesk() const { return currentCardOnDesk; }
+    [[nodiscard]] const PutCardEventVariable& SelfPutCard() const { return *selfPutCard; }
+    [[nodiscard]] const PutCardEventVariable& CurrentCardOnDesk() const { return *currentCardOnDesk; }
     /// Whether an end of match waits for the deal to finish.
     [[nodiscard]] bool holdsEndGame() const { return endgameMsg != nullptr; }
 
@@ -111,6 +124,37 @@ public:
     float deskSpacing = 62;
     float deskScale = 0.8f;
 
+    // The shared values and events of the table's data file.
+    Ref<StringVariable> currentTurn;
+    Ref<FloatVariable> timeTurn;
+    Ref<IntVariable> currentState;
+    Ref<PutCardEventVariable> selfPutCard;
+    Ref<PutCardEventVariable> currentCardOnDesk;
+    Ref<SamlocGameInfoGameEvent> _setInfoEvent;
+    Ref<StringGameEvent> someOneReady;
+    Ref<StringGameEvent> someOneUnready;
+    Ref<StringGameEvent> someOneLeaveGame;
+    Ref<StringGameEvent> someOneBaoSam;
+    Ref<StringGameEvent> someOneSkipSam;
+    Ref<StringGameEvent> someOneBao1La;
+    Ref<IntGameEvent> _changeStateEvent;
+    Ref<PutCardEventGameEvent> _putCardEvent;
+    Ref<PutCardEventArrayGameEvent> _dealCardEvent;
+    Ref<ResultInfoArrayGameEvent> _setResultInfo;
+    Ref<ResultInfoArrayGameEvent> _setPurchaseInGame;
+    Ref<TurnInfoGameEvent> _nextTurn;
+
+    // The adapters that bring the events back to the handlers above, in `TotalEvent` order.
+    SamlocGameInfoHandleMsg initInfoListener;
+    StringHandleEvent readyEvent;
+    StringHandleEvent unReadyEvent;
+    IntHandleMsg changeState;
+    PutCardEventHandleMsg putCardEvent;
+    StringHandleEvent leaveTable;
+    ResultInfoArrayHandleMsg resultEvent;
+    TurnInfoEventHandleMsg nextTurnlisten;
+    PutCardEventArrayHandleMsg dealCardListener;
+
 protected:
     void initGame() override;
     void update() override;
@@ -124,6 +168,9 @@ protected:
     void showReadyButtons(bool ready, bool shown = true) override;
     void dealComplete(bool immediately) override;
     void onResultCountdownEnd() override;
+    void autoReady() override;
+    void playerLeft(const std::string& userName) override;
+    void playerReady(const std::string& userName, bool ready) override;
 
 private:
     void executeStartGame(const KxMessage& message);
@@ -136,16 +183,18 @@ private:
     void applyEndGame(EndOfMatch end);
     void executeMoveAck(const KxMessage& message);
 
+    /// A sâm answer: the seats record it, then the question layer follows.
+    void answerSam(const std::string& userName, bool declared);
+    void removePlayerNamed(std::string userName) { removePlayer(userName); }
     void resetVar();
     void setPlayingCard(bool playing);
     void raiseState(SamlocState state, SamlocState previous, bool immediately);
+    /// Asks for a state through the table's state event (its adapter runs `changeStateGame`).
+    void raiseChange(SamlocState state);
     SamlocCard* findCard(const CardInfo& card, bool& exists);
     /// The players as the game's records.
     [[nodiscard]] std::vector<std::shared_ptr<SamlocUserInfo>> players() const;
 
-    SamlocTableState view;
-    PutCardEventVariable selfPutCard;
-    PutCardEventVariable currentCardOnDesk;
     std::vector<Ref<SamlocCard>> _cardMid;
     /// An end of match held back until the deal has finished.
     std::unique_ptr<EndOfMatch> endgameMsg;

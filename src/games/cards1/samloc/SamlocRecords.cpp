@@ -35,12 +35,15 @@ void SamlocUserInfo::setStatusList(const std::vector<std::int32_t>& statuses) {
     isInGame = has(SamLocGame::GAMING);
 }
 
+void PutCardEventVariable::describe(Type<PutCardEventVariable>& /*type*/) {}
+ORVEX_TYPE(PutCardEventVariable, DataAsset);
+
 bool PutCardEventVariable::contains(const CardInfo& card) const {
-    return std::find(held.listCard.begin(), held.listCard.end(), card) != held.listCard.end();
+    return std::find(current.listCard.begin(), current.listCard.end(), card) != current.listCard.end();
 }
 
 void PutCardEventVariable::removeCard(const CardInfo& card) {
-    std::erase_if(held.listCard, [&](const CardInfo& each) { return sameCard(each, card); });
+    std::erase_if(current.listCard, [&](const CardInfo& each) { return sameCard(each, card); });
 }
 
 } // namespace orvex

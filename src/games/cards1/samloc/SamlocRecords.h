@@ -2,8 +2,10 @@
 /// The records a Sâm lốc table passes between its manager and its seats: the player and table records, the state
 /// change, the cards of one player (a put, a deal, the chosen cards), a change of turn, one player's row of a
 /// payment or a result, and the reasons of a result. Plain values; the manager fills them from the server's
-/// messages and hands them to the seats.
+/// messages and raises them on the table's event assets (`SamlocEvents.h`).
 
+#include "engine/types/DataAsset.h"
+#include "engine/types/Type.h"
 #include "games/cards1/samloc/SamlocMessages.h"
 #include "table/model/CardInfo.h"
 #include "table/model/CardPlayerInfo.h"
@@ -85,21 +87,21 @@ struct PutCardEvent {
     std::vector<CardInfo> listCard;
 };
 
-/// Cards in the order they were added: the own chosen cards, or the set on the desk. A card counts as the same
-/// card when its number and suit match.
-class PutCardEventVariable {
+/// Cards in the order they were added, as a shared value of the table's data files: the own chosen cards (the
+/// manager's `SelfPutCard`, every own card view's `putCardMain`), or the set on the desk and who put it (the
+/// manager's `CurrentCardOnDesk`). A card counts as the same card when its number and suit match. `setValue`
+/// tells the listeners; the card operations and `clear` do not.
+class PutCardEventVariable : public VariableAsset<PutCardEvent> {
 public:
-    [[nodiscard]] const PutCardEvent& value() const { return held; }
-    void setValue(PutCardEvent value) { held = std::move(value); }
-    [[nodiscard]] const std::vector<CardInfo>& ListCard() const { return held.listCard; }
+    static void describe(Type<PutCardEventVariable>& type);
+
+    [[nodiscard]] const std::vector<CardInfo>& ListCard() const { return current.listCard; }
     [[nodiscard]] bool contains(const CardInfo& card) const;
-    void addCard(const CardInfo& card) { held.listCard.push_back(card); }
+    void addCard(const CardInfo& card) { current.listCard.push_back(card); }
     /// Removes every card of that number and suit.
     void removeCard(const CardInfo& card);
-    void clear() { held = {}; }
-
-private:
-    PutCardEvent held;
+    /// An empty value (no name, no card), written without telling anyone.
+    void clear() { current = {}; }
 };
 
 /// A change of turn.
@@ -120,15 +122,6 @@ struct ResultInfo {
     std::vector<CardInfo> listCard;
     /// The reasons that apply (results only).
     std::vector<std::int32_t> folds;
-};
-
-/// What the seats read of the table as it runs: its state, whose turn it is and for how long.
-struct SamlocTableState {
-    SamlocState state = SamlocState::WAIT_START;
-    std::string currentTurn;
-    float timeTurn = 0;
-    /// Bumped by every new turn or phase that runs a ring.
-    std::uint64_t turnSerial = 0;
 };
 
 } // namespace orvex

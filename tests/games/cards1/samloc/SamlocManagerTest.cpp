@@ -6,6 +6,8 @@
 #include "games/cards1/samloc/SamlocManager.h"
 #include "net/ids/TableMessages.h"
 #include "net/message/ConnectSupoort.h"
+#include "shell/start/SplashScene.h"
+#include "table/events/TableVariables.h"
 #include "table/join/TableJoin.h"
 
 #include <gmock/gmock.h>
@@ -335,6 +337,51 @@ TEST_F(SamlocTable, TheSuggestionChoosesASetThatBeatsTheDesk) {
     // A second suggestion starts over rather than adding to the choice.
     table().quickChoose();
     EXPECT_EQ(table().SelfPutCard().ListCard().size(), 1u);
+}
+
+TEST_F(SamlocTable, InDebugModeTheOwnMovesPlayLocallyAsTheDebugPlayerAndNothingIsSent) {
+    // The table tried as Bình: his seat is the own one, and every move goes through the table's events only.
+    SceneFiles data(assets());
+    std::vector<SceneError> errors;
+    ASSERT_TRUE(data.loadData("data/samloc.xml", errors));
+    dataAssets().find<BoolVariable>("samIsDebug")->setValue(true);
+    dataAssets().find<StringVariable>("samSelfUsername")->setValue("binh88");
+    dataAssets().find<StringVariable>("samSelfFullname")->setValue("Bình");
+    open(snapshot(WAIT_START));
+    ASSERT_EQ(seat(0).info()->UserName, "binh88");
+    EXPECT_TRUE(seat(0).isMainPlayer());
+    const std::size_t before = socket().sent.size();
+
+    table().ready();
+    EXPECT_TRUE(seat(0).IsReady());
+    EXPECT_TRUE(shownInTable("waiting/unready"));
+    startMatch();
+    dealt();
+    ASSERT_EQ(state(), BAO_SAM);
+    ASSERT_EQ(seat(0).cards().size(), 10u);
+    table().callSam();
+    EXPECT_EQ(seat(0).info()->stateSam, StateSam::BAOSAM);
+    EXPECT_FALSE(shownInTable("question/ask"));
+    arrives(notice(END_NOTICE_SAM_STATE_NTF,
+                   {{mEndNoticeSamNTF::TIME_PLAY, num(20)}, {mEndNoticeSamNTF::TAG_NEXT_USERNAME, str("binh88")}}));
+    ASSERT_TRUE(shownInTable("play/mine"));
+
+    // The chosen card moves from the hand to the desk.
+    seat(0).cardItems()[0]->chooseCard();
+    table().putCard();
+    EXPECT_EQ(table().deskViews().size(), 1u);
+    EXPECT_EQ(seat(0).cards().size(), 9u);
+    EXPECT_EQ(table().CurrentCardOnDesk().value().name, "binh88");
+    // A skip hands the turn to another player for 10 seconds.
+    table().skipTurn();
+    const std::string next = table().info()->currentTurn;
+    EXPECT_TRUE(next == "nguoichoi1" || next == "hungvn") << next;
+    EXPECT_FLOAT_EQ(table().info()->timeTurn, 10);
+    EXPECT_TRUE(table().seatOf(next)->timerRunning());
+    EXPECT_FALSE(shownInTable("play/mine"));
+    table().standUp();
+    EXPECT_EQ(table().ownSeat(), nullptr);
+    EXPECT_EQ(socket().sent.size(), before) << "a debug move sent " << socket().sent.back()->msgType();
 }
 
 } // namespace

@@ -1,0 +1,30 @@
+#pragma once
+/// The shared event assets of a Sâm lốc table, defined in its data file ("sam_scene", data/samloc.xml), and the
+/// adapters that carry them back to the manager's handlers. The manager turns each server message into a payload
+/// record and raises the matching event; the seats hear some events directly, and the manager hears most of them
+/// through the adapters of its `TotalEvent`, whose call lists the scene binds. A raise runs every listener before
+/// it returns. Main thread.
+
+#include "games/cards1/samloc/SamlocRecords.h"
+#include "shell/start/SplashScene.h"
+#include "table/events/MsgHandleEvent.h"
+#include "table/events/TableVariables.h"
+
+#include <memory>
+#include <vector>
+
+namespace orvex {
+
+class PutCardEventGameEvent : public EventAsset<PutCardEvent> {};
+class PutCardEventArrayGameEvent : public EventAsset<std::vector<PutCardEvent>> {};
+class ResultInfoArrayGameEvent : public EventAsset<std::vector<ResultInfo>> {};
+class SamlocGameInfoGameEvent : public EventAsset<std::shared_ptr<SamlocGameInfo>> {};
+class TurnInfoGameEvent : public EventAsset<TurnInfo> {};
+
+class SamlocGameInfoHandleMsg : public MsgHandleEvent<SamlocGameInfoGameEvent, std::shared_ptr<SamlocGameInfo>> {};
+class PutCardEventHandleMsg : public MsgHandleEvent<PutCardEventGameEvent, PutCardEvent> {};
+class PutCardEventArrayHandleMsg : public MsgHandleEvent<PutCardEventArrayGameEvent, std::vector<PutCardEvent>> {};
+class ResultInfoArrayHandleMsg : public MsgHandleEvent<ResultInfoArrayGameEvent, std::vector<ResultInfo>> {};
+class TurnInfoEventHandleMsg : public MsgHandleEvent<TurnInfoGameEvent, TurnInfo> {};
+
+} // namespace orvex

@@ -1,0 +1,92 @@
+#pragma once
+/// Poker mini: five reels of playing cards above the lobby as an overlay. The player picks a stake and spins; the
+/// server draws a five-card hand, names its level and the win, and the machine stops each reel on its card, shows
+/// the level caption with the win and lets the overlay present a jackpot or a big win. The jackpot fund of the
+/// chosen stake is asked every 5 s.
+///
+/// On a stopped reel element 2 is the card in sight (index 0 is the lowest).
+
+#include "games/slots/SlotMachine.h"
+#include "net/message/KxMessage.h"
+#include "table/model/CardInfo.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace orvex {
+
+class BoxTopPoker;
+class CountLabel;
+class ItemCard;
+class NimoFrameCache;
+class SicboBtnNumber;
+struct Pos;
+
+class PokerMiniManager : public SlotMachine {
+public:
+    static void describe(Type<PokerMiniManager>& type);
+    /// The machine of the run, or null; never searches or creates.
+    [[nodiscard]] static Ref<PokerMiniManager> InstanceRaw();
+
+    void startRoll() override;
+    /// A stake's chip; out-of-range indexes are ignored.
+    void setCurrentBet(std::int32_t index);
+    /// Shows a list of stakes on the chips and keeps it, as the join reply does.
+    void executeLoadBets(std::vector<std::int32_t> bets);
+
+    [[nodiscard]] const std::vector<std::int32_t>& CacheBets() const { return cacheBets; }
+    [[nodiscard]] std::int32_t CurrentBet() const { return currentBet; }
+    [[nodiscard]] std::int64_t MoneyWin() const { return cacheMoneyWin; }
+    [[nodiscard]] std::int32_t LevelResult() const { return levelResult; }
+    /// The cell in sight on a reel, or null.
+    [[nodiscard]] ItemCard* cardAt(std::int32_t reel) const;
+
+    std::vector<Ref<NimoParallax>> _mainRolls;
+    std::vector<Ref<SicboBtnNumber>> lableBets;
+    Ref<CountLabel> labelSever;
+    /// The level caption: frame n - 1 for level n, with the win on a label among its children.
+    Ref<NimoFrameCache> _frameText;
+    Ref<BoxTopPoker> boxTop;
+    /// Objects that play their sound when they are switched on.
+    Ref<Node> soundWin;
+    Ref<Node> soundLose;
+
+protected:
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+
+    [[nodiscard]] std::int64_t gameId() const override;
+    [[nodiscard]] std::vector<NimoParallax*> reels() const override;
+    void sendGetInfo() override;
+    void applyResult() override;
+    void onLastStop() override;
+    void onIdleEnd() override;
+
+private:
+    void onMessage(const KxMessagePtr& message);
+    void onJoin(const KxMessage& msg);
+    void onPlay(const KxMessage& msg);
+    void onInfo(const KxMessage& msg);
+    void showCaption();
+    void hideCaption();
+    void autoContinue();
+    void showChosenChip();
+    void refuse(std::string_view text);
+    [[nodiscard]] std::int32_t stake() const;
+
+    std::vector<std::int32_t> cacheBets;
+    std::int32_t currentBet = 0;
+    std::optional<std::vector<std::int64_t>> cacheSevers;
+    std::int64_t oldMoneySever = 0;
+    std::int32_t oldIndexBet = 0;
+    std::int32_t levelResult = 0;
+    std::int64_t cacheMoneyWin = 0;
+    /// The hand of the spin, when its reply held five cards.
+    std::optional<std::vector<CardInfo>> infosCards;
+    Subscription messages;
+    std::vector<Subscription> chipTaps;
+};
+
+} // namespace orvex
