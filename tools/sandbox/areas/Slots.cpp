@@ -10,6 +10,7 @@
 #include <deque>
 #include <memory>
 #include <random>
+#include <set>
 
 namespace orvex::sandbox {
 namespace {
@@ -23,6 +24,9 @@ constexpr std::array<std::int64_t, 12> pays = {50, 2, 3, 5, 4, 4, 6, 6, 8, 8, 10
 constexpr std::array<std::int64_t, 4> factorValues = {1, 2, 3, 5};
 /// The five pay-lines: the row crossed on each reel.
 constexpr std::array<std::array<int, 3>, 5> lines = {{{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {0, 1, 2}, {2, 1, 0}}};
+/// A spin on the top stake is answered this late, as a busy server would, so that a slow reply can be seen.
+constexpr std::size_t slowStake = 2;
+constexpr double slowSeconds = 1.5;
 
 struct Spin {
     std::string username, name;
@@ -36,6 +40,8 @@ struct State {
     std::mt19937 reels{3303};
     std::array<std::int64_t, 3> funds = {500'000, 5'000'000, 50'000'000};
     std::deque<Spin> spins;
+    /// The sockets open now: a late answer goes only to a peer still here.
+    std::set<Peer*> peers;
 };
 
 void play(State& state, const Message& request, Peer& peer) {
@@ -96,14 +102,24 @@ void play(State& state, const Message& request, Peer& peer) {
                                      : 0});
     if (state.spins.size() > 200)
         state.spins.pop_back();
-    peer.reply(request, {{R::mPlayACK::BET_IDX, index},
-                         {R::mPlayACK::LIST_RESULT, Value::vector(std::move(result))},
-                         {R::mPlayACK::MONEY_REWARD, win},
-                         {R::mPlayACK::CURRENT_MONEY, player->money},
-                         {R::mPlayACK::BINGO_FUND, state.funds[std::size_t(index)]},
-                         {R::mPlayACK::LIST_LINES, Value::vector(std::move(won))},
-                         {R::mPlayACK::IS_BIG_BINGO, jackpot ? 1 : 0},
-                         {R::mPlayACK::IS_BIG_WIN, bigWin ? 1 : 0}});
+    std::map<std::uint8_t, Value> reply{{R::mPlayACK::BET_IDX, index},
+                                        {R::mPlayACK::LIST_RESULT, Value::vector(std::move(result))},
+                                        {R::mPlayACK::MONEY_REWARD, win},
+                                        {R::mPlayACK::CURRENT_MONEY, player->money},
+                                        {R::mPlayACK::BINGO_FUND, state.funds[std::size_t(index)]},
+                                        {R::mPlayACK::LIST_LINES, Value::vector(std::move(won))},
+                                        {R::mPlayACK::IS_BIG_BINGO, jackpot ? 1 : 0},
+                                        {R::mPlayACK::IS_BIG_WIN, bigWin ? 1 : 0}};
+    if (std::size_t(index) != slowStake) {
+        peer.reply(request, std::move(reply));
+        return;
+    }
+    state.peers.insert(&peer);
+    Peer* late = &peer;
+    state.area.after(slowSeconds, [&state, late, request, reply = std::move(reply)]() mutable {
+        if (state.peers.contains(late))
+            late->reply(request, std::move(reply));
+    });
 }
 
 nlohmann::json history(const State& state, const nlohmann::json& body) {
@@ -154,6 +170,7 @@ void addSlots(Area& area, HistoryDesk& desk) {
         peer.reply(request,
                    {{R::mGetInfoACK::BINGO_FUND, Value::vector({state->funds[0], state->funds[1], state->funds[2]})}});
     });
+    area.onClosed([state](Peer& peer) { state->peers.erase(&peer); });
     desk[R::GAME_ID] = [state](const nlohmann::json& body) {
         return body.value("request_msg_type", -1) == ComonMsg::MSG_GET_BET_HISTORY ? history(*state, body)
                                                                                    : leaderboard(*state, body);
