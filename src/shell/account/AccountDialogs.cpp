@@ -34,18 +34,12 @@ void send(const KxMessagePtr& message) {
     ConnectManager::Instance().sendMess(message, true);
 }
 
-/// A number field; nothing when it is missing or of another kind.
 std::optional<std::int64_t> numberAt(const KxMessage& reply, FieldTag tag) {
-    const KxValue value = reply.getAt(tag);
-    if (!value || value->getType() != KX_NUMBER)
-        return std::nullopt;
-    return ConnectSupoort::getLong(value);
+    return ConnectSupoort::numberOf(reply.getAt(tag));
 }
 
-/// A text field; empty when it is missing or of another kind.
 std::string textAt(const KxMessage& reply, FieldTag tag) {
-    const KxValue value = reply.getAt(tag);
-    return value && value->getType() == KX_STRING ? ConnectSupoort::getString(value) : std::string();
+    return ConnectSupoort::textOf(reply.getAt(tag));
 }
 
 /// The reply's result: 0 is success; a reply without a number there is no success either.

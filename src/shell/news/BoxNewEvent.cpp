@@ -74,7 +74,8 @@ void BoxNewEvent::onExecuteMessage(const KxMessage& msg) {
     pages.clear();
     std::vector<ItemNewEventStruct> events;
     const KxValue list = msg.getAt(mLoadEventACK::LIST_EVENT);
-    if ((!list || list->getType() != KX_TABLE) && ConnectSupoort::getLong(msg.getAt(mACKBaseParam::ERRCODE)) != 0) {
+    if ((!list || list->getType() != KX_TABLE) &&
+        ConnectSupoort::numberOf(msg.getAt(mACKBaseParam::ERRCODE)).value_or(-1) != 0) {
         // A refusal shows nothing now but keeps the button, so that the player can ask again; only a list that
         // holds no events puts the button out of use.
         closeBox();
@@ -86,7 +87,7 @@ void BoxNewEvent::onExecuteMessage(const KxMessage& msg) {
                 const auto found = cells.find(column);
                 return found == cells.end() ? KxValue() : found->second;
             };
-            events.push_back({ConnectSupoort::getString(cell(0)), ConnectSupoort::getString(cell(1))});
+            events.push_back({ConnectSupoort::textOf(cell(0)), ConnectSupoort::textOf(cell(1))});
         }
     executeInfos(std::move(events));
 }
