@@ -152,6 +152,11 @@ void moneyBack(bool& claimed, const Message& request, Peer& peer) {
 void addAccountDialogs(Area& area) {
     auto state = std::make_shared<Security>();
     auto claimed = std::make_shared<bool>(false);
+    // Each journey counts its codes from the first and finds the gift codes and the old account's money unused.
+    area.onReset([state, claimed] {
+        *state = Security();
+        *claimed = false;
+    });
     const auto signedIn = [](MessageHandler handler) {
         return [handler = std::move(handler)](const Message& request, Peer& peer) {
             if (peer.player)
