@@ -22,6 +22,8 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
@@ -54,6 +56,28 @@ private:
     std::shared_ptr<std::string> held;
 };
 
+/// The wall clock of a journey: the time the runner keeps.
+class JourneyClock final : public WallClock {
+public:
+    explicit JourneyClock(std::shared_ptr<TimePoint> time) : time(std::move(time)) {}
+    [[nodiscard]] TimePoint now() const override { return *time; }
+
+private:
+    std::shared_ptr<TimePoint> time;
+};
+
+/// "+1d", "+6h", "+30m", "+90s": a step forward of the wall clock; nothing when it does not read so.
+std::optional<std::chrono::seconds> clockStep(const std::string& text) {
+    static const std::map<char, std::int64_t> units = {{'d', 86400}, {'h', 3600}, {'m', 60}, {'s', 1}};
+    std::int64_t count = 0;
+    char unit = 0;
+    std::istringstream in(text);
+    if (text.empty() || text.front() != '+' || !(in.ignore(1) >> count >> unit) || in.peek() != EOF || count < 0 ||
+        !units.contains(unit))
+        return std::nullopt;
+    return std::chrono::seconds(count * units.at(unit));
+}
+
 } // namespace
 
 namespace {
@@ -71,6 +95,8 @@ Journey::~Journey() = default;
 void Journey::frame() {
     app->frame(options.frameSeconds);
     services.advance(options.frameSeconds);
+    *wallTime +=
+        std::chrono::duration_cast<WallClock::TimePoint::duration>(std::chrono::duration<double>(options.frameSeconds));
     // A frame waits for what it started, so that answers arrive by the stepped clock and not by chance. A request
     // that the services hold back muted never ends, so while one is held only their own traffic is waited for.
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -109,6 +135,15 @@ bool Journey::launch(std::string& why) {
     orvex::services().links.install<RecordedLinks>(openedLinks);
     orvex::services().clipboard.install<RecordedClipboard>(clipboardText);
     audio.install();
+    orvex::services().clock.install<JourneyClock>(wallTime);
+    if (std::exchange(freshProfile, false)) {
+        // Journeys about other things meet the lobby without the daily banner: a fresh profile has put it away
+        // on the day the file began. A journey about the banner moves the clock on to the next day.
+        Preferences& preferences = *orvex::services().preferences;
+        const auto started = std::chrono::floor<std::chrono::seconds>(journeyStart).time_since_epoch().count();
+        preferences.setInt("BDay", orvex::services().timeZone->local(started).day);
+        preferences.setInt("isNotShow", 1);
+    }
     if (hangs) {
         // What was muted may be what the start waits for: the first scene is enough.
         if (!within(5, [] { return !world().sceneName().empty(); })) {
@@ -196,6 +231,17 @@ bool Journey::perform(const Step& step, std::string& why) {
     }
     if (verb == "allow") {
         allowed.push_back(textArgument(step, 0));
+        return true;
+    }
+    if (verb == "clock") {
+        const auto forward = clockStep(textArgument(step, 0));
+        if (!forward) {
+            why = "clock takes a step forward, such as +1d, +6h, +30m or +90s";
+            return false;
+        }
+        *wallTime += *forward;
+        if (app)
+            frame();
         return true;
     }
     if (!app) {
@@ -394,6 +440,10 @@ bool Journey::run(const std::vector<Step>& steps, std::string& report) {
     audio.forget();
     services.reset();
     mutedBeforeLaunch = false;
+    freshProfile = true;
+    // Noon (UTC) of the device's date: a journey's steps of a few hours stay on one day in nearly every zone.
+    journeyStart = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()) + std::chrono::hours(12);
+    *wallTime = journeyStart;
     profile = std::filesystem::temp_directory_path() / fmt::format("orvex-journey-{}", ::getpid());
     std::filesystem::remove_all(profile);
     const auto capture = captureLog([this](LogLevel level, std::string_view text) {

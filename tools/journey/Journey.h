@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/services/WallClock.h"
 #include "journey/JourneyAudio.h"
 #include "journey/Script.h"
 
@@ -76,12 +77,18 @@ private:
     std::filesystem::path profile;
     /// A `mute` came before the client started: the start may hang on what was muted.
     bool mutedBeforeLaunch = false;
+    /// No client has started on the profile yet.
+    bool freshProfile = true;
     std::vector<std::string> allowed;
     /// What the client handed to the browser and put on the clipboard, since the journey began.
     std::shared_ptr<std::vector<std::string>> openedLinks = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<std::string> clipboardText = std::make_shared<std::string>();
     /// The sound device of every run of the client in the journey: what it played, and its microphone.
     JourneyAudio audio;
+    /// The client's date and time: noon of the device's date when the file begins, then moved only by the stepped
+    /// frames and by `clock` lines, so that a journey can pass a day in a moment.
+    std::shared_ptr<WallClock::TimePoint> wallTime = std::make_shared<WallClock::TimePoint>();
+    WallClock::TimePoint journeyStart;
     std::vector<std::string> errors;
 };
 

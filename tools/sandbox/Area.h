@@ -85,6 +85,8 @@ public:
     void after(double seconds, std::function<void()> action);
     /// Hears each game socket that closes; a handler keeping a peer forgets it here.
     void onClosed(std::function<void(Peer&)> listener);
+    /// Hears each `reset`: an area that keeps state of its own starts afresh here, as the accounts do.
+    void onReset(std::function<void()> listener);
 
 private:
     Sandbox& sandbox;

@@ -68,6 +68,10 @@ void Area::onClosed(std::function<void(Peer&)> listener) {
     sandbox.addCloseListener(std::move(listener));
 }
 
+void Area::onReset(std::function<void()> listener) {
+    sandbox.addResetListener(std::move(listener));
+}
+
 // ---- Routing
 
 Sandbox::Sandbox(Site site) : where(std::move(site)) {
@@ -184,6 +188,8 @@ void Sandbox::reset() {
     requested.clear();
     timers.clear();
     accounts = Players();
+    for (const auto& listener : resetListeners)
+        guarded("a reset", listener);
     if (releaseHeld)
         releaseHeld();
 }
@@ -200,6 +206,10 @@ void Sandbox::closed(Peer& peer) {
 
 void Sandbox::addCloseListener(std::function<void(Peer&)> listener) {
     closeListeners.push_back(std::move(listener));
+}
+
+void Sandbox::addResetListener(std::function<void()> listener) {
+    resetListeners.push_back(std::move(listener));
 }
 
 // ---- Controls

@@ -55,8 +55,8 @@ public:
 
     /// Carries out one control line.
     [[nodiscard]] ControlAnswer control(std::string_view line);
-    /// Forgets what a journey did: mutes, scripted answers, the record, pending timers and the accounts' changes;
-    /// cuts every game socket.
+    /// Forgets what a journey did: mutes, scripted answers, the record, pending timers, the accounts' changes and
+    /// what the areas keep (their `onReset`); cuts every game socket.
     void reset();
 
     /// The sandbox's clock, in seconds from its start. It moves only through `advance`, which runs the timers
@@ -73,6 +73,8 @@ public:
     void addMessageRoute(std::uint16_t type, MessageHandler handler);
     /// Told of each game socket that closes, before its peer goes.
     void addCloseListener(std::function<void(Peer&)> listener);
+    /// Told of each `reset`, after the accounts are replaced.
+    void addResetListener(std::function<void()> listener);
 
 private:
     struct WebRecord {
@@ -95,6 +97,7 @@ private:
     std::map<std::uint16_t, MessageHandler> messageRoutes;
     std::vector<Peer*> peers;
     std::vector<std::function<void(Peer&)>> closeListeners;
+    std::vector<std::function<void()>> resetListeners;
 
     std::set<std::uint16_t> mutedTypes;
     std::set<std::string> mutedPaths;

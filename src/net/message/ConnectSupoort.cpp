@@ -29,4 +29,14 @@ std::string ConnectSupoort::getString(const KxValue& value) {
     return absent(value) ? "" : kxCast<KxString>(value)->value();
 }
 
+std::optional<std::int64_t> ConnectSupoort::numberOf(const KxValue& value) {
+    if (!value || value->getType() != KX_NUMBER)
+        return std::nullopt;
+    return getLong(value);
+}
+
+std::string ConnectSupoort::textOf(const KxValue& value) {
+    return value && value->getType() == KX_STRING ? getString(value) : std::string();
+}
+
 } // namespace orvex

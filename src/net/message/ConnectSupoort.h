@@ -5,6 +5,7 @@
 #include "net/message/KxObject.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace orvex {
@@ -20,6 +21,13 @@ public:
     [[nodiscard]] static bool tryGetInt(const KxValue& value, std::int32_t& out);
     /// The bytes as UTF-8 text.
     [[nodiscard]] static std::string getString(const KxValue& value);
+
+    // For replies that may be nonsense: they never throw.
+
+    /// The number, or nothing when the value is absent or of another kind.
+    [[nodiscard]] static std::optional<std::int64_t> numberOf(const KxValue& value);
+    /// The text, or "" when the value is absent or of another kind.
+    [[nodiscard]] static std::string textOf(const KxValue& value);
 };
 
 } // namespace orvex

@@ -17,6 +17,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 namespace orvex {
 namespace {
 
@@ -32,12 +34,21 @@ void send(const KxMessagePtr& message) {
     ConnectManager::Instance().sendMess(message, true);
 }
 
+std::optional<std::int64_t> numberAt(const KxMessage& reply, FieldTag tag) {
+    return ConnectSupoort::numberOf(reply.getAt(tag));
+}
+
+std::string textAt(const KxMessage& reply, FieldTag tag) {
+    return ConnectSupoort::textOf(reply.getAt(tag));
+}
+
+/// The reply's result: 0 is success; a reply without a number there is no success either.
 std::int64_t code(const KxMessage& reply) {
-    return ConnectSupoort::getLong(reply.getAt(mACKBaseParam::ERRCODE));
+    return numberAt(reply, mACKBaseParam::ERRCODE).value_or(-1);
 }
 
 std::string text(const KxMessage& reply) {
-    return ConnectSupoort::getString(reply.getAt(mACKBaseParam::ERRDES));
+    return textAt(reply, mACKBaseParam::ERRDES);
 }
 
 /// The account that a phone activation names: the default name when the session has one, else the account's.
@@ -283,9 +294,9 @@ void AccountDialogs::OnExecuteChangeInfo(const KxMessage& reply) {
         return;
     }
     UserInfo& user = UserInfo::Instance();
-    user.setFullname(ConnectSupoort::getString(reply.getAt(mChangeInfoACK::FULLNAME)));
-    user.setEmail(ConnectSupoort::getString(reply.getAt(mChangeInfoACK::EMAIL)));
-    user.setPhoneNumber(ConnectSupoort::getString(reply.getAt(mChangeInfoACK::PHONE_NUMBER)));
+    user.setFullname(textAt(reply, mChangeInfoACK::FULLNAME));
+    user.setEmail(textAt(reply, mChangeInfoACK::EMAIL));
+    user.setPhoneNumber(textAt(reply, mChangeInfoACK::PHONE_NUMBER));
     if (user.afterLogin) {
         user.afterLogin = false;
         if (const Ref<MainScene> lobby = MainScene::InstanceRaw())
@@ -308,15 +319,17 @@ void AccountDialogs::OnExecuteGiftCode(const KxMessage& reply) {
         overlay().ShowDialogFromSever(fault, text(reply), [this] { OnShowBoxInsertGiftCode(); });
         return;
     }
-    const std::int64_t change = ConnectSupoort::getLong(reply.getAt(mSendGiftCodeACK::CHANGE));
-    const std::int64_t balance = ConnectSupoort::getLong(reply.getAt(mSendGiftCodeACK::CURRENT_BALANCE));
+    const std::int64_t change = numberAt(reply, mSendGiftCodeACK::CHANGE).value_or(0);
     overlay().ShowDialogFromClient(ERR_LOCAL_INSERT_GIFTCODE_SUCCESS,
                                    fmt::format("Bạn đã nhận được {} {}. \nChúc bạn có những giây phút vui vẻ với {}",
                                                StringUtils::convertMoneyAndAddDot(change), SupportScripts::MoneyName,
                                                SupportScripts::GameName));
-    UserInfo& user = UserInfo::Instance();
-    user.setMoneyQueue(balance);
-    user.setMoney(balance);
+    // A balance that is not there keeps the one shown, rather than showing none.
+    if (const auto balance = numberAt(reply, mSendGiftCodeACK::CURRENT_BALANCE)) {
+        UserInfo& user = UserInfo::Instance();
+        user.setMoneyQueue(*balance);
+        user.setMoney(*balance);
+    }
 }
 
 void AccountDialogs::OnExecuteChangePIN(const KxMessage& reply) {
@@ -335,11 +348,12 @@ void AccountDialogs::OnExecuteMoneyBack(const KxMessage& reply) {
         overlay().ShowDialogFromSever(fault, text(reply));
         return;
     }
-    UserInfo::Instance().setMoneyQueue(ConnectSupoort::getLong(reply.getAt(mGetMoneyBackACK::TAG_CURRENT_MONEY)));
+    if (const auto balance = numberAt(reply, mGetMoneyBackACK::TAG_CURRENT_MONEY))
+        UserInfo::Instance().setMoneyQueue(*balance);
     overlay().ShowDialogFromClient(
         ERR_LOCAL_SUCCESS,
         fmt::format("Bạn đã thu hồi thành công {} {}!",
-                    StringUtils::addDotMoney(ConnectSupoort::getLong(reply.getAt(mGetMoneyBackACK::MONEY_BACK))),
+                    StringUtils::addDotMoney(numberAt(reply, mGetMoneyBackACK::MONEY_BACK).value_or(0)),
                     SupportScripts::MoneyName));
 }
 

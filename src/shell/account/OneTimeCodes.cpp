@@ -15,6 +15,7 @@ namespace orvex {
 namespace {
 
 constexpr std::int32_t byMail = 0, byPhone = 1;
+constexpr std::string_view notSent = "Không gửi được mã OTP lúc này. Vui lòng thử lại sau.";
 
 } // namespace
 
@@ -85,11 +86,12 @@ void OneTimeCodes::requestCode(const std::string& purpose, std::int32_t service)
         [this, service](const HttpCall& call) {
             TopLayer& top = TopLayer::Instance();
             top.BoxDialog().onHideDialog(waitId);
-            if (!call.error().empty())
-                return; // logged; the player may ask again, since no cooldown started
+            // A failure is logged by the call and said here; no cooldown started, so the player may ask again.
             const auto answer = nlohmann::json::parse(call.body(), nullptr, false);
-            if (!answer.is_object())
+            if (!call.error().empty() || !answer.is_object()) {
+                top.ShowDialogFromClient(ERR_LOCAL_DEFAULT, notSent);
                 return;
+            }
             const auto code = answer.find("errorCode");
             if (code != answer.end() && code->is_number_integer() && code->get<std::int64_t>() == 0) {
                 SetTimeDelay();
@@ -102,7 +104,7 @@ void OneTimeCodes::requestCode(const std::string& purpose, std::int32_t service)
                 const auto message = answer.find("errorMessage");
                 top.ShowDialogFromClient(ERR_LOCAL_DEFAULT, message != answer.end() && message->is_string()
                                                                 ? message->get<std::string>()
-                                                                : std::string());
+                                                                : std::string(notSent));
             }
         });
 }

@@ -50,6 +50,7 @@ void MainScene::describe(Type<MainScene>& type) {
         .field("boxSetup", &MainScene::boxSetup)
         .field("tabArena", &MainScene::tabArena)
         .field("BoxNewEvent", &MainScene::BoxNewEvent)
+        .field("BoxBanner", &MainScene::BoxBanner)
         .field("btnTourn", &MainScene::btnTourn)
         .field("Bottom", &MainScene::Bottom)
         .action("btnBack", &MainScene::btnBack)
@@ -61,6 +62,8 @@ void MainScene::describe(Type<MainScene>& type) {
         .action("OnRequestOTP", &MainScene::OnRequestOTP)
         .action("OnChangePassword", &MainScene::OnChangePassword)
         .action("OnCreatePIN", &MainScene::OnCreatePIN)
+        .action("OnForgotPIN", &MainScene::OnForgotPIN)
+        .action("OnForgotPassword", &MainScene::OnForgotPassword)
         .action("OnActivatePhone", &MainScene::OnActivatePhone)
         .action("OnCallHotline", &MainScene::OnCallHotline)
         .action("openUrlFanpage", &MainScene::openUrlFanpage)
@@ -141,7 +144,10 @@ void MainScene::start() {
     const std::string& shownId = user.IdPlayer().empty() ? user.StrUserId() : user.IdPlayer();
     if (idplayer && !shownId.empty())
         idplayer->setText("ID: " + shownId);
+    const bool firstAfterLogin = user.afterLogin;
     checkLogin();
+    if (const Ref<TopLayer> top = overlay(); top && firstAfterLogin && BoxBanner)
+        top->showDailyBanner(BoxBanner.get());
     send(MSG_GET_LIST_GAME_REQ);
     placeGrid(true);
     if (user.GameId() != 0 && user.IsTourn() != 1) {
@@ -364,6 +370,16 @@ void MainScene::OnChangePassword() {
 void MainScene::OnCreatePIN() {
     if (const Ref<AccountDialogs> flows = AccountDialogs::InstanceRaw())
         flows->OnShowCreatePIN();
+}
+
+void MainScene::OnForgotPIN() {
+    if (const Ref<AccountDialogs> flows = AccountDialogs::InstanceRaw())
+        flows->forgotPass(false);
+}
+
+void MainScene::OnForgotPassword() {
+    if (const Ref<AccountDialogs> flows = AccountDialogs::InstanceRaw())
+        flows->forgotPass(true);
 }
 
 void MainScene::OnActivatePhone() {

@@ -65,6 +65,9 @@ public:
     void OnRequestOTP(std::string purpose);
     void OnChangePassword();
     void OnCreatePIN();
+    /// The forgotten PIN (dialog 37) and the forgotten password (36), both asked of the game server by e-mail.
+    void OnForgotPIN();
+    void OnForgotPassword();
     void OnActivatePhone();
     void OnCallHotline();
     void openUrlFanpage();
@@ -112,6 +115,8 @@ public:
     Ref<NimoGroupTabWidget> tabArena;
     /// The event pictures, opened once after the first nickname.
     Ref<Node> BoxNewEvent;
+    /// The daily banner, which opens by itself on the first entry after a login (the overlay decides).
+    Ref<Node> BoxBanner;
     Ref<Button> btnTourn;
     /// The node that the "more" panel hangs from.
     Ref<Node> Bottom;

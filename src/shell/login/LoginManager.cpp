@@ -360,6 +360,8 @@ Routine LoginManager::saveForm() {
 namespace {
 
 constexpr std::string_view dataNull = "Lỗi không xác định. Vui lòng thử lại sau. (Data null)";
+/// An answer that is no answer of the service (not JSON, no number for "errorCode", "data" of the wrong shape).
+constexpr std::string_view unreadable = "Lỗi không xác định. Vui lòng thử lại sau.";
 
 std::string recoveryAddress(std::string_view path) {
     return ConnectManager::Instance().url_live_casino + "/api/v1/AccountSecurity/" + std::string(path);
@@ -455,8 +457,10 @@ void LoginManager::OnSentOTP(std::int32_t type) {
 
 void LoginManager::ExecuteSentOTP(std::string_view text) {
     const std::optional<RecoveryAnswer> answer = readRecovery(text);
-    if (!answer)
+    if (!answer) {
+        notice(unreadable);
         return;
+    }
     if (answer->code != 0) {
         notice(answer->message + ". Vui lòng thử lại");
         return;
@@ -465,8 +469,10 @@ void LoginManager::ExecuteSentOTP(std::string_view text) {
         notice(dataNull);
         return;
     }
-    if (!answer->data.is_object())
+    if (!answer->data.is_object()) {
+        notice(unreadable);
         return;
+    }
     accountUuid = member(answer->data, "accountUuid");
     TopLayer::Instance().ShowDialogFromClient(
         ERR_LOCAL_CONFIRM_OTP_CHANGEPASS,
@@ -486,8 +492,10 @@ void LoginManager::OnConfirmOTP(std::string uuid) {
 
 void LoginManager::ExecuteConfirmOTP(std::string_view text) {
     const std::optional<RecoveryAnswer> answer = readRecovery(text);
-    if (!answer)
+    if (!answer) {
+        notice(unreadable);
         return;
+    }
     if (answer->code != 0) {
         TopLayer::Instance().ShowDialogFromClient(ERR_LOCAL_CONFIRM_OTP_CHANGEPASS,
                                                   answer->message + ". Vui lòng thử lại",
@@ -498,8 +506,10 @@ void LoginManager::ExecuteConfirmOTP(std::string_view text) {
         notice(dataNull);
         return;
     }
-    if (!answer->data.is_object())
+    if (!answer->data.is_object()) {
+        notice(unreadable);
         return;
+    }
     keyAccessToken = member(answer->data, "keyAccessToken");
     userName = member(answer->data, "username");
     showNewPassword();
@@ -529,8 +539,10 @@ void LoginManager::OnResetPass(std::string key, std::string user) {
 
 void LoginManager::ExecuteResetPassDone(std::string_view text) {
     const std::optional<RecoveryAnswer> answer = readRecovery(text);
-    if (!answer)
+    if (!answer) {
+        notice(unreadable);
         return;
+    }
     if (answer->code != 0) {
         showNewPassword(answer->message.empty() ? std::string("Không đổi được mật khẩu. Vui lòng thử lại")
                                                 : answer->message + ". Vui lòng thử lại");

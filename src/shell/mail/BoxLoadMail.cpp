@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
 
 namespace orvex {
 namespace {
@@ -153,15 +154,24 @@ void BoxLoadMail::onExecuteLoadMail(const KxMessage& msg) {
                 const auto found = cells.find(column);
                 return found == cells.end() ? KxValue() : found->second;
             };
-            pinfos.push_back({.title = ConnectSupoort::getString(cell(TITLE)),
-                              .content = ConnectSupoort::getString(cell(CONTENT)),
-                              .status = ConnectSupoort::getInt(cell(STATUS)),
-                              .id = ConnectSupoort::getInt(cell(ID)),
-                              .expire = ConnectSupoort::getInt(cell(EXPIRE)),
-                              .time = ConnectSupoort::getLong(cell(TIME))});
+            // A row without a number for its id is no mail.
+            const auto id = ConnectSupoort::numberOf(cell(ID));
+            if (!id)
+                continue;
+            const auto number = [&cell](MailColumn column) {
+                return std::int32_t(
+                    std::clamp<std::int64_t>(ConnectSupoort::numberOf(cell(column)).value_or(0), INT32_MIN, INT32_MAX));
+            };
+            pinfos.push_back({.title = ConnectSupoort::textOf(cell(TITLE)),
+                              .content = ConnectSupoort::textOf(cell(CONTENT)),
+                              .status = number(STATUS),
+                              .id = number(ID),
+                              .expire = number(EXPIRE),
+                              .time = ConnectSupoort::numberOf(cell(TIME)).value_or(0)});
         }
     }
-    _nTotalPage = std::max(0, ConnectSupoort::getInt(msg.getAt(mGetMailACK::TAG_TOTAL_PAGE)));
+    _nTotalPage = std::int32_t(std::clamp<std::int64_t>(
+        ConnectSupoort::numberOf(msg.getAt(mGetMailACK::TAG_TOTAL_PAGE)).value_or(0), 0, INT32_MAX));
     if (pinfos.empty()) {
         executeInfos({});
         if (tabListMail)

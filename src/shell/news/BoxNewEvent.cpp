@@ -73,14 +73,21 @@ void BoxNewEvent::onExecuteMessage(const KxMessage& msg) {
             (*it)->node().destroyImmediate();
     pages.clear();
     std::vector<ItemNewEventStruct> events;
-    // An error reply carries no table: no events.
-    if (const KxValue list = msg.getAt(mLoadEventACK::LIST_EVENT); list && list->getType() == KX_TABLE)
+    const KxValue list = msg.getAt(mLoadEventACK::LIST_EVENT);
+    if ((!list || list->getType() != KX_TABLE) &&
+        ConnectSupoort::numberOf(msg.getAt(mACKBaseParam::ERRCODE)).value_or(-1) != 0) {
+        // A refusal shows nothing now but keeps the button, so that the player can ask again; only a list that
+        // holds no events puts the button out of use.
+        closeBox();
+        return;
+    }
+    if (list && list->getType() == KX_TABLE)
         for (const auto& [row, cells] : static_cast<const KxTable&>(*list).table()) {
             const auto cell = [&cells](std::uint32_t column) {
                 const auto found = cells.find(column);
                 return found == cells.end() ? KxValue() : found->second;
             };
-            events.push_back({ConnectSupoort::getString(cell(0)), ConnectSupoort::getString(cell(1))});
+            events.push_back({ConnectSupoort::textOf(cell(0)), ConnectSupoort::textOf(cell(1))});
         }
     executeInfos(std::move(events));
 }
@@ -89,10 +96,7 @@ void BoxNewEvent::executeInfos(std::vector<ItemNewEventStruct> infos) {
     if (infos.empty()) {
         if (btnEvent)
             btnEvent->setIsEnabled(false);
-        if (UIElement* element = node().getInParents<UIElement>())
-            element->closeNow();
-        else
-            node().setActive(false);
+        closeBox();
         return;
     }
     if (btnEvent)
@@ -115,6 +119,13 @@ void BoxNewEvent::executeInfos(std::vector<ItemNewEventStruct> infos) {
     gridPage->sendMessage("Reposition");
     updatePage();
     gridPage->setActive(count >= 2);
+}
+
+void BoxNewEvent::closeBox() {
+    if (UIElement* element = node().getInParents<UIElement>())
+        element->closeNow();
+    else
+        node().setActive(false);
 }
 
 void BoxNewEvent::updatePage() {

@@ -58,6 +58,7 @@ protected:
 
 private:
     void updatePage();
+    void closeBox();
 
     std::vector<Ref<NimoFrameCache>> pages;
     std::vector<Ref<ItemPicEvent>> _items;

@@ -465,7 +465,9 @@ void TopLayer::cancelScheduleNotification() {
         services().notifications->cancelAll();
 }
 
-void TopLayer::showDailyBanner() {
+void TopLayer::showDailyBanner(Node* box) {
+    if (box)
+        boxBanner = box;
     Preferences& preferences = *services().preferences;
     const std::int64_t last = preferences.getInt("BDay", 0);
     const std::int64_t today = localNow().day;

@@ -88,6 +88,9 @@ public:
     void setPasteFromJava(std::string_view text);
     /// Cancels every local notification of the app, shown or scheduled.
     void cancelScheduleNotification();
+    /// The daily banner: `box` (the lobby's, after a login) becomes the overlay's banner and opens, unless the player
+    /// put it away earlier on this day of the month. With no box it only forgets a choice made on another day.
+    void showDailyBanner(Node* box = nullptr);
     [[nodiscard]] Node* GetBoxTimeSicbo() const { return boxTimeSicbo.get(); }
     [[nodiscard]] Node* GetBoxTimeMD5() const { return boxTimeMD5.get(); }
 
@@ -174,7 +177,6 @@ private:
     Node* showPopup(std::map<std::string, Ref<Node>>& cache, std::string_view templateName, std::int64_t gameId,
                     std::int64_t& current, bool bingo);
     void hidePopup(std::map<std::string, Ref<Node>>& cache, std::int64_t gameId, std::int64_t& current, bool bingo);
-    void showDailyBanner();
     Routine hideToastAfter(float seconds);
     Routine pingAfter(float seconds);
 

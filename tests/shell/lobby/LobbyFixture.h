@@ -3,6 +3,7 @@
 #include "shell/overlay/OverlayFixture.h"
 
 #include "engine/assets/FolderSource.h"
+#include "engine/services/Services.h"
 #include "shell/lobby/ChangeGameScripts.h"
 #include "shell/lobby/MainScene.h"
 
@@ -15,6 +16,11 @@ public:
         assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_lobby"));
         UserInfo::Instance().setFullname("Minh Anh");
         UserInfo::Instance().setMoney(1250000);
+        // 1 March 2024, 09:30 in UTC+7; the daily banner was put away that day, so that it covers nothing.
+        services().clock.install<ManualClock>().setUnixSeconds(1709260200);
+        services().timeZone.install<FixedTimeZone>(7 * 3600);
+        services().preferences->setInt("BDay", 1);
+        services().preferences->setInt("isNotShow", 1);
     }
 
     /// Builds the lobby scene now and runs its first frames; the grid is built from the built-in list.

@@ -16,7 +16,16 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class Lobby : public testing::LobbyFixture {};
+class Lobby : public testing::LobbyFixture {
+protected:
+    /// Ends the lobby's roots, as a change of scene does; the overlay stays.
+    void leaveLobby() {
+        for (const char* root : {"main", "GameTop"})
+            if (Node* node = world().find(root))
+                node->destroyImmediate();
+        frames();
+    }
+};
 
 TEST_F(Lobby, StartsOnTheGridWithTheEntryMessagesAndFollowsTheBalance) {
     openLobby();
@@ -59,6 +68,26 @@ TEST_F(Lobby, WithANameTheBackKeyAsksBeforeLoggingOut) {
     EXPECT_TRUE(dialogUp());
     EXPECT_EQ(message(), "Bạn có muốn đăng xuất khỏi Orvex không?");
     EXPECT_THAT(sent(), Not(Contains(MSG_LOGOUT_REQ)));
+}
+
+TEST_F(Lobby, TheFirstLobbyAfterALoginOpensTheDailyBannerUnlessItWasPutAwayThatDay) {
+    const auto bannerUp = [] { return world().find("main/BoxBanner")->activeSelf(); };
+    UserInfo::Instance().afterLogin = true;
+    openLobby();
+    EXPECT_FALSE(bannerUp()) << "put away on this day";
+
+    leaveLobby();
+    static_cast<ManualClock&>(*services().clock).advance(std::chrono::hours(24));
+    UserInfo::Instance().afterLogin = true;
+    openLobby();
+    EXPECT_TRUE(bannerUp()) << "the next day";
+    EXPECT_EQ(services().preferences->getInt("BDay"), 2);
+    EXPECT_EQ(services().preferences->getInt("isNotShow"), 0);
+
+    // Back from a table the lobby starts again, but no login came before it.
+    leaveLobby();
+    openLobby();
+    EXPECT_FALSE(bannerUp());
 }
 
 struct ThemeCase {

@@ -1,5 +1,6 @@
 #include "shell/overlay/OverlayFixture.h"
 
+#include "engine/widgets/Button.h"
 #include "net/ids/MainMessages.h"
 #include "shell/news/BoxBanner.h"
 #include "shell/news/BoxNewEvent.h"
@@ -54,6 +55,24 @@ TEST_F(News, AShorterEventListKeepsThePageOnAPictureAndNoneHidesTheBox) {
     EXPECT_FALSE(box.find("previous")->activeSelf());
     events(0);
     EXPECT_FALSE(box.activeSelf());
+}
+
+TEST_F(News, ARefusalClosesTheEventsButLeavesTheirButtonAndAnEmptyListDoesNot) {
+    Node& box = place("lobby/events");
+    BoxNewEvent& pictures = *box.get<BoxNewEvent>();
+    Node& button = world().find("main-root")->addChild("eventsButton");
+    pictures.btnEvent = &button.add<Button>();
+    events(2);
+    auto refused = std::make_shared<KxMessage>(MSG_LOAD_EVENT_ACK);
+    refused->setAt(mACKBaseParam::ERRCODE, KxObject::fromNumber(5));
+    refused->setAt(mACKBaseParam::ERRDES, KxObject::fromString("Bảo trì"));
+    arrives(refused);
+    EXPECT_FALSE(box.activeSelf());
+    EXPECT_TRUE(pictures.btnEvent->isEnabled()) << "the player can ask again";
+    box.setActive(true);
+    events(0);
+    EXPECT_FALSE(box.activeSelf());
+    EXPECT_FALSE(pictures.btnEvent->isEnabled());
 }
 
 TEST_F(News, MoreBannersThanDotsAndAShorterListThanThePageLeftOn) {

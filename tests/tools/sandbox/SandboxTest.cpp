@@ -269,6 +269,22 @@ TEST_F(SandboxTest, ResetForgetsWhatTheLastJourneyDid) {
     EXPECT_EQ(next(after).type, 65);
 }
 
+TEST_F(SandboxTest, AfterAResetTheOneTimeCodesCountFromTheFirstAgain) {
+    const std::string security = "/providers/api/v1/AccountSecurity/";
+    const auto codeWorks = [&] {
+        const json sent = json::parse(request("POST", security + "RequestOTPEmailForgetPassword",
+                                              R"({"language":"vi","email":"minhanh@example.org"})")
+                                          .body);
+        const json check = {{"language", "vi"}, {"accountUuid", sent["data"]["accountUuid"]}, {"code", "123457"}};
+        return json::parse(request("POST", security + "GetAuthToChangePassword", check.dump()).body)
+                   .value("errorCode", -1) == 0;
+    };
+    EXPECT_TRUE(codeWorks());
+    EXPECT_FALSE(codeWorks()) << "the second code is another";
+    server->reset();
+    EXPECT_TRUE(codeWorks());
+}
+
 TEST_F(SandboxTest, BusyWhileAConnectionIsHalfWayButNotForAMutedRequest) {
     const auto settles = [this](bool wanted) {
         for (int i = 0; i < 100; ++i) {

@@ -152,6 +152,11 @@ void moneyBack(bool& claimed, const Message& request, Peer& peer) {
 void addAccountDialogs(Area& area) {
     auto state = std::make_shared<Security>();
     auto claimed = std::make_shared<bool>(false);
+    // Each journey counts its codes from the first and finds the gift codes and the old account's money unused.
+    area.onReset([state, claimed] {
+        *state = Security();
+        *claimed = false;
+    });
     const auto signedIn = [](MessageHandler handler) {
         return [handler = std::move(handler)](const Message& request, Peer& peer) {
             if (peer.player)
@@ -178,7 +183,19 @@ void addAccountDialogs(Area& area) {
         player->phone = phone;
         peer.reply(request, {{mACKBaseParam::ERRCODE, 0}});
     });
-    area.on(MSG_GET_AUTHOR_INFO_BY_EMAIL_REQ, [](const Message& request, Peer& peer) {
+    // A forgotten password is asked for an account by its name or e-mail; a forgotten PIN by the signed-in one.
+    area.on(MSG_GET_AUTHOR_INFO_BY_EMAIL_REQ, [&area](const Message& request, Peer& peer) {
+        using T = mGetAuthorInfoByEmailREQ;
+        const std::string who = request.text(T::TAG_USERNAME_OR_EMAIL);
+        const Player* demo = area.players().find(Players::demoUsername);
+        const bool known = request.number(T::TAG_GET_BACK_PASSWORD) == 1
+                               ? area.players().find(who) || (demo && !who.empty() && who == demo->email)
+                               : peer.player != nullptr;
+        if (!known) {
+            peer.reply(request, {{mACKBaseParam::ERRCODE, 1},
+                                 {mACKBaseParam::ERRDES, "Không tìm thấy tài khoản hoặc email này."}});
+            return;
+        }
         peer.reply(request, {{mACKBaseParam::ERRCODE, 0}});
     });
 

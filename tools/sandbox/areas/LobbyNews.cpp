@@ -65,6 +65,7 @@ constexpr Level levels[] = {
 
 void addLobbyNews(Area& area) {
     auto boxes = std::make_shared<std::map<std::int64_t, MailBox>>();
+    area.onReset([boxes] { boxes->clear(); });
 
     area.on(MSG_GET_MAIL_REQ, [boxes](const Message& request, Peer& peer) {
         if (!peer.player)
@@ -128,21 +129,21 @@ void addLobbyNews(Area& area) {
                         {"imagePositionX", 0},
                         {"imagePositionY", 40},
                         {"buttonPositionX", 0},
-                        {"buttonPositionY", -330}});
+                        {"buttonPositionY", -285}});
         list.push_back({{"imageUrl", pictures + "banner2.png"},
                         {"redirectUrl", ""},
                         {"buttonUrl", nullptr},
                         {"imagePositionX", 0},
                         {"imagePositionY", 40},
                         {"buttonPositionX", 0},
-                        {"buttonPositionY", -330}});
+                        {"buttonPositionY", -285}});
         list.push_back({{"imageUrl", pictures + "banner3.png"},
                         {"redirectUrl", area.site().web + "/events/topup"},
                         {"buttonUrl", nullptr},
                         {"imagePositionX", 0},
                         {"imagePositionY", 40},
                         {"buttonPositionX", 0},
-                        {"buttonPositionY", -330}});
+                        {"buttonPositionY", -285}});
         return WebAnswer::json({{"errorCode", 0}, {"data", list}});
     });
 
