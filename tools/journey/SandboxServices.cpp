@@ -37,4 +37,11 @@ bool SandboxServices::control(const Step& step, std::string& why) {
     return false;
 }
 
+std::optional<std::int64_t> SandboxServices::balance(std::string_view username) {
+    const auto answer = server.control(fmt::format("balance {}", username));
+    if (answer.outcome != sandbox::ControlAnswer::Outcome::Done)
+        return std::nullopt;
+    return answer.detail.at("money").get<std::int64_t>();
+}
+
 } // namespace orvex::journey

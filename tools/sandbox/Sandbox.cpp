@@ -303,6 +303,12 @@ ControlAnswer Sandbox::control(std::string_view line) {
             reset();
             return {};
         }
+        if (verb == "balance") {
+            const Player* player = accounts.find(word(rest));
+            if (!player || !rest.empty())
+                return refused("balance takes the user name of an account");
+            return {.detail = {{"money", player->money}}};
+        }
         if (verb == "drop") {
             if (!rest.empty())
                 return refused("drop takes nothing");
