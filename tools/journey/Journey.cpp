@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -342,6 +343,8 @@ bool Journey::perform(const Step& step, std::string& why) {
         Monkey monkey(*this, seed);
         const bool held = monkey.run(events, restEvery, why);
         fmt::print("{}:{}: {}\n", step.file, step.line, monkey.summary());
+        // A long run's figures show as each line ends, even when the run is cut short.
+        std::fflush(stdout);
         return held;
     }
     if (verb == "dump") {

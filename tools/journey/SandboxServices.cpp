@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cstdio>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -30,8 +31,10 @@ bool SandboxServices::control(const Step& step, std::string& why) {
     // One look: the journey steps the clock between looks while it waits for an `expect`.
     const auto answer = server.control(line);
     if (answer.outcome == sandbox::ControlAnswer::Outcome::Done) {
-        if (step.verb == "hostile" && !answer.detail.empty())
+        if (step.verb == "hostile" && !answer.detail.empty()) {
             fmt::print("{}:{}: hostile: {}\n", step.file, step.line, answer.detail.dump());
+            std::fflush(stdout);
+        }
         return true;
     }
     why = answer.outcome == sandbox::ControlAnswer::Outcome::Refused
