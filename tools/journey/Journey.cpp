@@ -12,6 +12,7 @@
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Pictures.h"
 #include "engine/widgets/Widget.h"
+#include "journey/Monkey.h"
 #include "journey/Screen.h"
 #include "sandbox/Players.h"
 #include "shell/login/LoginManager.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -390,6 +392,22 @@ bool Journey::perform(const Step& step, std::string& why) {
         }
         std::ofstream(path, std::ios::binary) << *png;
         return true;
+    }
+    if (verb == "monkey") {
+        unsigned long long seed = 0;
+        int events = 0, restEvery = 100;
+        if (step.arguments.size() < 2 || !(std::istringstream(step.arguments[0].value) >> seed) ||
+            !(std::istringstream(step.arguments[1].value) >> events) ||
+            (step.arguments.size() > 2 && !(std::istringstream(step.arguments[2].value) >> restEvery))) {
+            why = "monkey takes a seed, a number of events and, optionally, the events between rests";
+            return false;
+        }
+        Monkey monkey(*this, seed);
+        const bool held = monkey.run(events, restEvery, why);
+        fmt::print("{}:{}: {}\n", step.file, step.line, monkey.summary());
+        // A long run's figures show as each line ends, even when the run is cut short.
+        std::fflush(stdout);
+        return held;
     }
     if (verb == "dump") {
         fmt::print("{}:{}: on screen\n{}", step.file, step.line, describeScreen());

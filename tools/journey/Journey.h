@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
     /// Runs a line that speaks to the services (mute, send, answer, expect, expect-no, drop); false with the cause
     /// in `why` when it does not hold. Lines it does not know give false and an empty `why`.
     virtual bool control(const Step& step, std::string& why) = 0;
+    /// The account's main balance as the services hold it; nothing when there is no such account.
+    [[nodiscard]] virtual std::optional<std::int64_t> balance(std::string_view username) = 0;
     /// Forgets what the last journey did to them.
     virtual void reset() = 0;
 };
@@ -54,15 +57,19 @@ public:
     /// `report`, when a line does not hold.
     bool run(const std::vector<Step>& steps, std::string& report);
 
-private:
-    bool perform(const Step& step, std::string& why);
+    // What tools built on the runner (the monkey) drive the client with.
+
     /// One frame of the client, then waits (in real time, briefly) for the traffic that it started.
     void frame();
     /// Steps frames until `holds` or `seconds` of clock time have passed.
     bool within(float seconds, const std::function<bool()>& holds);
-    bool launch(std::string& why);
     /// Fills in the demo account on the login form and submits it.
     bool signIn(std::string& why);
+    [[nodiscard]] Services& server() { return services; }
+
+private:
+    bool perform(const Step& step, std::string& why);
+    bool launch(std::string& why);
     /// Taps `input` and types `text` into it, in place of what it held.
     bool fill(const std::string& path, const std::string& text, std::string& why);
     /// Where a line's target lies on the canvas: a visible text in quotes, or a node's path. Steps the clock for

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cstdio>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -20,8 +21,8 @@ SandboxServices::SandboxServices(const std::filesystem::path& bundles, const std
 }
 
 bool SandboxServices::control(const Step& step, std::string& why) {
-    static const std::set<std::string, std::less<>> controls = {"mute",   "send",      "answer",
-                                                                "expect", "expect-no", "drop"};
+    static const std::set<std::string, std::less<>> controls = {"mute",      "send", "answer", "expect",
+                                                                "expect-no", "drop", "hostile"};
     if (!controls.contains(step.verb))
         return false;
     std::string line = step.verb;
@@ -29,12 +30,25 @@ bool SandboxServices::control(const Step& step, std::string& why) {
         line += " " + argument.value;
     // One look: the journey steps the clock between looks while it waits for an `expect`.
     const auto answer = server.control(line);
-    if (answer.outcome == sandbox::ControlAnswer::Outcome::Done)
+    if (answer.outcome == sandbox::ControlAnswer::Outcome::Done) {
+        if (step.verb == "hostile" && !answer.detail.empty()) {
+            fmt::print("{}:{}: hostile: {}\n", step.file, step.line, answer.detail.dump());
+            std::fflush(stdout);
+        }
         return true;
+    }
     why = answer.outcome == sandbox::ControlAnswer::Outcome::Refused
               ? answer.error
               : fmt::format("not so; the client sent: {}", answer.detail.dump());
     return false;
+}
+
+std::optional<std::int64_t> SandboxServices::balance(std::string_view username) {
+    const auto answer = server.control(fmt::format("balance {}", username));
+    // While the services lie on purpose, their books are no measure of what the client should show.
+    if (answer.outcome != sandbox::ControlAnswer::Outcome::Done || answer.detail.at("hostile").get<bool>())
+        return std::nullopt;
+    return answer.detail.at("money").get<std::int64_t>();
 }
 
 } // namespace orvex::journey

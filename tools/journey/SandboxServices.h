@@ -18,6 +18,7 @@ public:
     bool busy() const override { return server.busy(); }
     bool holding() const override { return server.holding(); }
     bool control(const Step& step, std::string& why) override;
+    std::optional<std::int64_t> balance(std::string_view username) override;
     void reset() override { server.reset(); }
 
 private:

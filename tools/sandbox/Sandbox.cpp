@@ -129,7 +129,10 @@ std::optional<WebAnswer> Sandbox::web(const WebRequest& request) {
     }
     if (const WebHandler* handler = findWebRoute(request.method, request.path)) {
         try {
-            return (*handler)(request);
+            WebAnswer answer = (*handler)(request);
+            if (hostile && answer.contentType == "application/json")
+                answer.body = hostile->answer(answer.body);
+            return answer;
         } catch (...) {
             logException(fmt::format("the answer to {} {}", request.method, request.path));
             return WebAnswer::json({{"error", "the sandbox failed"}}, 500);
@@ -171,6 +174,19 @@ void Sandbox::advance(double seconds) {
         guarded("a sandbox timer", due.mapped());
     }
     clock = until;
+    if (hostile) {
+        const std::vector<Peer*> to = peers;
+        for (const Message& message : hostile->pushes(sentByType))
+            for (Peer* peer : to)
+                peer->send(message);
+    }
+}
+
+std::vector<Message> Sandbox::outgoing(const Message& message) {
+    sentByType[message.type] = message;
+    if (!hostile)
+        return {message};
+    return hostile->outgoing(message);
 }
 
 void Sandbox::after(double seconds, std::function<void()> action) {
@@ -187,6 +203,8 @@ void Sandbox::reset() {
     received.clear();
     requested.clear();
     timers.clear();
+    hostile.reset();
+    sentByType.clear();
     accounts = Players();
     for (const auto& listener : resetListeners)
         guarded("a reset", listener);
@@ -311,6 +329,33 @@ ControlAnswer Sandbox::control(std::string_view line) {
             if (!rest.empty())
                 return refused("reset takes nothing");
             reset();
+            return {};
+        }
+        if (verb == "balance") {
+            const Player* player = accounts.find(word(rest));
+            if (!player || !rest.empty())
+                return refused("balance takes the user name of an account");
+            return {.detail = {{"money", player->money}, {"hostile", hostile.has_value()}}};
+        }
+        if (verb == "hostile") {
+            const std::string_view first = word(rest);
+            if (first == "off" && rest.empty()) {
+                json detail = json::object();
+                if (hostile)
+                    detail = {{"messages", hostile->messagesSent()}, {"answers", hostile->answersSpoiled()}};
+                hostile.reset();
+                return {.detail = std::move(detail)};
+            }
+            std::uint64_t seed = 0;
+            int pushes = 2;
+            const std::string_view count = word(rest);
+            if (std::from_chars(first.data(), first.data() + first.size(), seed).ptr != first.data() + first.size() ||
+                first.empty() || !rest.empty() ||
+                (!count.empty() && (std::from_chars(count.data(), count.data() + count.size(), pushes).ptr !=
+                                        count.data() + count.size() ||
+                                    pushes < 0)))
+                return refused("hostile takes a seed and, optionally, the messages pushed at each step; or off");
+            hostile.emplace(seed, pushes);
             return {};
         }
         if (verb == "drop") {

@@ -4,6 +4,7 @@
 /// network thread; nothing here is safe to call from two threads at once.
 
 #include "sandbox/Area.h"
+#include "sandbox/Hostile.h"
 #include "sandbox/Message.h"
 #include "sandbox/Players.h"
 
@@ -50,6 +51,9 @@ public:
     [[nodiscard]] std::optional<WebAnswer> web(const WebRequest& request);
     /// Records and answers one message from `peer`.
     void message(const Message& request, Peer& peer);
+    /// What goes out on a game socket in place of `message`: the message itself, or in hostile mode what
+    /// `Hostile::outgoing` makes of it.
+    [[nodiscard]] std::vector<Message> outgoing(const Message& message);
     void opened(Peer& peer);
     void closed(Peer& peer);
 
@@ -104,6 +108,10 @@ private:
     std::map<std::string, std::deque<ScriptedAnswer>> scripted;
     std::vector<Message> received;
     std::vector<WebRecord> requested;
+    /// The last message of each type sent since the reset: what the screens visited handle.
+    std::map<std::uint16_t, Message> sentByType;
+    /// On from a `hostile` control to `hostile off` or a reset.
+    std::optional<Hostile> hostile;
     double clock = 0;
     std::multimap<double, std::function<void()>> timers;
     /// What the areas were given; their handlers may keep it.

@@ -244,8 +244,15 @@ public:
     void send(const Message& message) override {
         if (!open)
             return;
-        outbox.push_back(encodeMessage(message));
-        if (outbox.size() == 1)
+        const bool idle = outbox.empty();
+        for (const Message& out : server.sandbox->outgoing(message)) {
+            try {
+                outbox.push_back(encodeMessage(out));
+            } catch (const std::length_error&) {
+                // A hostile message beyond the wire form cannot be sent at all.
+            }
+        }
+        if (idle && !outbox.empty())
             write();
     }
 

@@ -36,12 +36,16 @@ public:
 
     MarkupText run() {
         std::size_t i = 0;
+        // The first ']' after a '[' is the first after every '[' before it too: one search serves them all, so
+        // a long run of brackets costs no more than its length.
+        std::size_t close = 0;
         while (i < text.size()) {
             const char c = text[i];
             if (c == '[') {
-                if (const auto end = text.find(']', i + 1);
-                    end != std::string_view::npos && tag(text.substr(i + 1, end - i - 1))) {
-                    i = end + 1;
+                if (close != std::string_view::npos && close <= i)
+                    close = text.find(']', i + 1);
+                if (close != std::string_view::npos && tag(text.substr(i + 1, close - i - 1))) {
+                    i = close + 1;
                     continue;
                 }
             } else if (c == '#' && hasPicture) {

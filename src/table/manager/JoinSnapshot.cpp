@@ -6,6 +6,8 @@
 #include "table/model/CardPlayerInfo.h"
 #include "table/model/GameInfo.h"
 
+#include <limits>
+
 namespace orvex {
 
 JoinSnapshot JoinSnapshot::read(const KxMessage& reply) {
@@ -53,7 +55,10 @@ std::vector<std::shared_ptr<UserGameInfo>> readJoinPlayers(const KxMessage& repl
             auto player = make();
             player->UserName = std::move(userName);
             player->fullName = cells::text(*rows, row, 1);
-            player->posSever = std::int32_t(cells::number(*rows, row, 2) - 1);
+            // Seats count from 1 on the wire; a number no seat can have reads as none (-1), as seat 0 does.
+            const std::int64_t seat = cells::number(*rows, row, 2);
+            player->posSever =
+                seat >= 1 && seat <= std::numeric_limits<std::int32_t>::max() ? std::int32_t(seat - 1) : -1;
             player->money = cells::number(*rows, row, 3);
             player->avaID = std::int32_t(cells::number(*rows, row, 4));
             player->facebookAvaLink = cells::text(*rows, row, 6);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace orvex {
 namespace {
 
@@ -95,6 +97,19 @@ TEST(Markup, PicturesTakeTheLongestKnownCode) {
 
 TEST(Markup, StripsToWhatIsShown) {
     EXPECT_EQ(stripMarkup("[b]Bàn[/b] [ffd75e]22[-] [url=x]#901[/url] [zz]"), "Bàn 22 #901 [zz]");
+}
+
+// A chat line of a million unclosed brackets took minutes: every '[' looked for its ']' to the end of the text.
+TEST(Markup, ALongRunOfBracketsParsesInTimeLinearInItsLength) {
+    std::string text(1'000'000, '[');
+    text += "[b]x";
+    const auto start = std::chrono::steady_clock::now();
+    const MarkupText parsed = parseMarkup(text);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    ASSERT_EQ(parsed.runs.size(), 2u);
+    EXPECT_EQ(parsed.runs[0].text.size(), 1'000'000u);
+    EXPECT_TRUE(parsed.runs[1].bold);
+    EXPECT_EQ(parsed.runs[1].text, "x");
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+#include "sandbox/Hostile.h"
+#include "sandbox/WireCodec.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+namespace orvex::sandbox {
+namespace {
+
+Message table() {
+    return Message{.type = 3005,
+                   .fields = {{1, 42},
+                              {2, "Minh Anh"},
+                              {3, Value::vector({1, 2, Value(), "x"})},
+                              {4, Value::table({"name", "money"}, {{"Lan", 5000}, {"Hùng", 7000}})}}};
+}
+
+/// What one run of the mode sends for the same traffic, in wire form.
+std::vector<std::string> run(std::uint64_t seed) {
+    Hostile hostile(seed, 3);
+    std::map<std::uint16_t, Message> pool;
+    std::vector<std::string> wire;
+    for (int i = 0; i < 200; ++i) {
+        Message message = table();
+        message.type = std::uint16_t(3000 + i % 7);
+        pool[message.type] = message;
+        auto out = hostile.outgoing(message);
+        for (const Message& pushed : hostile.pushes(pool))
+            out.push_back(pushed);
+        for (const Message& spoiled : out) {
+            try {
+                wire.push_back(encodeMessage(spoiled));
+            } catch (const std::length_error&) {
+                wire.emplace_back("beyond the wire form");
+            }
+        }
+        wire.push_back(hostile.answer(R"({"errorCode": 0, "data": {"money": 5000, "list": [1, 2, {"a": "b"}]}})"));
+    }
+    return wire;
+}
+
+// A failure that the hostile server provokes replays from its seed: the same traffic is spoiled the same way.
+TEST(Hostile, TheSameSeedSpoilsTheSameTrafficTheSameWay) {
+    const auto first = run(7);
+    EXPECT_EQ(first, run(7));
+    EXPECT_NE(first, run(8));
+}
+
+TEST(Hostile, SpoilsFieldsAndAnswersAndLeavesOtherBodiesAlone) {
+    Hostile hostile(1, 0);
+    int changed = 0, lost = 0;
+    for (int i = 0; i < 500; ++i) {
+        const auto out = hostile.outgoing(table());
+        lost += out.empty();
+        for (const Message& message : out)
+            changed += !(message == table());
+    }
+    EXPECT_GT(changed, 250);
+    EXPECT_GT(lost, 0);
+    EXPECT_EQ(hostile.answer("plain text, not JSON"), "plain text, not JSON");
+    EXPECT_GT(hostile.messagesSent(), 400u);
+}
+
+} // namespace
+} // namespace orvex::sandbox

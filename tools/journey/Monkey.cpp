@@ -1,0 +1,213 @@
+#include "journey/Monkey.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/Label.h"
+#include "framework/util/StringUtils.h"
+#include "journey/Journey.h"
+#include "journey/Screen.h"
+#include "sandbox/Players.h"
+#include "shell/lobby/MainScene.h"
+#include "shell/login/LoginManager.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+namespace orvex::journey {
+
+namespace {
+
+constexpr float frameSeconds = 1.0f / 60;
+
+/// What a person might type: nothing, digits, Vietnamese, markup, a quote, far too much.
+const std::array<std::string, 9> typed = {
+    "",           "123456",   "Xin chào bạn",        "[FF0000]đỏ[-] #07",   "'; --",
+    "nguoichoi1", "Matkhau9", std::string(300, 'x'), "99999999999999999999"};
+
+/// The texts of the buttons that close a dialog, as the client shows them.
+const std::array<std::string, 6> wayBack = {"Đồng ý", "Đồng Ý", "Bỏ Qua", "Bỏ qua", "Đóng", "Hủy"};
+
+bool inLobby() {
+    return world().sceneName() == "main" && world().findObject<MainScene>();
+}
+
+/// True while the overlay's dialog shows: it covers the form and the lobby alike.
+bool dialogShown() {
+    for (const VisibleText& shown : visibleTexts())
+        if (shown.label->node().path().starts_with("overlay/dialog/"))
+            return true;
+    return false;
+}
+
+bool loginFormShown() {
+    const Ref<LoginManager> form = LoginManager::InstanceRaw();
+    return world().sceneName().find("login") != std::string::npos && form && form->activeAndEnabled() &&
+           form->lblUsername && form->lblUsername->node().activeInScene();
+}
+
+} // namespace
+
+void Monkey::pass(float seconds) {
+    for (float waited = 0; waited < seconds; waited += frameSeconds) {
+        journey.frame();
+        ++frames;
+        clock += frameSeconds;
+    }
+}
+
+Vec2 Monkey::anywhere() {
+    std::uniform_real_distribution<float> x(-640, 640), y(-360, 360);
+    return {x(random), y(random)};
+}
+
+void Monkey::tap(Vec2 at) {
+    inputSystem().pointerDown(0, at);
+    pass(frameSeconds);
+    inputSystem().pointerUp(0, at);
+    pass(frameSeconds);
+}
+
+void Monkey::drag(Vec2 from, Vec2 by) {
+    InputSystem& input = inputSystem();
+    input.pointerDown(0, from);
+    pass(frameSeconds);
+    const int steps = 2 + below(8);
+    for (int i = 1; i <= steps; ++i) {
+        input.pointerMove(0, from + by * (float(i) / float(steps)));
+        pass(frameSeconds);
+    }
+    input.pointerUp(0, from + by);
+    pass(frameSeconds);
+}
+
+void Monkey::event() {
+    InputSystem& input = inputSystem();
+    const int roll = below(100);
+    if (roll < 35) {
+        // Most taps go where something is written, which is where the controls are.
+        const auto shown = visibleTexts();
+        tap(shown.empty() ? anywhere() : shown[std::size_t(below(int(shown.size())))].bounds.centre());
+    } else if (roll < 60) {
+        tap(anywhere());
+    } else if (roll < 72) {
+        std::uniform_real_distribution<float> by(-500, 500);
+        drag(anywhere(), {by(random), by(random)});
+    } else if (roll < 79) {
+        input.key(below(3) == 0 ? Key::Submit : Key::Back);
+        pass(frameSeconds);
+    } else if (roll < 85) {
+        static constexpr std::array keys = {Key::Tab, Key::Left, Key::Right, Key::Up, Key::Down, Key::Home};
+        input.key(keys[std::size_t(below(int(keys.size())))]);
+        input.text(typed[std::size_t(below(int(typed.size())))]);
+        pass(frameSeconds);
+    } else if (roll < 88) {
+        input.setPaused(true);
+        pass(0.1f + float(below(10)) / 10);
+        input.setPaused(false);
+        pass(frameSeconds);
+    } else if (roll < 90) {
+        input.wheel(anywhere(), float(below(11) - 5));
+        pass(frameSeconds);
+    } else if (roll < 99) {
+        pass(float(below(10)) / 10);
+    } else {
+        std::string ignored;
+        journey.server().control(Step{.verb = "drop"}, ignored);
+        ++cuts;
+        pass(frameSeconds);
+    }
+}
+
+bool Monkey::balanceHolds(std::string& why) {
+    std::int64_t held = 0;
+    std::string shown;
+    // A bet or a win may still be on its way, or held back until the dice are seen: the shown balance gets a
+    // few seconds to reach the account's.
+    for (int look = 0; look < 20; ++look) {
+        const auto money = journey.server().balance(sandbox::Players::demoUsername);
+        MainScene* lobby = world().findObject<MainScene>();
+        if (!money || !lobby || !lobby->moneyLabel)
+            return true;
+        held = *money;
+        shown = lobby->moneyLabel->text();
+        if (shown == StringUtils::addDotMoney(held))
+            return true;
+        pass(0.5f);
+    }
+    why = fmt::format("at rest in the lobby the balance shows \"{}\" while the account holds {}", shown, held);
+    return false;
+}
+
+bool Monkey::rest(std::string& why) {
+    ++rests;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        pass(0.25f);
+        // A dialog first: it covers the form and the lobby alike. The back key, else a button that closes it.
+        if (dialogShown()) {
+            const auto shown = visibleTexts();
+            const VisibleText* button = nullptr;
+            for (const std::string& text : wayBack)
+                if ((button = findVisibleText(shown, text)))
+                    break;
+            if (button && attempt % 2 == 1)
+                tap(button->bounds.centre());
+            else
+                inputSystem().key(Key::Back);
+            pass(0.5f);
+            continue;
+        }
+        if (loginFormShown()) {
+            // The way back that a cut or a logout leaves: the login form. Signing in again goes on playing.
+            // Something may cover it, a dialog still opening or a mini-game: the back key, then another look.
+            ++signIns;
+            std::string covered;
+            if (journey.signIn(covered)) {
+                if (journey.within(10, inLobby))
+                    return balanceHolds(why);
+                // A hostile server may refuse every login: the form it came back to is the way back.
+                if (!journey.server().balance(sandbox::Players::demoUsername))
+                    return true;
+                continue;
+            }
+        } else if (inLobby()) {
+            return balanceHolds(why);
+        }
+        // The back key closes panels and asks to leave a table.
+        inputSystem().key(Key::Back);
+        pass(1);
+    }
+    // A hostile server can leave the client waiting on what only the server can give (a name it refuses, a
+    // login it spoils); that is the server's doing, and the monkey goes on from there.
+    if (!journey.server().balance(sandbox::Players::demoUsername)) {
+        ++stuck;
+        return true;
+    }
+    why = fmt::format("no way back to the lobby or the login form from scene \"{}\"", world().sceneName());
+    return false;
+}
+
+bool Monkey::run(int events, int restEvery, std::string& why) {
+    restEvery = std::max(restEvery, 1);
+    for (int i = 0; i < events; ++i) {
+        event();
+        ++done;
+        if ((i + 1) % restEvery == 0 || i + 1 == events) {
+            std::string cause;
+            if (!rest(cause)) {
+                why = fmt::format("monkey {} after event {}: {}\non screen:\n{}", seed, done, cause, describeScreen());
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::string Monkey::summary() const {
+    return fmt::format("monkey {}: {} events, {} rests, {} sign-ins, {} cuts, {} frames, {:.0f} s of clock", seed, done,
+                       rests, signIns, cuts, frames, clock);
+}
+
+} // namespace orvex::journey
