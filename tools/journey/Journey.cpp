@@ -96,7 +96,9 @@ bool Journey::launch(std::string& why) {
     AppOptions startup{.settingsFile = services.settingsFile(),
                        .dataFolder = profile,
                        .headless = true,
-                       .bundleFolder = options.bundleFolder};
+                       .bundleFolder = options.bundleFolder,
+                       // Only shots look at pixels: each frame builds its display list, and a shot draws it.
+                       .rasterize = false};
     try {
         app = std::make_unique<App>(startup);
     } catch (const std::exception& failure) {
@@ -353,14 +355,18 @@ bool Journey::run(const std::vector<Step>& steps, std::string& report) {
     errors.clear();
     services.reset();
     mutedBeforeLaunch = false;
-    profile = std::filesystem::temp_directory_path() / fmt::format("orvex-journey-{}", ::getpid());
-    std::filesystem::remove_all(profile);
+    const bool kept = !options.profile.empty();
+    profile =
+        kept ? options.profile : std::filesystem::temp_directory_path() / fmt::format("orvex-journey-{}", ::getpid());
+    if (!kept)
+        std::filesystem::remove_all(profile);
     const auto capture = captureLog([this](LogLevel level, std::string_view text) {
         if (level == LogLevel::Error)
             errors.emplace_back(text);
     });
     bool passed = true;
-    for (const Step& step : steps) {
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        const Step& step = steps[index];
         std::string why;
         if (!perform(step, why)) {
             report = fmt::format("{}:{}: {}\n    {}\non screen:\n{}", step.file, step.line, step.source, why,
@@ -381,9 +387,12 @@ bool Journey::run(const std::vector<Step>& steps, std::string& report) {
         errors.clear();
         if (!passed)
             break;
+        if (options.afterStep && app)
+            options.afterStep(index, *app);
     }
     app.reset();
-    std::filesystem::remove_all(profile);
+    if (!kept)
+        std::filesystem::remove_all(profile);
     return passed;
 }
 

@@ -84,12 +84,21 @@ int DisplayList::drawCallOf(int item) const {
 }
 
 DisplayList::Stats DisplayList::render(RenderDevice& device, const Viewport& viewport) {
+    batch(viewport);
+    submit(device);
+    return stats;
+}
+
+DisplayList::Stats DisplayList::batch(const Viewport& viewport) {
     stats = Stats{size(), 0, 0};
-    std::vector<int> order(items.size());
+    order.resize(items.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return items[std::size_t(a)].key < items[std::size_t(b)].key; });
 
+    batches.clear();
+    batchVertices.clear();
+    batchIndices.clear();
     std::size_t next = 0;
     while (next < order.size()) {
         const Item& first = items[std::size_t(order[next])];
@@ -97,8 +106,7 @@ DisplayList::Stats DisplayList::render(RenderDevice& device, const Viewport& vie
         if (first.clip)
             clip = toPixels(*first.clip, viewport);
 
-        batchVertices.clear();
-        batchIndices.clear();
+        const std::size_t firstVertex = batchVertices.size(), firstIndex = batchIndices.size();
         std::size_t end = next;
         for (; end < order.size(); ++end) {
             Item& item = items[std::size_t(order[end])];
@@ -107,7 +115,7 @@ DisplayList::Stats DisplayList::render(RenderDevice& device, const Viewport& vie
             if (clip && toPixels(*item.clip, viewport) != *clip)
                 break;
             item.drawCall = stats.drawCalls;
-            const int base = int(batchVertices.size());
+            const int base = int(batchVertices.size() - firstVertex);
             for (int i = 0; i < item.vertexCount; ++i) {
                 const Vertex& v = vertices[std::size_t(item.firstVertex + i)];
                 const Vec2 p = viewport.toPixels(v.position);
@@ -121,17 +129,27 @@ DisplayList::Stats DisplayList::render(RenderDevice& device, const Viewport& vie
         next = end;
 
         const bool hidden = clip && (clip->width <= 0 || clip->height <= 0);
-        if (batchIndices.empty() || hidden) {
+        if (batchIndices.size() == firstIndex || hidden) {
             for (std::size_t i = start; i < end; ++i)
                 items[std::size_t(order[i])].drawCall = -1;
+            batchVertices.resize(firstVertex);
+            batchIndices.resize(firstIndex);
             continue;
         }
-        const TextureId texture = first.texture ? first.texture->bind(device) : 0;
-        device.draw(DrawCall{texture, batchVertices, batchIndices, clip, first.blend});
+        batches.push_back(Batch{first.texture, firstVertex, batchVertices.size() - firstVertex, firstIndex,
+                                batchIndices.size() - firstIndex, clip, first.blend});
         ++stats.drawCalls;
-        stats.triangles += int(batchIndices.size() / 3);
+        stats.triangles += int((batchIndices.size() - firstIndex) / 3);
     }
     return stats;
+}
+
+void DisplayList::submit(RenderDevice& device) {
+    for (const Batch& call : batches) {
+        const TextureId texture = call.texture ? call.texture->bind(device) : 0;
+        device.draw(DrawCall{texture, std::span(batchVertices).subspan(call.firstVertex, call.vertexCount),
+                             std::span(batchIndices).subspan(call.firstIndex, call.indexCount), call.clip, call.blend});
+    }
 }
 
 } // namespace orvex
