@@ -85,10 +85,11 @@ std::vector<journey::Step> parse(std::string_view name, std::string_view text) {
 
 /// Runs `steps` in a journey against the linked sandbox; `after` sees each step that held.
 bool journeyRun(ClientRun& run, const std::vector<journey::Step>& steps, std::function<void(std::size_t, App&)> after,
-                std::string& why) {
+                std::string& why, bool rasterize = true) {
     journey::Journey runner({.bundleFolder = run.build / "shipped",
                              .shotFolder = run.build / "shots",
                              .profile = run.profile,
+                             .rasterize = rasterize,
                              .afterStep = std::move(after)},
                             run.link);
     std::string report;
@@ -140,6 +141,7 @@ bool table(ClientRun& run, std::string& why) {
     if (!journeyRun(run, parse("table", toTheTable), {}, why))
         return false;
     run.link.report("table_rss_mib", peakResidentMib());
+
     return true;
 }
 
@@ -185,7 +187,7 @@ bool frame(ClientRun& run, std::string& why) {
             run.link.report("frame_p99_ms", percentile(times, 0.99));
             run.link.report("draw_calls", drawCalls);
         },
-        why);
+        why, false);
 }
 
 /// The mean time of a frame that scrolls a wrap list of `records` records.

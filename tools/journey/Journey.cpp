@@ -97,8 +97,7 @@ bool Journey::launch(std::string& why) {
                        .dataFolder = profile,
                        .headless = true,
                        .bundleFolder = options.bundleFolder,
-                       // Only shots look at pixels: each frame builds its display list, and a shot draws it.
-                       .rasterize = false};
+                       .rasterize = options.rasterize};
     try {
         app = std::make_unique<App>(startup);
     } catch (const std::exception& failure) {

@@ -96,6 +96,7 @@ DisplayList::Stats DisplayList::batch(const Viewport& viewport) {
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return items[std::size_t(a)].key < items[std::size_t(b)].key; });
 
+    outputScale = viewport.scale;
     batches.clear();
     batchVertices.clear();
     batchIndices.clear();
@@ -146,7 +147,7 @@ DisplayList::Stats DisplayList::batch(const Viewport& viewport) {
 
 void DisplayList::submit(RenderDevice& device) {
     for (const Batch& call : batches) {
-        const TextureId texture = call.texture ? call.texture->bind(device) : 0;
+        const TextureId texture = call.texture ? call.texture->bind(device, outputScale) : 0;
         device.draw(DrawCall{texture, std::span(batchVertices).subspan(call.firstVertex, call.vertexCount),
                              std::span(batchIndices).subspan(call.firstIndex, call.indexCount), call.clip, call.blend});
     }

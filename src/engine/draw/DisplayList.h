@@ -108,6 +108,7 @@ private:
     };
     std::vector<int> order;
     std::vector<Batch> batches;
+    float outputScale = 0; // of the last `batch`: the output's pixels a canvas unit
     std::vector<DeviceVertex> batchVertices;
     std::vector<int> batchIndices;
 };
