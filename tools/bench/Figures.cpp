@@ -54,8 +54,9 @@ tap GameTop/sicbo/table/close
 wait 1
 tap main/LobbyArena/GridListGame/view/content/game_8
 see "Phòng Đồng"
-wait 0.5
+wait 1.5
 tap "Phòng Đồng"
+wait 1
 see "105"
 tap "105"
 see "Cược 6.000"

@@ -106,7 +106,17 @@ private:
         std::optional<PixelRect> clip;
         BlendMode blend;
     };
+    /// A draw call being gathered by `batch`: its state and the canvas area its items cover so far.
+    struct Run {
+        Texture* texture;
+        std::optional<PixelRect> clip;
+        BlendMode blend;
+        Rect bounds;
+    };
     std::vector<int> order;
+    std::vector<Run> runs;
+    std::vector<int> runOf; // by item
+    std::vector<int> runStarts, grouped;
     std::vector<Batch> batches;
     float outputScale = 0; // of the last `batch`: the output's pixels a canvas unit
     std::vector<DeviceVertex> batchVertices;
