@@ -333,15 +333,21 @@ bool soak(ClientRun& run, std::string& why) {
     }
     const std::size_t early = roundEnds[std::size_t(std::max(1, run.rounds / 10) - 1)];
     double earlyMib = 0;
-    return journeyRun(
+    int done = 0;
+    const bool held = journeyRun(
         run, steps,
         [&](std::size_t step, App&) {
+            if (std::size_t(done) < roundEnds.size() && step == roundEnds[std::size_t(done)])
+                ++done;
             if (step == early)
                 earlyMib = residentMib();
             if (step == roundEnds.back())
                 run.link.report("soak_growth_mib", residentMib() - earlyMib);
         },
         why);
+    if (!held)
+        why = fmt::format("in round {} of {}: {}", done + 1, run.rounds, why);
+    return held;
 }
 
 } // namespace
