@@ -38,6 +38,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace orvex {
@@ -51,7 +52,7 @@ struct Scenes {
 
 } // namespace
 
-App::App(const AppOptions& options) {
+App::App(const AppOptions& options) : rasterize(options.rasterize) {
     std::string error;
     auto settings = ClientSettings::load(options.settingsFile, error);
     if (!settings)
@@ -185,22 +186,29 @@ bool App::busy() const {
 void App::frame(float elapsed) {
     services().http->pump();
     world().frame(elapsed);
-    canvas().draw(device());
+    if (rasterize)
+        canvas().draw(device());
+    else
+        canvas().prepare();
 }
 
-int App::run() {
+int App::run(std::optional<double> seconds) {
     using Clock = std::chrono::steady_clock;
     const EventSink sink{
         .quit = [this] { quit = true; },
         .pause = [](bool paused) { inputSystem().setPaused(paused); },
         .exposed = [] { canvas().invalidate(); },
-        .toCanvas = [this](float x, float y) { return window->toCanvas(x, y); },
+        .toCanvas = [this](float x, float y) { return window ? window->toCanvas(x, y) : Vec2(x, y); },
     };
     auto last = Clock::now();
-    while (!quit) {
+    const auto end = seconds
+                         ? last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*seconds))
+                         : Clock::time_point::max();
+    while (!quit && Clock::now() < end) {
         // Sleep until something happens while nothing moves; otherwise keep to about 60 frames a second.
         const bool moving = busy();
-        system->pump(sink, moving ? 0 : 500);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        system->pump(sink, moving ? 0 : int(std::clamp<std::int64_t>(left, 1, 500)));
         const auto now = Clock::now();
         const float elapsed = std::chrono::duration<float>(now - last).count();
         if (moving && elapsed < 1.0f / 60) {
@@ -209,7 +217,8 @@ int App::run() {
         }
         last = now;
         frame(std::min(elapsed, 0.1f));
-        SdlSystem::followTextFocus([this](Vec2 point) { return window->toWindow(point); });
+        if (window)
+            SdlSystem::followTextFocus([this](Vec2 point) { return window->toWindow(point); });
     }
     return 0;
 }

@@ -33,6 +33,9 @@ struct AppOptions {
     std::filesystem::path bundleFolder;
     /// The scene to open first.
     std::string firstScene = "launcher";
+    /// Draw the pixels of every changed frame. Off, a frame only builds its display list and `screenshot` draws:
+    /// for runs whose pixels are looked at now and then.
+    bool rasterize = true;
 };
 
 /// The one place where the layers meet: it installs the device's services, opens the window (or a headless
@@ -45,8 +48,9 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    /// Runs frames in the window until it is closed, sleeping while nothing needs a frame.
-    int run();
+    /// Runs frames in the window (or headless) until it is closed or `seconds` have passed, sleeping while nothing
+    /// needs a frame.
+    int run(std::optional<double> seconds = std::nullopt);
     /// One frame, `elapsed` seconds after the last: update, then draw when anything changed.
     void frame(float elapsed);
     /// True while something wants frames: moving things, pending input, traffic in flight.
@@ -61,6 +65,7 @@ private:
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<RenderDevice> headlessDevice;
     std::unique_ptr<SdlAudio> audio;
+    bool rasterize = true;
     bool quit = false;
 };
 

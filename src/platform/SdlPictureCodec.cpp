@@ -24,10 +24,14 @@ std::optional<Image> SdlPictureCodec::decode(std::span<const std::byte> bytes) {
     SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
     if (!loaded)
         return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba)
-        return std::nullopt;
+    // A PNG with alpha comes in the wanted order already; converting it would hold a third copy of a large atlas.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba)
+            return std::nullopt;
+    }
     Image image(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(image.at(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch,

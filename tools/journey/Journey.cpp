@@ -126,7 +126,8 @@ bool Journey::launch(std::string& why) {
     AppOptions startup{.settingsFile = services.settingsFile(),
                        .dataFolder = profile,
                        .headless = true,
-                       .bundleFolder = options.bundleFolder};
+                       .bundleFolder = options.bundleFolder,
+                       .rasterize = options.rasterize};
     try {
         app = std::make_unique<App>(startup);
     } catch (const std::exception& failure) {
@@ -462,14 +463,18 @@ bool Journey::run(const std::vector<Step>& steps, std::string& report) {
     // Noon (UTC) of the device's date: a journey's steps of a few hours stay on one day in nearly every zone.
     journeyStart = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()) + std::chrono::hours(12);
     *wallTime = journeyStart;
-    profile = std::filesystem::temp_directory_path() / fmt::format("orvex-journey-{}", ::getpid());
-    std::filesystem::remove_all(profile);
+    const bool kept = !options.profile.empty();
+    profile =
+        kept ? options.profile : std::filesystem::temp_directory_path() / fmt::format("orvex-journey-{}", ::getpid());
+    if (!kept)
+        std::filesystem::remove_all(profile);
     const auto capture = captureLog([this](LogLevel level, std::string_view text) {
         if (level == LogLevel::Error)
             errors.emplace_back(text);
     });
     bool passed = true;
-    for (const Step& step : steps) {
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        const Step& step = steps[index];
         std::string why;
         if (!perform(step, why)) {
             report = fmt::format("{}:{}: {}\n    {}\non screen:\n{}", step.file, step.line, step.source, why,
@@ -490,9 +495,12 @@ bool Journey::run(const std::vector<Step>& steps, std::string& report) {
         errors.clear();
         if (!passed)
             break;
+        if (options.afterStep && app)
+            options.afterStep(index, *app);
     }
     app.reset();
-    std::filesystem::remove_all(profile);
+    if (!kept)
+        std::filesystem::remove_all(profile);
     return passed;
 }
 

@@ -45,6 +45,13 @@ struct JourneyOptions {
     std::filesystem::path shotFolder;
     /// Steps of the clock, in seconds.
     float frameSeconds = 1.0f / 60;
+    /// The client's profile, kept after the run (downloads stay cached); a fresh one removed afterwards when empty.
+    std::filesystem::path profile;
+    /// Draw the pixels of every frame, as a player's client does; off, frames build their display lists and only
+    /// shots draw, which keeps journeys quick and means the same.
+    bool rasterize = false;
+    /// Called after each line that held, with its number in the run's steps and the client, which still runs.
+    std::function<void(std::size_t step, App& client)> afterStep;
 };
 
 /// Runs journey files against the real client, headless, with one stepped clock.

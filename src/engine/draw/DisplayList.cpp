@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace orvex {
@@ -84,30 +85,84 @@ int DisplayList::drawCallOf(int item) const {
 }
 
 DisplayList::Stats DisplayList::render(RenderDevice& device, const Viewport& viewport) {
+    batch(viewport);
+    submit(device);
+    return stats;
+}
+
+DisplayList::Stats DisplayList::batch(const Viewport& viewport) {
     stats = Stats{size(), 0, 0};
-    std::vector<int> order(items.size());
+    outputScale = viewport.scale;
+    order.resize(items.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return items[std::size_t(a)].key < items[std::size_t(b)].key; });
 
-    std::size_t next = 0;
-    while (next < order.size()) {
-        const Item& first = items[std::size_t(order[next])];
+    // Each item joins the latest run of its texture, clip and blend, moved forward past the runs after it when
+    // it overlaps none of them: drawing non-overlapping triangles in another order gives the same picture, and
+    // a label between two sprites of one atlas no longer splits them into three calls.
+    constexpr std::size_t lookBack = 24;
+    runs.clear();
+    runOf.assign(items.size(), -1);
+    for (const int index : order) {
+        Item& item = items[std::size_t(index)];
+        item.drawCall = -1;
         std::optional<PixelRect> clip;
-        if (first.clip)
-            clip = toPixels(*first.clip, viewport);
+        if (item.clip) {
+            clip = toPixels(*item.clip, viewport);
+            if (clip->width <= 0 || clip->height <= 0)
+                continue;
+        }
+        if (item.indexCount == 0 || item.vertexCount == 0)
+            continue;
+        Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (int i = 0; i < item.vertexCount; ++i) {
+            const Vec2 p = vertices[std::size_t(item.firstVertex + i)].position;
+            box = box.united({p, p});
+        }
+        if (item.clip)
+            box = box.clipped(*item.clip);
+        int joined = -1;
+        for (std::size_t back = 0; back < std::min(lookBack, runs.size()); ++back) {
+            Run& run = runs[runs.size() - 1 - back];
+            if (run.texture == item.texture && run.blend == item.blend && run.clip == clip) {
+                joined = int(runs.size() - 1 - back);
+                break;
+            }
+            if (run.bounds.min.x < box.max.x && box.min.x < run.bounds.max.x && run.bounds.min.y < box.max.y &&
+                box.min.y < run.bounds.max.y)
+                break;
+        }
+        if (joined < 0) {
+            joined = int(runs.size());
+            runs.push_back(Run{item.texture, clip, item.blend, box});
+        } else {
+            runs[std::size_t(joined)].bounds = runs[std::size_t(joined)].bounds.united(box);
+        }
+        runOf[std::size_t(index)] = joined;
+    }
 
-        batchVertices.clear();
-        batchIndices.clear();
-        std::size_t end = next;
-        for (; end < order.size(); ++end) {
-            Item& item = items[std::size_t(order[end])];
-            if (item.texture != first.texture || item.blend != first.blend || item.clip.has_value() != clip.has_value())
-                break;
-            if (clip && toPixels(*item.clip, viewport) != *clip)
-                break;
-            item.drawCall = stats.drawCalls;
-            const int base = int(batchVertices.size());
+    batches.clear();
+    batchVertices.clear();
+    batchIndices.clear();
+    // The items grouped by run, each run's in drawing order.
+    runStarts.assign(runs.size() + 1, 0);
+    for (const int index : order)
+        if (const int run = runOf[std::size_t(index)]; run >= 0)
+            ++runStarts[std::size_t(run) + 1];
+    std::partial_sum(runStarts.begin(), runStarts.end(), runStarts.begin());
+    grouped.resize(runStarts.back());
+    std::vector<int> next(runStarts.begin(), runStarts.end() - 1);
+    for (const int index : order)
+        if (const int run = runOf[std::size_t(index)]; run >= 0)
+            grouped[std::size_t(next[std::size_t(run)]++)] = index;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const std::size_t firstVertex = batchVertices.size(), firstIndex = batchIndices.size();
+        for (int at = runStarts[r]; at < runStarts[r + 1]; ++at) {
+            const int index = grouped[std::size_t(at)];
+            Item& item = items[std::size_t(index)];
+            item.drawCall = int(r);
+            const int base = int(batchVertices.size() - firstVertex);
             for (int i = 0; i < item.vertexCount; ++i) {
                 const Vertex& v = vertices[std::size_t(item.firstVertex + i)];
                 const Vec2 p = viewport.toPixels(v.position);
@@ -117,21 +172,20 @@ DisplayList::Stats DisplayList::render(RenderDevice& device, const Viewport& vie
             for (int i = 0; i < item.indexCount; ++i)
                 batchIndices.push_back(base + indices[std::size_t(item.firstIndex + i)]);
         }
-        const std::size_t start = next;
-        next = end;
-
-        const bool hidden = clip && (clip->width <= 0 || clip->height <= 0);
-        if (batchIndices.empty() || hidden) {
-            for (std::size_t i = start; i < end; ++i)
-                items[std::size_t(order[i])].drawCall = -1;
-            continue;
-        }
-        const TextureId texture = first.texture ? first.texture->bind(device) : 0;
-        device.draw(DrawCall{texture, batchVertices, batchIndices, clip, first.blend});
-        ++stats.drawCalls;
-        stats.triangles += int(batchIndices.size() / 3);
+        batches.push_back(Batch{runs[r].texture, firstVertex, batchVertices.size() - firstVertex, firstIndex,
+                                batchIndices.size() - firstIndex, runs[r].clip, runs[r].blend});
+        stats.triangles += int((batchIndices.size() - firstIndex) / 3);
     }
+    stats.drawCalls = int(batches.size());
     return stats;
+}
+
+void DisplayList::submit(RenderDevice& device) {
+    for (const Batch& call : batches) {
+        const TextureId texture = call.texture ? call.texture->bind(device, outputScale) : 0;
+        device.draw(DrawCall{texture, std::span(batchVertices).subspan(call.firstVertex, call.vertexCount),
+                             std::span(batchIndices).subspan(call.firstIndex, call.indexCount), call.clip, call.blend});
+    }
 }
 
 } // namespace orvex

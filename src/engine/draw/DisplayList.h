@@ -71,6 +71,10 @@ public:
     /// Sorts, batches and draws everything on `device`, which it does not clear or present. The list is kept, so
     /// it can be drawn again; textures must live until then.
     Stats render(RenderDevice& device, const Viewport& viewport);
+    /// The first half of `render`: sorts and batches into draw calls in the viewport's pixels, touching no device.
+    Stats batch(const Viewport& viewport);
+    /// The second half: draws the calls of the last `batch` on `device`.
+    void submit(RenderDevice& device);
 
     /// After `render`: the draw call that drew an item (0 for the first), and that call's render queue.
     [[nodiscard]] int drawCallOf(int item) const;
@@ -94,6 +98,27 @@ private:
     std::vector<int> indices;
     Stats stats;
 
+    /// One draw call of the last `batch`: a run of `batchVertices` and `batchIndices`.
+    struct Batch {
+        Texture* texture;
+        std::size_t firstVertex, vertexCount;
+        std::size_t firstIndex, indexCount;
+        std::optional<PixelRect> clip;
+        BlendMode blend;
+    };
+    /// A draw call being gathered by `batch`: its state and the canvas area its items cover so far.
+    struct Run {
+        Texture* texture;
+        std::optional<PixelRect> clip;
+        BlendMode blend;
+        Rect bounds;
+    };
+    std::vector<int> order;
+    std::vector<Run> runs;
+    std::vector<int> runOf; // by item
+    std::vector<int> runStarts, grouped;
+    std::vector<Batch> batches;
+    float outputScale = 0; // of the last `batch`: the output's pixels a canvas unit
     std::vector<DeviceVertex> batchVertices;
     std::vector<int> batchIndices;
 };

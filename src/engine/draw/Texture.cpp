@@ -4,7 +4,11 @@
 
 namespace orvex {
 
-Texture::Texture(Image image) : pixels(std::move(image)), dirty{0, 0, pixels.width, pixels.height} {}
+Texture::Texture(Image image)
+    : size{image.width, image.height}, pixels(std::move(image)), dirty{0, 0, pixels.width, pixels.height} {}
+
+Texture::Texture(int width, int height, std::function<Image()> read, float texelsPerUnit)
+    : size{width, height}, read(std::move(read)), texelsPerUnit(texelsPerUnit), dirty{} {}
 
 Texture::~Texture() {
     if (auto* owner = device.get(); owner && id)
@@ -28,7 +32,25 @@ void Texture::write(const Image& block, int x, int y) {
     dirty.height = std::max(oldBottom, bottom) - dirty.y;
 }
 
-TextureId Texture::bind(RenderDevice& target) {
+TextureId Texture::bind(RenderDevice& target, float outputScale) {
+    if (read) {
+        const int wanted = texelsPerUnit > 0 && outputScale > 0 && texelsPerUnit >= 2 * outputScale ? 2 : 1;
+        if (device.get() == &target && id && wanted == reduction)
+            return id;
+        if (auto* old = device.get(); old && id)
+            old->destroyTexture(id);
+        device = Ref<RenderDevice>(&target);
+        Image copy = read();
+        if (copy.width != size.first || copy.height != size.second)
+            copy = Image(size.first, size.second); // unreadable: drawn transparent; the reader said why
+        if (wanted > 1)
+            copy = copy.resized(std::max(1, size.first / wanted), std::max(1, size.second / wanted));
+        reduction = wanted;
+        id = target.createTexture(copy.width, copy.height);
+        if (id)
+            target.updateTexture(id, 0, 0, copy);
+        return id;
+    }
     if (device.get() != &target || !id) {
         if (auto* old = device.get(); old && id)
             old->destroyTexture(id);

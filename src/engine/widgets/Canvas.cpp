@@ -104,6 +104,18 @@ void Canvas::build(DisplayList& out) {
 const DisplayList::Stats& Canvas::draw(RenderDevice& device, bool force) {
     const auto [width, height] = device.outputSize();
     setOutput({float(width), float(height)});
+    if (!force && !needsDraw() && !undrawn)
+        return stats;
+    prepare(true);
+    undrawn = false;
+    device.clear(std::uint8_t(background.r * 255), std::uint8_t(background.g * 255), std::uint8_t(background.b * 255),
+                 255);
+    list.submit(device);
+    device.present();
+    return stats;
+}
+
+const DisplayList::Stats& Canvas::prepare(bool force) {
     if (!force && !needsDraw())
         return stats;
     // A change made while building (a render callback that moves another widget's queue) draws once more.
@@ -111,10 +123,8 @@ const DisplayList::Stats& Canvas::draw(RenderDevice& device, bool force) {
     build(list);
     drawnChanges = seen;
     drawnEpoch = Node::transformEpoch();
-    device.clear(std::uint8_t(background.r * 255), std::uint8_t(background.g * 255), std::uint8_t(background.b * 255),
-                 255);
-    stats = list.render(device, view);
-    device.present();
+    stats = list.batch(view);
+    undrawn = true;
     return stats;
 }
 

@@ -44,6 +44,9 @@ public:
     /// Builds, draws and presents, when anything changed since the last time or `force`. Returns the stats of the
     /// drawing, or the last ones when nothing was drawn.
     const DisplayList::Stats& draw(RenderDevice& device, bool force = false);
+    /// What `draw` does but the pixels: builds and batches the list when anything changed or `force`, and leaves
+    /// the device alone, for a frame whose picture nobody looks at. The next `draw` then draws, built afresh.
+    const DisplayList::Stats& prepare(bool force = false);
     [[nodiscard]] const DisplayList& lastList() const { return list; }
 
     /// From a world point to canvas units and back.
@@ -61,6 +64,8 @@ private:
     std::uint64_t changes = 1;
     std::uint64_t drawnChanges = 0;
     std::uint64_t drawnEpoch = 0;
+    /// The last list was prepared and never drawn: the device shows an older picture.
+    bool undrawn = false;
 };
 
 [[nodiscard]] Canvas& canvas();

@@ -1,6 +1,7 @@
 #include "engine/widgets/Pictures.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/base/RunLocal.h"
 
 #include <nlohmann/json.hpp>
@@ -27,6 +28,27 @@ void setPictureCodec(std::shared_ptr<PictureCodec> codec) {
     runLocal<CodecHolder>().codec = std::move(codec);
 }
 
+namespace {
+
+/// The width and height in a PNG's header; none for bytes that do not start as a PNG does.
+std::optional<std::pair<int, int>> pngSize(std::string_view bytes) {
+    static constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
+    if (bytes.size() < 24 || !bytes.starts_with(signature) || bytes.substr(12, 4) != "IHDR")
+        return std::nullopt;
+    const auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            value = value << 8 | std::uint8_t(bytes[at + i]);
+        return value;
+    };
+    const std::uint32_t width = number(16), height = number(20);
+    if (width == 0 || height == 0 || width > 16384 || height > 16384)
+        return std::nullopt;
+    return std::pair{int(width), int(height)};
+}
+
+} // namespace
+
 bool Pictures::mount(const AssetSource& source, std::string& error) {
     for (const auto& path : source.list("atlases/")) {
         if (!path.ends_with(".json"))
@@ -38,23 +60,29 @@ bool Pictures::mount(const AssetSource& source, std::string& error) {
             error = fmt::format("{}: the atlas has no picture", path);
             return false;
         }
-        PictureCodec* codec = pictureCodec();
-        if (!codec) {
-            error = "no picture reader is installed";
-            return false;
-        }
-        auto image = codec->decode(std::as_bytes(std::span(png->data(), png->size())));
-        if (!image) {
-            error = fmt::format("atlases/{}.png cannot be read", name);
-            return false;
-        }
         const nlohmann::json frames = nlohmann::json::parse(*index, nullptr, false);
         if (frames.is_discarded() || !frames.contains("frames") || !frames["frames"].is_object()) {
             error = fmt::format("{} is not an atlas index", path);
             return false;
         }
-        const Vec2 pageSize{float(image->width), float(image->height)};
-        Texture& page = *textures.emplace_back(std::make_unique<Texture>(std::move(*image)));
+        // The page is read when first drawn: an atlas of a game that is never opened costs only its file.
+        const auto size = pngSize(*png);
+        if (!size || !pictureCodec()) {
+            error = fmt::format("atlases/{}.png cannot be read", name);
+            return false;
+        }
+        const Vec2 pageSize{float(size->first), float(size->second)};
+        auto read = [bytes = std::make_shared<const std::string>(std::move(*png)), name] {
+            PictureCodec* codec = pictureCodec();
+            auto image = codec ? codec->decode(std::as_bytes(std::span(bytes->data(), bytes->size()))) : std::nullopt;
+            if (!image) {
+                logError("atlases/{}.png cannot be read", name);
+                return Image();
+            }
+            return std::move(*image);
+        };
+        Texture& page = *textures.emplace_back(
+            std::make_unique<Texture>(size->first, size->second, std::move(read), Picture{}.pixelsPerUnit));
         for (const auto& [frame, box] : frames["frames"].items()) {
             const Vec2 at{box.value("x", 0.0f), box.value("y", 0.0f)};
             const Vec2 pixels{box.value("w", 0.0f), box.value("h", 0.0f)};

@@ -46,6 +46,53 @@ TEST(DisplayList, SortsByPanelDepthAndQueueThenBatchesRunsOnOneTexture) {
     EXPECT_EQ(device.updates, updates);
 }
 
+TEST(DisplayList, AnItemJoinsAnEarlierCallOfItsTexturePastOnlyWhatItDoesNotOverlap) {
+    // A button on the atlas, its caption on a glyph page over it, then a second button: beside the caption it joins
+    // the first call; over the caption it must be drawn after it.
+    struct Case {
+        Rect second;
+        int drawCalls;
+    };
+    for (const auto& [second, drawCalls] : {Case{{{20, 0}, {30, 10}}, 2}, Case{{{5, 5}, {15, 15}}, 3}}) {
+        Texture atlas(64, 64), glyphs(64, 64);
+        DisplayList list;
+        list.addQuad({}, &atlas, unit, {}, {1, 1}, {});
+        list.addQuad({}, &glyphs, Rect{{2, 2}, {8, 8}}, {}, {1, 1}, {});
+        list.addQuad({}, &atlas, second, {}, {1, 1}, {});
+        RecordingDevice device;
+        EXPECT_EQ(list.render(device, Viewport::letterbox({1280, 720})).drawCalls, drawCalls);
+        EXPECT_EQ(list.drawCallOf(2), drawCalls == 2 ? 0 : 2);
+        EXPECT_EQ(device.calls.front().indices, drawCalls == 2 ? 12 : 6);
+    }
+}
+
+TEST(Texture, AReadPageIsReadWhenFirstDrawnAndHalvedWhereTheOutputHasHalfItsTexels) {
+    int reads = 0;
+    Texture page(
+        64, 32,
+        [&] {
+            ++reads;
+            return Image(64, 32);
+        },
+        2);
+    EXPECT_EQ(page.width(), 64);
+    EXPECT_TRUE(page.image().empty()) << "no pixels are held";
+    EXPECT_EQ(reads, 0);
+
+    RecordingDevice device;
+    const TextureId small = page.bind(device, 1);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(device.textures.at(small).width, 32);
+    EXPECT_EQ(page.bind(device, 1), small);
+    EXPECT_EQ(reads, 1) << "drawn again, it is not read again";
+
+    // A larger output (a window of 2560x1440) wants every texel.
+    const TextureId full = page.bind(device, 2);
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(device.textures.at(full).width, 64);
+    EXPECT_FALSE(device.textures.contains(small));
+}
+
 TEST(DisplayList, ADifferentClipStartsADrawCallAndClipsGoToPixels) {
     Texture page(8, 8);
     DisplayList list;

@@ -1,0 +1,46 @@
+// The benchmark run briefly, as a person checks that it works: every figure comes out as a number.
+
+#include <gmock/gmock.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace orvex::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(BenchProgramTest, AQuickRunPrintsEveryFigureAsANumber) {
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "orvex-bench";
+    FILE* pipe = ::popen(("'" + program.string() + "' --quick --rounds 2").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    std::array<char, 4096> chunk{};
+    while (const std::size_t read = std::fread(chunk.data(), 1, chunk.size(), pipe))
+        output.append(chunk.data(), read);
+    const int status = ::pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+
+    std::map<std::string, double> figures;
+    std::istringstream rows(output);
+    std::string name;
+    double value = 0;
+    while (rows >> name >> value)
+        figures[name] = value;
+    for (const char* figure : {"launch_ms", "table_rss_mib", "still_cpu_percent", "frame_p99_ms", "draw_calls",
+                               "list_ratio", "decode_per_s", "soak_growth_mib"})
+        EXPECT_TRUE(figures.contains(figure)) << figure << " is missing from:\n" << output;
+    EXPECT_GT(figures["launch_ms"], 0);
+    EXPECT_GT(figures["table_rss_mib"], 10) << "a client at a table holds its bundles and pictures";
+    EXPECT_GT(figures["draw_calls"], 0);
+    EXPECT_GT(figures["decode_per_s"], 1000);
+}
+
+} // namespace
+} // namespace orvex::bench

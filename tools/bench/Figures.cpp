@@ -1,0 +1,386 @@
+#include "bench/Figures.h"
+
+#include "app/App.h"
+#include "bench/Process.h"
+#include "engine/core/World.h"
+#include "engine/services/Services.h"
+#include "engine/services/WebSocket.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/WrapList.h"
+#include "games/cards1/samloc/SamlocMessages.h"
+#include "journey/Journey.h"
+#include "net/connection/KxWebSocket.h"
+#include "net/message/ConnectSupoort.h"
+#include "net/message/KxObject.h"
+#include "net/message/Request.h"
+#include "shell/login/LoginManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+#include <thread>
+
+namespace orvex::bench {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+// The way to a Sâm lốc table, as a player goes: the lobby, its tile, a room, a table, a seat.
+constexpr std::string_view toTheTable = R"(lobby
+tap GameTop/sicbo/table/close
+wait 1
+tap main/LobbyArena/GridListGame/view/content/game_8
+tap "Phòng Đồng"
+tap "101"
+see "Cược 2.000"
+wait 1
+tap "NGỒI VÀO BÀN"
+see "SẴN SÀNG"
+wait 1
+)";
+
+// One round of the soak, from the login form back to it: the fifth table deals the player an instant win, so a
+// whole match runs in a few seconds of the clock.
+constexpr std::string_view soakRound = R"(sign-in
+see "25.000.000"
+tap GameTop/sicbo/table/close
+wait 1
+tap main/LobbyArena/GridListGame/view/content/game_8
+see "Phòng Đồng"
+wait 1.5
+tap "Phòng Đồng"
+wait 1
+see "105"
+tap "105"
+see "Cược 6.000"
+wait 1
+tap "NGỒI VÀO BÀN"
+tap "SẴN SÀNG"
+see "Ván mới sau"
+wait 1
+tap samloc/top/back
+tap "Đồng ý"
+see "PHÒNG"
+tap main/RoomArena/arena/back
+wait 0.5
+tap main/top/settings
+tap "ĐĂNG XUẤT"
+tap "Đồng Ý"
+see "ĐĂNG NHẬP"
+)";
+
+std::vector<journey::Step> parse(std::string_view name, std::string_view text) {
+    std::string why;
+    auto steps = journey::parseJourney(std::string(name), std::string(text), why);
+    if (!steps)
+        throw std::logic_error(why);
+    return *steps;
+}
+
+/// Runs `steps` in a journey against the linked sandbox; `after` sees each step that held.
+bool journeyRun(ClientRun& run, const std::vector<journey::Step>& steps, std::function<void(std::size_t, App&)> after,
+                std::string& why, bool rasterize = true) {
+    journey::Journey runner({.bundleFolder = run.build / "shipped",
+                             .shotFolder = run.build / "shots",
+                             .profile = run.profile,
+                             .rasterize = rasterize,
+                             .afterStep = std::move(after)},
+                            run.link);
+    std::string report;
+    if (runner.run(steps, report))
+        return true;
+    why = report;
+    return false;
+}
+
+double percentile(std::vector<double> values, double fraction) {
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, std::size_t(fraction * double(values.size())))];
+}
+
+bool loginFormShown() {
+    const Ref<LoginManager> form = LoginManager::InstanceRaw();
+    return form && form->activeAndEnabled() && form->lblUsername && form->lblUsername->node().activeInScene();
+}
+
+/// Process start to the first drawn frame that shows the login form, with the bundles in the profile's cache.
+bool launch(ClientRun& run, std::string& why) {
+    App app({.settingsFile = run.link.settingsFile(),
+             .dataFolder = run.profile,
+             .headless = true,
+             .bundleFolder = run.build / "shipped"});
+    auto last = std::chrono::steady_clock::now();
+    const auto limit = last + std::chrono::seconds(30);
+    while (!loginFormShown()) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now > limit) {
+            why = "the login form never came";
+            return false;
+        }
+        const float elapsed = std::chrono::duration<float>(now - last).count();
+        last = now;
+        app.frame(std::min(elapsed, 0.1f));
+        run.link.advance(elapsed);
+        if (!app.busy())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    run.link.report("launch_ms", double(monotonicNanoseconds() - run.started) / 1e6);
+    return true;
+}
+
+/// The peak memory of the client seated at a Sâm lốc table.
+bool table(ClientRun& run, std::string& why) {
+    if (!journeyRun(run, parse("table", toTheTable), {}, why))
+        return false;
+    run.link.report("table_rss_mib", peakResidentMib());
+
+    return true;
+}
+
+/// The processor time of the client's own frame loop on the login form, where nothing moves.
+bool still(ClientRun& run, std::string& why) {
+    const auto steps = parse("still", "launch\nwait 2\n");
+    return journeyRun(
+        run, steps,
+        [&](std::size_t step, App& app) {
+            if (step + 1 != steps.size())
+                return;
+            const double seconds = run.quick ? 1 : 10;
+            const double before = processorSeconds();
+            const auto start = std::chrono::steady_clock::now();
+            app.run(seconds);
+            const double wall = Seconds(std::chrono::steady_clock::now() - start).count();
+            run.link.report("still_cpu_percent", 100 * (processorSeconds() - before) / wall);
+        },
+        why);
+}
+
+/// Update and display list of each frame in the lobby while Sicbo reveals its dice, and the draw calls then.
+bool frame(ClientRun& run, std::string& why) {
+    // The round began at the login: 30 s of bets and 4 s of balancing, then the dice.
+    const auto steps = parse("frame", "lobby\nsee \"Chọn cửa TÀI hoặc XỈU\"\nwait 33.8\n");
+    return journeyRun(
+        run, steps,
+        [&](std::size_t step, App&) {
+            if (step + 1 != steps.size())
+                return;
+            constexpr float tick = 1.0f / 60;
+            std::vector<double> times;
+            int drawCalls = 0;
+            const int frames = run.quick ? 30 : 360;
+            for (int i = 0; i < frames; ++i) {
+                const auto start = std::chrono::steady_clock::now();
+                services().http->pump();
+                world().frame(tick);
+                drawCalls = std::max(drawCalls, canvas().prepare().drawCalls);
+                times.push_back(Seconds(std::chrono::steady_clock::now() - start).count() * 1000);
+                run.link.advance(tick);
+            }
+            run.link.report("frame_p99_ms", percentile(times, 0.99));
+            run.link.report("draw_calls", drawCalls);
+        },
+        why, false);
+}
+
+/// The mean time of a frame that scrolls a wrap list of `records` records.
+double scrollFrameMs(int records, int frames) {
+    Node& root = world().createRoot("list");
+    root.add<UIRoot>();
+    Node& viewNode = root.addChild("view");
+    auto& panel = viewNode.add<Panel>();
+    panel.clipping = true;
+    panel.clipSize = {600, 600};
+    ScrollView& view = viewNode.add<ScrollView>();
+    view.inertia = false;
+    Node& rowsNode = viewNode.addChild("rows");
+    rowsNode.setLocalPosition(Vec2{0, 270});
+    for (int i = 0; i < 12; ++i) {
+        Node& row = rowsNode.addChild(fmt::format("row{}", i));
+        row.add<Sprite>().setSize({580, 56});
+        row.addChild("name").add<Label>().setSize({400, 40});
+    }
+    WrapList& list = rowsNode.add<WrapList>();
+    list.itemSize = 60;
+    list.minIndex = 1 - records;
+    list.fillRow = [](Node& row, int, int index) {
+        row.child(0)->get<Label>()->setText(fmt::format("Bàn {} · {} người", -index, (-index) % 5));
+    };
+    constexpr float tick = 1.0f / 60;
+    for (int i = 0; i < 3; ++i)
+        world().frame(tick);
+    double total = 0;
+    for (int i = 0; i < frames; ++i) {
+        // Down and back over the first hundred records, which both lists hold.
+        const float step = (i / 90) % 2 == 0 ? 50.0f : -50.0f;
+        const auto start = std::chrono::steady_clock::now();
+        view.moveBy({0, step});
+        world().frame(tick);
+        (void)canvas().prepare();
+        total += Seconds(std::chrono::steady_clock::now() - start).count() * 1000;
+    }
+    root.destroyImmediate();
+    world().frame(tick);
+    return total / frames;
+}
+
+bool list(ClientRun& run, std::string&) {
+    App app({.settingsFile = run.link.settingsFile(),
+             .dataFolder = run.profile,
+             .headless = true,
+             .bundleFolder = run.build / "shipped",
+             .firstScene = ""});
+    const int frames = run.quick ? 60 : 1080;
+    double small = 0, large = 0;
+    // Alternately, so that a slower moment of the machine weighs on both.
+    for (int pass = 0; pass < 3; ++pass) {
+        small += scrollFrameMs(100, frames);
+        large += scrollFrameMs(10'000, frames);
+    }
+    run.link.report("list_ratio", large / small);
+    return true;
+}
+
+/// A connection that hands the socket whatever the benchmark feeds it, as the network thread would.
+class FedSockets final : public WebSocketClient {
+public:
+    class Connection final : public WebSocketConnection {
+    public:
+        explicit Connection(WebSocketEvents events) : events(std::move(events)) {}
+        void connect() override { events.opened(); }
+        WebSocketState state() const override { return WebSocketState::Open; }
+        bool sendBinary(std::vector<std::uint8_t>) override { return true; }
+        bool sendText(std::string) override { return true; }
+        void close() override {}
+        WebSocketEvents events;
+    };
+    std::unique_ptr<WebSocketConnection> open(const WebSocketEndpoint&, WebSocketEvents events) override {
+        auto made = std::make_unique<Connection>(std::move(events));
+        last = made.get();
+        return made;
+    }
+    Connection* last = nullptr;
+};
+
+/// Table notices cut from the stream, decoded and handed to a listener that reads them, in a second.
+bool decode(ClientRun& run, std::string& why) {
+    App app({.settingsFile = run.link.settingsFile(),
+             .dataFolder = run.profile,
+             .headless = true,
+             .bundleFolder = run.build / "shipped",
+             .firstScene = ""});
+    auto& sockets = services().webSockets.install<FedSockets>();
+    // A put as the table sends it: who, the set, the purchases, who is next.
+    using Tag = SamLocGame::mPutCardNTF;
+    auto cards = std::make_shared<KxVector>();
+    for (int code : {4, 5, 32, 20, 47})
+        cards->push(KxObject::fromNumber(code));
+    const auto notice = request(SamLocGame::PUT_CARD_NTF, {{Tag::USERNAME, "minhanh"},
+                                                           {Tag::ONE_CARD_LEFT, 0},
+                                                           {Tag::LIST_CARD_SET, cards},
+                                                           {Tag::NEXT_USERNAME, "tuan_le"},
+                                                           {Tag::TIME_PLAY, 15},
+                                                           {Tag::NEXT_ACT_ID, 7}});
+    const auto bytes = notice->encode();
+    // The frames of a busy table: a few notices each.
+    std::vector<std::uint8_t> chunk;
+    for (int i = 0; i < 8; ++i)
+        chunk.insert(chunk.end(), bytes.begin(), bytes.end());
+
+    std::int64_t delivered = 0, read = 0;
+    const auto listening =
+        KxWebSocket::onMessage().connect([&](const KxWebSocket::Pointer&, const KxMessagePtr& message) {
+            ++delivered;
+            read += ConnectSupoort::getString(message->getAt(Tag::USERNAME)).size() +
+                    ConnectSupoort::getInt(message->getAt(Tag::TIME_PLAY));
+        });
+    const auto socket = KxWebSocket::create("ws://127.0.0.1:9/bench");
+    socket->Connect();
+    if (!sockets.last) {
+        why = "the socket opened no connection";
+        return false;
+    }
+    const double seconds = run.quick ? 0.1 : 2;
+    const auto start = std::chrono::steady_clock::now();
+    double elapsed = 0;
+    for (; elapsed < seconds; elapsed = Seconds(std::chrono::steady_clock::now() - start).count())
+        for (int i = 0; i < 64; ++i)
+            sockets.last->events.binary(chunk);
+    if (read == 0) {
+        why = "no notice reached the listener";
+        return false;
+    }
+    run.link.report("decode_per_s", double(delivered) / elapsed);
+    return true;
+}
+
+/// Resident memory after the 20th and after the last round of login, lobby, table, match and logout.
+bool soak(ClientRun& run, std::string& why) {
+    auto steps = parse("launch", "launch\n");
+    const auto round = parse("round", soakRound);
+    std::vector<std::size_t> roundEnds;
+    for (int i = 0; i < run.rounds; ++i) {
+        steps.insert(steps.end(), round.begin(), round.end());
+        roundEnds.push_back(steps.size() - 1);
+    }
+    const std::size_t early = roundEnds[std::size_t(std::max(1, run.rounds / 10) - 1)];
+    double earlyMib = 0;
+    int done = 0;
+    const bool held = journeyRun(
+        run, steps,
+        [&](std::size_t step, App&) {
+            if (std::size_t(done) < roundEnds.size() && step == roundEnds[std::size_t(done)])
+                ++done;
+            if (step == early)
+                earlyMib = residentMib();
+            if (step == roundEnds.back())
+                run.link.report("soak_growth_mib", residentMib() - earlyMib);
+        },
+        why);
+    if (!held)
+        why = fmt::format("in round {} of {}: {}", done + 1, run.rounds, why);
+    return held;
+}
+
+} // namespace
+
+const std::vector<std::string>& measurements() {
+    static const std::vector<std::string> names = {"launch", "table", "still", "frame", "list", "decode", "soak"};
+    return names;
+}
+
+const std::vector<std::string>& figureNames() {
+    static const std::vector<std::string> names = {"launch_ms",    "table_rss_mib",  "still_cpu_percent",
+                                                   "frame_p99_ms", "draw_calls",     "list_ratio",
+                                                   "decode_per_s", "soak_growth_mib"};
+    return names;
+}
+
+bool measure(const std::string& name, ClientRun& run, std::string& why) {
+    using Measurement = bool (*)(ClientRun&, std::string&);
+    static const std::map<std::string, Measurement, std::less<>> all = {
+        {"launch", launch}, {"table", table},   {"still", still}, {"frame", frame},
+        {"list", list},     {"decode", decode}, {"soak", soak}};
+    const auto found = all.find(name);
+    if (found == all.end()) {
+        why = fmt::format("no measurement \"{}\"", name);
+        return false;
+    }
+    if (!found->second(run, why))
+        return false;
+    if (glLoaded()) {
+        why = "a GL library was loaded: the figures are not the software renderer's alone";
+        return false;
+    }
+    return true;
+}
+
+} // namespace orvex::bench

@@ -1,0 +1,95 @@
+#include "bench/Link.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <unistd.h>
+
+namespace orvex::bench {
+namespace {
+
+std::string readLine(std::FILE* in) {
+    std::string line;
+    for (int c = std::fgetc(in); c != EOF && c != '\n'; c = std::fgetc(in))
+        line += char(c);
+    return line;
+}
+
+} // namespace
+
+LinkedServices::LinkedServices(int fd, std::filesystem::path settings)
+    : in(::fdopen(fd, "r")), out(::fdopen(::dup(fd), "w")), settings(std::move(settings)) {
+    if (!in || !out)
+        throw std::runtime_error("the benchmark's line cannot be opened");
+}
+
+LinkedServices::~LinkedServices() {
+    std::fclose(out);
+    std::fclose(in);
+}
+
+std::string LinkedServices::ask(const std::string& line) const {
+    std::fputs((line + "\n").c_str(), out);
+    std::fflush(out);
+    std::string answer = readLine(in);
+    if (answer.empty())
+        throw std::runtime_error("the benchmark closed the line");
+    return answer;
+}
+
+void LinkedServices::advance(float seconds) {
+    (void)ask(fmt::format("advance {}", seconds));
+}
+
+bool LinkedServices::busy() const {
+    return ask("busy") == "1";
+}
+
+bool LinkedServices::holding() const {
+    return ask("holding") == "1";
+}
+
+void LinkedServices::reset() {
+    (void)ask("reset");
+}
+
+void LinkedServices::report(const std::string& name, double value) {
+    (void)ask(fmt::format("figure {} {}", name, value));
+}
+
+std::map<std::string, double> serveLink(int fd, journey::SandboxServices& sandbox) {
+    std::FILE* in = ::fdopen(fd, "r");
+    std::FILE* out = ::fdopen(::dup(fd), "w");
+    std::map<std::string, double> figures;
+    for (;;) {
+        const std::string line = readLine(in);
+        if (line.empty())
+            break;
+        const auto space = line.find(' ');
+        const std::string verb = line.substr(0, space);
+        const std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
+        std::string answer = "ok";
+        if (verb == "advance") {
+            sandbox.advance(std::stof(rest));
+        } else if (verb == "busy") {
+            answer = sandbox.busy() ? "1" : "0";
+        } else if (verb == "holding") {
+            answer = sandbox.holding() ? "1" : "0";
+        } else if (verb == "reset") {
+            sandbox.reset();
+        } else if (verb == "figure") {
+            const auto name = rest.find(' ');
+            if (name != std::string::npos)
+                figures[rest.substr(0, name)] = std::stod(rest.substr(name + 1));
+        } else {
+            answer = "unknown";
+        }
+        std::fputs((answer + "\n").c_str(), out);
+        std::fflush(out);
+    }
+    std::fclose(out);
+    std::fclose(in);
+    return figures;
+}
+
+} // namespace orvex::bench
