@@ -49,6 +49,13 @@ bool LinkedServices::holding() const {
     return ask("holding") == "1";
 }
 
+std::optional<std::int64_t> LinkedServices::balance(std::string_view username) {
+    const std::string answer = ask(fmt::format("balance {}", username));
+    if (answer.empty() || answer == "none")
+        return std::nullopt;
+    return std::stoll(answer);
+}
+
 void LinkedServices::reset() {
     (void)ask("reset");
 }
@@ -75,6 +82,9 @@ std::map<std::string, double> serveLink(int fd, journey::SandboxServices& sandbo
             answer = sandbox.busy() ? "1" : "0";
         } else if (verb == "holding") {
             answer = sandbox.holding() ? "1" : "0";
+        } else if (verb == "balance") {
+            const auto money = sandbox.balance(rest);
+            answer = money ? std::to_string(*money) : "none";
         } else if (verb == "reset") {
             sandbox.reset();
         } else if (verb == "figure") {

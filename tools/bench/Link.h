@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace orvex::bench {
@@ -26,6 +27,7 @@ public:
     bool holding() const override;
     /// The benchmark's journeys drive the services through the client alone.
     bool control(const journey::Step&, std::string&) override { return false; }
+    std::optional<std::int64_t> balance(std::string_view username) override;
     void reset() override;
 
     /// Hands one figure back.
