@@ -140,8 +140,11 @@ void RoomArenaScripts::loadRoom(const BtnRoomInfo& room) {
     TableArenaScripts* tables = tableList.get();
     if (!tables)
         tables = TableArenaScripts::Instance();
-    if (!tables->node().activeInScene())
+    // A list that is not showing is shown afresh, even for the room that was chosen last.
+    if (!tables->node().activeInScene()) {
         tables->node().setActive(true);
+        reload = true;
+    }
     tables->showBox(_nRoomIdNow, reload);
 }
 
