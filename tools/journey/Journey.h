@@ -48,8 +48,8 @@ struct JourneyOptions {
     /// The client's profile, kept after the run (downloads stay cached); a fresh one removed afterwards when empty.
     std::filesystem::path profile;
     /// Draw the pixels of every frame, as a player's client does; off, frames build their display lists and only
-    /// shots draw, which keeps journeys quick and means the same.
-    bool rasterize = false;
+    /// shots draw, which is quicker but lets some table journeys outrun their sandbox in the optimized build.
+    bool rasterize = true;
     /// Called after each line that held, with its number in the run's steps and the client, which still runs.
     std::function<void(std::size_t step, App& client)> afterStep;
 };
