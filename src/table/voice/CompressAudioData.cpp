@@ -13,7 +13,7 @@ namespace orvex {
 namespace {
 
 /// The encoder and the decoder, made on first use and kept for the process: worker threads may still hold them
-/// when a run ends. Each is used by one job at a time; the lock only covers their making.
+/// when a run ends. Each is used by one job at a time, and from a fresh state for each chunk.
 struct Codec {
     Codec() {
         encoder = speex_encoder_init(&speex_nb_mode);
@@ -92,6 +92,8 @@ std::vector<std::uint8_t> CompressAudioData::encodeNow(std::span<const float> sa
     // Two bytes a sample is more than the codec ever writes.
     Bits stream(pcm.size() * 2);
     const std::lock_guard lock(shared->encoding);
+    // Each chunk starts from a fresh state, so that chunks decode alike in whatever order the jobs run them.
+    speex_encoder_ctl(shared->encoder, SPEEX_RESET_STATE, nullptr);
     for (std::size_t k = 0; k < frames; ++k)
         speex_encode_int(shared->encoder, pcm.data() + k * frame, &stream.bits);
     std::vector<std::uint8_t> bytes(stream.buffer.size());
@@ -108,6 +110,8 @@ std::optional<std::vector<float>> CompressAudioData::decodeNow(std::span<const s
     std::vector<std::int16_t> pcm;
     Bits stream(data);
     const std::lock_guard lock(shared->decoding);
+    // One decoder serves every sender and chunk: what an earlier chunk left in it must not colour this one.
+    speex_decoder_ctl(shared->decoder, SPEEX_RESET_STATE, nullptr);
     std::vector<std::int16_t> one(frame);
     // A frame needs more than a few bits; what trails the last one is padding.
     while (speex_bits_remaining(&stream.bits) > 8) {

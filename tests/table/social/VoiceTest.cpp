@@ -178,8 +178,9 @@ TEST_F(Voice, AShortRecordingGoesAsAFirstChunkAndAnEmptyEndAndIsPlayed) {
 TEST_F(Voice, StoppingWhileAChunkEncodesKeepsItsLabel) {
     mic.say(tone(440, 0.8));
     voice->recordAudio();
-    // Read until the first chunk is handed over, then stop at once, with its encode still running.
-    while (!mic.queued.empty() && backgroundJobs() == 0)
+    // Read until the first chunk is handed over, then stop at once, with its encode still running (or, on a busy
+    // machine, just ended: the chunk must keep its label either way).
+    while (!mic.queued.empty() && backgroundJobs() == 0 && sentStates().empty())
         world().frame(0.02f);
     voice->stopRecord();
     settle();
