@@ -1,6 +1,7 @@
 #include "pack/AtlasStep.h"
 
 #include "engine/draw/AtlasPacker.h"
+#include "engine/widgets/Pictures.h"
 #include "pack/EmojiPainter.h"
 #include "pack/StepCache.h"
 #include "pack/SvgPicture.h"
@@ -22,7 +23,7 @@ constexpr std::string_view emojiList = "emoji.txt";
 /// Space left between frames, in pixels.
 constexpr int gap = 2;
 /// Changes when the drawing changes, so that cached atlases of an older packer are made again.
-constexpr std::string_view drawingVersion = "atlas 2";
+constexpr std::string_view drawingVersion = "atlas 3";
 
 /// Gives transparent pixels near a frame's edge the colour of their covered neighbours, alpha left at zero.
 void bleed(Image& image, int passes) {
@@ -144,13 +145,18 @@ std::optional<std::map<std::string, std::string>> drawAtlas(BundleBuild& build, 
         build.problem(prefix, 0, "the pictures do not fit on one 4096x4096 page");
         return std::nullopt;
     }
+    // The page at half size too, for outputs with at most a pixel a canvas unit: the client then reads a quarter
+    // of the pixels and does not reduce them itself.
     SdlPictureCodec codec;
-    auto png = codec.encodePng(packed->page);
-    if (!png) {
+    const Image& page = packed->page;
+    auto png = codec.encodePng(page);
+    auto half = codec.encodePng(page.resized(std::max(1, page.width / 2), std::max(1, page.height / 2)));
+    if (!png || !half) {
         build.problem(prefix, 0, "the atlas page cannot be written as PNG");
         return std::nullopt;
     }
     return std::map<std::string, std::string>{{fmt::format("atlases/{}.png", atlas), std::move(*png)},
+                                              {fmt::format("atlases/{}{}", atlas, halfPageSuffix), std::move(*half)},
                                               {fmt::format("atlases/{}.json", atlas), std::move(packed->index)}};
 }
 

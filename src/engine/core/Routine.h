@@ -33,7 +33,8 @@ struct RoutineState;
 ///     }
 ///
 /// Inside, `co_await` takes `nextFrame()`, `seconds(s)`, `realSeconds(s)`, `until(condition)`, another `Routine`
-/// (run as a child to its end), or a pointer to anything with a `done()` test, such as an HTTP call.
+/// (run as a child to its end), or a pointer to anything with a `done()` test, such as an HTTP call; one that is
+/// already done goes on in the same frame.
 class [[nodiscard]] Routine {
 public:
     struct promise_type;
@@ -95,8 +96,10 @@ struct Routine::promise_type {
     struct Awaiter {
         promise_type* promise;
         detail::RoutineWait wait;
+        /// An operation that has already finished goes on at once, without giving up the frame.
+        bool finished = false;
 
-        bool await_ready() const noexcept { return false; }
+        bool await_ready() const noexcept { return finished; }
         void await_suspend(std::coroutine_handle<>) const;
         void await_resume() const noexcept {}
     };
@@ -115,7 +118,8 @@ struct Routine::promise_type {
 
     template <class Operation>
     requires Finishing<Operation> Awaiter await_transform(const std::shared_ptr<Operation>& operation) {
-        return {this, {[operation] { return bool(operation->done()); }}};
+        const bool finished = !operation || operation->done();
+        return {this, {[operation] { return !operation || bool(operation->done()); }}, finished};
     }
 };
 

@@ -181,6 +181,11 @@ DisplayList::Stats DisplayList::batch(const Viewport& viewport) {
 }
 
 void DisplayList::submit(RenderDevice& device) {
+    std::vector<Texture*> textures;
+    textures.reserve(batches.size());
+    for (const Batch& call : batches)
+        textures.push_back(call.texture);
+    Texture::readAhead(textures, device, outputScale);
     for (const Batch& call : batches) {
         const TextureId texture = call.texture ? call.texture->bind(device, outputScale) : 0;
         device.draw(DrawCall{texture, std::span(batchVertices).subspan(call.firstVertex, call.vertexCount),

@@ -29,6 +29,27 @@ Image Image::resized(int w, int h) const {
     if (result.empty() || empty())
         return result;
     // Colour is averaged premultiplied, so that transparent pixels give no dark fringe.
+    if (w * 2 == width && h * 2 == height) {
+        // Halving, the common case (atlas pages on a small output), in whole numbers: four pixels of equal weight.
+        for (int ty = 0; ty < h; ++ty) {
+            const std::uint8_t* upper = at(0, 2 * ty);
+            const std::uint8_t* lower = at(0, 2 * ty + 1);
+            std::uint8_t* out = result.at(0, ty);
+            for (int tx = 0; tx < w; ++tx, upper += 8, lower += 8, out += 4) {
+                const std::uint8_t* p[4] = {upper, upper + 4, lower, lower + 4};
+                std::uint32_t sum[3] = {0, 0, 0}, alpha = 0;
+                for (const std::uint8_t* q : p) {
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += std::uint32_t(q[c]) * q[3];
+                    alpha += q[3];
+                }
+                for (int c = 0; c < 3; ++c)
+                    out[c] = alpha > 0 ? std::uint8_t((2 * sum[c] + alpha) / (2 * alpha)) : 0;
+                out[3] = std::uint8_t((alpha + 2) / 4);
+            }
+        }
+        return result;
+    }
     const double scaleX = double(width) / w, scaleY = double(height) / h;
     for (int ty = 0; ty < h; ++ty) {
         const double y0 = ty * scaleY, y1 = y0 + scaleY;

@@ -4,6 +4,8 @@
 #include "engine/draw/RenderDevice.h"
 
 #include <functional>
+#include <optional>
+#include <span>
 
 namespace orvex {
 
@@ -16,9 +18,11 @@ class Texture {
 public:
     Texture(int width, int height) : size{width, height}, pixels(width, height), dirty{0, 0, width, height} {}
     explicit Texture(Image image);
-    /// `read` gives the pixels, `width` by `height`; with `texelsPerUnit` (texels a canvas unit at the natural
-    /// size) the device's copy is half the size while the output has at most half as many pixels a unit.
-    Texture(int width, int height, std::function<Image()> read, float texelsPerUnit);
+    /// Gives the pixels for a device copy of 1/`reduction` the size each side, either at that size or whole.
+    using Reader = std::function<Image(int reduction)>;
+    /// `read` gives the pixels of a picture `width` by `height`; with `texelsPerUnit` (texels a canvas unit at the
+    /// natural size) the device's copy is half the size while the output has at most half as many pixels a unit.
+    Texture(int width, int height, Reader read, float texelsPerUnit);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -35,10 +39,21 @@ public:
     /// is the output's pixels a canvas unit, 0 when unknown.
     [[nodiscard]] TextureId bind(RenderDevice& device, float outputScale = 0);
 
+    /// Reads, side by side on threads of their own, the pages among `textures` that `bind` would have to read
+    /// one after the other: a frame that first shows several pages waits for the slowest, not for their sum.
+    /// The readers must not touch the main thread's state; the calling thread waits for them all.
+    static void readAhead(std::span<Texture* const> textures, const RenderDevice& device, float outputScale);
+
 private:
+    [[nodiscard]] int reductionFor(float outputScale) const;
+    [[nodiscard]] bool mustRead(const RenderDevice& target, float outputScale) const;
+    /// The reader's pixels at the device copy's size.
+    [[nodiscard]] Image readCopy(int wanted) const;
+
     std::pair<int, int> size;
     Image pixels;
-    std::function<Image()> read;
+    Reader read;
+    std::optional<Image> readEarly; // what `readAhead` read for the next `bind`
     float texelsPerUnit = 0;
     int reduction = 1; // of the device's copy of a read texture
     PixelRect dirty;   // empty when the device's copy is current

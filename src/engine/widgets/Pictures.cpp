@@ -72,9 +72,13 @@ bool Pictures::mount(const AssetSource& source, std::string& error) {
             return false;
         }
         const Vec2 pageSize{float(size->first), float(size->second)};
-        auto read = [bytes = std::make_shared<const std::string>(std::move(*png)), name] {
+        auto half = source.read(fmt::format("atlases/{}{}", name, halfPageSuffix));
+        auto read = [full = std::make_shared<const std::string>(std::move(*png)),
+                     half = half ? std::make_shared<const std::string>(std::move(*half)) : nullptr,
+                     name](int reduction) {
+            const std::string& bytes = reduction == 2 && half ? *half : *full;
             PictureCodec* codec = pictureCodec();
-            auto image = codec ? codec->decode(std::as_bytes(std::span(bytes->data(), bytes->size()))) : std::nullopt;
+            auto image = codec ? codec->decode(std::as_bytes(std::span(bytes.data(), bytes.size()))) : std::nullopt;
             if (!image) {
                 logError("atlases/{}.png cannot be read", name);
                 return Image();

@@ -28,11 +28,15 @@ struct Picture {
     explicit operator bool() const { return texture != nullptr; }
 };
 
+/// What follows an atlas's name in the file of its page at half size.
+inline constexpr std::string_view halfPageSuffix = ".half.png";
+
 /// The pictures of every mounted atlas, by name ("lobby/tile_chan"). Main thread only.
 ///
 /// An atlas is a pair of files in a bundle: "atlases/NAME.png" and "atlases/NAME.json", the latter
 /// `{"frames": {"tile_chan": {"x": 0, "y": 0, "w": 256, "h": 256, "border": [l, b, r, t]}}}`. A picture is
-/// named by the atlas and the frame: "NAME/tile_chan".
+/// named by the atlas and the frame: "NAME/tile_chan". The page may come at half size as well
+/// ("atlases/NAME.half.png"), which is read instead where the output needs no more.
 class Pictures {
 public:
     /// Reads every atlas of `source`. False, with the cause in `error`, for an atlas that cannot be read.

@@ -51,7 +51,8 @@ Routine AssetBundleLoader::DownloadAndCache(std::string bundleURL, std::string a
         result = bundle->bundle();
         co_return;
     }
-    co_await until([cache] { return cache->ready(); });
+    if (!cache->ready())
+        co_await until([cache] { return cache->ready(); });
 
     Preferences& preferences = *services().preferences;
     const std::string key = bundleCacheKey(bundleURL);

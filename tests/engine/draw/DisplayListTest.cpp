@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace orvex {
 namespace {
 
@@ -67,30 +71,62 @@ TEST(DisplayList, AnItemJoinsAnEarlierCallOfItsTexturePastOnlyWhatItDoesNotOverl
 }
 
 TEST(Texture, AReadPageIsReadWhenFirstDrawnAndHalvedWhereTheOutputHasHalfItsTexels) {
-    int reads = 0;
-    Texture page(
-        64, 32,
-        [&] {
-            ++reads;
-            return Image(64, 32);
-        },
-        2);
-    EXPECT_EQ(page.width(), 64);
-    EXPECT_TRUE(page.image().empty()) << "no pixels are held";
-    EXPECT_EQ(reads, 0);
+    // A reader that has no page at half size gives it whole, and the texture halves it; one that has gives that.
+    for (const bool readerHalves : {false, true}) {
+        std::vector<int> reads;
+        Texture page(
+            64, 32,
+            [&](int reduction) {
+                reads.push_back(reduction);
+                return readerHalves && reduction == 2 ? Image(32, 16) : Image(64, 32);
+            },
+            2);
+        EXPECT_EQ(page.width(), 64);
+        EXPECT_TRUE(page.image().empty()) << "no pixels are held";
+        EXPECT_TRUE(reads.empty());
+
+        RecordingDevice device;
+        const TextureId small = page.bind(device, 1);
+        EXPECT_EQ(reads, std::vector{2});
+        EXPECT_EQ(device.textures.at(small).width, 32);
+        EXPECT_EQ(page.bind(device, 1), small);
+        EXPECT_EQ(reads.size(), 1u) << "drawn again, it is not read again";
+
+        // A larger output (a window of 2560x1440) wants every texel.
+        const TextureId full = page.bind(device, 2);
+        EXPECT_EQ(reads, (std::vector{2, 1}));
+        EXPECT_EQ(device.textures.at(full).width, 64);
+        EXPECT_FALSE(device.textures.contains(small));
+    }
+}
+
+TEST(Texture, PagesFirstDrawnInOneFrameAreReadSideBySideOnceEach) {
+    std::atomic<int> reading = 0, together = 0, reads = 0;
+    const auto reader = [&](int) {
+        ++reads;
+        const int now = ++reading;
+        together = std::max(together.load(), now);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        --reading;
+        return Image(16, 16);
+    };
+    std::vector<std::unique_ptr<Texture>> pages;
+    DisplayList list;
+    for (int k = 0; k < 3; ++k) {
+        pages.push_back(std::make_unique<Texture>(16, 16, reader, 2));
+        list.addQuad({k}, pages.back().get(), unit, {}, {1, 1}, {});
+    }
+    list.addQuad({3}, pages.front().get(), unit, {}, {1, 1}, {});
 
     RecordingDevice device;
-    const TextureId small = page.bind(device, 1);
-    EXPECT_EQ(reads, 1);
-    EXPECT_EQ(device.textures.at(small).width, 32);
-    EXPECT_EQ(page.bind(device, 1), small);
-    EXPECT_EQ(reads, 1) << "drawn again, it is not read again";
-
-    // A larger output (a window of 2560x1440) wants every texel.
-    const TextureId full = page.bind(device, 2);
-    EXPECT_EQ(reads, 2);
-    EXPECT_EQ(device.textures.at(full).width, 64);
-    EXPECT_FALSE(device.textures.contains(small));
+    list.render(device, Viewport::letterbox({1280, 720}));
+    EXPECT_EQ(reads, 3) << "each page once, though the first is drawn twice";
+    if (std::thread::hardware_concurrency() > 1) {
+        EXPECT_GT(together, 1);
+    }
+    EXPECT_EQ(device.textures.size(), 3u);
+    list.render(device, Viewport::letterbox({1280, 720}));
+    EXPECT_EQ(reads, 3);
 }
 
 TEST(DisplayList, ADifferentClipStartsADrawCallAndClipsGoToPixels) {

@@ -41,7 +41,8 @@ TEST_F(ArtSteps, DrawsSvgAndEmojiIntoOneAtlasAtTwiceTheCanvasResolution) {
     ASSERT_TRUE(report.ok()) << ::testing::PrintToString(report.problems);
 
     const auto packed = bundle("core");
-    EXPECT_THAT(packed->list(""), ElementsAre("atlases/ui.json", "atlases/ui.png")) << "the sources stay out";
+    EXPECT_THAT(packed->list(""), ElementsAre("atlases/ui.half.png", "atlases/ui.json", "atlases/ui.png"))
+        << "the sources stay out";
     const auto index = nlohmann::json::parse(*packed->read("atlases/ui.json"));
     const auto& frame = index["frames"]["square"];
     EXPECT_EQ(frame["w"], 80);
@@ -64,6 +65,15 @@ TEST_F(ArtSteps, DrawsSvgAndEmojiIntoOneAtlasAtTwiceTheCanvasResolution) {
             orange = p[3] == 255 && p[0] > 200 && p[1] > 80 && p[1] < 180 && p[2] < 80;
         }
     EXPECT_TRUE(orange);
+
+    // The page at half size, for small outputs, has the square's red in the middle of its half-size frame.
+    const std::string halfPng = *packed->read("atlases/ui.half.png");
+    const auto half = SdlPictureCodec().decode(std::as_bytes(std::span(halfPng.data(), halfPng.size())));
+    ASSERT_TRUE(half);
+    EXPECT_EQ(half->width * 2, page->width);
+    EXPECT_EQ(half->height * 2, page->height);
+    const std::uint8_t* halfRed = half->at(frame["x"].get<int>() / 2 + 20, frame["y"].get<int>() / 2 + 20);
+    EXPECT_THAT(std::vector<int>(halfRed, halfRed + 4), ElementsAre(255, 0, 0, 255));
 }
 
 TEST_F(ArtSteps, FaultyArtNamesItsFile) {
