@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 
@@ -12,6 +15,32 @@ namespace orvex {
 namespace {
 
 Uint32 wakeEvent = 0;
+
+/// How the loop is woken where SDL cannot wait for events itself: the dummy video driver only polls, a
+/// millisecond at a time, which costs a sleeping client more than its frames.
+struct Alarm {
+    std::mutex mutex;
+    std::condition_variable rung;
+    bool woken = false;
+
+    void ring() {
+        {
+            const std::lock_guard lock(mutex);
+            woken = true;
+        }
+        rung.notify_one();
+    }
+    void wait(int milliseconds) {
+        std::unique_lock lock(mutex);
+        rung.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return woken; });
+        woken = false;
+    }
+};
+
+Alarm& alarm() {
+    static Alarm one;
+    return one;
+}
 
 std::optional<Key> keyOf(const SDL_Keysym& key) {
     const bool control = (key.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
@@ -116,7 +145,7 @@ void deliver(const SDL_Event& event, const EventSink& sink) {
 
 } // namespace
 
-SdlSystem::SdlSystem(bool headless) {
+SdlSystem::SdlSystem(bool headless) : headless(headless) {
     if (headless)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -127,6 +156,7 @@ SdlSystem::SdlSystem(bool headless) {
         SDL_Event wake{};
         wake.type = wakeEvent;
         SDL_PushEvent(&wake);
+        alarm().ring();
     });
 }
 
@@ -138,7 +168,11 @@ SdlSystem::~SdlSystem() {
 bool SdlSystem::pump(const EventSink& sink, int waitMs) {
     SDL_Event event;
     bool any = false;
-    if (waitMs > 0 && SDL_WaitEventTimeout(&event, waitMs)) {
+    if (waitMs > 0 && headless) {
+        // Nothing but the loop's own waker and the clock can end the wait of a client with no display.
+        if (!SDL_PollEvent(nullptr))
+            alarm().wait(waitMs);
+    } else if (waitMs > 0 && SDL_WaitEventTimeout(&event, waitMs)) {
         any = true;
         deliver(event, sink);
     }

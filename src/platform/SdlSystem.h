@@ -37,6 +37,9 @@ public:
     /// Follows the input system's focused field: text input on while one has the focus, with the input method's
     /// window placed at the field.
     static void followTextFocus(const std::function<Vec2(Vec2 canvas)>& toWindow);
+
+private:
+    bool headless;
 };
 
 } // namespace orvex

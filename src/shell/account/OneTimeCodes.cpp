@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace orvex {
 namespace {
 
@@ -31,17 +33,19 @@ void OneTimeCodes::awake() {
     _instance() = this;
 }
 
-void OneTimeCodes::update() {
-    if (timeDelayOTP <= 0)
-        return;
-    timeDelayOTP -= frameClock().deltaTime;
-    oldDelayOTP = std::int32_t(timeDelayOTP);
+void OneTimeCodes::SetTimeDelay() {
+    delayEnds = frameClock().time + cooldownSeconds;
+}
+
+float OneTimeCodes::timeDelayOTP() const {
+    return float(std::max(0.0, delayEnds - frameClock().time));
 }
 
 bool OneTimeCodes::OnCheckDelayTime() {
-    if (timeDelayOTP <= 0)
+    const float left = timeDelayOTP();
+    if (left <= 0)
         return true;
-    TopLayer::Instance().showToast(fmt::format("Vui lòng thử lại sau {}s", oldDelayOTP), 5);
+    TopLayer::Instance().showToast(fmt::format("Vui lòng thử lại sau {}s", std::int32_t(left)), 5);
     return false;
 }
 

@@ -28,17 +28,17 @@ public:
     /// False, with the cooldown toast, while the cooldown runs.
     [[nodiscard]] bool OnCheckDelayTime();
     /// Starts the cooldown.
-    void SetTimeDelay() { timeDelayOTP = cooldownSeconds; }
-
-    /// The cooldown left, in seconds, and in whole seconds as the toast shows it.
-    float timeDelayOTP = 0;
-    std::int32_t oldDelayOTP = 0;
+    void SetTimeDelay();
+    /// The cooldown left, in seconds (0 when none runs).
+    [[nodiscard]] float timeDelayOTP() const;
 
 protected:
     void awake() override;
-    void update() override;
 
 private:
+    /// When the cooldown ends, on the frame clock; nothing runs a frame for it meanwhile.
+    double delayEnds = 0;
+
     /// `service` 0 e-mail, 1 phone.
     void requestCode(const std::string& purpose, std::int32_t service);
 };
