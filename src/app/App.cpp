@@ -11,6 +11,7 @@
 #include "engine/core/Wake.h"
 #include "engine/core/World.h"
 #include "engine/draw/GlyphCache.h"
+#include "engine/draw/SoftwareDevice.h"
 #include "engine/input/InputSystem.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Services.h"
@@ -69,7 +70,7 @@ App::App(const AppOptions& options) : rasterize(options.rasterize) {
     }
 
     if (options.headless) {
-        headlessDevice = SdlRenderDevice::headless(options.width, options.height);
+        headlessDevice = std::make_unique<SoftwareDevice>(options.width, options.height);
     } else {
         try {
             window = std::make_unique<SdlWindow>(WindowOptions{"Orvex", options.width, options.height});

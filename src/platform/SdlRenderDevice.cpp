@@ -71,32 +71,10 @@ struct SdlRenderDevice::Textures {
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : target(renderer), textures(std::make_unique<Textures>()) {}
 
-std::unique_ptr<SdlRenderDevice> SdlRenderDevice::headless(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        logError("Cannot make a picture of {}x{} to draw on: {}", width, height, SDL_GetError());
-        return nullptr;
-    }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) {
-        logError("Cannot make the software renderer: {}", SDL_GetError());
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    auto device = std::make_unique<SdlRenderDevice>(renderer);
-    device->surface = surface;
-    device->ownsRenderer = true;
-    return device;
-}
-
 SdlRenderDevice::~SdlRenderDevice() {
     expire(); // textures that outlive us must not call back
     for (auto& [id, texture] : textures->byId)
         SDL_DestroyTexture(texture);
-    if (ownsRenderer)
-        SDL_DestroyRenderer(target);
-    if (surface)
-        SDL_FreeSurface(surface);
 }
 
 std::pair<int, int> SdlRenderDevice::outputSize() const {
@@ -189,10 +167,7 @@ void SdlRenderDevice::draw(const DrawCall& call) {
 }
 
 void SdlRenderDevice::present() {
-    if (surface)
-        SDL_RenderFlush(target);
-    else
-        SDL_RenderPresent(target);
+    SDL_RenderPresent(target);
 }
 
 Image SdlRenderDevice::readPixels() {

@@ -5,19 +5,15 @@
 #include <memory>
 
 struct SDL_Renderer;
-struct SDL_Surface;
 
 namespace orvex {
 
-/// The render interface on an SDL renderer, drawing with SDL_RenderGeometry; it works the same on the software
-/// renderer. Main thread only.
+/// The render interface on a window's SDL renderer, drawing with SDL_RenderGeometry. A client with no display
+/// draws with `SoftwareDevice` instead. Main thread only.
 class SdlRenderDevice : public RenderDevice {
 public:
     /// Draws through `renderer`, which must outlive the device.
     explicit SdlRenderDevice(SDL_Renderer* renderer);
-    /// A device with no window that draws into a picture of the given size with the software renderer, so that
-    /// tests and screenshots get the pixels that a software-rendered window shows.
-    [[nodiscard]] static std::unique_ptr<SdlRenderDevice> headless(int width, int height);
     ~SdlRenderDevice() override;
     SdlRenderDevice(const SdlRenderDevice&) = delete;
     SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
@@ -37,8 +33,6 @@ private:
     struct Textures;
 
     SDL_Renderer* target;
-    SDL_Surface* surface = nullptr; // owned, for the headless form
-    bool ownsRenderer = false;
     std::unique_ptr<Textures> textures;
 };
 

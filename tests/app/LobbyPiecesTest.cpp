@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
 #include "engine/draw/GlyphCache.h"
+#include "engine/draw/SoftwareDevice.h"
 #include "engine/services/Services.h"
 #include "engine/types/SceneFile.h"
 #include "engine/widgets/Canvas.h"
@@ -14,7 +15,6 @@
 #include "net/session/UserInfo.h"
 #include "platform/SdlGlyphSource.h"
 #include "platform/SdlPictureCodec.h"
-#include "platform/SdlRenderDevice.h"
 #include "shell/avatars/BoxLoadAvaShop.h"
 #include "shell/minigames/BtnMainMinigameScripts.h"
 #include "shell/notices/NoticeLayer.h"
@@ -60,7 +60,7 @@ protected:
                 return false;
             });
         EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
-        auto device = SdlRenderDevice::headless(1280, 720);
+        auto device = std::make_unique<SoftwareDevice>(1280, 720);
         canvas().draw(*device, true);
         EXPECT_TRUE(savePng(device->readPixels(), fs::path(ORVEX_BUILD_DIR).parent_path() / "shots" / (name + ".png")));
     }

@@ -5,6 +5,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/core/Node.h"
 #include "engine/draw/GlyphCache.h"
+#include "engine/draw/SoftwareDevice.h"
 #include "engine/types/SceneFile.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Pictures.h"
@@ -12,7 +13,6 @@
 #include "net/session/UserInfo.h"
 #include "platform/SdlGlyphSource.h"
 #include "platform/SdlPictureCodec.h"
-#include "platform/SdlRenderDevice.h"
 #include "shell/lobby/ChangeGameScripts.h"
 #include "shell/lobby/MainScene.h"
 
@@ -51,7 +51,7 @@ TEST_F(LobbyShot, DrawsTheLobbyInEachTheme) {
         ASSERT_TRUE(lobby);
         EXPECT_EQ(world().findObject<ChangeGameScripts>()->tiles().size(), 15u);
 
-        auto device = SdlRenderDevice::headless(1280, 720);
+        auto device = std::make_unique<SoftwareDevice>(1280, 720);
         canvas().draw(*device, true);
         EXPECT_TRUE(savePng(device->readPixels(), fs::path(ORVEX_BUILD_DIR).parent_path() / "shots" /
                                                       ("lobby-theme-" + std::to_string(theme) + ".png")));

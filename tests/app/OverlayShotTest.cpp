@@ -4,12 +4,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
 #include "engine/draw/GlyphCache.h"
+#include "engine/draw/SoftwareDevice.h"
 #include "engine/types/SceneFile.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Pictures.h"
 #include "platform/SdlGlyphSource.h"
 #include "platform/SdlPictureCodec.h"
-#include "platform/SdlRenderDevice.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/TopLayer.h"
 
@@ -47,7 +47,7 @@ TEST_F(OverlayShot, DrawsTheDialogAndTheToast) {
     top.showToast("Bạn đã nhận được [FFFF00FF]1.200.000 Xu[FFFFFFFF] từ người chơi Lan", 4);
     frames(30);
 
-    auto device = SdlRenderDevice::headless(1280, 720);
+    auto device = std::make_unique<SoftwareDevice>(1280, 720);
     canvas().draw(*device, true);
     const Image shot = device->readPixels();
     EXPECT_TRUE(savePng(shot, fs::path(ORVEX_BUILD_DIR).parent_path() / "shots" / "overlay-dialog.png"));

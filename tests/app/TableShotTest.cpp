@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
 #include "engine/draw/GlyphCache.h"
+#include "engine/draw/SoftwareDevice.h"
 #include "engine/types/SceneFile.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
@@ -11,7 +12,6 @@
 #include "engine/widgets/Sprite.h"
 #include "platform/SdlGlyphSource.h"
 #include "platform/SdlPictureCodec.h"
-#include "platform/SdlRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +125,7 @@ TEST_F(TableShot, DrawsATableWithDealtCards) {
     }
     TableFixture::wait(6);
 
-    auto device = SdlRenderDevice::headless(1280, 720);
+    auto device = std::make_unique<SoftwareDevice>(1280, 720);
     canvas().draw(*device, true);
     EXPECT_TRUE(savePng(device->readPixels(), fs::path(ORVEX_BUILD_DIR).parent_path() / "shots" / "table.png"));
 }

@@ -5,6 +5,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/assets/FolderSource.h"
 #include "engine/draw/GlyphCache.h"
+#include "engine/draw/SoftwareDevice.h"
 #include "engine/types/SceneFile.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
@@ -12,7 +13,6 @@
 #include "engine/widgets/Sprite.h"
 #include "platform/SdlGlyphSource.h"
 #include "platform/SdlPictureCodec.h"
-#include "platform/SdlRenderDevice.h"
 #include "ui/visual/FillColor.h"
 #include "ui/visual/PageController.h"
 #include "ui/widgets/NimoFrameCache.h"
@@ -111,7 +111,7 @@ protected:
     Vec2 canvasPoint(std::string_view path) const { return Vec2(node(path).position()) * canvasUnitsPerWorldUnit; }
 
     Image draw() {
-        device = SdlRenderDevice::headless(1280, 720);
+        device = std::make_unique<SoftwareDevice>(1280, 720);
         canvas().draw(*device, true);
         return device->readPixels();
     }
@@ -128,7 +128,7 @@ protected:
     }
 
     Node* scene = nullptr;
-    std::unique_ptr<SdlRenderDevice> device;
+    std::unique_ptr<SoftwareDevice> device;
 };
 
 TEST_F(UiKitShot, DrawsTheKitAsItsComponentsSay) {

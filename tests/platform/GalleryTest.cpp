@@ -4,6 +4,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/assets/FolderSource.h"
 #include "engine/draw/GlyphCache.h"
+#include "engine/draw/SoftwareDevice.h"
 #include "engine/input/InputSystem.h"
 #include "engine/types/SceneFile.h"
 #include "engine/widgets/Canvas.h"
@@ -13,7 +14,6 @@
 #include "engine/widgets/Sprite.h"
 #include "platform/SdlGlyphSource.h"
 #include "platform/SdlPictureCodec.h"
-#include "platform/SdlRenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +105,7 @@ protected:
     }
 
     Image draw(int width, int height) {
-        device = SdlRenderDevice::headless(width, height);
+        device = std::make_unique<SoftwareDevice>(width, height);
         canvas().draw(*device, true);
         return device->readPixels();
     }
@@ -117,7 +117,7 @@ protected:
     }
 
     Node* gallery = nullptr;
-    std::unique_ptr<SdlRenderDevice> device;
+    std::unique_ptr<SoftwareDevice> device;
 };
 
 TEST_F(Gallery, EveryPictureOfEveryTemplateIsPacked) {

@@ -1,11 +1,11 @@
 #include "engine/draw/DisplayList.h"
 #include "engine/draw/GlyphCache.h"
+#include "engine/draw/SoftwareDevice.h"
 #include "engine/draw/TextLayout.h"
 #include "engine/draw/Texture.h"
 #include "engine/draw/Viewport.h"
 #include "platform/SdlGlyphSource.h"
 #include "platform/SdlPictureCodec.h"
-#include "platform/SdlRenderDevice.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ protected:
 
     void start(const Viewport& view) {
         viewport = view;
-        device = SdlRenderDevice::headless(int(viewport.output.x), int(viewport.output.y));
+        device = std::make_unique<SoftwareDevice>(int(viewport.output.x), int(viewport.output.y));
         ASSERT_TRUE(device);
         device->clear(ground >> 16, ground >> 8 & 0xff, ground & 0xff, 255);
     }
@@ -164,7 +164,7 @@ protected:
     TextLayout balance, marked, name, amount, animals;
 
     Viewport viewport = Viewport::letterbox({1280, 720});
-    std::unique_ptr<SdlRenderDevice> device;
+    std::unique_ptr<SoftwareDevice> device;
     GlyphCache cache{SdlGlyphSource::withSystemFonts()};
     PictureResolver pictures;
     DisplayList list;

@@ -1,0 +1,298 @@
+#include "engine/draw/SoftwareDevice.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace orvex {
+namespace {
+
+/// x * y / 255, rounded, for bytes.
+inline std::uint32_t scale(std::uint32_t x, std::uint32_t y) {
+    const std::uint32_t t = x * y + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+/// The pixels that a call may touch: its clip within the output.
+struct Bounds {
+    int left = 0, top = 0, right = 0, bottom = 0; // right and bottom excluded
+
+    [[nodiscard]] bool empty() const { return right <= left || bottom <= top; }
+};
+
+/// Puts one texel, already tinted, over a pixel of the output as the blend mode says.
+template <BlendMode Mode>
+inline void blend(std::uint8_t* to, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
+    if (a == 0)
+        return;
+    if constexpr (Mode == BlendMode::Add) {
+        to[0] = std::uint8_t(std::min<std::uint32_t>(255, to[0] + scale(r, a)));
+        to[1] = std::uint8_t(std::min<std::uint32_t>(255, to[1] + scale(g, a)));
+        to[2] = std::uint8_t(std::min<std::uint32_t>(255, to[2] + scale(b, a)));
+    } else if (a == 255) {
+        to[0] = std::uint8_t(r);
+        to[1] = std::uint8_t(g);
+        to[2] = std::uint8_t(b);
+        to[3] = 255;
+    } else {
+        const std::uint32_t rest = 255 - a;
+        to[0] = std::uint8_t(scale(r, a) + scale(to[0], rest));
+        to[1] = std::uint8_t(scale(g, a) + scale(to[1], rest));
+        to[2] = std::uint8_t(scale(b, a) + scale(to[2], rest));
+        to[3] = std::uint8_t(a + scale(to[3], rest));
+    }
+}
+
+/// A texel tinted by a colour; no texture reads as white.
+struct Tint {
+    std::uint32_t r, g, b, a;
+    [[nodiscard]] bool white() const { return (r & g & b & a) == 255; }
+};
+
+template <BlendMode Mode>
+inline void put(std::uint8_t* to, const std::uint8_t* texel, const Tint& tint) {
+    if (!texel)
+        blend<Mode>(to, tint.r, tint.g, tint.b, tint.a);
+    else if (tint.white())
+        blend<Mode>(to, texel[0], texel[1], texel[2], texel[3]);
+    else
+        blend<Mode>(to, scale(texel[0], tint.r), scale(texel[1], tint.g), scale(texel[2], tint.b),
+                    scale(texel[3], tint.a));
+}
+
+/// The column (or row) of the texel under a pixel centre, from a texture coordinate.
+inline int texelOf(float coordinate, int size) {
+    return std::clamp(int(std::floor(coordinate * float(size))), 0, size - 1);
+}
+
+/// The first pixel whose centre lies at or past `edge`.
+inline int firstCentreFrom(float edge) {
+    // Far outside any output, and never a number that does not convert.
+    const float kept = std::isnan(edge) ? 0.0f : std::clamp(edge, -1e7f, 1e7f);
+    return int(std::ceil(kept - 0.5f));
+}
+
+/// Two triangles that make an upright rectangle of one colour, whose texture runs along its sides.
+struct Quad {
+    float left, top, right, bottom;
+    float uLeft, uRight, vTop, vBottom;
+    Tint tint;
+};
+
+std::optional<Quad> quadOf(std::span<const DeviceVertex> vertices, std::span<const int> six) {
+    std::array<int, 4> corners{};
+    int count = 0;
+    for (const int index : six) {
+        if (std::find(corners.begin(), corners.begin() + count, index) != corners.begin() + count)
+            continue;
+        if (count == 4)
+            return std::nullopt;
+        corners[std::size_t(count++)] = index;
+    }
+    if (count != 4)
+        return std::nullopt;
+    // The corners that both triangles use must be opposite: they differ in x and in y.
+    std::array<int, 2> shared{};
+    int both = 0;
+    for (int k = 0; k < 3; ++k)
+        if (std::find(six.begin() + 3, six.end(), six[std::size_t(k)]) != six.end()) {
+            if (both == 2)
+                return std::nullopt;
+            shared[std::size_t(both++)] = six[std::size_t(k)];
+        }
+    if (both != 2)
+        return std::nullopt;
+    const DeviceVertex& s0 = vertices[std::size_t(shared[0])];
+    const DeviceVertex& s1 = vertices[std::size_t(shared[1])];
+    if (s0.x == s1.x || s0.y == s1.y)
+        return std::nullopt;
+
+    const DeviceVertex& first = vertices[std::size_t(corners[0])];
+    Quad quad{std::min(s0.x, s1.x),
+              std::min(s0.y, s1.y),
+              std::max(s0.x, s1.x),
+              std::max(s0.y, s1.y),
+              0,
+              0,
+              0,
+              0,
+              Tint{first.r, first.g, first.b, first.a}};
+    bool seen[2][2] = {};
+    for (const int index : corners) {
+        const DeviceVertex& v = vertices[std::size_t(index)];
+        if (v.r != first.r || v.g != first.g || v.b != first.b || v.a != first.a)
+            return std::nullopt;
+        const bool right = v.x == quad.right, bottom = v.y == quad.bottom;
+        if ((!right && v.x != quad.left) || (!bottom && v.y != quad.top) || seen[right][bottom])
+            return std::nullopt;
+        seen[right][bottom] = true;
+        float& u = right ? quad.uRight : quad.uLeft;
+        float& w = bottom ? quad.vBottom : quad.vTop;
+        u = v.u;
+        w = v.v;
+    }
+    // The texture must not turn: u follows x alone and v follows y alone.
+    for (const int index : corners) {
+        const DeviceVertex& v = vertices[std::size_t(index)];
+        if (v.u != (v.x == quad.right ? quad.uRight : quad.uLeft) ||
+            v.v != (v.y == quad.bottom ? quad.vBottom : quad.vTop))
+            return std::nullopt;
+    }
+    return quad;
+}
+
+template <BlendMode Mode>
+void fillQuad(Image& output, const Bounds& bounds, const Quad& quad, const Image* texture) {
+    const int x0 = std::max(bounds.left, firstCentreFrom(quad.left));
+    const int x1 = std::min(bounds.right, firstCentreFrom(quad.right));
+    const int y0 = std::max(bounds.top, firstCentreFrom(quad.top));
+    const int y1 = std::min(bounds.bottom, firstCentreFrom(quad.bottom));
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    const float uStep = (quad.uRight - quad.uLeft) / (quad.right - quad.left);
+    const float vStep = (quad.vBottom - quad.vTop) / (quad.bottom - quad.top);
+    // The texel column of each pixel of a row, worked out once for all rows.
+    std::vector<int> columns;
+    if (texture) {
+        columns.resize(std::size_t(x1 - x0));
+        for (int x = x0; x < x1; ++x)
+            columns[std::size_t(x - x0)] =
+                texelOf(quad.uLeft + (float(x) + 0.5f - quad.left) * uStep, texture->width) * 4;
+    }
+    for (int y = y0; y < y1; ++y) {
+        std::uint8_t* to = output.at(x0, y);
+        if (!texture) {
+            for (int x = x0; x < x1; ++x, to += 4)
+                put<Mode>(to, nullptr, quad.tint);
+            continue;
+        }
+        const int row = texelOf(quad.vTop + (float(y) + 0.5f - quad.top) * vStep, texture->height);
+        const std::uint8_t* texels = texture->at(0, row);
+        for (const int column : columns) {
+            put<Mode>(to, texels + column, quad.tint);
+            to += 4;
+        }
+    }
+}
+
+template <BlendMode Mode>
+void fillTriangle(Image& output, const Bounds& bounds, DeviceVertex a, DeviceVertex b, DeviceVertex c,
+                  const Image* texture) {
+    const auto edge = [](const DeviceVertex& from, const DeviceVertex& to, float x, float y) {
+        return (to.x - from.x) * (y - from.y) - (to.y - from.y) * (x - from.x);
+    };
+    float area = edge(a, b, c.x, c.y);
+    if (area == 0 || !std::isfinite(area))
+        return;
+    if (area < 0) {
+        std::swap(b, c);
+        area = -area;
+    }
+    // Top-left rule, for y down and clockwise-on-screen order: a pixel centre on an edge belongs to the triangle
+    // when the edge is a top edge or a left edge, so that two triangles that share an edge fill it once.
+    const auto owns = [](const DeviceVertex& from, const DeviceVertex& to) {
+        const float dy = to.y - from.y;
+        return dy < 0 || (dy == 0 && to.x > from.x);
+    };
+    const bool ownsBC = owns(b, c), ownsCA = owns(c, a), ownsAB = owns(a, b);
+    const int x0 = std::max(bounds.left, firstCentreFrom(std::min({a.x, b.x, c.x})));
+    const int x1 = std::min(bounds.right, firstCentreFrom(std::max({a.x, b.x, c.x})) + 1);
+    const int y0 = std::max(bounds.top, firstCentreFrom(std::min({a.y, b.y, c.y})));
+    const int y1 = std::min(bounds.bottom, firstCentreFrom(std::max({a.y, b.y, c.y})) + 1);
+    for (int y = y0; y < y1; ++y) {
+        const float py = float(y) + 0.5f;
+        for (int x = x0; x < x1; ++x) {
+            const float px = float(x) + 0.5f;
+            const float wa = edge(b, c, px, py), wb = edge(c, a, px, py), wc = edge(a, b, px, py);
+            if (wa < 0 || wb < 0 || wc < 0 || (wa == 0 && !ownsBC) || (wb == 0 && !ownsCA) || (wc == 0 && !ownsAB))
+                continue;
+            const float la = wa / area, lb = wb / area, lc = wc / area;
+            const auto mix = [&](std::uint8_t p, std::uint8_t q, std::uint8_t r) {
+                return std::uint32_t(std::clamp(std::lround(la * p + lb * q + lc * r), 0L, 255L));
+            };
+            const Tint tint{mix(a.r, b.r, c.r), mix(a.g, b.g, c.g), mix(a.b, b.b, c.b), mix(a.a, b.a, c.a)};
+            const std::uint8_t* texel = nullptr;
+            if (texture)
+                texel = texture->at(texelOf(la * a.u + lb * b.u + lc * c.u, texture->width),
+                                    texelOf(la * a.v + lb * b.v + lc * c.v, texture->height));
+            put<Mode>(output.at(x, y), texel, tint);
+        }
+    }
+}
+
+template <BlendMode Mode>
+void drawCall(Image& output, const Bounds& bounds, const DrawCall& call, const Image* texture) {
+    const auto& vertices = call.vertices;
+    const auto& indices = call.indices;
+    const auto valid = [&](std::size_t from, std::size_t count) {
+        for (std::size_t k = from; k < from + count; ++k)
+            if (indices[k] < 0 || std::size_t(indices[k]) >= vertices.size())
+                return false;
+        return true;
+    };
+    std::size_t k = 0;
+    while (k + 3 <= indices.size()) {
+        if (k + 6 <= indices.size() && valid(k, 6))
+            if (const auto quad = quadOf(vertices, indices.subspan(k, 6))) {
+                fillQuad<Mode>(output, bounds, *quad, texture);
+                k += 6;
+                continue;
+            }
+        if (valid(k, 3))
+            fillTriangle<Mode>(output, bounds, vertices[std::size_t(indices[k])], vertices[std::size_t(indices[k + 1])],
+                               vertices[std::size_t(indices[k + 2])], texture);
+        k += 3;
+    }
+}
+
+} // namespace
+
+TextureId SoftwareDevice::createTexture(int width, int height) {
+    if (width <= 0 || height <= 0)
+        return 0;
+    textures.emplace(++last, Image(width, height));
+    return last;
+}
+
+void SoftwareDevice::updateTexture(TextureId texture, int x, int y, const Image& pixels) {
+    if (const auto found = textures.find(texture); found != textures.end())
+        found->second.paste(pixels, x, y);
+}
+
+void SoftwareDevice::destroyTexture(TextureId texture) {
+    textures.erase(texture);
+}
+
+void SoftwareDevice::clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    for (std::size_t k = 0; k + 3 < output.pixels.size(); k += 4) {
+        output.pixels[k] = r;
+        output.pixels[k + 1] = g;
+        output.pixels[k + 2] = b;
+        output.pixels[k + 3] = a;
+    }
+}
+
+void SoftwareDevice::draw(const DrawCall& call) {
+    const Image* texture = nullptr;
+    if (call.texture) {
+        const auto found = textures.find(call.texture);
+        if (found == textures.end())
+            return;
+        texture = &found->second;
+    }
+    Bounds bounds{0, 0, output.width, output.height};
+    if (call.clip) {
+        bounds.left = std::max(bounds.left, call.clip->x);
+        bounds.top = std::max(bounds.top, call.clip->y);
+        bounds.right = std::min(bounds.right, call.clip->x + call.clip->width);
+        bounds.bottom = std::min(bounds.bottom, call.clip->y + call.clip->height);
+    }
+    if (bounds.empty())
+        return;
+    if (call.blend == BlendMode::Add)
+        drawCall<BlendMode::Add>(output, bounds, call, texture);
+    else
+        drawCall<BlendMode::Alpha>(output, bounds, call, texture);
+}
+
+} // namespace orvex

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/draw/RenderDevice.h"
+
+#include <unordered_map>
+
+namespace orvex {
+
+/// A render device that draws into a picture in memory with the processor alone: what a client with no display
+/// (tests, journeys, the benchmark) draws on. Triangles are filled by the top-left rule at pixel centres, with the
+/// nearest texel and the vertex colours blended across them; the two triangles of an upright quad of one colour,
+/// which is most of what a screen draws, are copied row by row. Main thread only.
+class SoftwareDevice : public RenderDevice {
+public:
+    SoftwareDevice(int width, int height) : output(width, height) {}
+
+    std::pair<int, int> outputSize() const override { return {output.width, output.height}; }
+    TextureId createTexture(int width, int height) override;
+    void updateTexture(TextureId texture, int x, int y, const Image& pixels) override;
+    void destroyTexture(TextureId texture) override;
+    void clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) override;
+    void draw(const DrawCall& call) override;
+    void present() override {}
+    Image readPixels() override { return output; }
+
+private:
+    Image output;
+    std::unordered_map<TextureId, Image> textures;
+    TextureId last = 0;
+};
+
+} // namespace orvex

@@ -1,0 +1,109 @@
+#include "engine/draw/SoftwareDevice.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace orvex {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<int> pixel(const Image& image, int x, int y) {
+    const std::uint8_t* p = image.at(x, y);
+    return {p[0], p[1], p[2], p[3]};
+}
+
+DeviceVertex at(float x, float y, float u = 0, float v = 0, std::uint8_t alpha = 255, std::uint8_t red = 255) {
+    return {x, y, red, 255, 255, alpha, u, v};
+}
+
+/// A 2x2 texture: red, green on top; blue, white below.
+Image quarters() {
+    Image image(2, 2);
+    const std::uint8_t colours[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+    for (int k = 0; k < 4; ++k)
+        std::copy(colours[k], colours[k] + 4, image.at(k % 2, k / 2));
+    return image;
+}
+
+constexpr int quad[6] = {0, 1, 2, 0, 2, 3};
+
+TEST(SoftwareDevice, TrianglesThatShareAnEdgeFillEachPixelOnce) {
+    // Half-transparent white over black shows a pixel filled twice as brighter. The upright quad is copied row by
+    // row; with corners of two colours it is filled as two triangles; both must cover the same pixels once.
+    for (const std::uint8_t otherRed : {255, 0}) {
+        SoftwareDevice device(8, 8);
+        device.clear(0, 0, 0, 255);
+        // A square: the shared diagonal runs through pixel centres, which one triangle alone must take.
+        const DeviceVertex corners[4] = {at(1, 1, 0, 0, 128), at(7, 1, 0, 0, 128), at(7, 7, 0, 0, 128),
+                                         at(1, 7, 0, 0, 128, otherRed)};
+        device.draw({0, corners, quad});
+        const Image out = device.readPixels();
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const bool inside = x >= 1 && x < 7 && y >= 1 && y < 7;
+                EXPECT_EQ(out.at(x, y)[1], inside ? 128 : 0) << x << "," << y << " red " << int(otherRed);
+            }
+    }
+}
+
+TEST(SoftwareDevice, SamplesTheNearestTexelAndFollowsTheCoordinates) {
+    SoftwareDevice device(4, 4);
+    const TextureId texture = device.createTexture(2, 2);
+    device.updateTexture(texture, 0, 0, quarters());
+    // Mirrored left to right: the right half of the output shows the left column of the texture.
+    const DeviceVertex corners[4] = {at(0, 0, 1, 0), at(4, 0, 0, 0), at(4, 4, 0, 1), at(0, 4, 1, 1)};
+    device.draw({texture, corners, quad});
+    const Image out = device.readPixels();
+    EXPECT_THAT(pixel(out, 3, 0), ElementsAre(255, 0, 0, 255));
+    EXPECT_THAT(pixel(out, 0, 1), ElementsAre(0, 255, 0, 255));
+    EXPECT_THAT(pixel(out, 2, 3), ElementsAre(0, 0, 255, 255));
+    EXPECT_THAT(pixel(out, 1, 2), ElementsAre(255, 255, 255, 255));
+}
+
+TEST(SoftwareDevice, ATurnedQuadIsFilledAsTrianglesWithItsTexture) {
+    SoftwareDevice device(8, 8);
+    const TextureId texture = device.createTexture(2, 2);
+    device.updateTexture(texture, 0, 0, quarters());
+    // A diamond: the texture's top-left corner at the top of the output.
+    const DeviceVertex corners[4] = {at(4, 0, 0, 0), at(8, 4, 1, 0), at(4, 8, 1, 1), at(0, 4, 0, 1)};
+    device.draw({texture, corners, quad});
+    const Image out = device.readPixels();
+    EXPECT_THAT(pixel(out, 4, 1), ElementsAre(255, 0, 0, 255));
+    EXPECT_THAT(pixel(out, 6, 4), ElementsAre(0, 255, 0, 255));
+    EXPECT_THAT(pixel(out, 4, 6), ElementsAre(255, 255, 255, 255));
+    EXPECT_THAT(pixel(out, 1, 4), ElementsAre(0, 0, 255, 255));
+    EXPECT_EQ(out.at(0, 0)[3], 0) << "the corners stay empty";
+}
+
+TEST(SoftwareDevice, TintsAddsAndKeepsToTheClip) {
+    SoftwareDevice device(4, 4);
+    device.clear(100, 100, 100, 255);
+    const TextureId texture = device.createTexture(2, 2);
+    device.updateTexture(texture, 0, 0, quarters());
+    DeviceVertex corners[4] = {at(0, 0, 0, 0), at(4, 0, 1, 0), at(4, 4, 1, 1), at(0, 4, 0, 1)};
+    for (DeviceVertex& corner : corners)
+        corner.g = 0; // a magenta tint
+    device.draw({texture, corners, quad, PixelRect{2, 2, 2, 2}, BlendMode::Add});
+    const Image out = device.readPixels();
+    EXPECT_THAT(pixel(out, 3, 3), ElementsAre(255, 100, 255, 255)) << "white, tinted, added";
+    EXPECT_THAT(pixel(out, 2, 2), ElementsAre(255, 100, 255, 255));
+    EXPECT_THAT(pixel(out, 1, 3), ElementsAre(100, 100, 100, 255)) << "outside the clip";
+    EXPECT_THAT(pixel(out, 3, 1), ElementsAre(100, 100, 100, 255)) << "outside the clip";
+}
+
+TEST(SoftwareDevice, SkipsIndexesOutsideItsVerticesAndMissingTextures) {
+    SoftwareDevice device(4, 4);
+    const DeviceVertex corners[4] = {at(0, 0), at(4, 0), at(4, 4), at(0, 4)};
+    const int wrong[6] = {0, 1, 9, 0, 2, 3};
+    device.draw({0, corners, wrong});
+    device.draw({42, corners, quad});
+    const Image out = device.readPixels();
+    EXPECT_EQ(out.at(0, 3)[3], 255) << "the good triangle is drawn";
+    EXPECT_EQ(out.at(3, 0)[3], 0) << "the broken one is not";
+}
+
+} // namespace
+} // namespace orvex
