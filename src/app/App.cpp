@@ -102,7 +102,7 @@ App::App(const AppOptions& options) : rasterize(options.rasterize) {
     auto& scenes = runLocal<Scenes>();
     scenes.files = std::make_unique<SceneFiles>(assets());
     // What a bundle brings becomes usable as it mounts: its pictures, its sounds, its templates.
-    scenes.mounting = assets().mounted.connect([&scenes](const AssetSource& source) {
+    scenes.mounting = assets().mounted.connect([&scenes](const std::shared_ptr<const AssetSource>& source) {
         std::string error;
         if (!pictures().mount(source, error))
             logError("{}", error);

@@ -20,19 +20,23 @@ namespace orvex::testing {
 /// test draws what a player sees. Call it through ASSERT_NO_FATAL_FAILURE.
 inline void mountPackedBundles(std::initializer_list<const char*> names,
                                std::shared_ptr<const AssetSource> extra = nullptr) {
+    setGlyphSource(SdlGlyphSource::withSystemFonts());
+    setPictureCodec(std::make_shared<SdlPictureCodec>());
+    std::vector<std::shared_ptr<const AssetSource>> sources;
     for (const char* name : names) {
         std::string why;
         auto bundle =
             Bundle::open(std::filesystem::path(ORVEX_BUILD_DIR) / "bundles" / (std::string(name) + ".bundle"), &why);
         ASSERT_TRUE(bundle) << why;
-        assets().mount(bundle);
+        sources.push_back(std::move(bundle));
     }
     if (extra)
-        assets().mount(std::move(extra));
-    setGlyphSource(SdlGlyphSource::withSystemFonts());
-    setPictureCodec(std::make_shared<SdlPictureCodec>());
-    std::string why;
-    ASSERT_TRUE(pictures().mount(assets(), why)) << why;
+        sources.push_back(std::move(extra));
+    for (auto& source : sources) {
+        assets().mount(source);
+        std::string why;
+        ASSERT_TRUE(pictures().mount(source, why)) << why;
+    }
 }
 
 } // namespace orvex::testing

@@ -40,7 +40,9 @@ protected:
         assets().mount(FolderSource::open(fs::path(ORVEX_SOURCE_DIR) / "tests/platform/gallery"));
         setGlyphSource(SdlGlyphSource::withSystemFonts());
         setPictureCodec(std::make_shared<SdlPictureCodec>());
-        ASSERT_TRUE(pictures().mount(assets(), why)) << why;
+        // The run's assets outlive the pictures; they are lent, not shared.
+        ASSERT_TRUE(pictures().mount(std::shared_ptr<const AssetSource>(&assets(), [](const AssetSource*) {}), why))
+            << why;
 
         SceneFiles scenes(assets());
         std::vector<SceneError> errors;

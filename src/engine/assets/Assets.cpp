@@ -27,7 +27,7 @@ void Assets::mount(std::shared_ptr<const AssetSource> source) {
     if (!source || std::ranges::find(sourceList, source) != sourceList.end())
         return;
     sourceList.push_back(source);
-    mounted(*source);
+    mounted(source);
 }
 
 bool Assets::contains(std::string_view path) const {

@@ -37,7 +37,7 @@ class Assets : public AssetSource {
 public:
     /// Adds `source` and tells the listeners of `mounted`, so that pictures, sounds and templates follow.
     void mount(std::shared_ptr<const AssetSource> source);
-    Signal<const AssetSource&> mounted;
+    Signal<const std::shared_ptr<const AssetSource>&> mounted;
     [[nodiscard]] const std::vector<std::shared_ptr<const AssetSource>>& sources() const { return sourceList; }
 
     bool contains(std::string_view path) const override;

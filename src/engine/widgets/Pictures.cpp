@@ -49,7 +49,8 @@ std::optional<std::pair<int, int>> pngSize(std::string_view bytes) {
 
 } // namespace
 
-bool Pictures::mount(const AssetSource& source, std::string& error) {
+bool Pictures::mount(const std::shared_ptr<const AssetSource>& from, std::string& error) {
+    const AssetSource& source = *from;
     for (const auto& path : source.list("atlases/")) {
         if (!path.ends_with(".json"))
             continue;
@@ -72,13 +73,12 @@ bool Pictures::mount(const AssetSource& source, std::string& error) {
             return false;
         }
         const Vec2 pageSize{float(size->first), float(size->second)};
-        auto half = source.read(fmt::format("atlases/{}{}", name, halfPageSuffix));
-        auto read = [full = std::make_shared<const std::string>(std::move(*png)),
-                     half = half ? std::make_shared<const std::string>(std::move(*half)) : nullptr,
-                     name](int reduction) {
-            const std::string& bytes = reduction == 2 && half ? *half : *full;
-            PictureCodec* codec = pictureCodec();
-            auto image = codec ? codec->decode(std::as_bytes(std::span(bytes.data(), bytes.size()))) : std::nullopt;
+        // The page's file stays in its bundle until it is drawn; the reader may run on another thread.
+        const std::string halfPath = fmt::format("atlases/{}{}", name, halfPageSuffix);
+        auto read = [from, name, half = source.contains(halfPath) ? halfPath : std::string(),
+                     codec = pictureCodec()](int reduction) {
+            const auto bytes = from->read(reduction == 2 && !half.empty() ? half : fmt::format("atlases/{}.png", name));
+            auto image = bytes ? codec->decode(std::as_bytes(std::span(bytes->data(), bytes->size()))) : std::nullopt;
             if (!image) {
                 logError("atlases/{}.png cannot be read", name);
                 return Image();

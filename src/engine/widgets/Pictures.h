@@ -39,8 +39,9 @@ inline constexpr std::string_view halfPageSuffix = ".half.png";
 /// ("atlases/NAME.half.png"), which is read instead where the output needs no more.
 class Pictures {
 public:
-    /// Reads every atlas of `source`. False, with the cause in `error`, for an atlas that cannot be read.
-    bool mount(const AssetSource& source, std::string& error);
+    /// Reads the index of every atlas of `source`, which its pages are read from when first drawn. False, with the
+    /// cause in `error`, for an atlas that cannot be read.
+    bool mount(const std::shared_ptr<const AssetSource>& source, std::string& error);
     /// Adds a picture that is not in an atlas, such as a downloaded one; the texture stays owned here.
     const Picture& add(std::string name, Image image);
     [[nodiscard]] const Picture* find(std::string_view name) const;
