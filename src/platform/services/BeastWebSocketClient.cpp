@@ -21,7 +21,10 @@
 
 #include <atomic>
 #include <deque>
+#include <map>
+#include <mutex>
 #include <thread>
+#include <tuple>
 
 namespace orvex {
 namespace {
@@ -34,6 +37,55 @@ using tcp = asio::ip::tcp;
 using error_code = boost::system::error_code;
 
 constexpr auto connectTimeout = std::chrono::seconds(30);
+
+/// The TLS settings of client connections, made once for each set of trusted authorities and client
+/// certificate: reading the system's authorities takes tens of milliseconds, which a connection should not wait
+/// for on the thread that asks for it. Any thread.
+class TlsContexts {
+public:
+    std::shared_ptr<ssl::context> get(const WebSocketEndpoint& endpoint, const std::filesystem::path& extraCaFile,
+                                      error_code& error) {
+        const Key key{extraCaFile.string(), endpoint.clientCertificate, endpoint.clientCertificatePassword};
+        const std::lock_guard lock(mutex);
+        if (const auto found = made.find(key); found != made.end())
+            return found->second;
+        auto context = make(key, error);
+        // A failure is not kept: the files may be mended before the next connection.
+        if (!error)
+            made.emplace(key, context);
+        return context;
+    }
+
+private:
+    using Key = std::tuple<std::string, std::string, std::string>; // authorities, certificate, its password
+
+    static std::shared_ptr<ssl::context> make(const Key& key, error_code& error) {
+        const auto& [authorities, certificate, password] = key;
+        auto context = std::make_shared<ssl::context>(ssl::context::tls_client);
+        context->set_verify_mode(ssl::verify_peer, error);
+        if (!error)
+            context->set_default_verify_paths(error);
+        if (!error && !authorities.empty())
+            context->load_verify_file(authorities, error);
+        if (!error && !certificate.empty()) {
+            context->set_password_callback(
+                [password](std::size_t, ssl::context::password_purpose) { return password; });
+            context->use_certificate_chain_file(certificate, error);
+            if (!error)
+                context->use_private_key_file(certificate, ssl::context::pem, error);
+        }
+        return context;
+    }
+
+    std::mutex mutex;
+    std::map<Key, std::shared_ptr<ssl::context>> made;
+};
+
+/// Lives as long as the process: a warming thread may still use it as the program ends.
+TlsContexts& tlsContexts() {
+    static auto* contexts = new TlsContexts();
+    return *contexts;
+}
 
 /// What both threads share. Everything else is touched on the connection's thread only.
 class Core {
@@ -124,30 +176,17 @@ private:
 
     websocket::stream<Transport> makeStream() {
         if constexpr (Secure)
-            return websocket::stream<Transport>(io, tls);
+            return websocket::stream<Transport>(io, *tls);
         else
             return websocket::stream<Transport>(io);
     }
 
-    /// The stream copies the context's settings when it is made, so they are all set here.
-    ssl::context makeContext() {
-        ssl::context context(ssl::context::tls_client);
-        if constexpr (Secure) {
-            context.set_verify_mode(ssl::verify_peer, tlsError);
-            if (!tlsError)
-                context.set_default_verify_paths(tlsError);
-            if (!tlsError && !extraCaFile.empty())
-                context.load_verify_file(extraCaFile.string(), tlsError);
-            if (!tlsError && !endpoint.clientCertificate.empty()) {
-                const std::string password = endpoint.clientCertificatePassword;
-                context.set_password_callback(
-                    [password](std::size_t, ssl::context::password_purpose) { return password; });
-                context.use_certificate_chain_file(endpoint.clientCertificate, tlsError);
-                if (!tlsError)
-                    context.use_private_key_file(endpoint.clientCertificate, ssl::context::pem, tlsError);
-            }
-        }
-        return context;
+    /// The stream reads the context's settings when it is made, so they are all set before.
+    std::shared_ptr<ssl::context> makeContext() {
+        if constexpr (Secure)
+            return tlsContexts().get(endpoint, extraCaFile, tlsError);
+        else
+            return nullptr;
     }
 
     bool prepareTls() {
@@ -272,7 +311,7 @@ private:
     }
 
     error_code tlsError;
-    ssl::context tls;
+    std::shared_ptr<ssl::context> tls; // held while the stream lives
     tcp::resolver resolver;
     websocket::stream<Transport> ws;
     beast::flat_buffer inbox;
@@ -331,6 +370,16 @@ private:
 };
 
 } // namespace
+
+BeastWebSocketClient::BeastWebSocketClient(std::filesystem::path extraCaFile)
+    : extraCaFile(std::move(extraCaFile)),
+      // The first secure connection of a run comes soon after the start; its settings are made meanwhile.
+      warming([authorities = this->extraCaFile] {
+          error_code ignored;
+          (void)tlsContexts().get(WebSocketEndpoint{}, authorities, ignored);
+      }) {}
+
+BeastWebSocketClient::~BeastWebSocketClient() = default;
 
 std::unique_ptr<WebSocketConnection> BeastWebSocketClient::open(const WebSocketEndpoint& endpoint,
                                                                 WebSocketEvents events) {

@@ -5,19 +5,23 @@
 #include "engine/services/WebSocket.h"
 
 #include <filesystem>
+#include <thread>
 
 namespace orvex {
 
 class BeastWebSocketClient final : public WebSocketClient {
 public:
     /// `extraCaFile`: a PEM file of authorities trusted besides the system's; empty for none.
-    explicit BeastWebSocketClient(std::filesystem::path extraCaFile = {}) : extraCaFile(std::move(extraCaFile)) {}
+    /// It starts reading the trusted authorities at once, on a thread of its own.
+    explicit BeastWebSocketClient(std::filesystem::path extraCaFile = {});
+    ~BeastWebSocketClient() override;
 
     [[nodiscard]] std::unique_ptr<WebSocketConnection> open(const WebSocketEndpoint& endpoint,
                                                             WebSocketEvents events) override;
 
 private:
     std::filesystem::path extraCaFile;
+    std::jthread warming; // joined before the client goes
 };
 
 } // namespace orvex
