@@ -63,6 +63,8 @@ see "Cược 6.000"
 wait 1
 tap "NGỒI VÀO BÀN"
 tap "SẴN SÀNG"
+# The table may take a few seconds more to start than a look waits for.
+wait 3
 see "Ván mới sau"
 wait 1
 tap samloc/top/back
