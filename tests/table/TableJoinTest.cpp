@@ -1,7 +1,9 @@
 #include "shell/overlay/OverlayFixture.h"
 
+#include "net/ids/GameConfig.h"
 #include "net/ids/TableMessages.h"
 #include "net/message/ConnectSupoort.h"
+#include "shell/lobby/GameBundleLoader.h"
 #include "table/join/TableJoin.h"
 
 #include <gmock/gmock.h>
@@ -42,6 +44,16 @@ TEST_F(Join, TappingTwiceSendsOneRequestWithTheWholeTableId) {
     EXPECT_EQ(ConnectSupoort::getLong(socket().sent[0]->getAt(mJoinTableBaseREQ::TABLE_ID)), tableId);
     EXPECT_EQ(UserInfo::Instance().TableId(), tableId);
     EXPECT_THAT(dialog().waiting(), ElementsAre(samJoin));
+}
+
+TEST_F(Join, ATableOfAGameWithNoTableHereIsNotJoinedAndSaysSo) {
+    // Mậu binh: its bundles may hold a scene, but no table of it plays here.
+    top().JoinGame(7, GameConfig::GAME_MAUBINH);
+    EXPECT_TRUE(socket().sent.empty());
+    EXPECT_EQ(message(), notOpenText);
+    expectIdle();
+    top().JoinGame(7, 8);
+    EXPECT_THAT(socket().sentTypes(), ElementsAre(samJoin));
 }
 
 TEST_F(Join, ARefusedJoinLeavesNothingHeldAndTheNextJoinGoes) {

@@ -10,6 +10,7 @@
 #include "net/message/Cells.h"
 #include "net/message/Request.h"
 #include "net/session/UserInfo.h"
+#include "shell/lobby/GameBundleLoader.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/ShellHooks.h"
 #include "shell/overlay/TopLayer.h"
@@ -58,6 +59,10 @@ std::string TableJoin::sceneName(std::int64_t gameId) {
     }
 }
 
+bool TableJoin::playable(std::int64_t gameId) {
+    return gameId == GameConfig::GAME_CHAN || gameId == GameConfig::GAME_SAM;
+}
+
 void TableJoin::rejoin(std::int64_t tableId, std::int64_t gameId) {
     JoinGame(tableId, gameId);
     TopLayer* top = overlay();
@@ -74,6 +79,11 @@ void TableJoin::JoinGame(std::int64_t tableId, std::int64_t gameId) {
     const auto base = GameConfig::StartDefineMsg(gameId);
     if (!base)
         return;
+    if (!playable(gameId)) {
+        logInfo("No join of table {}: game {} has no table here", tableId, gameId);
+        showNotOpen();
+        return;
+    }
     // A request that cannot leave would hold every later join back.
     if (!socketOpen()) {
         logInfo("No join of table {}: the game socket is not open", tableId);

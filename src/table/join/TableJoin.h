@@ -41,6 +41,9 @@ public:
 
     /// The name of each game's table scene.
     [[nodiscard]] static std::string sceneName(std::int64_t gameId);
+    /// Whether this client has a table for the game. A table of another game (its bundles may hold a scene, but
+    /// nothing here plays it) is not joined: the player is told that the game is not open.
+    [[nodiscard]] static bool playable(std::int64_t gameId);
 
 private:
     void fail(const std::string& why);
