@@ -285,7 +285,11 @@ void MainScene::btnBack() {
         return;
     }
     showClient(ERR_LOCAL_LOGOUT, fmt::format("Bạn có muốn đăng xuất khỏi {} không?", SupportScripts::GameName),
-               [this] { OnLogout(); });
+               // The dialog outlives the lobby when the connection drops back to the login form.
+               [self = Ref<MainScene>(this)] {
+                   if (self)
+                       self->OnLogout();
+               });
 }
 
 void MainScene::OnLogout() {

@@ -412,7 +412,15 @@ void LoginManager::forgotPass() {
     if (const Ref<OneTimeCodes> codes = OneTimeCodes::InstanceRaw(); codes && !codes->OnCheckDelayTime())
         return;
     TopLayer::Instance().ShowDialogFromClient(
-        ERR_LOCAL_FORGET_PASS, [this] { OnSentEmail(); }, [this] { OnSentPhone(); });
+        ERR_LOCAL_FORGET_PASS,
+        [self = Ref<LoginManager>(this)] {
+            if (self)
+                self->OnSentEmail();
+        },
+        [self = Ref<LoginManager>(this)] {
+            if (self)
+                self->OnSentPhone();
+        });
 }
 
 void LoginManager::OnSentEmail() {
@@ -478,7 +486,10 @@ void LoginManager::ExecuteSentOTP(std::string_view text) {
         ERR_LOCAL_CONFIRM_OTP_CHANGEPASS,
         "Mã OTP đã được gửi cho bạn. Nhập mã OTP vừa nhận được để xác nhận quyền đổi mật khẩu. Nếu không nhận được mã "
         "OTP vui lòng thử lại.",
-        [this] { OnConfirmOTP(accountUuid); });
+        [self = Ref<LoginManager>(this)] {
+            if (self)
+                self->OnConfirmOTP(self->accountUuid);
+        });
     if (const Ref<OneTimeCodes> codes = OneTimeCodes::InstanceRaw())
         codes->SetTimeDelay();
 }
@@ -497,9 +508,11 @@ void LoginManager::ExecuteConfirmOTP(std::string_view text) {
         return;
     }
     if (answer->code != 0) {
-        TopLayer::Instance().ShowDialogFromClient(ERR_LOCAL_CONFIRM_OTP_CHANGEPASS,
-                                                  answer->message + ". Vui lòng thử lại",
-                                                  [this] { OnConfirmOTP(accountUuid); });
+        TopLayer::Instance().ShowDialogFromClient(
+            ERR_LOCAL_CONFIRM_OTP_CHANGEPASS, answer->message + ". Vui lòng thử lại", [self = Ref<LoginManager>(this)] {
+                if (self)
+                    self->OnConfirmOTP(self->accountUuid);
+            });
         return;
     }
     if (!answer->hasData) {
@@ -516,7 +529,10 @@ void LoginManager::ExecuteConfirmOTP(std::string_view text) {
 }
 
 void LoginManager::showNewPassword(std::string_view why) {
-    TopLayer::Instance().ShowDialogFromClient(ERR_LOCAL_SET_PASSNEW, [this] { OnResetPass(keyAccessToken, userName); });
+    TopLayer::Instance().ShowDialogFromClient(ERR_LOCAL_SET_PASSNEW, [self = Ref<LoginManager>(this)] {
+        if (self)
+            self->OnResetPass(self->keyAccessToken, self->userName);
+    });
     if (!why.empty())
         recoveryDialog().OnSetMessage(why);
 }

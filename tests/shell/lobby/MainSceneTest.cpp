@@ -70,6 +70,18 @@ TEST_F(Lobby, WithANameTheBackKeyAsksBeforeLoggingOut) {
     EXPECT_THAT(sent(), Not(Contains(MSG_LOGOUT_REQ)));
 }
 
+TEST_F(Lobby, TheLogoutQuestionStillOpenWhenTheLobbyGoesDoesNothing) {
+    // A cut connection takes the player back to the login form; the overlay's dialog stays.
+    openLobby();
+    inputSystem().key(Key::Back);
+    frames();
+    ASSERT_TRUE(dialogUp());
+    leaveLobby();
+    inputSystem().key(Key::Submit);
+    frames();
+    EXPECT_THAT(sent(), Not(Contains(MSG_LOGOUT_REQ)));
+}
+
 TEST_F(Lobby, TheFirstLobbyAfterALoginOpensTheDailyBannerUnlessItWasPutAwayThatDay) {
     const auto bannerUp = [] { return world().find("main/BoxBanner")->activeSelf(); };
     UserInfo::Instance().afterLogin = true;
