@@ -1,6 +1,7 @@
 #include "shell/login/HomeScene.h"
 
 #include "engine/core/Node.h"
+#include "shell/overlay/PanelMotion.h"
 
 namespace orvex {
 
@@ -23,24 +24,25 @@ void HomeScene::onDisable() {
         SceneManageState::Instance().removeLayerState(*this);
 }
 
+// A layer is shown as a panel, so that one still closing from the back key stays open when asked for again.
 void HomeScene::OnOpenLogin() {
     if (layerLogin)
-        layerLogin->setActive(true);
+        showPanel(*layerLogin);
 }
 
 void HomeScene::OnOpenRegister() {
     if (layerLogin)
-        layerLogin->setActive(false);
+        closePanelNow(*layerLogin);
     if (layerRegister)
-        layerRegister->setActive(true);
+        showPanel(*layerRegister);
 }
 
 bool HomeScene::onBack() {
     if (!layerRegister || !layerRegister->activeSelf())
         return false;
-    layerRegister->setActive(false);
+    closePanelNow(*layerRegister);
     if (layerLogin)
-        layerLogin->setActive(true);
+        showPanel(*layerLogin);
     return true;
 }
 
