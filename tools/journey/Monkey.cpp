@@ -28,6 +28,8 @@ const std::array<std::string, 9> typed = {
     "nguoichoi1", "Matkhau9", std::string(300, 'x'), "99999999999999999999"};
 
 /// The texts of the buttons that close a dialog, as the client shows them.
+/// How long, on the journey's clock, a rest may take to find the way back.
+constexpr double restSeconds = 20;
 const std::array<std::string, 6> wayBack = {"Đồng ý", "Đồng Ý", "Bỏ Qua", "Bỏ qua", "Đóng", "Hủy"};
 
 bool inLobby() {
@@ -143,7 +145,9 @@ bool Monkey::balanceHolds(std::string& why) {
 
 bool Monkey::rest(std::string& why) {
     ++rests;
-    for (int attempt = 0; attempt < 16; ++attempt) {
+    // Longer than the dialog's 15 s watchdog, which ends a wait that nothing else will.
+    const double giveUp = clock + restSeconds;
+    for (int attempt = 0; attempt < 16 || clock < giveUp; ++attempt) {
         pass(0.25f);
         // A dialog first: it covers the form and the lobby alike. The back key, else a button that closes it.
         if (dialogShown()) {
