@@ -169,7 +169,9 @@ bool still(ClientRun& run, std::string& why) {
 /// Update and display list of each frame in the lobby while Sicbo reveals its dice, and the draw calls then.
 bool frame(ClientRun& run, std::string& why) {
     // The round began at the login: 30 s of bets and 4 s of balancing, then the dice.
-    const auto steps = parse("frame", "lobby\nsee \"Chọn cửa TÀI hoặc XỈU\"\nwait 33.8\n");
+    // A quick run only checks that the measurement works, in any phase of the round.
+    const auto steps = parse("frame", run.quick ? "lobby\nsee \"Chọn cửa TÀI hoặc XỈU\"\n"
+                                                : "lobby\nsee \"Chọn cửa TÀI hoặc XỈU\"\nwait 33.8\n");
     return journeyRun(
         run, steps,
         [&](std::size_t step, App&) {
