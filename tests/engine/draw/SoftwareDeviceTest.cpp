@@ -49,14 +49,18 @@ TEST(SoftwareDevice, TrianglesThatShareAnEdgeFillEachPixelOnce) {
     }
 }
 
-TEST(SoftwareDevice, SamplesTheNearestTexelAndFollowsTheCoordinates) {
-    SoftwareDevice device(4, 4);
+/// The quarters texture drawn on two triangles with the given corners, on an output of `size` by `size`.
+Image drawQuarters(int size, const DeviceVertex (&corners)[4]) {
+    SoftwareDevice device(size, size);
     const TextureId texture = device.createTexture(2, 2);
     device.updateTexture(texture, 0, 0, quarters());
-    // Mirrored left to right: the right half of the output shows the left column of the texture.
-    const DeviceVertex corners[4] = {at(0, 0, 1, 0), at(4, 0, 0, 0), at(4, 4, 0, 1), at(0, 4, 1, 1)};
     device.draw({texture, corners, quad});
-    const Image out = device.readPixels();
+    return device.readPixels();
+}
+
+TEST(SoftwareDevice, SamplesTheNearestTexelAndFollowsTheCoordinates) {
+    // Mirrored left to right: the right half of the output shows the left column of the texture.
+    const Image out = drawQuarters(4, {at(0, 0, 1, 0), at(4, 0, 0, 0), at(4, 4, 0, 1), at(0, 4, 1, 1)});
     EXPECT_THAT(pixel(out, 3, 0), ElementsAre(255, 0, 0, 255));
     EXPECT_THAT(pixel(out, 0, 1), ElementsAre(0, 255, 0, 255));
     EXPECT_THAT(pixel(out, 2, 3), ElementsAre(0, 0, 255, 255));
@@ -64,13 +68,8 @@ TEST(SoftwareDevice, SamplesTheNearestTexelAndFollowsTheCoordinates) {
 }
 
 TEST(SoftwareDevice, ATurnedQuadIsFilledAsTrianglesWithItsTexture) {
-    SoftwareDevice device(8, 8);
-    const TextureId texture = device.createTexture(2, 2);
-    device.updateTexture(texture, 0, 0, quarters());
     // A diamond: the texture's top-left corner at the top of the output.
-    const DeviceVertex corners[4] = {at(4, 0, 0, 0), at(8, 4, 1, 0), at(4, 8, 1, 1), at(0, 4, 0, 1)};
-    device.draw({texture, corners, quad});
-    const Image out = device.readPixels();
+    const Image out = drawQuarters(8, {at(4, 0, 0, 0), at(8, 4, 1, 0), at(4, 8, 1, 1), at(0, 4, 0, 1)});
     EXPECT_THAT(pixel(out, 4, 1), ElementsAre(255, 0, 0, 255));
     EXPECT_THAT(pixel(out, 6, 4), ElementsAre(0, 255, 0, 255));
     EXPECT_THAT(pixel(out, 4, 6), ElementsAre(255, 255, 255, 255));
