@@ -24,6 +24,7 @@ ORVEX_TYPE(NimoGroupTabWidget, Component);
 
 void NimoGroupTabWidget::onEnable() {
     reloadTabs();
+    rewired = false;
     // A row whose tabs are made at run time has none yet: there is nothing to choose.
     if (groupTab.empty() && groupLayer.empty())
         return;
@@ -35,6 +36,10 @@ void NimoGroupTabWidget::onEnable() {
 
 void NimoGroupTabWidget::start() {
     isFirst = false;
+    // A screen that filled and wired the tabs before the group's first frame (a list whose answer came at once)
+    // keeps its wiring and its choice.
+    if (rewired)
+        return;
     reloadTabs();
     if (groupTab.empty() && groupLayer.empty())
         return;
@@ -43,6 +48,7 @@ void NimoGroupTabWidget::start() {
 }
 
 void NimoGroupTabWidget::reloadTabs() {
+    rewired = true;
     for (std::size_t i = 0; i < groupTab.size(); ++i) {
         NimoTabWidget* tab = groupTab[i].get();
         if (!tab)

@@ -56,6 +56,8 @@ protected:
 private:
     std::int32_t currentTab = 0;
     bool isFirst = true;
+    /// The tabs were wired again since the group became active.
+    bool rewired = false;
 };
 
 } // namespace orvex

@@ -91,6 +91,28 @@ TEST_F(Tabs, ClickingATabChoosesIt) {
     EXPECT_THAT(listener->heard, ElementsAre(0, 2));
 }
 
+TEST_F(Tabs, TabsThatAScreenFilledBeforeTheGroupsFirstFrameKeepItsWiringAndChoice) {
+    // A list of rooms whose answer came in the frame after the box opened, before the group started.
+    Node& box = root.addChild("rooms");
+    listener = &box.add<TabListener>();
+    auto& tabs = box.add<NimoGroupTabWidget>();
+    for (int i = 0; i < 3; ++i) {
+        Node& tab = box.addChild("room" + std::to_string(i));
+        tab.add<Button>();
+        tabs.groupTab.emplace_back(&tab.add<NimoTabWidget>());
+    }
+    tabs.reloadTabs();
+    Button& room = *tabs.groupTab[2]->node().get<Button>();
+    room.click.push_back({"TabListener", "onTab", {Value(99)}, {}});
+    tabs.changeTab(1);
+    frames(1);
+
+    EXPECT_EQ(tabs.CurrentTab(), 1) << "the screen's choice stands";
+    ASSERT_TRUE(room.activate());
+    EXPECT_EQ(tabs.CurrentTab(), 2);
+    EXPECT_THAT(listener->heard, ElementsAre(99)) << "the screen's own handler still runs on a tap";
+}
+
 TEST_F(Tabs, ALayerSharedByTwoTabsStaysShown) {
     auto& tabs = group(3, true);
     tabs.changeTab(0);
