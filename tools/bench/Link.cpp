@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cinttypes>
+#include <sstream>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -13,6 +15,24 @@ std::string readLine(std::FILE* in) {
     for (int c = std::fgetc(in); c != EOF && c != '\n'; c = std::fgetc(in))
         line += char(c);
     return line;
+}
+
+/// The client's connections as `framesInFlight` sends them: "port:connecting:sent:received", apart by spaces.
+std::vector<WebSocketTraffic> parseTraffic(const std::string& text) {
+    std::vector<WebSocketTraffic> out;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        WebSocketTraffic socket;
+        unsigned port = 0;
+        int connecting = 0;
+        if (std::sscanf(word.c_str(), "%u:%d:%" SCNu64 ":%" SCNu64, &port, &connecting, &socket.sent,
+                        &socket.received) == 4) {
+            socket.port = std::uint16_t(port);
+            socket.connecting = connecting != 0;
+            out.push_back(socket);
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -49,6 +69,15 @@ bool LinkedServices::holding() const {
     return ask("holding") == "1";
 }
 
+bool LinkedServices::framesInFlight(const std::vector<WebSocketTraffic>& client) const {
+    if (client.empty())
+        return false;
+    std::string line = "frames";
+    for (const WebSocketTraffic& socket : client)
+        line += fmt::format(" {}:{}:{}:{}", socket.port, int(socket.connecting), socket.sent, socket.received);
+    return ask(line) == "1";
+}
+
 std::optional<std::int64_t> LinkedServices::balance(std::string_view username) {
     const std::string answer = ask(fmt::format("balance {}", username));
     if (answer.empty() || answer == "none")
@@ -82,6 +111,8 @@ std::map<std::string, double> serveLink(int fd, journey::SandboxServices& sandbo
             answer = sandbox.busy() ? "1" : "0";
         } else if (verb == "holding") {
             answer = sandbox.holding() ? "1" : "0";
+        } else if (verb == "frames") {
+            answer = sandbox.framesInFlight(parseTraffic(rest)) ? "1" : "0";
         } else if (verb == "balance") {
             const auto money = sandbox.balance(rest);
             answer = money ? std::to_string(*money) : "none";

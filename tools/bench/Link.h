@@ -25,6 +25,7 @@ public:
     void advance(float seconds) override;
     bool busy() const override;
     bool holding() const override;
+    bool framesInFlight(const std::vector<WebSocketTraffic>& client) const override;
     /// The benchmark's journeys drive the services through the client alone.
     bool control(const journey::Step&, std::string&) override { return false; }
     std::optional<std::int64_t> balance(std::string_view username) override;

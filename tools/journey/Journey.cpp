@@ -99,10 +99,14 @@ void Journey::frame() {
     services.advance(options.frameSeconds);
     *wallTime +=
         std::chrono::duration_cast<WallClock::TimePoint::duration>(std::chrono::duration<double>(options.frameSeconds));
-    // A frame waits for what it started, so that answers arrive by the stepped clock and not by chance. A request
-    // that the services hold back muted never ends, so while one is held only their own traffic is waited for.
+    // A frame waits for what it started, so that answers arrive by the stepped clock and not by chance: the
+    // requests, and the game socket's frames until each end has read what the other wrote. A request that the
+    // services hold back muted never ends, so while one is held only their own traffic is waited for.
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    const auto inFlight = [this] { return services.busy() || (orvex::services().http->busy() && !services.holding()); };
+    const auto inFlight = [this] {
+        return services.busy() || services.framesInFlight(orvex::services().webSockets->traffic()) ||
+               (orvex::services().http->busy() && !services.holding());
+    };
     while (inFlight() && std::chrono::steady_clock::now() < limit) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
         orvex::services().http->pump();

@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/services/WallClock.h"
+#include "engine/services/WebSocket.h"
 #include "journey/JourneyAudio.h"
 #include "journey/Script.h"
 
@@ -31,6 +32,9 @@ public:
     [[nodiscard]] virtual bool busy() const = 0;
     /// True while they hold a muted request open that the client still waits on: traffic that never ends.
     [[nodiscard]] virtual bool holding() const = 0;
+    /// True while a frame that one end of a game socket wrote has not been read by the other yet; `client` is the
+    /// client's own count of its connections.
+    [[nodiscard]] virtual bool framesInFlight(const std::vector<WebSocketTraffic>& client) const = 0;
     /// Runs a line that speaks to the services (mute, send, answer, expect, expect-no, drop); false with the cause
     /// in `why` when it does not hold. Lines it does not know give false and an empty `why`.
     virtual bool control(const Step& step, std::string& why) = 0;
@@ -48,8 +52,8 @@ struct JourneyOptions {
     /// The client's profile, kept after the run (downloads stay cached); a fresh one removed afterwards when empty.
     std::filesystem::path profile;
     /// Draw the pixels of every frame, as a player's client does; off, frames build their display lists and only
-    /// shots draw, which is quicker but lets some table journeys outrun their sandbox in the optimized build.
-    bool rasterize = true;
+    /// shots draw, which is several times quicker.
+    bool rasterize = false;
     /// Called after each line that held, with its number in the run's steps and the client, which still runs.
     std::function<void(std::size_t step, App& client)> afterStep;
 };

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <set>
@@ -49,6 +50,24 @@ std::optional<std::int64_t> SandboxServices::balance(std::string_view username) 
     if (answer.outcome != sandbox::ControlAnswer::Outcome::Done || answer.detail.at("hostile").get<bool>())
         return std::nullopt;
     return answer.detail.at("money").get<std::int64_t>();
+}
+
+bool SandboxServices::framesInFlight(const std::vector<WebSocketTraffic>& client) const {
+    return !client.empty() && journey::framesInFlight(client, server.sockets());
+}
+
+bool framesInFlight(const std::vector<WebSocketTraffic>& client, const std::vector<WebSocketTraffic>& served) {
+    for (const WebSocketTraffic& ours : client) {
+        // A connection being made is traffic too: its first frames follow at once.
+        if (ours.connecting)
+            return true;
+        const auto theirs = std::find_if(served.begin(), served.end(),
+                                         [&](const WebSocketTraffic& socket) { return socket.port == ours.port; });
+        // One that the sandbox has closed loses what was on the way; the client hears of the close by itself.
+        if (theirs != served.end() && (theirs->received != ours.sent || theirs->sent != ours.received))
+            return true;
+    }
+    return false;
 }
 
 } // namespace orvex::journey

@@ -16,10 +16,10 @@ namespace fs = std::filesystem;
 int main(int argc, char** argv) {
     CLI::App app("Runs journey files against the client and the sandbox; exits 0 when every line holds.");
     std::vector<fs::path> files;
-    bool shotsOnly = false;
+    bool everyFrame = false;
     app.add_option("files", files, "journey files")->required()->check(CLI::ExistingFile);
-    app.add_flag("--shots-only", shotsOnly,
-                 "draw pixels only for shots (quicker, for long runs of the monkey and the hostile server)");
+    app.add_flag("--every-frame", everyFrame,
+                 "draw the pixels of every frame, as a player's client does (by default only shots are drawn)");
     CLI11_PARSE(app, argc, argv);
 
     std::error_code error;
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     try {
         orvex::journey::SandboxServices sandbox(build / "bundles", state);
         orvex::journey::Journey runner(
-            {.bundleFolder = build / "shipped", .shotFolder = build / "shots", .rasterize = !shotsOnly}, sandbox);
+            {.bundleFolder = build / "shipped", .shotFolder = build / "shots", .rasterize = everyFrame}, sandbox);
         for (const fs::path& file : files) {
             std::ifstream in(file, std::ios::binary);
             std::stringstream text;

@@ -235,6 +235,8 @@ public:
         socket.async_accept(request, [self = shared_from_this()](beast::error_code error) {
             if (error)
                 return;
+            beast::error_code ignored;
+            self->peerPort = beast::get_lowest_layer(self->socket).socket().remote_endpoint(ignored).port();
             self->open = true;
             self->server.sandbox->opened(*self);
             self->read();
@@ -248,6 +250,7 @@ public:
         for (const Message& out : server.sandbox->outgoing(message)) {
             try {
                 outbox.push_back(encodeMessage(out));
+                ++framesSent;
             } catch (const std::length_error&) {
                 // A hostile message beyond the wire form cannot be sent at all.
             }
@@ -257,6 +260,12 @@ public:
     }
 
     [[nodiscard]] bool halfWay() const { return open && (!received.empty() || !outbox.empty() || buffer.size() > 0); }
+    /// Counted from this end: the peer's port, frames queued to it and frames read from it.
+    [[nodiscard]] std::optional<WebSocketTraffic> traffic() const {
+        if (!open)
+            return std::nullopt;
+        return WebSocketTraffic{.port = peerPort, .sent = framesSent, .received = framesReceived};
+    }
 
     void cut() override {
         if (!open)
@@ -287,6 +296,7 @@ private:
         }
         received += beast::buffers_to_string(buffer.data());
         buffer.consume(buffer.size());
+        ++framesReceived;
         std::size_t front = 0;
         while (open) {
             Decoded decoded = decodeMessage(std::string_view(received).substr(front));
@@ -327,6 +337,9 @@ private:
     std::string received;
     std::deque<std::string> outbox;
     bool open = false;
+    std::uint16_t peerPort = 0;
+    std::uint64_t framesSent = 0;
+    std::uint64_t framesReceived = 0;
 };
 
 void HttpSession::onRead(beast::error_code error) {
@@ -469,6 +482,17 @@ void SandboxServer::advance(double seconds) {
 
 bool SandboxServer::busy() {
     return impl->onNetwork([&] { return impl->busy(); });
+}
+
+std::vector<WebSocketTraffic> SandboxServer::sockets() {
+    return impl->onNetwork([&] {
+        std::vector<WebSocketTraffic> out;
+        for (const auto& weak : impl->sockets)
+            if (const auto session = weak.lock())
+                if (const auto traffic = session->traffic())
+                    out.push_back(*traffic);
+        return out;
+    });
 }
 
 bool SandboxServer::holding() {

@@ -3,6 +3,7 @@
 /// channel and, upgraded to a WebSocket on `socketPath`, the game socket. Made at start with a fresh certificate
 /// authority; serves on its own thread until stopped.
 
+#include "engine/services/WebSocket.h"
 #include "sandbox/Sandbox.h"
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvex::sandbox {
 
@@ -47,6 +49,8 @@ public:
 
     /// True while a muted request is held open, unanswered, with its client still waiting on it.
     [[nodiscard]] bool holding();
+    /// The game sockets that are open, counted from this end: the port is the client's.
+    [[nodiscard]] std::vector<WebSocketTraffic> sockets();
 
     /// Closes every connection and ends the network thread. Later calls do nothing.
     void stop();

@@ -55,10 +55,25 @@ public:
     virtual void close() = 0;
 };
 
+/// What one connection has carried, counted in whole frames. A harness on the same machine compares it with the
+/// other end's count, told apart by the client's port, to wait for the frames still in the sockets' buffers.
+struct WebSocketTraffic {
+    /// The client's own port of the connection: what the server sees as its peer's.
+    std::uint16_t port = 0;
+    /// Not open yet: the connection is being made.
+    bool connecting = false;
+    std::uint64_t sent = 0;
+    std::uint64_t received = 0;
+};
+
 /// Makes connections; `services().webSockets` holds the installed one.
 class WebSocketClient {
 public:
     virtual ~WebSocketClient() = default;
+
+    /// The traffic of each connection that is connecting or open. Frames sent are counted as they are queued,
+    /// frames received once their event has returned. Any thread.
+    [[nodiscard]] virtual std::vector<WebSocketTraffic> traffic() const { return {}; }
 
     /// A new connection, not yet connecting, that reports to `events`.
     [[nodiscard]] virtual std::unique_ptr<WebSocketConnection> open(const WebSocketEndpoint& endpoint,

@@ -98,10 +98,17 @@ public:
     virtual void send(std::vector<std::uint8_t> bytes, bool binary) = 0;
     virtual void close() = 0;
 
+    [[nodiscard]] WebSocketTraffic traffic() const {
+        return {.port = port, .connecting = state == WebSocketState::Connecting, .sent = sent, .received = received};
+    }
+
     asio::io_context io{1};
     std::atomic<WebSocketState> state{WebSocketState::Closed};
     /// Set when the owner lets go: no event reaches it any more.
     std::atomic<bool> silenced{false};
+    /// Frames queued by the owner, and frames whose event has returned.
+    std::atomic<std::uint64_t> sent{0};
+    std::atomic<std::uint64_t> received{0};
 
 protected:
     template <class Event, class... Args>
@@ -113,6 +120,8 @@ protected:
     WebSocketEndpoint endpoint;
     std::filesystem::path extraCaFile;
     WebSocketEvents events;
+    /// Our end's port, once connected.
+    std::atomic<std::uint16_t> port{0};
 };
 
 bool isAddress(const std::string& host) {
@@ -208,6 +217,8 @@ private:
     void connected(error_code error) {
         if (error)
             return finish(error);
+        error_code ignored;
+        port = beast::get_lowest_layer(ws).socket().local_endpoint(ignored).port();
         if constexpr (Secure) {
             ws.next_layer().async_handshake(ssl::stream_base::client, [this](error_code e) {
                 if (e)
@@ -249,6 +260,7 @@ private:
             } else {
                 report(events.text, std::string_view(static_cast<const char*>(data.data()), data.size()));
             }
+            ++received;
             inbox.consume(inbox.size());
             read();
         });
@@ -339,6 +351,7 @@ public:
     void connect() override {
         if (thread.joinable())
             return;
+        core->state = WebSocketState::Connecting;
         asio::post(core->io, [core = core.get()] { core->start(); });
         thread = std::thread([core = core] { core->io.run(); });
     }
@@ -359,6 +372,7 @@ private:
     bool send(std::vector<std::uint8_t> bytes, bool binary) {
         if (core->state != WebSocketState::Open)
             return false;
+        ++core->sent;
         asio::post(core->io, [core = core.get(), bytes = std::move(bytes), binary]() mutable {
             core->send(std::move(bytes), binary);
         });
@@ -371,8 +385,14 @@ private:
 
 } // namespace
 
+/// The client's connections, for `traffic`; the ones gone are pruned as they are counted.
+struct BeastWebSocketClient::Connections {
+    mutable std::mutex mutex;
+    mutable std::vector<std::weak_ptr<Core>> cores;
+};
+
 BeastWebSocketClient::BeastWebSocketClient(std::filesystem::path extraCaFile)
-    : extraCaFile(std::move(extraCaFile)),
+    : extraCaFile(std::move(extraCaFile)), connections(std::make_unique<Connections>()),
       // The first secure connection of a run comes soon after the start; its settings are made meanwhile.
       warming([authorities = this->extraCaFile] {
           error_code ignored;
@@ -388,7 +408,23 @@ std::unique_ptr<WebSocketConnection> BeastWebSocketClient::open(const WebSocketE
         core = std::make_shared<Client<true>>(endpoint, extraCaFile, std::move(events));
     else
         core = std::make_shared<Client<false>>(endpoint, extraCaFile, std::move(events));
+    {
+        const std::lock_guard lock(connections->mutex);
+        connections->cores.push_back(core);
+    }
     return std::make_unique<BeastConnection>(std::move(core));
+}
+
+std::vector<WebSocketTraffic> BeastWebSocketClient::traffic() const {
+    const std::lock_guard lock(connections->mutex);
+    std::erase_if(connections->cores, [](const std::weak_ptr<Core>& core) { return core.expired(); });
+    std::vector<WebSocketTraffic> out;
+    for (const auto& weak : connections->cores) {
+        const auto core = weak.lock();
+        if (core && (core->state == WebSocketState::Connecting || core->state == WebSocketState::Open))
+            out.push_back(core->traffic());
+    }
+    return out;
 }
 
 } // namespace orvex

@@ -5,6 +5,7 @@
 #include "engine/services/WebSocket.h"
 
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 namespace orvex {
@@ -18,9 +19,13 @@ public:
 
     [[nodiscard]] std::unique_ptr<WebSocketConnection> open(const WebSocketEndpoint& endpoint,
                                                             WebSocketEvents events) override;
+    [[nodiscard]] std::vector<WebSocketTraffic> traffic() const override;
 
 private:
+    struct Connections;
+
     std::filesystem::path extraCaFile;
+    std::unique_ptr<Connections> connections;
     std::jthread warming; // joined before the client goes
 };
 
