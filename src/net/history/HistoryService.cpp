@@ -4,6 +4,7 @@
 #include "engine/services/Http.h"
 #include "engine/services/Services.h"
 #include "engine/services/WallClock.h"
+#include "engine/values/Json.h"
 #include "framework/settings/ClientSettings.h"
 #include "net/connection/ConnectManager.h"
 #include "net/session/MD5.h"
@@ -30,7 +31,7 @@ HttpRequest HistoryService::build(const nlohmann::ordered_json& body, std::chron
     request.url = ConnectManager::Instance().url_api;
     // The service is reached with this very value by every caller; it is not a slip.
     request.headers = {{"Content-Type", "applicatopn/json"}, {"time", std::move(time)}, {"token_id", std::move(token)}};
-    request.body = body.dump();
+    request.body = toJsonText(body);
     request.timeout = timeout;
     return request;
 }

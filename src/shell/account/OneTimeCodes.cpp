@@ -1,13 +1,12 @@
 #include "shell/account/OneTimeCodes.h"
 
 #include "engine/core/Time.h"
+#include "engine/values/Json.h"
 #include "net/connection/ConnectManager.h"
 #include "net/session/SupportScripts.h"
 #include "net/session/UserInfo.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/TopLayer.h"
-
-#include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
 
@@ -81,17 +80,17 @@ void OneTimeCodes::requestCode(const std::string& purpose, std::int32_t service)
     BoxDialogScripts& dialog = TopLayer::Instance().BoxDialog();
     dialog.OnHideBoxDialog();
     dialog.OnShowProcess(waitId);
-    const nlohmann::ordered_json body = {
+    const Json body = {
         {"language", "vi"}, {"token", UserInfo::Instance().Token3rd()}, {"otpService", service}, {"purpose", purpose}};
     SupportScripts::callApi(
         *this,
         SupportScripts::baseSendApi(ConnectManager::Instance().url_live_casino + "/api/v1/AccountSecurity/RequestOTP",
-                                    body.dump()),
+                                    toJsonText(body)),
         [this, service](const HttpCall& call) {
             TopLayer& top = TopLayer::Instance();
             top.BoxDialog().onHideDialog(waitId);
             // A failure is logged by the call and said here; no cooldown started, so the player may ask again.
-            const auto answer = nlohmann::json::parse(call.body(), nullptr, false);
+            const Json answer = parseJson(call.body()).value_or(Json());
             if (!call.error().empty() || !answer.is_object()) {
                 top.ShowDialogFromClient(ERR_LOCAL_DEFAULT, notSent);
                 return;

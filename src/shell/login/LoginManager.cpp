@@ -1,9 +1,9 @@
 #include "shell/login/LoginManager.h"
 
-#include "ui/widgets/NimoFrameCache.h"
-
 #include "engine/base/Log.h"
+
 #include "engine/services/Services.h"
+#include "engine/values/Json.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Toggle.h"
 #include "framework/settings/ClientSettings.h"
@@ -20,9 +20,9 @@
 #include "shell/overlay/ShellHooks.h"
 #include "shell/overlay/TopLayer.h"
 #include "shell/scenes/SceneManageState.h"
+#include "ui/widgets/NimoFrameCache.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <optional>
 
@@ -372,11 +372,11 @@ struct RecoveryAnswer {
     std::int64_t code = 0;
     std::string message;
     bool hasData = false;
-    nlohmann::json data;
+    Json data;
 };
 
 std::optional<RecoveryAnswer> readRecovery(std::string_view text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const Json json = parseJson(text).value_or(Json());
     if (!json.is_object())
         return std::nullopt;
     const auto code = json.find("errorCode");
@@ -393,7 +393,7 @@ std::optional<RecoveryAnswer> readRecovery(std::string_view text) {
     return answer;
 }
 
-std::string member(const nlohmann::json& data, const char* key) {
+std::string member(const Json& data, const char* key) {
     const auto found = data.find(key);
     return found != data.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
@@ -454,12 +454,12 @@ void LoginManager::postRecovery(std::string_view path, const std::string& body,
 
 void LoginManager::OnSentOTP(std::int32_t type) {
     const std::string typed = recoveryDialog().OnGetText1(false);
-    nlohmann::ordered_json body = {{"language", "vi"}};
+    Json body = {{"language", "vi"}};
     if (type == 0)
         body["email"] = typed;
     else
         body["phoneNumber"] = SupportScripts::OnCheckPhone(typed);
-    postRecovery(type == 0 ? "RequestOTPEmailForgetPassword" : "RequestOTPPhoneNumberForgetPassword", body.dump(),
+    postRecovery(type == 0 ? "RequestOTPEmailForgetPassword" : "RequestOTPPhoneNumberForgetPassword", toJsonText(body),
                  &LoginManager::ExecuteSentOTP, dataNull, false);
 }
 
@@ -495,9 +495,9 @@ void LoginManager::ExecuteSentOTP(std::string_view text) {
 }
 
 void LoginManager::OnConfirmOTP(std::string uuid) {
-    const nlohmann::ordered_json body = {
+    const Json body = {
         {"language", "vi"}, {"accountUuid", std::move(uuid)}, {"code", recoveryDialog().OnGetText1(false)}};
-    postRecovery("GetAuthToChangePassword", body.dump(), &LoginManager::ExecuteConfirmOTP,
+    postRecovery("GetAuthToChangePassword", toJsonText(body), &LoginManager::ExecuteConfirmOTP,
                  "Lỗi không xác định. Vui lòng thử lại sau.", true);
 }
 
@@ -545,11 +545,11 @@ void LoginManager::OnResetPass(std::string key, std::string user) {
             services().texts.find("tovark/txt_errclient_17").value_or("Mật khẩu từ 6 tới 25 ký tự, gồm cả chữ và số."));
         return;
     }
-    const nlohmann::ordered_json body = {{"language", "vi"},
-                                         {"username", std::move(user)},
-                                         {"keyAccessToken", std::move(key)},
-                                         {"newPassword", MD5::ComputeHash(clientSettings().recoverySalt + password)}};
-    postRecovery("ChangePasswordWithoutSession", body.dump(), &LoginManager::ExecuteResetPassDone,
+    const Json body = {{"language", "vi"},
+                       {"username", std::move(user)},
+                       {"keyAccessToken", std::move(key)},
+                       {"newPassword", MD5::ComputeHash(clientSettings().recoverySalt + password)}};
+    postRecovery("ChangePasswordWithoutSession", toJsonText(body), &LoginManager::ExecuteResetPassDone,
                  "Không đổi được mật khẩu lúc này. Vui lòng thử lại sau.", false);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
+#include "engine/values/Json.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Toggle.h"
@@ -16,8 +17,6 @@
 #include "ui/widgets/NimoTabWidget.h"
 #include "ui/widgets/UIElement.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 
 namespace orvex {
@@ -27,18 +26,18 @@ constexpr std::string_view bannerPath = "/api/v1/Public/GetBanner";
 constexpr float moveSeconds = 0.3f;
 
 /// A text member; null, absent or of another kind gives "".
-std::string textOf(const nlohmann::json& item, const char* key) {
+std::string textOf(const Json& item, const char* key) {
     const auto found = item.find(key);
     return found != item.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-std::int32_t numberOf(const nlohmann::json& item, const char* key) {
+std::int32_t numberOf(const Json& item, const char* key) {
     const auto found = item.find(key);
     return found != item.end() && found->is_number_integer() ? found->get<std::int32_t>() : 0;
 }
 
 /// "errorCode" 0, as a number or as its decimal text.
-bool succeeded(const nlohmann::json& answer) {
+bool succeeded(const Json& answer) {
     const auto code = answer.find("errorCode");
     if (code == answer.end())
         return false;
@@ -150,7 +149,7 @@ void BoxBanner::LoadListBanner() {
 
 void BoxBanner::executeGetBanner(std::string_view text) {
     pInfoBanner.clear();
-    const auto answer = nlohmann::json::parse(text, nullptr, false);
+    const Json answer = parseJson(text).value_or(Json());
     const auto data = answer.is_object() ? answer.find("data") : answer.end();
     if (!answer.is_object() || !succeeded(answer) || data == answer.end() || !data->is_array() || data->empty()) {
         close();
@@ -161,7 +160,7 @@ void BoxBanner::executeGetBanner(std::string_view text) {
         if (tab)
             tab->node().setActive(false);
     for (std::size_t i = 0; i < data->size(); ++i) {
-        const nlohmann::json& item = (*data)[i];
+        const Json& item = (*data)[i];
         if (!item.is_object())
             continue;
         pInfoBanner.push_back({textOf(item, "imageUrl"), textOf(item, "redirectUrl"), textOf(item, "buttonUrl"),

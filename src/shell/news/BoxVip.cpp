@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/services/Services.h"
+#include "engine/values/Json.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "framework/settings/ClientSettings.h"
@@ -10,8 +11,6 @@
 #include "net/session/MD5.h"
 #include "net/session/SupportScripts.h"
 #include "shell/overlay/TopLayer.h"
-
-#include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <chrono>
@@ -23,33 +22,17 @@ constexpr std::string_view maintenance = " Hệ thống VIP đang bảo trì. Vu
 /// Ticks from 1 January of year 1 to 1970.
 constexpr std::int64_t ticksAt1970 = 621'355'968'000'000'000;
 
-/// A member as text: a text as it is, a number as its decimal text, anything else "".
-std::string asText(const nlohmann::json& item, const char* key) {
+/// A whole amount, as a number or its decimal text; anything else 0.
+std::int64_t asAmount(const Json& item, const char* key) {
     const auto found = item.find(key);
-    if (found == item.end())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    if (found->is_number_integer())
-        return std::to_string(found->get<std::int64_t>());
-    if (found->is_number())
-        return found->dump();
-    return {};
-}
-
-std::int64_t asAmount(const nlohmann::json& item, const char* key) {
-    const std::string text = asText(item, key);
-    std::int64_t value = 0;
-    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return fault == std::errc() && end == text.data() + text.size() ? value : 0;
+    return found == item.end() ? 0 : jsonInteger(*found).value_or(0);
 }
 
 /// Posts `body` to `url` for `owner`; a failure shows the maintenance dialog, an answer goes to `read`.
-void post(BoxVip& owner, const std::string& url, const nlohmann::ordered_json& body,
-          void (BoxVip::*read)(std::string_view)) {
+void post(BoxVip& owner, const std::string& url, const Json& body, void (BoxVip::*read)(std::string_view)) {
     HttpRequest request;
     try {
-        request = SupportScripts::baseSendApi(url, body.dump());
+        request = SupportScripts::baseSendApi(url, toJsonText(body));
     } catch (const std::invalid_argument&) {
         TopLayer::Instance().ShowDialogFromClient(ERR_LOCAL_SUCCESS, maintenance);
         return;
@@ -118,30 +101,29 @@ void BoxVip::onEnable() {
 }
 
 void BoxVip::progressLoadVip() {
-    const nlohmann::ordered_json body = {{"signature", clientSettings().vipLevelSignature},
-                                         {"authTimestamp", authTimestamp()}};
+    const Json body = {{"signature", clientSettings().vipLevelSignature}, {"authTimestamp", authTimestamp()}};
     post(*this, clientSettings().vipServiceUrl + "/api/v1/Main/GetLevelRules", body, &BoxVip::executeListVip);
 }
 
 void BoxVip::ProgressGetProfile() {
     const std::string stamp = authTimestamp();
-    const nlohmann::ordered_json body = {{"signature", MD5::ComputeHash(clientSettings().profileSigningKey + stamp)},
-                                         {"authTimestamp", stamp}};
+    const Json body = {{"signature", MD5::ComputeHash(clientSettings().profileSigningKey + stamp)},
+                       {"authTimestamp", stamp}};
     post(*this, ConnectManager::Instance().url_promotion + "/Main/GetProfile", body, &BoxVip::executeProfile);
 }
 
 void BoxVip::executeListVip(std::string_view content) {
-    const auto answer = nlohmann::json::parse(content, nullptr, false);
+    const Json answer = parseJson(content).value_or(Json());
     if (!answer.is_object() || !answer.contains("data") || !answer["data"].is_array())
         return;
     std::vector<VipInfo> levels;
-    for (const nlohmann::json& level : answer["data"]) {
+    for (const Json& level : answer["data"]) {
         if (!level.is_object())
             continue;
-        const std::string refund = asText(level, "liveLoseRefund");
-        levels.push_back({asText(level, "level"), asText(level, "totalDepositRequired"),
-                          asText(level, "tradeVolumeRequired"), asText(level, "firstTimeLevelUp"),
-                          asText(level, "rewardMonthly"), refund, refund});
+        const std::string refund = jsonText(level, "liveLoseRefund");
+        levels.push_back({jsonText(level, "level"), jsonText(level, "totalDepositRequired"),
+                          jsonText(level, "tradeVolumeRequired"), jsonText(level, "firstTimeLevelUp"),
+                          jsonText(level, "rewardMonthly"), refund, refund});
     }
     executeInfos(std::move(levels));
     if (ScrollView* view = _scrollView.get())
@@ -149,7 +131,7 @@ void BoxVip::executeListVip(std::string_view content) {
 }
 
 void BoxVip::executeProfile(std::string_view content) {
-    const auto answer = nlohmann::json::parse(content, nullptr, false);
+    const Json answer = parseJson(content).value_or(Json());
     if (!answer.is_object() || !answer.contains("data") || !answer["data"].is_object())
         return;
     const auto current = answer["data"].find("current");
