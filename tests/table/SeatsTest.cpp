@@ -65,6 +65,17 @@ TEST_F(Seats, JoinNoticesCountSeatsFromOneAndTheFirstPlayerAtAnEmptyTableHosts) 
     EXPECT_THAT(manager->gameMessages, ElementsAre(13570, 13570)) << "the game hears it after the framework";
 }
 
+TEST_F(Seats, AJoinWhoseSeatNoTableCanHaveSitsNobody) {
+    seatPlayers({});
+    for (const std::int64_t wire :
+         {std::int64_t(0), std::numeric_limits<std::int64_t>::min(), (std::int64_t(1) << 32) + 2})
+        manager->executeMsg(server(13568 + GameBaseMsgNTF::JOIN_GAME_BASE_NTF,
+                                   {{2, words("lan")}, {3, words("Lan")}, {4, number(wire)}}));
+    manager->executeMsg(server(13568 + GameBaseMsg::JOIN_GAME_ACK,
+                               {{1, number(0)}, {2, number(std::numeric_limits<std::int64_t>::min())}}));
+    EXPECT_THAT(seated(), ElementsAre("", "", "", ""));
+}
+
 TEST_F(Seats, TheSecondPlayerRestartsTheAutoReadyCountdown) {
     seatPlayers({player("nguoichoi1", "Minh Anh", 0)});
     manager->currentCountDown = 3;

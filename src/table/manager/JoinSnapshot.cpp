@@ -44,6 +44,10 @@ void JoinSnapshot::applyTo(TableInfo& table) const {
     session.setTournId(tournamentId);
 }
 
+std::int32_t seatFromWire(std::int64_t seat) {
+    return seat >= 1 && seat <= std::numeric_limits<std::int32_t>::max() ? std::int32_t(seat - 1) : -1;
+}
+
 std::vector<std::shared_ptr<UserGameInfo>> readJoinPlayers(const KxMessage& reply,
                                                            const std::function<std::shared_ptr<UserGameInfo>()>& make) {
     std::vector<std::shared_ptr<UserGameInfo>> players;
@@ -55,10 +59,7 @@ std::vector<std::shared_ptr<UserGameInfo>> readJoinPlayers(const KxMessage& repl
             auto player = make();
             player->UserName = std::move(userName);
             player->fullName = cells::text(*rows, row, 1);
-            // Seats count from 1 on the wire; a number no seat can have reads as none (-1), as seat 0 does.
-            const std::int64_t seat = cells::number(*rows, row, 2);
-            player->posSever =
-                seat >= 1 && seat <= std::numeric_limits<std::int32_t>::max() ? std::int32_t(seat - 1) : -1;
+            player->posSever = seatFromWire(cells::number(*rows, row, 2));
             player->money = cells::number(*rows, row, 3);
             player->avaID = std::int32_t(cells::number(*rows, row, 4));
             player->facebookAvaLink = cells::text(*rows, row, 6);

@@ -15,6 +15,10 @@ namespace orvex {
 
 class TableInfo;
 
+/// A seat as the wire counts it, from 1, as the table counts it, from 0; a number that no seat can have (0,
+/// negative, or beyond 32 bits) reads as none, -1.
+[[nodiscard]] std::int32_t seatFromWire(std::int64_t seat);
+
 struct JoinSnapshot {
     /// Reads fields 2 to 12 of a join reply.
     [[nodiscard]] static JoinSnapshot read(const KxMessage& reply);

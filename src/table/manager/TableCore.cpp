@@ -17,6 +17,7 @@
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/scenes/SceneManageState.h"
 #include "table/join/TableJoin.h"
+#include "table/manager/JoinSnapshot.h"
 #include "table/model/CardPlayerInfo.h"
 #include "table/seats/CardSeat.h"
 #include "table/seats/SeatView.h"
@@ -522,8 +523,7 @@ std::shared_ptr<UserGameInfo> TableCore::executeJoinNotify(const KxMessage& mess
     player->facebookAvaLink = cells::text(message.getAt(F::SOCID));
     player->isInGame = false;
     player->UserName = cells::text(message.getAt(F::USERNAME));
-    // The notice counts seats from 1.
-    player->posSever = std::int32_t(cells::number(message.getAt(F::POSITION)) - 1);
+    player->posSever = seatFromWire(cells::number(message.getAt(F::POSITION)));
     return player;
 }
 
@@ -609,7 +609,7 @@ void TableCore::executeJoinGame(const KxMessage& message) {
     own->isInGame = false;
     own->isReady = false;
     own->UserName = session.Username();
-    own->posSever = std::int32_t(cells::number(message.getAt(mJoinGameBaseACK::POSITION)) - 1);
+    own->posSever = seatFromWire(cells::number(message.getAt(mJoinGameBaseACK::POSITION)));
     if (auto* card = dynamic_cast<CardPlayerInfo*>(own.get()))
         card->isKey = cells::number(message.getAt(mJoinGameBaseACK::IS_MASTER)) == 1;
     addMorePlayer(own);

@@ -17,6 +17,7 @@
 #include "net/session/UserInfo.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/TopLayer.h"
+#include "table/manager/JoinSnapshot.h"
 
 #include <fmt/format.h>
 
@@ -412,7 +413,7 @@ void ChanManager::ExecutingInstance(const KxMessage& message) {
             auto player = std::make_shared<UserChanInfo>(cells::text(*rows, i, 1), cells::number(*rows, i, 3),
                                                          cells::text(*rows, i, 4), cells::text(*rows, i, 6),
                                                          cells::number(*rows, i, 5) == 1, false, false);
-            player->posSever = std::int32_t(cells::number(*rows, i, 2) - 1);
+            player->posSever = seatFromWire(cells::number(*rows, i, 2));
             player->UserName = cells::text(*rows, i, 0);
             players.push_back(player);
         }
