@@ -304,7 +304,7 @@ private:
                         const float h = pictureHeight(size);
                         const Rect box = pixelRect(pen, baseline - std::round(metrics.ascent), itemAdvance, h);
                         fills.push_back(
-                            {picture->texture, box, picture->uvMin, picture->uvMax, Color{1, 1, 1, run.color.a}});
+                            {picture->texture, box, picture->uvMin, picture->uvMax, Color{1, 1, 1, run.color.a}, true});
                     }
                 } else if (!item.space) {
                     const FontFace face = faceOf(item);
@@ -313,6 +313,7 @@ private:
                         const float x = std::round(pen) + float(glyph.left), y = baseline - float(glyph.top);
                         const Color color = glyph.colour ? Color{1, 1, 1, run.color.a} : run.color;
                         fills.push_back(quad(glyph, x, y, color));
+                        fills.back().ownColour = glyph.colour;
                         if (shadow && outline == 0 && !glyph.colour)
                             shadows.push_back(quad(glyph, x + shadowShift.x, y + shadowShift.y,
                                                    style.shadowColor * Color{1, 1, 1, run.color.a}));
@@ -405,7 +406,7 @@ void TextLayout::emit(DisplayList& list, const DrawKey& key, const Matrix& trans
     std::vector<int> indices;
     const auto flush = [&](Texture* texture) {
         if (!indices.empty())
-            list.add(key, texture, vertices, indices, tint, clip);
+            list.add(key, texture, vertices, indices, Color{}, clip);
         vertices.clear();
         indices.clear();
     };
@@ -419,11 +420,13 @@ void TextLayout::emit(DisplayList& list, const DrawKey& key, const Matrix& trans
             flush(current);
             current = q.texture;
         }
+        // The tint (the label's colour) colours the text; emoji and pictures keep their own colours under it.
+        const Color color = q.color * (q.ownColour ? Color{1, 1, 1, tint.a} : tint);
         const int base = int(vertices.size());
-        vertices.push_back({at(q.rect.min.x, q.rect.max.y), {q.uvMin.x, q.uvMin.y}, q.color});
-        vertices.push_back({at(q.rect.max.x, q.rect.max.y), {q.uvMax.x, q.uvMin.y}, q.color});
-        vertices.push_back({at(q.rect.max.x, q.rect.min.y), {q.uvMax.x, q.uvMax.y}, q.color});
-        vertices.push_back({at(q.rect.min.x, q.rect.min.y), {q.uvMin.x, q.uvMax.y}, q.color});
+        vertices.push_back({at(q.rect.min.x, q.rect.max.y), {q.uvMin.x, q.uvMin.y}, color});
+        vertices.push_back({at(q.rect.max.x, q.rect.max.y), {q.uvMax.x, q.uvMin.y}, color});
+        vertices.push_back({at(q.rect.max.x, q.rect.min.y), {q.uvMax.x, q.uvMax.y}, color});
+        vertices.push_back({at(q.rect.min.x, q.rect.min.y), {q.uvMin.x, q.uvMax.y}, color});
         for (const int corner : {0, 1, 2, 0, 2, 3})
             indices.push_back(base + corner);
     }

@@ -66,6 +66,7 @@ public:
         Rect rect;
         Vec2 uvMin{}, uvMax{}; // uvMin goes with the top-left corner
         Color color{};
+        bool ownColour = false; // a picture or a colour glyph: a tint changes its alpha, never its colours
     };
     struct Line {
         float top = 0, bottom = 0, left = 0, right = 0, baseline = 0;

@@ -1,4 +1,5 @@
 #include "engine/draw/TextLayout.h"
+#include "engine/draw/DisplayList.h"
 #include "engine/draw/GlyphCache.h"
 #include "engine/draw/Texture.h"
 #include "engine/draw/Utf8.h"
@@ -192,6 +193,23 @@ TEST_F(TextLayoutTest, ColoursRunsAndShowsPictures) {
     EXPECT_EQ(laid.quads()[1].rect, (Rect{{10, -20}, {50, 0}}));
     EXPECT_EQ(laid.quads()[1].uvMin, (Vec2{0.5f, 0}));
     EXPECT_EQ(laid.quads()[2].color, (Color{1, 1, 1, 1}));
+}
+
+TEST_F(TextLayoutTest, TintColoursTheTextButOnlyFadesPictures) {
+    Texture emoticons(64, 32);
+    pictures = [&](int) -> std::optional<InlinePicture> { return InlinePicture{&emoticons, {0, 0}, {1, 1}, 1}; };
+    const TextLayout laid = layout("a#07", style(Overflow::ResizeFreely, {}));
+    // A dark label at half alpha, as a chat bubble on a light plate draws its text.
+    const Color tint{0.2f, 0.1f, 0.1f, 0.5f};
+    DisplayList list;
+    laid.emit(list, DrawKey{}, Matrix(1.0f), tint);
+    ASSERT_EQ(list.size(), 2);
+    for (int i = 0; i < list.size(); ++i) {
+        const DisplayList::ItemView item = list.item(i);
+        const Color wanted = item.texture == &emoticons ? Color{1, 1, 1, 0.5f} : tint;
+        for (const Vertex& v : item.vertices)
+            EXPECT_EQ(v.color, wanted) << "item " << i;
+    }
 }
 
 TEST_F(TextLayoutTest, DrawsShadowsThenOutlinesThenGlyphsAndUnderlines) {

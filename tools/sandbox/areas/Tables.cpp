@@ -280,13 +280,15 @@ void addTables(Area& area, std::vector<TableScript> scripts) {
                                      {mACKBaseParam::ERRDES, "Phòng không tồn tại"}});
                 return;
             }
+            // Chắn tables play with the chicken pot and "Ù 3 Điểm", as their join snapshot says.
+            const std::int64_t chanRule = gameId == 1 ? 1 : 0;
             std::vector<std::vector<Value>> rows;
             for (std::int64_t k = 1; k <= 8; ++k) {
                 HostTable& table = tableFor(host(), gameId, tableIdOf(room, k));
                 const auto now =
                     std::count_if(table.seats.begin(), table.seats.end(), [](const HostSeat& s) { return s.taken(); });
                 rows.push_back({table.id, table.bet, std::int64_t(now), std::int64_t(table.seats.size()),
-                                table.state == 0 ? 0 : 1, lockedTable(table.id) ? 1 : 0, 0, 0});
+                                table.state == 0 ? 0 : 1, lockedTable(table.id) ? 1 : 0, chanRule, chanRule});
             }
             peer.reply(request, {{mACKBaseParam::ERRCODE, 0},
                                  {mLoadTableBaseACK::LIST_TABLES,

@@ -19,6 +19,9 @@ namespace {
 
 constexpr Color unchosen{50 / 255.0f, 11 / 255.0f, 3 / 255.0f, 1};
 constexpr Color chosenRed{1, 0, 0, 1};
+// The countdown's green and red are the theme's gain and loss colours.
+constexpr Color timeGreen{94 / 255.0f, 224 / 255.0f, 138 / 255.0f, 1};
+constexpr Color timeRed{1, 107 / 255.0f, 107 / 255.0f, 1};
 
 } // namespace
 
@@ -123,7 +126,7 @@ void BoxCallBingoScripts::update() {
     if (_nTimeCall <= 0)
         return;
     _nTimeCall = std::max(0.0f, _nTimeCall - frameClock().deltaTime);
-    const Color tint = _nTimeCall > 10 ? Color{0, 1, 0, 1} : Color{1, 0, 0, 1};
+    const Color tint = _nTimeCall > 10 ? timeGreen : timeRed;
     if (TimeRun) {
         TimeRun->setFillAmount(std::clamp(_nTimeCall / 60.0f, 0.0f, 1.0f));
         TimeRun->setColor(tint);
