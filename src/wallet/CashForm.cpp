@@ -80,6 +80,10 @@ std::optional<std::int64_t> CashForm::total() const {
     return wholeXu(*converted);
 }
 
+bool CashForm::tooLarge() const {
+    return !_typeCharge.empty() && _rates.convert(amount(), _typeCharge) && !total();
+}
+
 void CashForm::OnAddMoney(Pos pos) {
     if (pos.y > 0)
         InputMoney->setAmount(amount() + pos.y);
@@ -91,8 +95,9 @@ void CashForm::OnReset() {
 
 void CashForm::showTotal() {
     const std::optional<std::int64_t> xu = total();
-    LbTotal->setText(xu ? StringUtils::convertMoneyAndAddDot(*xu) + " " + std::string(moneyName)
-                        : std::string("Đang cập nhật tỷ giá…"));
+    LbTotal->setText(xu           ? StringUtils::convertMoneyAndAddDot(*xu) + " " + std::string(moneyName)
+                     : tooLarge() ? std::string(tooLargeText)
+                                  : std::string("Đang cập nhật tỷ giá…"));
     changed();
 }
 
