@@ -10,6 +10,8 @@
 #include "net/message/Request.h"
 #include "ui/money/AmountInput.h"
 
+#include <limits>
+
 namespace orvex {
 
 void CashForm::describe(Type<CashForm>& type) {
@@ -85,7 +87,8 @@ bool CashForm::tooLarge() const {
 }
 
 void CashForm::OnAddMoney(Pos pos) {
-    if (pos.y > 0)
+    // A chip that would carry the amount past the largest there is leaves it as it is.
+    if (pos.y > 0 && amount() <= std::numeric_limits<std::int64_t>::max() - pos.y)
         InputMoney->setAmount(amount() + pos.y);
 }
 
