@@ -10,6 +10,8 @@
 #include "net/message/Request.h"
 #include "ui/money/AmountInput.h"
 
+#include <limits>
+
 namespace orvex {
 
 void CashForm::describe(Type<CashForm>& type) {
@@ -80,8 +82,13 @@ std::optional<std::int64_t> CashForm::total() const {
     return wholeXu(*converted);
 }
 
+bool CashForm::tooLarge() const {
+    return !_typeCharge.empty() && _rates.convert(amount(), _typeCharge) && !total();
+}
+
 void CashForm::OnAddMoney(Pos pos) {
-    if (pos.y > 0)
+    // A chip that would carry the amount past the largest there is leaves it as it is.
+    if (pos.y > 0 && amount() <= std::numeric_limits<std::int64_t>::max() - pos.y)
         InputMoney->setAmount(amount() + pos.y);
 }
 
@@ -91,8 +98,9 @@ void CashForm::OnReset() {
 
 void CashForm::showTotal() {
     const std::optional<std::int64_t> xu = total();
-    LbTotal->setText(xu ? StringUtils::convertMoneyAndAddDot(*xu) + " " + std::string(moneyName)
-                        : std::string("Đang cập nhật tỷ giá…"));
+    LbTotal->setText(xu           ? StringUtils::convertMoneyAndAddDot(*xu) + " " + std::string(moneyName)
+                     : tooLarge() ? std::string(tooLargeText)
+                                  : std::string("Đang cập nhật tỷ giá…"));
     changed();
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvex {
@@ -29,14 +30,18 @@ public:
     static void describe(Type<CashForm>& type);
 
     static constexpr float repollSeconds = 30;
+    /// Said of an amount whose worth cannot be quoted.
+    static constexpr std::string_view tooLargeText = "Số tiền không hợp lệ.";
 
     /// The rates, the channel kind and the amount typed.
     [[nodiscard]] const CashRates& rates() const { return _rates; }
     [[nodiscard]] const std::string& kind() const { return _typeCharge; }
     void setKind(std::string kind);
     [[nodiscard]] std::int64_t amount() const;
-    /// The amount's worth in whole Xu; nothing while the rates or the channel are unknown.
+    /// The amount's worth in whole Xu; nothing while the rates or the channel are unknown, or when it is too large.
     [[nodiscard]] std::optional<std::int64_t> total() const;
+    /// The amount's worth is known but past any balance: nothing can be quoted or sent for it.
+    [[nodiscard]] bool tooLarge() const;
     /// Adds a chip's amount to the typed one.
     void OnAddMoney(Pos pos);
     void OnReset();

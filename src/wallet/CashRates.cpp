@@ -123,8 +123,8 @@ std::optional<MinMaxInfo> CashRates::range(std::string_view kind) const {
     return std::nullopt;
 }
 
-std::int64_t wholeXu(const Decimal& value) {
-    return value.toInt64().value_or(0);
+std::optional<std::int64_t> wholeXu(const Decimal& value) {
+    return value.toInt64();
 }
 
 std::optional<std::string> depositRefusal(std::int64_t amount, const std::optional<MinMaxInfo>& range,
@@ -134,8 +134,9 @@ std::optional<std::string> depositRefusal(std::int64_t amount, const std::option
         return "Vui lòng nhập số tiền nạp lớn hơn 0" + suffix;
     if (!range)
         return std::nullopt;
-    const std::int64_t low = wholeXu(range->_nMin);
-    const std::int64_t high = wholeXu(range->_nMax);
+    // A limit past any amount bounds nothing.
+    const std::int64_t low = wholeXu(range->_nMin).value_or(0);
+    const std::int64_t high = wholeXu(range->_nMax).value_or(0);
     if (low != 0 && amount < low)
         return "Số tiền nạp phải lớn hơn " + StringUtils::addDotMoney(low) + suffix;
     if (high != 0 && amount > high)

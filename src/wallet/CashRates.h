@@ -81,8 +81,8 @@ private:
     std::optional<RatingAnswer> last;
 };
 
-/// The whole Xu of a converted amount, the fraction cut (never rounded); 0 when it does not fit.
-[[nodiscard]] std::int64_t wholeXu(const Decimal& value);
+/// The whole Xu of a converted amount, the fraction cut (never rounded); nothing when it does not fit a balance.
+[[nodiscard]] std::optional<std::int64_t> wholeXu(const Decimal& value);
 
 /// Why a deposit amount cannot be ordered, or nothing when it can. Below 1 is always refused; a limit of 0 sets
 /// no bound. `unit` names the amount's currency in the texts ("VND", or "USDT" for crypto).

@@ -184,6 +184,10 @@ void LayerDeposit::OnShowInfoDeposit() {
     const ItemBankInfo* channel = chosen();
     if (ordering || !channel)
         return;
+    if (form->tooLarge()) {
+        toast(CashForm::tooLargeText);
+        return;
+    }
     if (!form->total()) {
         toast("Đang cập nhật tỷ giá. Vui lòng thử lại sau giây lát.");
         return;

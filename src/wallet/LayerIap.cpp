@@ -10,6 +10,7 @@
 #include "net/message/Request.h"
 #include "ui/widgets/EventOnDataItem.h"
 #include "ui/widgets/NimoFrameCache.h"
+#include "ui/widgets/NimoTabWidget.h"
 
 #include <algorithm>
 
@@ -77,8 +78,10 @@ void LayerIap::onExecuteMessage(const KxMessage& msg) {
     bool granted = false;
     std::vector<ItemIAPInfo> packs = readPacks(msg, granted);
     // A refusal leaves the rows as they are.
-    if (granted)
+    if (granted) {
         executeInfos(std::move(packs));
+        showChosen();
+    }
 }
 
 void LayerIap::OnBuyIap(Ref<DataItem> pInfo) {
@@ -86,6 +89,15 @@ void LayerIap::OnBuyIap(Ref<DataItem> pInfo) {
         _nTypeVnd = pack->moneyVnd;
         _strCodeItem = pack->itemCode;
     }
+    showChosen();
+}
+
+void LayerIap::showChosen() {
+    for (const auto& item : items)
+        if (auto* row = dynamic_cast<ItemIAP*>(item.get()))
+            if (NimoTabWidget* look = row->node().get<NimoTabWidget>())
+                look->setPressed(!_strCodeItem.empty() && row->node().activeSelf() &&
+                                 row->_info.itemCode == _strCodeItem);
 }
 
 } // namespace orvex

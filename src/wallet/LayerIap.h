@@ -57,6 +57,8 @@ protected:
 
 private:
     Routine delayLoad();
+    /// Lights the row of the chosen pack, and no other.
+    void showChosen();
 };
 
 } // namespace orvex

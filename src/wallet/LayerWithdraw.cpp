@@ -271,8 +271,8 @@ std::optional<std::string> LayerWithdraw::OnCheckWithdraw() {
     if (!channel)
         return std::string("Vui lòng chọn ngân hàng hoặc ví nhận tiền.");
     InputAddress->setValue(withoutBlanks(InputAddress->value()));
-    const WithdrawForm filled{channel->code,  InputAddress->value(), InputName->value(),
-                              form->amount(), form->total(),         UserInfo::Instance().Money()};
+    const WithdrawForm filled{channel->code, InputAddress->value(), InputName->value(),          form->amount(),
+                              form->total(), form->tooLarge(),      UserInfo::Instance().Money()};
     return withdrawRefusal(filled);
 }
 

@@ -42,6 +42,8 @@ std::optional<std::string> withdrawRefusal(const WithdrawForm& form) {
     }
     if (form.amount <= 0)
         return crypto ? "Vui lòng nhập số USDT muốn rút." : "Vui lòng nhập số tiền muốn rút.";
+    if (form.tooLarge)
+        return "Số tiền không hợp lệ.";
     if (!form.cost)
         return "Đang cập nhật tỷ giá. Vui lòng thử lại sau giây lát.";
     if (form.balance < *form.cost)

@@ -27,6 +27,8 @@ struct WithdrawForm {
     std::int64_t amount = 0;
     /// The amount's cost in Xu at the current rates; nothing while they are unknown.
     std::optional<std::int64_t> cost;
+    /// The cost is known but past any balance.
+    bool tooLarge = false;
     std::int64_t balance = 0;
 };
 

@@ -82,8 +82,12 @@ TEST(CashRates, ConversionIsExactAndCutsTheFraction) {
          {Case{100'000, "bank", 98'000}, Case{3, "crypto", 76'201}, Case{1, "momopay", 1}, Case{99, "bank", 97}}) {
         const auto total = rates.convert(c.amount, c.kind);
         ASSERT_TRUE(total) << c.kind;
-        EXPECT_EQ(wholeXu(*total), c.xu) << c.amount << " " << c.kind;
+        EXPECT_EQ(wholeXu(*total), std::optional<std::int64_t>(c.xu)) << c.amount << " " << c.kind;
     }
+    // 400 trillion USDT at 25,400.5 is past any balance: no total at all, never a wrapped or zero one.
+    const auto huge = rates.convert(400'000'000'000'000, "crypto");
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(wholeXu(*huge), std::nullopt);
     EXPECT_EQ(rates.currency("crypto")->id, "u7");
     EXPECT_EQ(rates.currency("bank")->id, "");
 
@@ -133,7 +137,7 @@ TEST(ChannelKinds, CodesMapToKindsAndWithdrawCaptions) {
 }
 
 TEST(WithdrawRules, TheFormIsCheckedInOrder) {
-    const WithdrawForm good{"VCB", "0123456789", "NGUYEN VAN A", 100'000, 100'000, 100'000};
+    const WithdrawForm good{"VCB", "0123456789", "NGUYEN VAN A", 100'000, 100'000, false, 100'000};
     EXPECT_EQ(withdrawRefusal(good), std::nullopt) << "a balance equal to the cost is enough";
     EXPECT_EQ(withoutBlanks("ab 12"), "ab12");
     struct Case {
@@ -158,6 +162,8 @@ TEST(WithdrawRules, TheFormIsCheckedInOrder) {
              Case{with([](WithdrawForm& f) { f.amount = 0; }), "Vui lòng nhập số tiền muốn rút."},
              Case{with([](WithdrawForm& f) { f.cost.reset(); }),
                   "Đang cập nhật tỷ giá. Vui lòng thử lại sau giây lát."},
+             Case{with([](WithdrawForm& f) { f.cost.reset(), f.tooLarge = true, f.balance = 0; }),
+                  "Số tiền không hợp lệ."},
              Case{with([](WithdrawForm& f) { f.balance = 99'999; }), "Xu của bạn không đủ để thực hiện giao dịch này"},
          })
         EXPECT_EQ(withdrawRefusal(c.form), std::optional<std::string>(c.refusal));

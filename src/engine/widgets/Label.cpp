@@ -103,13 +103,16 @@ void Label::layOut(float pixelScale) const {
     TextStyle style = look;
     style.color = Color{};
     style.box = size();
-    const PictureResolver resolve = [this](int id) -> std::optional<InlinePicture> {
-        // Named by the code's two digits or more: "#07" is "emoticons/07".
-        const Picture* picture = pictures().find(fmt::format("{}/{:02}", inlinePictures, id));
-        if (!picture)
-            return std::nullopt;
-        return InlinePicture{picture->texture, picture->uvMin, picture->uvMax, picture->pixels.x / picture->pixels.y};
-    };
+    PictureResolver resolve;
+    if (!inlinePictures.empty())
+        resolve = [this](int id) -> std::optional<InlinePicture> {
+            // Named by the code's two digits or more: "#07" is "emoticons/07".
+            const Picture* picture = pictures().find(fmt::format("{}/{:02}", inlinePictures, id));
+            if (!picture)
+                return std::nullopt;
+            return InlinePicture{picture->texture, picture->uvMin, picture->uvMax,
+                                 picture->pixels.x / picture->pixels.y};
+        };
     laidOut = TextLayout(content, style, pixelScale, *glyphs, resolve);
     laidAtScale = pixelScale;
     fresh = true;

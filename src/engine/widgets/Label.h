@@ -9,7 +9,8 @@
 namespace orvex {
 
 /// Shows text: wrapped, aligned, shrunk or cut to fit its rectangle, with markup ("[ffd75e]", "[b]", "[url=…]",
-/// "#12" pictures) when `markup` is on. Its size is right as soon as its text is set.
+/// and "#12" pictures where `inlinePictures` names them) when `markup` is on. Its size is right as soon as its text is
+/// set.
 class Label : public Widget {
 public:
     static void describe(Type<Label>& type);
@@ -37,8 +38,9 @@ public:
     /// The layout as last set; empty without a glyph source.
     [[nodiscard]] const TextLayout& layout() const;
 
-    /// Turns "#NN" into pictures: the emoticons, named "NAME/NN" in `pictures()` (default "emoticons/NN").
-    std::string inlinePictures = "emoticons";
+    /// Turns "#NN" into the pictures named "NAME/NN" in `pictures()` ("emoticons" for chat lines); empty, as by
+    /// default, leaves every "#" as it is written, so that a match id such as "#100255" reads as a number.
+    std::string inlinePictures;
 
     void fill(DrawContext& context) override;
 

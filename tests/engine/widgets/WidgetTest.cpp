@@ -162,6 +162,22 @@ TEST_F(Widgets, ALabelKnowsItsSizeAsSoonAsItsTextIsSet) {
     EXPECT_EQ(label.shownText(), "WW");
 }
 
+TEST_F(Widgets, OnlyALabelThatNamesItsPicturesTurnsCodesIntoThem) {
+    pictures().add("emoticons/10", Image(16, 16));
+    const auto width = [this](std::optional<std::string> pictureSet) {
+        auto& label = root.addChild("label").add<Label>();
+        if (pictureSet)
+            label.inlinePictures = *pictureSet;
+        label.setOverflow(Overflow::ResizeFreely);
+        label.setFontSize(20);
+        label.setText("#100255");
+        return label.width();
+    };
+    // The fake font sets a digit or "#" half an em wide, 10 units here; a picture is one em.
+    EXPECT_NEAR(width(std::nullopt), 70, 1) << "by default a match id stays seven characters";
+    EXPECT_NEAR(width("emoticons"), 60, 1) << "a chat line shows \"#10\" as its picture";
+}
+
 TEST_F(Widgets, AnchorsStretchAWidgetOverItsTarget) {
     Sprite& back = sprite(root, {400, 200}, "back");
     Sprite& inset = sprite(back.node(), {10, 10}, "inset");

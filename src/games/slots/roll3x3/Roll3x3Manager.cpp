@@ -22,6 +22,8 @@
 #include "shell/widgets/CountLabel.h"
 #include "ui/visual/LineController.h"
 
+#include <fmt/core.h>
+
 namespace orvex {
 namespace {
 
@@ -256,8 +258,10 @@ void Roll3x3Manager::startRoll() {
 
 void Roll3x3Manager::onPlay(const KxMessage& msg) {
     if (const std::int64_t code = cells::number(msg.getAt(mACKBaseParam::ERRCODE)); code != 0) {
+        // A refusal without a text still says so, never an empty notice that could pass for nothing.
+        const std::string told = cells::text(msg.getAt(mACKBaseParam::ERRDES));
         if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-            top->showToast(cells::text(msg.getAt(mACKBaseParam::ERRDES)), 3);
+            top->showToast(told.empty() ? fmt::format("Lỗi không xác định: {}", code) : told, 3);
         setCloseEnabled(true);
         waitingRoll = false;
         hideBlockAfter(0.5f);
