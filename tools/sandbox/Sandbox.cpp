@@ -203,6 +203,7 @@ void Sandbox::reset() {
     received.clear();
     requested.clear();
     timers.clear();
+    clock = 0;
     hostile.reset();
     sentByType.clear();
     accounts = Players();

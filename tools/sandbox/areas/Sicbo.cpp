@@ -109,14 +109,26 @@ constexpr ArchivedJackpot archivedJackpots[] = {
 struct State {
     explicit State(Area& area) : area(area) {}
     Area& area;
-    std::mt19937_64 dice{20261229};
-    std::mt19937 crowdPicks{7};
+    std::mt19937_64 dice;
+    std::mt19937 crowdPicks;
     std::array<Table, 2> tables;
     /// When the clock last ran the tables; a journey's reset drops the timers, and the next request starts them.
     double ticking = -1;
-    std::int64_t nextMatch = 100'231;
+    std::int64_t nextMatch = 0;
     /// The plain table's jackpot matches of earlier days, newest first.
     std::vector<Match> archive;
+
+    /// The tables as the sandbox starts them, with their seeded dice and crowd; a journey's reset starts them so
+    /// again, so that each journey meets the same rounds.
+    void startAfresh() {
+        dice.seed(20261229);
+        crowdPicks.seed(7);
+        tables[0] = {.base = SICBO_NORMAL_START_DEFINE, .md5 = false, .gameId = 256, .fund = 48'250'000};
+        tables[1] = {.base = SICBO_MD5_START_DEFINE, .md5 = true, .gameId = 257, .fund = 0};
+        ticking = -1;
+        nextMatch = 100'231;
+        archive.clear();
+    }
 
     [[nodiscard]] Table* tableOf(std::uint16_t type) {
         for (Table& table : tables)
@@ -578,8 +590,8 @@ nlohmann::json jackpotDetails(const State& state, const nlohmann::json& body) {
 
 void addSicbo(Area& area, std::shared_ptr<const HistoryDesk> desk) {
     auto state = std::make_shared<State>(area);
-    state->tables[0] = {.base = SICBO_NORMAL_START_DEFINE, .md5 = false, .gameId = 256, .fund = 48'250'000};
-    state->tables[1] = {.base = SICBO_MD5_START_DEFINE, .md5 = true, .gameId = 257, .fund = 0};
+    state->startAfresh();
+    area.onReset([state] { state->startAfresh(); });
 
     const auto on = [&area, state](std::uint16_t offset, auto handler) {
         for (const std::uint16_t base : {SICBO_NORMAL_START_DEFINE, SICBO_MD5_START_DEFINE})

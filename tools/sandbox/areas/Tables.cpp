@@ -262,6 +262,11 @@ void addTables(Area& area, std::vector<TableScript> scripts) {
         if (HostTable* table = tableOfPeer(host(), peer))
             leave(*table, peer, true);
     });
+    // A reset starts every table afresh, with its seeded players and deck, as at the sandbox's start.
+    area.onReset([host] {
+        host().tables.clear();
+        host().where.clear();
+    });
     for (const std::int64_t gameId : games) {
         const auto base = std::uint16_t(*GameConfig::StartDefineMsg(gameId));
         area.on(base + GameBaseMsg::LOAD_ROOM_REQ, [](const Message& request, Peer& peer) {

@@ -337,8 +337,15 @@ void addWallet(Area& area) {
             result.push_back({{"code", bank.code}, {"name", bank.name}, {"url", ""}});
         return envelope(0, "", {{"result", std::move(result)}});
     });
-    if (const Player* demo = area.players().find(Players::demoUsername))
-        ledger->savedAccounts[demo->id] = {"NHSL", "MINH ANH", "0123456789"};
+    // The books as the sandbox starts them: only the demo account has a saved bank account. A reset, which
+    // replaces the accounts, opens them afresh.
+    const auto openBooks = [&area, ledger] {
+        *ledger = Ledger();
+        if (const Player* demo = area.players().find(Players::demoUsername))
+            ledger->savedAccounts[demo->id] = {"NHSL", "MINH ANH", "0123456789"};
+    };
+    openBooks();
+    area.onReset(openBooks);
     area.post(payment + "/api/GetAccountBank", [&area, ledger](const WebRequest& request) {
         Player* player = byToken(area, request.json());
         if (!player)
