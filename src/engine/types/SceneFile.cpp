@@ -202,6 +202,10 @@ public:
         const TypeInfo* type = TypeRegistry::find(element.name());
         if (!type || type->kind() != TypeInfo::Kind::Component)
             return fail(element, fmt::format("unknown component {}", element.name()));
+        if (const Component* drawn = widgetOf(node); drawn && isWidget(*type))
+            return fail(element, fmt::format("the node already has the widget {}: only one is drawn, so give {} a "
+                                             "child node of its own",
+                                             drawn->type()->name(), element.name()));
         auto made = type->createComponent();
         if (!made)
             return fail(element, fmt::format("{} cannot be made from a scene", element.name()));
@@ -213,6 +217,19 @@ public:
         }
         fillObject(*type, static_cast<Object*>(&component), element, node, {"enabled"});
         components.push_back({&component, type, lineOf(text, element.offset_debug())});
+    }
+
+    /// A node is drawn, sized and hit through its first widget alone (a sprite, a label, a plain box …).
+    static bool isWidget(const TypeInfo& type) {
+        const TypeInfo* widget = TypeRegistry::find("Widget");
+        return widget && type.derivesFrom(*widget);
+    }
+
+    static const Component* widgetOf(Node& node) {
+        for (const Component* part : node.components())
+            if (part->type() && isWidget(*part->type()))
+                return part;
+        return nullptr;
     }
 
     /// Fills an object's fields from an element's attributes and child elements.

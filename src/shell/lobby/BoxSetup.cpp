@@ -1,6 +1,7 @@
 #include "shell/lobby/BoxSetup.h"
 
 #include "engine/core/Node.h"
+#include "engine/widgets/Button.h"
 #include "net/session/UserInfo.h"
 #include "shell/overlay/TopLayer.h"
 #include "ui/sound/SoundManager.h"
@@ -16,6 +17,7 @@ void BoxSetup::describe(Type<BoxSetup>& type) {
         .field("music", &BoxSetup::music)
         .required()
         .field("notifi", &BoxSetup::notifi)
+        .field("hotline", &BoxSetup::hotline)
         .action("turnSound", &BoxSetup::turnSound)
         .action("turnMusic", &BoxSetup::turnMusic)
         .action("close", &BoxSetup::close)
@@ -31,6 +33,8 @@ void BoxSetup::onEnable() {
     const SoundManager& sounds = SoundManager::Instance();
     sound->setValue(sounds.SfxOn());
     music->setValue(sounds.MusicOn());
+    if (hotline)
+        hotline->setIsEnabled(!UserInfo::Instance().HotLine().empty());
 }
 
 void BoxSetup::turnSound() {

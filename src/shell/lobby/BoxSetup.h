@@ -10,6 +10,7 @@
 
 namespace orvex {
 
+class Button;
 class ToogleSlider;
 
 class BoxSetup : public Component {
@@ -27,6 +28,8 @@ public:
     [[nodiscard]] static std::string hotlineText(std::string_view number);
 
     Ref<ToogleSlider> sound, music, notifi;
+    /// The support button, when the scene has one: greyed out while no hot line is known, since it would do nothing.
+    Ref<Button> hotline;
 
 protected:
     void onEnable() override;

@@ -21,7 +21,8 @@ void RegisterLayer::describe(Type<RegisterLayer>& type) {
         .field("password", &RegisterLayer::password)
         .field("password1", &RegisterLayer::password1)
         .field("codeInvite", &RegisterLayer::codeInvite)
-        .action("onsubmitPass", &RegisterLayer::onsubmitPass);
+        .action("onsubmitPass", &RegisterLayer::onsubmitPass)
+        .action("onRegisterPressed", &RegisterLayer::onRegisterPressed);
 }
 ORVEX_TYPE(RegisterLayer, Component);
 
@@ -55,6 +56,11 @@ void RegisterLayer::onsubmitPass() {
     if (userName->value().empty() || password->value().empty() || password1->value().empty())
         return;
     progressRegister(userName->value(), password->value(), password1->value());
+}
+
+void RegisterLayer::onRegisterPressed() {
+    if (userName && password && password1)
+        progressRegister(userName->value(), password->value(), password1->value());
 }
 
 bool RegisterLayer::OnCheckUserAndPass(std::string_view user, std::string_view pass, std::string_view pass1) {

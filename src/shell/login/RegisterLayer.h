@@ -20,8 +20,10 @@ class RegisterLayer : public Component {
 public:
     static void describe(Type<RegisterLayer>& type);
 
-    /// The register button and the submit key: registers when the name and both passwords hold some text.
+    /// The submit key in an input: registers when the name and both passwords hold some text.
     void onsubmitPass();
+    /// The register button: checks the form as it stands, so a tap on a form left empty says what is missing.
+    void onRegisterPressed();
     /// Checks the inputs and sends the registration, opening the socket first when needed.
     void progressRegister(const std::string& user, const std::string& password, const std::string& password1);
     /// The input check; shows the client dialog of the first fault.

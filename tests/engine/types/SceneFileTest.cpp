@@ -246,6 +246,7 @@ TEST_F(SceneFiles, FaultsNameTheFileTheLineAndTheCause) {
         {"<node>\n<Box click=\"Box.nothing\"/></node>", 3, "click="},
         {"<node>\n<node", 3, ""},
         {"<node>\n<node find=\"gone\"/></node>", 3, "find=\"gone\" names no node here"},
+        {"<node>\n<Widget size=\"9 9\"/>\n<Label text=\"hidden\"/></node>", 4, "already has the widget Widget"},
     };
     for (const auto& [body, line, cause] : cases) {
         errors.clear();

@@ -1,6 +1,7 @@
 #include "shell/lobby/LobbyFixture.h"
 
 #include "engine/input/InputSystem.h"
+#include "engine/widgets/Button.h"
 #include "net/ids/MainMessages.h"
 #include "shell/lobby/BoxSetup.h"
 #include "shell/overlay/ShellHooks.h"
@@ -147,6 +148,20 @@ TEST_F(Lobby, AnAreaThatHasNotOpenedSaysSoAndTheLobbyStaysOnTheGrid) {
 TEST_F(Lobby, TheHotLineIsACallLink) {
     EXPECT_THAT(MainScene::hotlineText("19001234"), HasSubstr("[url=tel://19001234]"));
     EXPECT_THAT(BoxSetup::hotlineText("19001234"), HasSubstr("[FFFF00]19001234[-]"));
+}
+
+TEST_F(Lobby, TheSupportButtonIsGreyedOutWhileNoHotLineIsKnown) {
+    openLobby();
+    lobby().OnShowSetup();
+    frames();
+    auto& box = *world().findObject<BoxSetup>();
+    ASSERT_TRUE(box.hotline);
+    EXPECT_FALSE(box.hotline->isEnabled());
+    box.close();
+    UserInfo::Instance().setHotLine("19001234");
+    lobby().OnShowSetup();
+    frames();
+    EXPECT_TRUE(box.hotline->isEnabled());
 }
 
 TEST_F(Lobby, TheSettingsSwitchesDriveTheStoredSoundSwitches) {
