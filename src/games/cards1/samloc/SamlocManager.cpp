@@ -47,11 +47,8 @@ std::int64_t number(const KxMessage& message, std::uint8_t field) {
     return cells::number(message.getAt(FieldTag::at(field)));
 }
 std::vector<std::int32_t> numbers(const KxValue& value) {
-    std::vector<std::int32_t> out;
-    if (const auto items = cells::vector(value))
-        for (const auto& [index, item] : items->vector())
-            out.push_back(std::int32_t(cells::number(item)));
-    return out;
+    const std::vector<std::int64_t> all = cells::numbers(value);
+    return {all.begin(), all.end()};
 }
 bool isState(std::int64_t value) {
     return value >= WAIT_START && value <= DEAL_CARD;

@@ -59,14 +59,6 @@ Ref<SicboManager>& slotOf(std::int32_t variant) {
     return runLocal<Overlays>().byVariant[std::size_t(std::clamp(variant, 0, 2))];
 }
 
-std::vector<std::int64_t> numbers(const KxValue& value) {
-    std::vector<std::int64_t> out;
-    if (const auto list = cells::vector(value))
-        for (const auto& [index, item] : list->vector())
-            out.push_back(cells::number(item));
-    return out;
-}
-
 void setText(Label* label, std::string text) {
     if (label)
         label->setText(std::move(text));
@@ -337,7 +329,7 @@ void SicboManager::onJoin(const KxMessage& msg) {
     loadResults(std::move(list));
 
     std::vector<Pos> chips;
-    for (const std::int64_t amount : numbers(msg.getAt(T::LIST_QUICK_BET)))
+    for (const std::int64_t amount : cells::numbers(msg.getAt(T::LIST_QUICK_BET)))
         chips.push_back(Pos(std::int32_t(chips.size()), static_cast<std::int32_t>(std::clamp<std::int64_t>(
                                                             amount, 0, std::numeric_limits<std::int32_t>::max()))));
     chips.push_back(Pos(std::int32_t(chips.size()), SicboBtnNumber::ALL_IN));
@@ -348,7 +340,7 @@ void SicboManager::onJoin(const KxMessage& msg) {
     setGameId(fmt::format("{}", cells::number(msg.getAt(T::GAME_ID))));
     haveDice = false;
     if (next == RESULT)
-        if (const auto dice = sicbo::diceOf(numbers(msg.getAt(T::LIST_RESULT)))) {
+        if (const auto dice = sicbo::diceOf(cells::numbers(msg.getAt(T::LIST_RESULT)))) {
             pointDice = *dice;
             haveDice = true;
         }
@@ -390,7 +382,7 @@ void SicboManager::onChangeState(const KxMessage& msg) {
         holds.push_back(user.holdShownMoney());
         user.setMoneyQueue(cells::number(msg.getAt(T::CURRENT_MONEY)));
         haveDice = false;
-        if (const auto dice = sicbo::diceOf(numbers(msg.getAt(T::LIST_RESULT)))) {
+        if (const auto dice = sicbo::diceOf(cells::numbers(msg.getAt(T::LIST_RESULT)))) {
             pointDice = *dice;
             haveDice = true;
             for (std::size_t i = 0; i < 3; ++i)

@@ -33,14 +33,6 @@ struct Registered {
     Ref<PokerMiniManager> machine;
 };
 
-std::vector<std::int64_t> numbers(const KxValue& value) {
-    std::vector<std::int64_t> out;
-    if (const auto list = cells::vector(value))
-        for (const auto& [index, item] : list->vector())
-            out.push_back(cells::number(item));
-    return out;
-}
-
 /// The element of a stopped reel that is in sight.
 constexpr std::size_t inSight = 2;
 constexpr float captionFade = 0.25f;
@@ -136,7 +128,7 @@ void PokerMiniManager::onJoin(const KxMessage& msg) {
     if (!cells::vector(msg.getAt(P::mJoinACK::LIST_BET)))
         return;
     std::vector<std::int32_t> bets;
-    for (const std::int64_t amount : numbers(msg.getAt(P::mJoinACK::LIST_BET)))
+    for (const std::int64_t amount : cells::numbers(msg.getAt(P::mJoinACK::LIST_BET)))
         bets.push_back(static_cast<std::int32_t>(amount));
     executeLoadBets(std::move(bets));
 }
@@ -161,7 +153,7 @@ void PokerMiniManager::onInfo(const KxMessage& msg) {
     if (!cells::vector(msg.getAt(P::mGetInfoACK::BINGO_FUND)))
         return;
     const bool known = cacheSevers.has_value();
-    cacheSevers = numbers(msg.getAt(P::mGetInfoACK::BINGO_FUND));
+    cacheSevers = cells::numbers(msg.getAt(P::mGetInfoACK::BINGO_FUND));
     const auto& funds = *cacheSevers;
     const std::int64_t now =
         currentBet >= 0 && currentBet < std::int32_t(funds.size()) ? funds[std::size_t(currentBet)] : 0;
@@ -260,7 +252,7 @@ void PokerMiniManager::onPlay(const KxMessage& msg) {
     spinReels(std::move(delays));
 
     // A hand the machine cannot read still stops the reels; the server's balance settles the money.
-    infosCards = pokerHand(numbers(msg.getAt(P::mPlayACK::LIST_RESULT)), std::size_t(P::REELS));
+    infosCards = pokerHand(cells::numbers(msg.getAt(P::mPlayACK::LIST_RESULT)), std::size_t(P::REELS));
     levelResult = infosCards ? static_cast<std::int32_t>(cells::number(msg.getAt(P::mPlayACK::LEVEL_RESULT))) : 0;
     cacheMoneyWin = infosCards ? cells::number(msg.getAt(P::mPlayACK::MONEY_REWARD)) : 0;
     user.setMoneyQueue(cells::number(msg.getAt(P::mPlayACK::CURRENT_MONEY)));

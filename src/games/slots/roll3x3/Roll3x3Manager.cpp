@@ -31,14 +31,6 @@ struct Registered {
     Ref<Roll3x3Manager> machine;
 };
 
-std::vector<std::int64_t> numbers(const KxValue& value) {
-    std::vector<std::int64_t> out;
-    if (const auto list = cells::vector(value))
-        for (const auto& [index, item] : list->vector())
-            out.push_back(cells::number(item));
-    return out;
-}
-
 /// The first row of a symbol reel's visible cells: element 2 (index 0 is the lowest).
 constexpr std::size_t firstVisible = 2;
 
@@ -170,7 +162,7 @@ void Roll3x3Manager::onJoin(const KxMessage& msg) {
     if (!list)
         return;
     cacheBets.clear();
-    for (const std::int64_t amount : numbers(list))
+    for (const std::int64_t amount : cells::numbers(list))
         cacheBets.push_back(static_cast<std::int32_t>(amount));
     for (std::size_t i = 0; i < cacheBets.size() && i < labelBets.size(); ++i)
         if (labelBets[i])
@@ -187,7 +179,7 @@ void Roll3x3Manager::sendGetInfo() {
 }
 
 void Roll3x3Manager::onInfo(const KxMessage& msg) {
-    const std::vector<std::int64_t> funds = numbers(msg.getAt(Roll3x3::mGetInfoACK::BINGO_FUND));
+    const std::vector<std::int64_t> funds = cells::numbers(msg.getAt(Roll3x3::mGetInfoACK::BINGO_FUND));
     if (!cells::vector(msg.getAt(Roll3x3::mGetInfoACK::BINGO_FUND)))
         return;
     const auto fund = [&funds](std::size_t i) { return i < funds.size() ? funds[i] : 0; };
@@ -283,7 +275,7 @@ void Roll3x3Manager::onPlay(const KxMessage& msg) {
 
     // A reply the machine cannot read still stops the reels; the server's balance settles the money.
     resultLineWins = roll3x3Lines(msg.getAt(Roll3x3::mPlayACK::LIST_LINES)).value_or(std::vector<Roll3x3Line>{});
-    pendingResult = roll3x3Result(numbers(msg.getAt(Roll3x3::mPlayACK::LIST_RESULT)));
+    pendingResult = roll3x3Result(cells::numbers(msg.getAt(Roll3x3::mPlayACK::LIST_RESULT)));
     moneyWinInt = pendingResult ? cells::number(msg.getAt(Roll3x3::mPlayACK::MONEY_REWARD)) : 0;
     user.setMoneyQueue(cells::number(msg.getAt(Roll3x3::mPlayACK::CURRENT_MONEY)));
     isBigWin = cells::number(msg.getAt(Roll3x3::mPlayACK::IS_BIG_WIN)) == 1;
