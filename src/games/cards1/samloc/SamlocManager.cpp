@@ -29,10 +29,6 @@ using namespace SamLocGame;
 
 constexpr std::string_view playingCardKey = "isPlayingCard";
 
-void toast(std::string_view text) {
-    if (TopLayer* top = TopLayer::InstanceRaw().get())
-        top->showToast(text, 3);
-}
 void show(const Ref<Node>& node, bool active) {
     if (node)
         node->setActive(active);
@@ -223,7 +219,7 @@ void SamlocManager::executeGameMsg(const KxMessage& message) {
 
 void SamlocManager::executeMoveAck(const KxMessage& message) {
     if (errorCode(message) != 0)
-        toast(cells::text(message.getAt(mACKBaseParam::ERRDES)));
+        TopLayer::toast(cells::text(message.getAt(mACKBaseParam::ERRDES)), 3);
 }
 
 void SamlocManager::executeReady(const KxMessage& message) {
@@ -873,7 +869,7 @@ void SamlocManager::quickChoose() {
     const samloc::CardSetInfo kind = samloc::analyzeCardSet(deskCopy);
     const std::vector<CardInfo> suggestion = samloc::getCardPlay(hand, oneLeft, kind, desk, false);
     if (suggestion.empty())
-        toast("Không tìm được bộ bài phù hợp!");
+        TopLayer::toast("Không tìm được bộ bài phù hợp!", 3);
     own->quickChoose(suggestion);
 }
 

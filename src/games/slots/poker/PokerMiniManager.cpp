@@ -149,8 +149,7 @@ void PokerMiniManager::startRoll() {
         idle = 0;
         if (isAuto)
             setAuto(false);
-        if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-            top->showToast(notEnoughMoney(), 3);
+        TopLayer::toast(notEnoughMoney(), 3);
         return;
     }
     hideCaption();
@@ -166,8 +165,7 @@ void PokerMiniManager::refuse(std::string_view text) {
     setBlock(false);
     setCloseEnabled(true);
     waitingRoll = false;
-    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-        top->showToast(text, 3);
+    TopLayer::toast(text, 3);
 }
 
 void PokerMiniManager::onPlay(const KxMessage& msg) {

@@ -202,8 +202,7 @@ void Roll3x3Manager::startRoll() {
 
 void Roll3x3Manager::onPlay(const KxMessage& msg) {
     if (const std::int64_t code = cells::number(msg.getAt(mACKBaseParam::ERRCODE)); code != 0) {
-        if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-            top->showToast(cells::text(msg.getAt(mACKBaseParam::ERRDES)), 3);
+        TopLayer::toast(cells::text(msg.getAt(mACKBaseParam::ERRDES)), 3);
         setCloseEnabled(true);
         waitingRoll = false;
         hideBlockAfter(0.5f);
