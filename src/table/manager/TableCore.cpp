@@ -43,11 +43,6 @@ std::int64_t code(const KxMessage& message) {
 std::string errorText(const KxMessage& message) {
     return cells::text(message.getAt(mACKBaseParam::ERRDES));
 }
-void show(const Ref<Node>& node, bool active) {
-    if (node)
-        node->setActive(active);
-}
-
 } // namespace
 
 void TableCore::describe(Type<TableCore>& type) {
@@ -295,7 +290,7 @@ void TableCore::bindTable(std::shared_ptr<TableInfo> record) {
         _matchID->setText("# " + _info->matchID);
     if (_betMoney)
         _betMoney->setText(StringUtils::addDotMoney(_info->betMoney));
-    show(_lbAskJoin, _info->_isAskJoin);
+    setShown(_lbAskJoin, _info->_isAskJoin);
     executeAllPlayers(_info->players());
 }
 
@@ -317,9 +312,9 @@ bool TableCore::conditionCountDownAutoReady() const {
 void TableCore::update() {
     const float step = frameClock().deltaTime;
     if (!conditionCountDownAutoReady()) {
-        show(labelAutoReady, false);
+        setShown(labelAutoReady, false);
     } else {
-        show(labelAutoReady, true);
+        setShown(labelAutoReady, true);
         if (currentCountDown > 0) {
             currentCountDown -= step;
             if (Node* timer = labelAutoReady->childNamed("timer"))
@@ -360,8 +355,8 @@ void TableCore::progressReady(bool ready) {
 }
 
 void TableCore::showReadyButtons(bool ready, bool shown) {
-    show(btnReady, shown && !ready);
-    show(btnUnReady, shown && ready);
+    setShown(btnReady, shown && !ready);
+    setShown(btnUnReady, shown && ready);
 }
 
 void TableCore::btnBack() {
@@ -502,7 +497,7 @@ void TableCore::EndInstance(const KxMessage& /*message*/) {
         NmEventManager::TriggerEvent(
             InfoGiaiDau(info.timeLeft, info.currentTouramentMatch, info.maxTouramentMatch).playing(playing));
     } else {
-        show(boxGiaidau, false);
+        setShown(boxGiaidau, false);
     }
 }
 
@@ -541,7 +536,7 @@ void TableCore::executechangeSettingBase(const KxMessage& message) {
         _info->_isAskJoin = value == 1;
     if (_boxSetting)
         _boxSetting->OnSetInfoBase(_infoSettingBase);
-    show(_lbAskJoin, _info && _info->_isAskJoin);
+    setShown(_lbAskJoin, _info && _info->_isAskJoin);
     TopLayer::toast("Thiết lập bàn chơi đã thay đổi. Hãy kiểm tra kỹ trước khi sẵn sàng.", 4);
 }
 

@@ -29,10 +29,6 @@ using namespace SamLocGame;
 
 constexpr std::string_view playingCardKey = "isPlayingCard";
 
-void show(const Ref<Node>& node, bool active) {
-    if (node)
-        node->setActive(active);
-}
 std::int64_t errorCode(const KxMessage& message) {
     return cells::number(message.getAt(mACKBaseParam::ERRCODE));
 }
@@ -723,9 +719,9 @@ void SamlocManager::updateState() {
     for (const LayerStateMatrix& entry : matrixLayerStateUI)
         if (entry.state == state) {
             for (const Ref<Node>& each : entry.layerDisable)
-                show(each, false);
+                setShown(each, false);
             for (const Ref<Node>& each : entry.layerEnable)
-                show(each, true);
+                setShown(each, true);
             break;
         }
 }
@@ -733,29 +729,29 @@ void SamlocManager::updateState() {
 void SamlocManager::updateWaitStateUI() {
     const SamlocAvatar* own = ownSeat();
     const bool many = CounterPlayerInTable() > 1;
-    show(btnReady, own && many && !own->IsReady());
-    show(btnUnReady, own && many && own->IsReady());
-    show(layerSelfInTable, own != nullptr);
-    show(layerNotInTable, own == nullptr);
+    setShown(btnReady, own && many && !own->IsReady());
+    setShown(btnUnReady, own && many && own->IsReady());
+    setShown(layerSelfInTable, own != nullptr);
+    setShown(layerNotInTable, own == nullptr);
     if (btnReady && btnReady->parent())
         btnReady->parent()->sendMessage("Reposition");
 }
 
 void SamlocManager::showReadyButtons(bool ready, bool shown) {
     const bool many = CounterPlayerInTable() > 1;
-    show(btnReady, shown && many && !ready);
-    show(btnUnReady, shown && many && ready);
+    setShown(btnReady, shown && many && !ready);
+    setShown(btnUnReady, shown && many && ready);
 }
 
 void SamlocManager::updateUIBaoSam() {
     const SamlocAvatar* own = ownSeat();
     const auto player = own ? own->info() : nullptr;
-    show(layerBaoSamChance, player && player->stateSam == StateSam::NORMAL && own->IsInGame());
+    setShown(layerBaoSamChance, player && player->stateSam == StateSam::NORMAL && own->IsInGame());
 }
 
 void SamlocManager::updateTurn() {
     const auto record = info();
-    show(layerMyTurn, record && !record->currentTurn.empty() && record->currentTurn == SelfUsername());
+    setShown(layerMyTurn, record && !record->currentTurn.empty() && record->currentTurn == SelfUsername());
     if (btnSkip)
         btnSkip->setIsEnabled(!currentCardOnDesk->ListCard().empty());
 }
@@ -806,7 +802,7 @@ void SamlocManager::autoReady() {
 
 void SamlocManager::standUp() {
     if (debugging()) {
-        show(layerSelfInTable, false);
+        setShown(layerSelfInTable, false);
         someOneLeaveGame->raise(SelfUsername());
         return;
     }

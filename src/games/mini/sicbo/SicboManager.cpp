@@ -67,11 +67,6 @@ void setText(const Ref<Label>& label, std::string text) {
     setText(label.get(), std::move(text));
 }
 
-void setActive(const Ref<Node>& node, bool active) {
-    if (node)
-        node->setActive(active);
-}
-
 } // namespace
 
 // --- The strip's dot ---
@@ -196,9 +191,9 @@ void SicboManager::awake() {
     for (const Ref<SicboBtnNumber>& chip : betButtons)
         if (chip)
             chipTaps.push_back(chip->chosen.connect([this](Pos record) { betIndex(record); }));
-    setActive(md5Bar, typeSicbo == MD5);
-    setActive(jackpotBar, typeSicbo != MD5);
-    setActive(jackpotButton, typeSicbo != MD5);
+    setShown(md5Bar, typeSicbo == MD5);
+    setShown(jackpotBar, typeSicbo != MD5);
+    setShown(jackpotButton, typeSicbo != MD5);
     stripTaps = stripTap.addListener([this](DataItem& record) {
         if (const auto* entry = record.as<ShortResultSicbo>())
             if (boxChiTiet)
@@ -493,11 +488,11 @@ void SicboManager::setState(STATE_SICBO next) {
             look->setAlpha(0.5f);
     }
     ringSpeedNow = 1;
-    setActive(timerFrame, false);
+    setShown(timerFrame, false);
     if (_timerLabel1)
         _timerLabel1->node().setActive(false);
-    setActive(soundWin, false);
-    setActive(soundLose, false);
+    setShown(soundWin, false);
+    setShown(soundLose, false);
     state = next;
     if (sourceShake)
         sourceShake->stop();
@@ -512,9 +507,9 @@ void SicboManager::setState(STATE_SICBO next) {
     if (dragBowl)
         dragBowl->setEnabled(false);
     activeBoxBetting(false);
-    setActive(boxToast, false);
-    setActive(effectTai, false);
-    setActive(effectXiu, false);
+    setShown(boxToast, false);
+    setShown(effectTai, false);
+    setShown(effectXiu, false);
 
     Node& bowl = _bowl->node();
     switch (next) {
@@ -528,7 +523,7 @@ void SicboManager::setState(STATE_SICBO next) {
         cacheWinMoney = 0;
         if (btnNan)
             btnNan->setIsEnabled(true);
-        setActive(effectCount, true);
+        setShown(effectCount, true);
         bowl.setActive(true);
         closeBowl();
         for (std::size_t gate = 0; gate < 2; ++gate) {
@@ -555,7 +550,7 @@ void SicboManager::setState(STATE_SICBO next) {
                 .onStart([&bowl] { bowl.setSiblingIndex(SIZE_MAX); })
                 .onComplete([look] { look->setAlpha(1); });
         }
-        setActive(effectCount, true);
+        setShown(effectCount, true);
         if (sourceShake) {
             sourceShake->setLoop(true);
             sourceShake->play();
@@ -702,16 +697,16 @@ void SicboManager::showDice() {
         labelTotalResult->setText(fmt::format("{}", total));
         labelTotalResult->node().setActive(true);
     }
-    setActive(soundWin, false);
-    setActive(soundLose, false);
+    setShown(soundWin, false);
+    setShown(soundLose, false);
     if (cacheWinMoney > 0)
-        setActive(soundWin, true);
+        setShown(soundWin, true);
     else if (isBetted)
-        setActive(soundLose, true);
+        setShown(soundLose, true);
     isBetted = false;
     if (haveDice) {
-        setActive(effectTai, total > 10);
-        setActive(effectXiu, total < 11);
+        setShown(effectTai, total > 10);
+        setShown(effectXiu, total < 11);
     }
     cacheWinMoney = 0;
     cacheChangeMoney = 0;
@@ -794,7 +789,7 @@ void SicboManager::loadChips(std::vector<Pos> chips) {
 void SicboManager::activeBoxBetting(bool open) {
     boxBetting->setAlpha(open ? 1.0f : 0.0f);
     boxBetting->node().setActive(open);
-    setActive(betHint, !open);
+    setShown(betHint, !open);
     for (const Ref<SicboBtnNumber>& chip : betButtons)
         if (chip)
             chip->setEnable(open);
@@ -953,7 +948,7 @@ void SicboManager::toast(std::string_view text) {
 
 Routine SicboManager::hideToast() {
     co_await seconds(2.5f);
-    setActive(boxToast, false);
+    setShown(boxToast, false);
 }
 
 // --- Other controls ---
@@ -967,7 +962,7 @@ void SicboManager::showGuide() {
 
 void SicboManager::turnOpenSlow() {
     isOpenSlow = !isOpenSlow;
-    setActive(nanMark, isOpenSlow);
+    setShown(nanMark, isOpenSlow);
 }
 
 void SicboManager::OnEnableBow() {
@@ -1029,7 +1024,7 @@ void SicboManager::update() {
     const float dt = frameClock().deltaTime;
     if (currentTime > 0) {
         currentTime -= dt;
-        setActive(timerFrame, state == RESULT);
+        setShown(timerFrame, state == RESULT);
         if (_timerLabel1)
             _timerLabel1->node().setActive(state != RESULT);
         const int left = std::max(0, int(currentTime));
@@ -1067,7 +1062,7 @@ void SicboManager::update() {
             }
         }
         if (currentTime <= 0)
-            setActive(timerFrame, false);
+            setShown(timerFrame, false);
     }
     // The ring turns in steps of a tenth of a second: smooth enough for a dashed ring, and the screen is drawn
     // ten times a second rather than every frame.
