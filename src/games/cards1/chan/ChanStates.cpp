@@ -36,6 +36,16 @@ void ChanManager::OnNmEvent(const ChanChangeStateEvent& event) {
     enterState(event);
 }
 
+void ChanManager::layOutPile(const ChanGameInfo& record) {
+    for (std::size_t i = 0; i < record.listCardNoc.size(); ++i)
+        if (ChanCard* card = cardFor(record.listCardNoc[i], attachMentCardResult.get())) {
+            card->node().setActive(false);
+            card->node().setLocalScale(0.75f);
+            card->setDepth(std::int32_t(i) + 30);
+            cardNocs.emplace_back(card);
+        }
+}
+
 void ChanManager::enterState(const ChanChangeStateEvent& event) {
     using S = ChanState;
     const auto record = info();
@@ -154,13 +164,7 @@ void ChanManager::enterState(const ChanChangeStateEvent& event) {
                 card->setDepth(std::int32_t(i));
                 listCardWin.emplace_back(card);
             }
-        for (std::size_t i = 0; i < record->listCardNoc.size(); ++i)
-            if (ChanCard* card = cardFor(record->listCardNoc[i], attachMentCardResult.get())) {
-                card->node().setActive(false);
-                card->node().setLocalScale(0.75f);
-                card->setDepth(std::int32_t(i) + 30);
-                cardNocs.emplace_back(card);
-            }
+        layOutPile(*record);
         for (ChanAvatar* place : seats())
             if (place->record())
                 place->sortGate(true, {});
@@ -208,13 +212,7 @@ void ChanManager::enterState(const ChanChangeStateEvent& event) {
                 if (card)
                     freeCard(*card);
             cardNocs.clear();
-            for (std::size_t i = 0; i < record->listCardNoc.size(); ++i)
-                if (ChanCard* card = cardFor(record->listCardNoc[i], attachMentCardResult.get())) {
-                    card->node().setActive(false);
-                    card->node().setLocalScale(0.75f);
-                    card->setDepth(std::int32_t(i) + 30);
-                    cardNocs.emplace_back(card);
-                }
+            layOutPile(*record);
         }
         for (const Ref<ChanCard>& card : listCardWin)
             if (card)
