@@ -59,11 +59,7 @@ protected:
         for (const char* bundle : {"/assets/asset_main", "/assets/comon_card", "/assets/poker_mini_assets"})
             assets().mount(FolderSource::open(std::string(ORVEX_SOURCE_DIR) + bundle));
         (void)services().texts.load(fileText(ORVEX_SOURCE_DIR "/assets/poker_mini_scene/texts/poker_mini.json"));
-        SceneFiles scenes(assets());
-        std::vector<SceneError> errors;
-        auto root = scenes.instantiate("GamePoker", errors);
-        for (const SceneError& error : errors)
-            ADD_FAILURE() << error.text();
+        auto root = makeScene("GamePoker");
         container = root->find("Container");
         world().addRoot(std::move(root));
         UserInfo::Instance().setMoneyQueue(10'000);

@@ -47,11 +47,7 @@ protected:
     Slot3x3() {
         installRoll3x3Hooks();
         assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_main"));
-        SceneFiles scenes(assets());
-        std::vector<SceneError> errors;
-        auto root = scenes.instantiate("gametop", errors);
-        for (const SceneError& error : errors)
-            ADD_FAILURE() << error.text();
+        auto root = makeScene("gametop");
         world().addRoot(std::move(root));
         frames();
         TopGameLayer::Instance().addGameID(GAME_ID, FolderSource::open(ORVEX_SOURCE_DIR "/assets/3x3_assets"));

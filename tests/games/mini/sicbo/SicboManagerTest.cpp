@@ -55,11 +55,7 @@ protected:
     SicboTable() {
         installSicboHooks();
         assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_main"));
-        SceneFiles scenes(assets());
-        std::vector<SceneError> errors;
-        auto root = scenes.instantiate("gametop", errors);
-        for (const SceneError& error : errors)
-            ADD_FAILURE() << error.text();
+        auto root = makeScene("gametop");
         world().addRoot(std::move(root));
         frames();
         UserInfo::Instance().setMoneyQueue(100'000);
