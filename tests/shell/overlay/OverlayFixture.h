@@ -58,6 +58,20 @@ public:
             ADD_FAILURE() << error.text();
         return made;
     }
+    /// Loads scene `name` of the mounted bundles into the world, root by root; false when it does not load. Each
+    /// fault in it fails the test.
+    static bool loadScene(std::string_view name) {
+        SceneFiles scenes(assets());
+        std::vector<SceneError> errors;
+        auto roots = scenes.loadScene(name, errors);
+        for (const SceneError& error : errors)
+            ADD_FAILURE() << error.text();
+        if (!roots)
+            return false;
+        for (auto& root : *roots)
+            world().addRoot(std::move(root));
+        return true;
+    }
 
     static TopLayer& top() { return TopLayer::Instance(); }
     static BoxDialogScripts& dialog() { return top().BoxDialog(); }
