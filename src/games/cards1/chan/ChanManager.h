@@ -181,7 +181,6 @@ private:
     void executeEndGame(const KxMessage& message);
     void showSettings(std::int64_t chickenOn, std::int64_t mode, std::int64_t seconds);
     /// The table's number with the match's, and the bet.
-    void showCaption();
 
     [[nodiscard]] bool myTurn() const;
     [[nodiscard]] ChanAvatar* own() const { return ownSeat(); }

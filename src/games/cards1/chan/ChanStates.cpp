@@ -280,16 +280,6 @@ void ChanManager::restartGame() {
         showReadyButtons(mine->IsReady());
 }
 
-void ChanManager::showCaption() {
-    const auto record = info();
-    if (!record)
-        return;
-    if (_matchID)
-        _matchID->setText("Bàn " + std::to_string(UserInfo::Instance().TableId()) + " # " + record->matchID);
-    if (_betMoney)
-        _betMoney->setText("Cược " + StringUtils::addDotMoney(record->betMoney));
-}
-
 void ChanManager::setInfo(std::shared_ptr<ChanGameInfo> record) {
     BaseGameCardManager::setInfo(record);
     if (!record)

@@ -280,10 +280,7 @@ void SamlocManager::setInfo(std::shared_ptr<SamlocGameInfo> record) {
     BaseGameCardManager::setInfo(record);
     if (!record)
         return;
-    if (_matchID)
-        _matchID->setText("Bàn " + std::to_string(UserInfo::Instance().TableId()) + " # " + record->matchID);
-    if (_betMoney)
-        _betMoney->setText("Cược " + StringUtils::addDotMoney(record->betMoney));
+    showCaption();
     currentState->setValue(std::int32_t(record->StateGame()));
     timeTurn->setValue(record->timeTurn);
     currentTurn->setValue(record->currentTurn);
