@@ -20,11 +20,6 @@
 namespace orvex {
 namespace {
 
-void dialog(std::string_view text) {
-    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-        top->ShowDialogFromClient(ERR_LOCAL_DEFAULT, text);
-}
-
 bool codesOn() {
     return UserInfo::Instance().IsActiveGG2FA() == 1;
 }
@@ -92,7 +87,7 @@ void BoxGoogle2FA::layout() {
     try {
         setupRequest = payment::twoFactorSetup();
     } catch (const std::invalid_argument&) {
-        dialog(payment::textTryLater);
+        TopLayer::dialog(payment::textTryLater);
         return;
     }
     SupportScripts::callApi(*this, std::move(setupRequest), [this](const HttpCall& call) { executeSetup(call); });
@@ -103,7 +98,7 @@ void BoxGoogle2FA::executeSetup(const HttpCall& call) {
     if (!payment::usable(reply))
         return;
     if (!reply.data.is_object()) {
-        dialog(payment::textCallSupport);
+        TopLayer::dialog(payment::textCallSupport);
         return;
     }
     showFixed(*inputUsername, jsonText(reply.data, "account"));
@@ -144,7 +139,7 @@ void BoxGoogle2FA::OnActiveGG2FA() {
         return;
     const std::string code = inputCode->value();
     if (code.empty()) {
-        dialog("Vui lòng nhập mã Google 2FA của bạn.");
+        TopLayer::dialog("Vui lòng nhập mã Google 2FA của bạn.");
         return;
     }
     const bool turningOn = !codesOn();
@@ -152,7 +147,7 @@ void BoxGoogle2FA::OnActiveGG2FA() {
     try {
         change = payment::twoFactorChange(turningOn, code);
     } catch (const std::invalid_argument&) {
-        dialog(payment::textTryLater);
+        TopLayer::dialog(payment::textTryLater);
         return;
     }
     changing = true;
@@ -164,21 +159,21 @@ void BoxGoogle2FA::executeChange(const HttpCall& call, bool turningOn) {
     changing = false;
     const payment::Reply reply = payment::readReply(call);
     if (!reply.readable) {
-        dialog(payment::textTryLater);
+        TopLayer::dialog(payment::textTryLater);
         return;
     }
     if (reply.errorCode != 0) {
         // A refused code is no use again: the field is ready for the next one.
         inputCode->setValue("");
-        dialog(reply.errorMessage.empty() ? payment::textTryLater : reply.errorMessage);
+        TopLayer::dialog(reply.errorMessage.empty() ? payment::textTryLater : reply.errorMessage);
         return;
     }
     UserInfo::Instance().setIsActiveGG2FA(turningOn ? 1 : 0);
     showState();
     inputCode->setValue("");
-    dialog("Bạn đã " + std::string(turningOn ? "bật" : "tắt") +
-           " thành công Google2FA. Chúc bạn có những phút giây giải trí tuyệt vời với " +
-           std::string(SupportScripts::GameName));
+    TopLayer::dialog("Bạn đã " + std::string(turningOn ? "bật" : "tắt") +
+                     " thành công Google2FA. Chúc bạn có những phút giây giải trí tuyệt vời với " +
+                     std::string(SupportScripts::GameName));
 }
 
 } // namespace orvex

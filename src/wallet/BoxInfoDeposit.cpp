@@ -112,8 +112,7 @@ void BoxInfoDeposit::executeShowInfoDeposit(const HttpCall& call) {
 }
 
 void BoxInfoDeposit::refuse(std::string_view text) {
-    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-        top->ShowDialogFromClient(ERR_LOCAL_DEFAULT, text);
+    TopLayer::dialog(text);
     close();
 }
 
@@ -136,8 +135,7 @@ void BoxInfoDeposit::OnCoppy(std::int32_t which) {
         return;
     if (services().clipboard)
         services().clipboard->setText(input->value());
-    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-        top->showToast("Đã lưu nội dung vào khay nhớ tạm của thiết bị", 5);
+    TopLayer::toast("Đã lưu nội dung vào khay nhớ tạm của thiết bị", 5);
 }
 
 } // namespace orvex

@@ -22,11 +22,6 @@ namespace {
 constexpr std::array<std::string_view, 3> codes{"VTT", "VNP", "VMS"};
 constexpr std::array<std::string_view, 3> names{"Viettel", "Vinaphone", "Mobiphone"};
 
-void toast(std::string_view text) {
-    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-        top->showToast(text, 4);
-}
-
 } // namespace
 
 std::string_view telcoCode(std::int32_t index) {
@@ -121,13 +116,13 @@ void LayerCharge::setFaceValue(std::int64_t moneyVnd) {
 
 void LayerCharge::OnSendCardToCharge() {
     if (InputPassCard->value().empty() || InputSeri->value().empty()) {
-        toast("Serial hoặc mã thẻ không hợp lệ!");
+        TopLayer::toast("Serial hoặc mã thẻ không hợp lệ!", 4);
         return;
     }
     const auto& offered = cards[std::size_t(std::clamp(_nTypeCard, 0, 2))];
     if (_nTypeMenhGia <= 0 ||
         std::ranges::none_of(offered, [this](const ItemChargeInfo& card) { return card.moneyVnd == _nTypeMenhGia; })) {
-        toast("Vui lòng chọn mệnh giá thẻ.");
+        TopLayer::toast("Vui lòng chọn mệnh giá thẻ.", 4);
         return;
     }
     ConnectManager::Instance().sendMess(request(MSG_CHARGE_CARD_REQ, {{mChargeCardREQ::TELCO, telcoCode(_nTypeCard)},

@@ -29,20 +29,6 @@
 #include <span>
 
 namespace orvex {
-namespace {
-
-void toast(std::string_view text, float seconds = 5) {
-    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-        top->showToast(text, seconds);
-}
-
-void dialog(ErrorCodeClient code, std::string_view text) {
-    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-        top->ShowDialogFromClient(code, text);
-}
-
-} // namespace
-
 void LayerDeposit::describe(Type<LayerDeposit>& type) {
     type.field("form", &LayerDeposit::form)
         .required()
@@ -189,20 +175,20 @@ void LayerDeposit::OnShowInfoDeposit() {
         return;
     }
     if (!form->total()) {
-        toast("Đang cập nhật tỷ giá. Vui lòng thử lại sau giây lát.");
+        TopLayer::toast("Đang cập nhật tỷ giá. Vui lòng thử lại sau giây lát.", 5);
         return;
     }
     // The amount on screen now is the one ordered, whatever the field holds when the answer comes.
     const std::int64_t amount = form->amount();
     if (const std::optional<std::string> refusal = depositRefusal(amount, form->rates().range(form->kind()), unit())) {
-        toast(*refusal);
+        TopLayer::toast(*refusal, 5);
         return;
     }
     HttpRequest order;
     try {
         order = payment::depositOrder(channel->code, amount);
     } catch (const std::invalid_argument&) {
-        dialog(ERR_LOCAL_DEFAULT, payment::textTryLater);
+        TopLayer::dialog(payment::textTryLater);
         return;
     }
     ordering = true;
@@ -215,17 +201,17 @@ void LayerDeposit::executeShowInfoDeposit(const HttpCall& call) {
     btnGetInfo->setIsEnabled(true);
     const payment::Reply reply = payment::readReply(call);
     if (!reply.readable) {
-        dialog(ERR_LOCAL_DEFAULT, payment::textTryLater);
+        TopLayer::dialog(payment::textTryLater);
         return;
     }
     if (reply.errorCode != 0) {
-        dialog(ERR_LOCAL_DEFAULT, reply.errorMessage.empty() ? payment::textTryLater : reply.errorMessage);
+        TopLayer::dialog(reply.errorMessage.empty() ? payment::textTryLater : reply.errorMessage);
         return;
     }
     if (!reply.hasData)
         return;
     if (!reply.data.is_string() || reply.data.get<std::string>().empty()) {
-        dialog(ERR_LOCAL_DEFAULT, payment::textNoBankInfo);
+        TopLayer::dialog(payment::textNoBankInfo);
         return;
     }
     if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
@@ -238,7 +224,8 @@ void LayerDeposit::ExcuteDepositCard(const KxMessage& msg) {
     const std::int64_t code = ConnectSupoort::getLong(msg.getAt(mACKBaseParam::ERRCODE));
     if (code == 0) {
         OnReset();
-        dialog(ERR_LOCAL_SUCCESS, "Gửi yêu cầu nạp thẻ thành công! \nHệ thống đang xử lý yêu cầu nạp tiền của bạn");
+        TopLayer::dialog("Gửi yêu cầu nạp thẻ thành công! \nHệ thống đang xử lý yêu cầu nạp tiền của bạn",
+                         ERR_LOCAL_SUCCESS);
     } else if (const Ref<TopLayer> top = TopLayer::InstanceRaw()) {
         top->ShowDialogFromSever(code, ConnectSupoort::getString(msg.getAt(mACKBaseParam::ERRDES)));
     }

@@ -171,11 +171,10 @@ void LayerHistoryDeposit::ExecuteLoadHistoryDeposit(const HttpCall& call) {
     const payment::Reply reply = payment::readReply(call);
     if (!reply.granted()) {
         // The rows of the last page stay, and so does the way to ask again.
-        if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-            top->showToast(reply.readable && !reply.errorMessage.empty()
-                               ? reply.errorMessage
-                               : std::string("Không tải được lịch sử giao dịch. Vui lòng thử lại sau."),
-                           4);
+        TopLayer::toast(reply.readable && !reply.errorMessage.empty()
+                            ? reply.errorMessage
+                            : std::string("Không tải được lịch sử giao dịch. Vui lòng thử lại sau."),
+                        4);
         currentPageInt = shownPage;
         updatePage();
         return;

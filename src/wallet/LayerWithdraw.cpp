@@ -25,20 +25,6 @@
 #include "wallet/WithdrawRules.h"
 
 namespace orvex {
-namespace {
-
-void toast(std::string_view text, float seconds = 5) {
-    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-        top->showToast(text, seconds);
-}
-
-void dialog(std::string_view text) {
-    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-        top->ShowDialogFromClient(ERR_LOCAL_DEFAULT, text);
-}
-
-} // namespace
-
 void LayerWithdraw::describe(Type<LayerWithdraw>& type) {
     type.field("form", &LayerWithdraw::form)
         .required()
@@ -133,8 +119,7 @@ void LayerWithdraw::LoadListBank() {
     try {
         banks = payment::bankList();
     } catch (const std::invalid_argument&) {
-        if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-            top->ShowDialogFromClient(ERR_LOCAL_SUCCESS, payment::textBankDown);
+        TopLayer::dialog(payment::textBankDown, ERR_LOCAL_SUCCESS);
         return;
     }
     if (loading)
@@ -149,12 +134,11 @@ void LayerWithdraw::executeListBank(const HttpCall& call) {
         return;
     const payment::Reply reply = payment::readReply(call);
     if (!reply.readable) {
-        if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-            top->ShowDialogFromClient(ERR_LOCAL_SUCCESS, payment::textBankDown);
+        TopLayer::dialog(payment::textBankDown, ERR_LOCAL_SUCCESS);
         return;
     }
     if (reply.errorCode != 0) {
-        dialog(reply.errorMessage);
+        TopLayer::dialog(reply.errorMessage);
         return;
     }
     if (!reply.hasPayload() || !reply.data.contains("result") || !reply.data["result"].is_array())
@@ -211,7 +195,7 @@ void LayerWithdraw::LoadUserBankAcc() {
         SupportScripts::callApi(*this, payment::savedBankAccount(),
                                 [this](const HttpCall& call) { executeUserBankAcc(call); });
     } catch (const std::invalid_argument&) {
-        dialog(payment::textTryLater);
+        TopLayer::dialog(payment::textTryLater);
     }
 }
 
@@ -244,7 +228,7 @@ void LayerWithdraw::LoadInfoWithdraw() {
         SupportScripts::callApi(*this, payment::withdrawConditions(),
                                 [this](const HttpCall& call) { executeInfoWithdraw(call); });
     } catch (const std::invalid_argument&) {
-        dialog(payment::textTryLater);
+        TopLayer::dialog(payment::textTryLater);
     }
 }
 
@@ -278,7 +262,7 @@ std::optional<std::string> LayerWithdraw::OnCheckWithdraw() {
 
 void LayerWithdraw::OnRequestOTP() {
     if (const std::optional<std::string> refusal = OnCheckWithdraw()) {
-        toast(*refusal);
+        TopLayer::toast(*refusal, 5);
         return;
     }
     if (const Ref<OneTimeCodes> codesService = OneTimeCodes::InstanceRaw())
@@ -306,16 +290,17 @@ std::optional<LayerWithdraw::Pending> LayerWithdraw::snapshot() const {
 
 void LayerWithdraw::OnWithdraw() {
     if (const std::optional<std::string> refusal = OnCheckWithdraw()) {
-        toast(*refusal);
+        TopLayer::toast(*refusal, 5);
         return;
     }
     if (InputPIN->value().empty()) {
-        toast(codes->nTypeGetOTP() == CodeKindSwitch::GOOGLE_2FA
-                  ? "Nhập mã Google2FA của bạn. Để có mã, hãy bật xác nhận Google2FA trong thông tin cá nhân và làm "
-                    "theo hướng dẫn."
-                  : "Bạn phải nhập mã OTP để rút " + std::string(SupportScripts::CurrentMoney) +
-                        ". Để có mã OTP, mời bấm vào nút Lấy OTP.",
-              4);
+        TopLayer::toast(
+            codes->nTypeGetOTP() == CodeKindSwitch::GOOGLE_2FA
+                ? "Nhập mã Google2FA của bạn. Để có mã, hãy bật xác nhận Google2FA trong thông tin cá nhân và làm "
+                  "theo hướng dẫn."
+                : "Bạn phải nhập mã OTP để rút " + std::string(SupportScripts::CurrentMoney) +
+                      ". Để có mã OTP, mời bấm vào nút Lấy OTP.",
+            4);
         return;
     }
     confirming = snapshot();
@@ -337,7 +322,7 @@ void LayerWithdraw::OnProgressWithdraw(const Pending& pending) {
     if (!now || now->cost != pending.cost || now->rateId != pending.rateId || now->amount != pending.amount) {
         if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
             top->BoxDialog().OnHideBoxDialog();
-        toast("Tỷ giá vừa thay đổi. Vui lòng kiểm tra lại số Xu và xác nhận lại.");
+        TopLayer::toast("Tỷ giá vừa thay đổi. Vui lòng kiểm tra lại số Xu và xác nhận lại.", 5);
         return;
     }
     using T = mRequestWithdrawWithKALDEREQ;

@@ -130,8 +130,7 @@ bool usable(const Reply& reply) {
         refusal = textCallSupport;
     else
         return true;
-    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-        top->ShowDialogFromClient(ERR_LOCAL_DEFAULT, refusal);
+    TopLayer::dialog(refusal);
     return false;
 }
 

@@ -29,11 +29,7 @@ public:
     }
 
     BoxGoogle2FA& open() {
-        SceneFiles scenes(assets());
-        std::vector<SceneError> errors;
-        auto root = scenes.instantiate("wallet/google2fa", errors);
-        for (const SceneError& error : errors)
-            ADD_FAILURE() << error.text();
+        auto root = makeScene("wallet/google2fa");
         box = &world().addRoot(std::move(root));
         frames();
         return *box->get<BoxGoogle2FA>();

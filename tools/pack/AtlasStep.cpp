@@ -5,6 +5,7 @@
 #include "pack/EmojiPainter.h"
 #include "pack/StepCache.h"
 #include "pack/SvgPicture.h"
+#include "pack/Words.h"
 #include "platform/SdlPictureCodec.h"
 
 #include <fmt/format.h>
@@ -62,20 +63,9 @@ std::vector<std::pair<std::string, std::u32string>> readEmojiList(BundleBuild& b
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view row = text.substr(start, end - start);
+        const std::vector<std::string_view> words = wordsOf(withoutComment(text.substr(start, end - start)));
         start = end + 1;
         ++line;
-        if (const auto hash = row.find('#'); hash != std::string_view::npos)
-            row = row.substr(0, hash);
-        std::vector<std::string_view> words;
-        for (std::size_t at = 0; at < row.size();) {
-            const std::size_t from = row.find_first_not_of(" \t\r", at);
-            if (from == std::string_view::npos)
-                break;
-            const std::size_t to = std::min(row.find_first_of(" \t\r", from), row.size());
-            words.push_back(row.substr(from, to - from));
-            at = to;
-        }
         if (words.empty())
             continue;
         if (words.size() < 2) {

@@ -4,6 +4,7 @@
 #include "engine/assets/BundleHash.h"
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/FolderSource.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/types/SceneFile.h"
 
 #include <fmt/format.h>
@@ -11,7 +12,6 @@
 
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <sys/stat.h>
 #include <system_error>
 
@@ -27,15 +27,6 @@ constexpr std::string_view stampFolder = ".stamps";
 constexpr std::string_view cacheFolder = ".cache";
 // Every entry gets the same date, so that the same files always make the same bytes and the same hash.
 constexpr time_t entryTime = 946'684'800; // 2000-01-01
-
-std::optional<std::string> readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return in.bad() ? std::nullopt : std::optional(std::move(bytes).str());
-}
 
 bool writeFile(const fs::path& file, std::string_view bytes) {
     const fs::path temporary = file.string() + ".part";
@@ -157,8 +148,8 @@ bool writeZip(const fs::path& file, const std::map<std::string, std::string>& fi
 
 /// True when the bundle and its manifest on disk agree with each other.
 bool intact(const fs::path& bundle, const fs::path& manifestFile) {
-    const std::optional<std::string> bytes = readFile(bundle);
-    const std::optional<std::string> text = readFile(manifestFile);
+    const std::optional<std::string> bytes = readWholeFile(bundle);
+    const std::optional<std::string> text = readWholeFile(manifestFile);
     if (!bytes || !text)
         return false;
     const std::optional<BundleManifest> manifest = BundleManifest::parse(*text);
@@ -273,7 +264,7 @@ const fs::path* AllBundles::find(std::string_view path) const {
 
 std::optional<std::string> AllBundles::read(std::string_view path) const {
     const fs::path* file = find(path);
-    return file ? readFile(*file) : std::nullopt;
+    return file ? readWholeFile(*file) : std::nullopt;
 }
 
 std::vector<std::string> AllBundles::list(std::string_view prefix) const {
@@ -359,14 +350,14 @@ PackReport packAll(const PackOptions& options) {
         const fs::path manifestFile = options.output / (build.name + std::string(manifestSuffix));
         const fs::path stampFile = options.output / stampFolder / build.name;
         const std::string stamp = stampOf(sources, allSources, build.name, options);
-        if (build.problems.empty() && readFile(stampFile) == stamp && intact(bundleFile, manifestFile)) {
+        if (build.problems.empty() && readWholeFile(stampFile) == stamp && intact(bundleFile, manifestFile)) {
             report.unchanged.push_back(build.name);
             continue;
         }
         fs::remove(stampFile, error);
 
         for (const auto& [path, source] : sources) {
-            if (std::optional<std::string> bytes = readFile(source))
+            if (std::optional<std::string> bytes = readWholeFile(source))
                 build.files.emplace(path, std::move(*bytes));
             else
                 build.problem(path, 0, "cannot be read");
@@ -387,7 +378,7 @@ PackReport packAll(const PackOptions& options) {
 
         // Read back what was written, through the engine's own reader, so that a bundle that would be refused
         // is caught here.
-        const std::optional<std::string> bytes = readFile(bundleFile);
+        const std::optional<std::string> bytes = readWholeFile(bundleFile);
         const std::shared_ptr<Bundle> bundle = bytes ? Bundle::fromZip(build.name, *bytes, &why) : nullptr;
         if (!bundle) {
             report.problems.push_back(fmt::format("{}: {}", bundleFile.string(), bytes ? why : "cannot be read"));

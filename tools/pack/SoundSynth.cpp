@@ -1,6 +1,7 @@
 #include "pack/SoundSynth.h"
 
 #include "pack/StepCache.h"
+#include "pack/Words.h"
 
 #include <fmt/format.h>
 
@@ -16,19 +17,6 @@ namespace {
 
 /// The longest clip a description may make, in seconds.
 constexpr float longest = 10;
-
-std::vector<std::string_view> wordsOf(std::string_view line) {
-    std::vector<std::string_view> words;
-    for (std::size_t at = 0; at < line.size();) {
-        const std::size_t from = line.find_first_not_of(" \t\r", at);
-        if (from == std::string_view::npos)
-            break;
-        const std::size_t to = std::min(line.find_first_of(" \t\r", from), line.size());
-        words.push_back(line.substr(from, to - from));
-        at = to;
-    }
-    return words;
-}
 
 std::optional<float> number(std::string_view word) {
     float value = 0;
@@ -135,11 +123,9 @@ std::optional<SoundDescription> SoundDescription::parse(std::string_view text, s
     int line = 0;
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view row = text.substr(start, end - start);
+        const std::string_view row = withoutComment(text.substr(start, end - start));
         start = end + 1;
         ++line;
-        if (const auto hash = row.find('#'); hash != std::string_view::npos)
-            row = row.substr(0, hash);
         const auto words = wordsOf(row);
         if (words.empty())
             continue;

@@ -1,11 +1,11 @@
 #include "pack/StepCache.h"
 
 #include "engine/assets/BundleHash.h"
+#include "engine/services/AtomicFile.h"
 
 #include <fmt/format.h>
 
 #include <fstream>
-#include <sstream>
 
 namespace orvex::pack {
 
@@ -14,15 +14,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view keyFile = ".key";
-
-std::optional<std::string> slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return in.bad() ? std::nullopt : std::optional(std::move(bytes).str());
-}
 
 bool spill(const fs::path& file, std::string_view bytes) {
     std::error_code error;
@@ -43,14 +34,14 @@ std::optional<std::map<std::string, std::string>> StepCache::find(std::string_vi
     if (folder.empty())
         return std::nullopt;
     const fs::path at = entryFolder(entry);
-    if (slurp(at / keyFile) != key)
+    if (readWholeFile(at / keyFile) != key)
         return std::nullopt;
     std::map<std::string, std::string> files;
     std::error_code error;
     for (fs::recursive_directory_iterator file(at, error), end; !error && file != end; file.increment(error)) {
         if (!file->is_regular_file() || file->path().filename() == keyFile)
             continue;
-        auto bytes = slurp(file->path());
+        auto bytes = readWholeFile(file->path());
         if (!bytes)
             return std::nullopt;
         files.emplace(file->path().lexically_relative(at).generic_string(), std::move(*bytes));

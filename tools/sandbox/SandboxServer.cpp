@@ -1,6 +1,7 @@
 // The only file of the sandbox that includes Beast and its TLS stream, which compile slowly.
 #include "sandbox/SandboxServer.h"
 
+#include "engine/base/Hex.h"
 #include "engine/base/Log.h"
 #include "sandbox/Certificates.h"
 #include "sandbox/WireCodec.h"
@@ -45,24 +46,14 @@ constexpr std::uint64_t maxRequestBody = 8u << 20;
 constexpr auto handshakeTime = std::chrono::seconds(30);
 constexpr auto idleTime = std::chrono::seconds(120);
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 /// Undoes the percent escapes and '+' of a query piece; a broken escape stays as it is.
 std::string unescape(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '+') {
             out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 && hexDigit(text[i + 2]) >= 0) {
-            out += char(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2]));
+        } else if (text[i] == '%' && i + 2 < text.size() && hexByte(text[i + 1], text[i + 2])) {
+            out += char(*hexByte(text[i + 1], text[i + 2]));
             i += 2;
         } else {
             out += text[i];

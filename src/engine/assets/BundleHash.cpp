@@ -1,35 +1,22 @@
 #include "engine/assets/BundleHash.h"
 
+#include "engine/base/Hex.h"
+
 #include <openssl/evp.h>
 
 #include <algorithm>
 
 namespace orvex {
 
-namespace {
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-} // namespace
-
 BundleHash BundleHash::parse(std::string_view hex) {
     BundleHash hash;
     if (hex.size() != 32)
         return hash;
     for (std::size_t i = 0; i < 16; ++i) {
-        const int high = hexDigit(hex[2 * i]);
-        const int low = hexDigit(hex[2 * i + 1]);
-        if (high < 0 || low < 0)
+        const std::optional<int> byte = hexByte(hex[2 * i], hex[2 * i + 1]);
+        if (!byte)
             return {};
-        hash.bytes[i] = static_cast<std::uint8_t>(high * 16 + low);
+        hash.bytes[i] = static_cast<std::uint8_t>(*byte);
     }
     return hash;
 }

@@ -1,9 +1,9 @@
 #include "engine/assets/FolderSource.h"
 
+#include "engine/services/AtomicFile.h"
+
 #include <fmt/format.h>
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace orvex {
@@ -64,14 +64,7 @@ std::optional<std::string> FolderSource::read(std::string_view path) const {
     const auto file = files.find(path);
     if (file == files.end())
         return std::nullopt;
-    std::ifstream in(file->second, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return std::move(bytes).str();
+    return readWholeFile(file->second);
 }
 
 std::vector<std::string> FolderSource::list(std::string_view prefix) const {

@@ -212,4 +212,10 @@ private:
     mutable std::uint64_t cacheEpoch = 0;
 };
 
+/// Activates or deactivates a node that a scene may leave out (an unbound reference does nothing).
+inline void setShown(const Ref<Node>& node, bool shown) {
+    if (node)
+        node->setActive(shown);
+}
+
 } // namespace orvex

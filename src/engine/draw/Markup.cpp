@@ -1,19 +1,11 @@
 #include "engine/draw/Markup.h"
 
+#include "engine/base/Hex.h"
+
 #include <optional>
 
 namespace orvex {
 namespace {
-
-std::optional<int> hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return std::nullopt;
-}
 
 /// Six or eight hexadecimal digits as a colour.
 std::optional<Color> hexColor(std::string_view digits, float alpha) {
@@ -21,10 +13,10 @@ std::optional<Color> hexColor(std::string_view digits, float alpha) {
         return std::nullopt;
     float channels[4] = {0, 0, 0, alpha};
     for (std::size_t i = 0; i < digits.size(); i += 2) {
-        const auto high = hexDigit(digits[i]), low = hexDigit(digits[i + 1]);
-        if (!high || !low)
+        const std::optional<int> byte = hexByte(digits[i], digits[i + 1]);
+        if (!byte)
             return std::nullopt;
-        channels[i / 2] = float(*high * 16 + *low) / 255.0f;
+        channels[i / 2] = float(*byte) / 255.0f;
     }
     return Color{channels[0], channels[1], channels[2], channels[3]};
 }

@@ -1,5 +1,7 @@
 #include "engine/services/AtomicFile.h"
 
+#include <fmt/format.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>

@@ -77,6 +77,28 @@ int NimoValueAction<V>::stepValue(float pTime) {
 }
 
 template <class V>
+int NimoValueAction<V>::runPasses(float pTime, bool setUpEachPass) {
+    chooseLinearWhenUnset();
+    if (_currentLoop <= 0) {
+        IsDone = true;
+        return 0;
+    }
+    const int step = stepValue(pTime);
+    // A float that has nowhere to go stays exactly at its start.
+    if constexpr (std::is_same_v<V, float>)
+        if (_from == _desnity)
+            _current = _from;
+    if (step <= 0)
+        return step;
+    if (!hasFixedStart(_typeActionBehavior))
+        _from = _current;
+    if (setUpEachPass)
+        setUpAction(nullptr);
+    nextPass();
+    return -1;
+}
+
+template <class V>
 void NimoValueAction<V>::readValues(const NimoActionInfo& info, bool keepReferences) {
     if (keepReferences) {
         _getFrom = info.infoFrom.methodInfo;
@@ -111,19 +133,7 @@ void NimoVector3Action::resetTime() {
 }
 
 int NimoVector3Action::apply(float pTime) {
-    chooseLinearWhenUnset();
-    if (_currentLoop <= 0) {
-        IsDone = true;
-        return 0;
-    }
-    const int step = stepValue(pTime);
-    if (step <= 0)
-        return step;
-    if (!hasFixedStart(_typeActionBehavior))
-        _from = _current;
-    setUpAction(nullptr);
-    nextPass();
-    return -1;
+    return runPasses(pTime, true);
 }
 
 void NimoVector3Action::setUpAction(RootMotionController*) {
@@ -138,20 +148,7 @@ void NimoFloatAction::copyFromInfo(const NimoActionInfo& info) {
 }
 
 int NimoFloatAction::apply(float pTime) {
-    chooseLinearWhenUnset();
-    if (_currentLoop <= 0) {
-        IsDone = true;
-        return 0;
-    }
-    const int step = stepValue(pTime);
-    if (_from == _desnity)
-        _current = _from;
-    if (step <= 0)
-        return step;
-    if (!hasFixedStart(_typeActionBehavior))
-        _from = _current;
-    nextPass();
-    return -1;
+    return runPasses(pTime, false);
 }
 
 void NimoFloatAction::setUpAction(RootMotionController*) {
@@ -166,18 +163,7 @@ void NimoColor4F::copyFromInfo(const NimoActionInfo& info) {
 }
 
 int NimoColor4F::apply(float pTime) {
-    chooseLinearWhenUnset();
-    if (_currentLoop <= 0) {
-        IsDone = true;
-        return 0;
-    }
-    const int step = stepValue(pTime);
-    if (step <= 0)
-        return step;
-    if (!hasFixedStart(_typeActionBehavior))
-        _from = _current;
-    nextPass();
-    return -1;
+    return runPasses(pTime, false);
 }
 
 void NimoColor4F::setUpAction(RootMotionController* pRoot) {

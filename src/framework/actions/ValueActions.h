@@ -96,6 +96,10 @@ protected:
     /// Computes the value of this step; -1 while the pass runs, 0 at the end of the last, 1 at the end of another.
     int stepValue(float pTime);
     void readValues(const NimoActionInfo& info, bool keepReferences);
+    /// One frame of `apply`: -1 while the passes run, 0 once the last has ended. A pass that ends and is not the last
+    /// starts the next from where the value stands (unless the start is fixed), set up again first when
+    /// `setUpEachPass`.
+    int runPasses(float pTime, bool setUpEachPass);
 
 private:
     void setUnit(float pUnit, bool calculByTime) {
@@ -141,9 +145,6 @@ class NimoColor4F : public NimoValueAction<Color>, public ValueActionFactories<N
 public:
     using NimoValueAction::NimoValueAction;
     NimoColor4F() = default;
-    using ValueActionFactories::by;
-    using ValueActionFactories::from;
-    using ValueActionFactories::to;
 
     /// Found on the runner's node at the first set-up with one, and kept.
     Ref<Component> holder;
@@ -161,9 +162,6 @@ class NimoMove : public NimoVector3Action, public ValueActionFactories<NimoMove,
 public:
     using NimoVector3Action::NimoVector3Action;
     NimoMove() = default;
-    using ValueActionFactories::by;
-    using ValueActionFactories::from;
-    using ValueActionFactories::to;
 
     void extendCallBack(Node& pObject) override;
     void setUpAction(RootMotionController* pRoot) override;
@@ -175,9 +173,6 @@ class NimoRotate : public NimoVector3Action, public ValueActionFactories<NimoRot
 public:
     using NimoVector3Action::NimoVector3Action;
     NimoRotate() = default;
-    using ValueActionFactories::by;
-    using ValueActionFactories::from;
-    using ValueActionFactories::to;
 
     void extendCallBack(Node& pObject) override;
     void setUpAction(RootMotionController* pRoot) override;
@@ -188,9 +183,6 @@ class NimoScale : public NimoVector3Action, public ValueActionFactories<NimoScal
 public:
     using NimoVector3Action::NimoVector3Action;
     NimoScale() = default;
-    using ValueActionFactories::by;
-    using ValueActionFactories::from;
-    using ValueActionFactories::to;
 
     void extendCallBack(Node& pObject) override;
     void setUpAction(RootMotionController* pRoot) override;
@@ -201,9 +193,6 @@ class NimoColor3F : public NimoVector3Action, public ValueActionFactories<NimoCo
 public:
     using NimoVector3Action::NimoVector3Action;
     NimoColor3F() = default;
-    using ValueActionFactories::by;
-    using ValueActionFactories::from;
-    using ValueActionFactories::to;
 
     Ref<Component> holder;
 
@@ -216,9 +205,6 @@ class NimoFade : public NimoFloatAction, public ValueActionFactories<NimoFade, f
 public:
     using NimoFloatAction::NimoFloatAction;
     NimoFade() = default;
-    using ValueActionFactories::by;
-    using ValueActionFactories::from;
-    using ValueActionFactories::to;
 
     Ref<Component> holder;
 

@@ -1,5 +1,6 @@
 #include "framework/settings/ClientSettings.h"
 
+#include "engine/base/Hex.h"
 #include "engine/base/RunLocal.h"
 #include "engine/services/AtomicFile.h"
 
@@ -19,9 +20,8 @@ struct Wrong {
 };
 
 bool isHex(std::string_view text, std::size_t length) {
-    return text.size() == length && std::all_of(text.begin(), text.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-           });
+    return text.size() == length &&
+           std::all_of(text.begin(), text.end(), [](char c) { return hexDigit(c).has_value(); });
 }
 
 bool isDigits(std::string_view text, std::size_t length) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/AnimationCurve.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/types/ActionCall.h"
 #include "engine/types/Type.h"
@@ -32,44 +33,13 @@ private:
     std::function<void()> link;
 };
 
-/// The easing of a tween description, as stored. 1 to 35 are the tweening layer's `Ease` kinds.
+/// The easing of a tween description, as stored: the tweening layer's `Ease` kinds by their numbers and names, then
+/// two of the description's own.
 enum class TweenEase : std::int32_t {
     Unset = 0,
-    Linear,
-    InSine,
-    OutSine,
-    InOutSine,
-    InQuad,
-    OutQuad,
-    InOutQuad,
-    InCubic,
-    OutCubic,
-    InOutCubic,
-    InQuart,
-    OutQuart,
-    InOutQuart,
-    InQuint,
-    OutQuint,
-    InOutQuint,
-    InExpo,
-    OutExpo,
-    InOutExpo,
-    InCirc,
-    OutCirc,
-    InOutCirc,
-    InElastic,
-    OutElastic,
-    InOutElastic,
-    InBack,
-    OutBack,
-    InOutBack,
-    InBounce,
-    OutBounce,
-    InOutBounce,
-    Flash,
-    InFlash,
-    OutFlash,
-    InOutFlash,
+#define ORVEX_TWEEN_EASE(name) name = std::int32_t(Ease::name),
+    ORVEX_EASE_KINDS(ORVEX_TWEEN_EASE)
+#undef ORVEX_TWEEN_EASE
     /// No easing is set: the tweening layer's default stays.
     Zero,
     /// The description's `curve`.

@@ -166,27 +166,6 @@ bool write(const Node* target, Object* targetNormal, TypeReflection kind, const 
 
 namespace NimoReflectionSupport {
 
-NimoMethodInfo::NimoMethodInfo(Object& target, std::string method)
-    : typeReflection(TypeReflection::Method), methodString(std::move(method)), targetNormal(&target) {}
-
-NimoMethodInfo::NimoMethodInfo(Node& target, std::string component, std::string method)
-    : NimoMethodInfo(target, TypeReflection::Method, std::move(component), std::move(method)) {}
-
-NimoMethodInfo::NimoMethodInfo(Node& node, TypeReflection kind, std::string component, std::string method)
-    : typeReflection(kind), methodString(std::move(method)), componentString(std::move(component)), target(&node) {}
-
-void NimoMethodInfo::describe(Type<NimoMethodInfo>& type) {
-    type.field("typeReflection", &NimoMethodInfo::typeReflection)
-        .field("methodString", &NimoMethodInfo::methodString)
-        .field("componentString", &NimoMethodInfo::componentString)
-        .field("target", &NimoMethodInfo::target)
-        .field("targetNormal", &NimoMethodInfo::targetNormal);
-}
-
-} // namespace NimoReflectionSupport
-
-namespace NimoTween {
-
 NimoMethodInfo::NimoMethodInfo(Object& object, TypeReflection kind, std::string method)
     : typeReflection(kind), methodString(std::move(method)), targetNormal(&object) {}
 
@@ -215,7 +194,7 @@ void NimoMethodInfo::describe(Type<NimoMethodInfo>& type) {
         .field("targetNormal", &NimoMethodInfo::targetNormal);
 }
 
-} // namespace NimoTween
+} // namespace NimoReflectionSupport
 
 void NimoGetBoolValue::describe(Type<NimoGetBoolValue>& type) {
     type.field("target", &NimoGetBoolValue::target)
@@ -223,10 +202,8 @@ void NimoGetBoolValue::describe(Type<NimoGetBoolValue>& type) {
         .field("methodInfo", &NimoGetBoolValue::methodInfo);
 }
 
-using ActionMethodInfo = NimoReflectionSupport::NimoMethodInfo;
-using TweenMethodInfo = NimoTween::NimoMethodInfo;
-ORVEX_TYPE(ActionMethodInfo, ActionMethodInfo);
-ORVEX_TYPE(TweenMethodInfo, TweenMethodInfo);
+using MemberReference = NimoReflectionSupport::NimoMethodInfo;
+ORVEX_TYPE(MemberReference, MemberReference);
 ORVEX_TYPE(NimoGetBoolValue, NimoGetBoolValue);
 
 } // namespace orvex

@@ -65,8 +65,8 @@ template <class T>
 
 namespace NimoReflectionSupport {
 
-/// A member reference that the action system reads: a node, a component's type name and a member, or a plain
-/// object and a method. A value record, copied by value.
+/// A member reference that the action system and the tween endpoints read and write: a node, a component's type
+/// name and a member, or a plain object and a method. A value record, copied by value.
 struct NimoMethodInfo {
     TypeReflection typeReflection = TypeReflection::None;
     std::string methodString;
@@ -75,12 +75,12 @@ struct NimoMethodInfo {
     Ref<Object> targetNormal;
 
     NimoMethodInfo() = default;
-    NimoMethodInfo(Object& target, std::string method);
+    NimoMethodInfo(Object& target, TypeReflection typeReflection, std::string method);
     NimoMethodInfo(Node& target, std::string component, std::string method);
     NimoMethodInfo(Node& target, TypeReflection typeReflection, std::string component, std::string method);
 
-    /// Stores the member's value in `pObjectRef` when it is exactly a `T` (float, `Color`, `Vec3`); otherwise
-    /// leaves it and gives false.
+    /// Stores the member's value in `pObjectRef` when it is exactly a `T` (float, `Color`, `Vec2`, `Vec3`);
+    /// otherwise leaves it and gives false.
     template <class T>
     bool getValue(T& pObjectRef) const {
         const auto value =
@@ -91,36 +91,12 @@ struct NimoMethodInfo {
         pObjectRef = *typed;
         return true;
     }
-
-    static void describe(Type<NimoMethodInfo>& type);
-};
-
-} // namespace NimoReflectionSupport
-
-namespace NimoTween {
-
-/// A member reference that tween endpoints read and write; the same data as the action system's.
-class NimoMethodInfo {
-public:
-    bool IsGetter = true;
-    TypeReflection typeReflection = TypeReflection::None;
-    std::string methodString;
-    std::string componentString;
-    Ref<Node> target;
-    Ref<Object> targetNormal;
-
-    NimoMethodInfo() = default;
-    NimoMethodInfo(Object& target, TypeReflection _typeReflection, std::string method);
-    NimoMethodInfo(Node& target, std::string component, std::string method);
-    NimoMethodInfo(Node& target, TypeReflection typeReflection, std::string component, std::string method);
-
-    /// The member's value when it is exactly a `T` (float, `Color`, `Vec2`, `Vec3`), else `T`'s zero.
+    /// The member's value when it is exactly a `T`, else `T`'s zero.
     template <class T>
     [[nodiscard]] T getValue() const {
-        const auto value =
-            reflection::read(target.get(), targetNormal.get(), typeReflection, componentString, methodString);
-        const auto typed = value ? reflection::exactly<T>(*value) : std::nullopt;
-        return typed ? *typed : T{};
+        T value{};
+        (void)getValue(value);
+        return value;
     }
     /// Writes the member; a missing component or member, or one of another type, takes nothing. Without a live
     /// node, the method of that name of `targetNormal` is called with the value.
@@ -135,6 +111,13 @@ public:
 
     static void describe(Type<NimoMethodInfo>& type);
 };
+
+} // namespace NimoReflectionSupport
+
+namespace NimoTween {
+
+/// The tween endpoints' name for the same member reference.
+using NimoMethodInfo = NimoReflectionSupport::NimoMethodInfo;
 
 } // namespace NimoTween
 

@@ -6,9 +6,12 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/extensions/Pos.h"
 #include "framework/util/reel/NimoParallax.h"
+#include "lists/money/SicboBtnNumber.h"
 #include "net/session/UserInfo.h"
 #include "shell/overlay/TopLayer.h"
+#include "shell/widgets/CountLabel.h"
 #include "shell/widgets/SceneHelpers.h"
 #include "ui/sound/SoundEffects.h"
 #include "ui/widgets/NimoFrameCache.h"
@@ -41,7 +44,10 @@ void SlotMachine::describe(Type<SlotMachine>& type) {
         .field("soundRollLength", &SlotMachine::soundRollLength)
         .field("pollSeconds", &SlotMachine::pollSeconds)
         .field("boxes", &SlotMachine::boxes)
+        .field("labelBets", &SlotMachine::labelBets)
+        .field("lblBingo", &SlotMachine::lblBingo)
         .action("openBox", &SlotMachine::openBox)
+        .action("setCurrentBet", &SlotMachine::setCurrentBet)
         .action("startRoll", &SlotMachine::startRoll)
         .action("turnAutoToogle", &SlotMachine::turnAutoToogle)
         .action("turnFastToogle", &SlotMachine::turnFastToogle)
@@ -50,6 +56,12 @@ void SlotMachine::describe(Type<SlotMachine>& type) {
         .action("closeGame", &SlotMachine::closeGame);
 }
 ORVEX_TYPE(SlotMachine, Component);
+
+void SlotMachine::awake() {
+    for (const Ref<SicboBtnNumber>& chip : labelBets)
+        if (chip)
+            chipTaps.push_back(chip->chosen.connect([this](Pos record) { setCurrentBet(record.x); }));
+}
 
 void SlotMachine::onEnable() {
     holds.clear();
@@ -166,7 +178,76 @@ void SlotMachine::openBox(std::int32_t index) {
         boxes[std::size_t(index)]->show();
 }
 
+// --- Stakes and the jackpot fund ---
+
+void SlotMachine::loadBets(std::vector<std::int32_t> bets) {
+    cacheBets = std::move(bets);
+    for (std::size_t i = 0; i < cacheBets.size() && i < labelBets.size(); ++i)
+        if (labelBets[i])
+            labelBets[i]->setInfo(Pos(std::int32_t(i), cacheBets[i]));
+    if (currentBet >= std::int32_t(cacheBets.size()))
+        currentBet = 0;
+    showChosenChip();
+    onBetsLoaded();
+}
+
+void SlotMachine::setCurrentBet(std::int32_t index) {
+    if (index < 0 || (!cacheBets.empty() && index >= std::int32_t(cacheBets.size())))
+        return;
+    currentBet = index;
+    showChosenChip();
+    if (!funds)
+        return;
+    shownFundBet = index;
+    shownFund = std::size_t(index) < funds->size() ? (*funds)[std::size_t(index)] : 0;
+    if (lblBingo)
+        lblBingo->count(shownFund, shownFund, 0);
+}
+
+std::int32_t SlotMachine::stake() const {
+    if (currentBet < 0 || currentBet >= std::int32_t(cacheBets.size()))
+        return -1;
+    return cacheBets[std::size_t(currentBet)];
+}
+
+void SlotMachine::showFunds(std::vector<std::int64_t> latest) {
+    const bool known = funds.has_value();
+    funds = std::move(latest);
+    const std::int64_t now =
+        currentBet >= 0 && currentBet < std::int32_t(funds->size()) ? (*funds)[std::size_t(currentBet)] : 0;
+    // A changed fund of the stake in sight runs from the old amount to the new one; anything else is written.
+    if (lblBingo) {
+        if (known && currentBet == shownFundBet && now != shownFund)
+            lblBingo->count(shownFund, now, 4.0f);
+        else
+            lblBingo->count(now, now, 0);
+    }
+    shownFund = now;
+    shownFundBet = currentBet;
+}
+
+void SlotMachine::showChosenChip() {
+    for (std::size_t i = 0; i < labelBets.size(); ++i)
+        if (labelBets[i])
+            if (Node* mark = labelBets[i]->node().find("on"))
+                mark->setActive(std::int32_t(i) == currentBet);
+}
+
 // --- Balance ---
+
+void SlotMachine::takeStake() {
+    UserInfo& user = UserInfo::Instance();
+    user.setMoney(user.Money() - std::max(stake(), 0));
+    takeHold();
+}
+
+void SlotMachine::payWin(std::int64_t amount) {
+    UserInfo& user = UserInfo::Instance();
+    // A machine hidden in mid-spin gave its hold back, and the queued balance already holds the win.
+    if (cacheDelayUpdate() > 0)
+        user.setMoney(user.Money() + amount);
+    releaseHold();
+}
 
 void SlotMachine::takeHold() {
     holds.push_back(UserInfo::Instance().holdShownMoney());
@@ -245,6 +326,27 @@ Node* SlotMachine::showBanner(bool bingo, std::int64_t amount) {
     if (Label* label = banner->getInChildren<Label>(true))
         label->setText(StringUtils::addDotMoney(amount));
     return banner;
+}
+
+void SlotMachine::showWinBanner(std::int64_t amount) {
+    if (isBingo) {
+        if (isAuto)
+            setAuto(false);
+        showBanner(true, amount);
+        waitingRoll = false;
+        setBlock(false);
+    } else if (isBigWin) {
+        holdForBigWin();
+        showBanner(false, amount);
+    }
+}
+
+void SlotMachine::autoContinue() {
+    waitingRoll = false;
+    if (isAuto)
+        startRoll();
+    else
+        setBlock(false);
 }
 
 void SlotMachine::holdForBigWin() {

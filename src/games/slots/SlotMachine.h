@@ -5,24 +5,28 @@
 /// loses the stake when the reply arrives and is held (`UserInfo::holdShownMoney`) until the presentation ends, so
 /// the balance changes only when the reels have stopped.
 ///
-/// Auto and fast modes, the big-win hold on spins (`idle` 1000), the jackpot and big-win banners of the overlay,
-/// the jackpot polling and the spin button that follows `isEnableRoll` every frame live here; a machine adds its
-/// messages, its cells and its presentation. Hiding the machine in mid-spin gives its balance holds back and stops
-/// its routines; showing it again brings it back to ready (`recover`).
+/// The stakes (chips, one a stake) and the jackpot fund of the chosen stake, auto and fast modes, the big-win hold on
+/// spins (`idle` 1000), the jackpot and big-win banners of the overlay, the jackpot polling and the spin button that
+/// follows `isEnableRoll` every frame live here; a machine adds its messages, its cells and its presentation. Hiding
+/// the machine in mid-spin gives its balance holds back and stops its routines; showing it again brings it back to
+/// ready (`recover`).
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/types/Type.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace orvex {
 
 class Button;
+class CountLabel;
 class NimoFrameCache;
 class NimoParallax;
+class SicboBtnNumber;
 class Toggle;
 class UIElement;
 
@@ -65,6 +69,19 @@ public:
     /// Opens box `index` of `boxes` (history, leaderboard, guide, as the scene lists them).
     void openBox(std::int32_t index);
 
+    /// Chooses stake `index` (a chip's tap); an index outside the stakes is ignored. Once the funds are known, the
+    /// chosen stake's is written at once.
+    void setCurrentBet(std::int32_t index);
+    /// Shows a list of stakes on the chips and keeps it, as the join reply does.
+    void loadBets(std::vector<std::int32_t> bets);
+    [[nodiscard]] const std::vector<std::int32_t>& CacheBets() const { return cacheBets; }
+    [[nodiscard]] std::int32_t CurrentBet() const { return currentBet; }
+
+    /// The stake chips; a chip's record holds its index and its amount.
+    std::vector<Ref<SicboBtnNumber>> labelBets;
+    /// The jackpot fund of the chosen stake.
+    Ref<CountLabel> lblBingo;
+
     Ref<Node> blockTouch;
     Ref<Button> btnRoll;
     Ref<Button> btnClose;
@@ -82,6 +99,7 @@ public:
     float pollSeconds = 5;
 
 protected:
+    void awake() override;
     void onEnable() override;
     void onDisable() override;
     void update() override;
@@ -105,6 +123,8 @@ protected:
     }
     /// Whether the machine may switch fast mode on now.
     [[nodiscard]] virtual bool mayGoFast() const { return true; }
+    /// After the stakes changed (a leaderboard follows them with its tabs).
+    virtual void onBetsLoaded() {}
 
     // --- What the base gives ---
 
@@ -131,6 +151,22 @@ protected:
     void after(float seconds, std::function<void()> action);
     void setCloseEnabled(bool enabled);
 
+    /// The chosen stake's amount, or -1 before the stakes came.
+    [[nodiscard]] std::int32_t stake() const;
+    /// Shows the jackpot funds of a reply, one a stake: a change of the chosen stake's fund counts up over 4 s,
+    /// anything else is written at once.
+    void showFunds(std::vector<std::int64_t> funds);
+    /// The reply of a spin is in: its stake leaves the shown balance, which is held until `payWin`.
+    void takeStake();
+    /// The presentation of a spin is over: the hold is given back, and a win that the balance queued while it was
+    /// held is added to the shown one.
+    void payWin(std::int64_t amount);
+    /// The jackpot banner, which ends auto mode and frees the controls, or the big-win banner and its hold, as the
+    /// spin's reply said.
+    void showWinBanner(std::int64_t amount);
+    /// The end of auto mode's rest between two spins: the next spin, or free controls once auto mode is off.
+    void autoContinue();
+
     bool waitingRoll = false;
     float idle = 0;
     bool isAuto = false, isFast = false;
@@ -148,7 +184,16 @@ private:
     void onReelStop();
     /// Brings a machine hidden in mid-spin back to ready.
     void recover();
+    void showChosenChip();
 
+    std::vector<std::int32_t> cacheBets;
+    std::int32_t currentBet = 0;
+    /// The funds of the last reply, one a stake; none before the first.
+    std::optional<std::vector<std::int64_t>> funds;
+    /// The fund on the label and the stake it belongs to.
+    std::int64_t shownFund = 0;
+    std::int32_t shownFundBet = 0;
+    std::vector<Subscription> chipTaps;
     std::vector<Subscription> holds;
     bool rollEnabled = true;
 };

@@ -15,4 +15,12 @@ std::string text(const KxValue& value) {
     return {};
 }
 
+std::vector<std::int64_t> numbers(const KxValue& value) {
+    std::vector<std::int64_t> out;
+    if (const auto list = vector(value))
+        for (const auto& [index, item] : list->vector())
+            out.push_back(number(item));
+    return out;
+}
+
 } // namespace orvex::cells

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace orvex::cells {
 
@@ -20,6 +21,8 @@ namespace orvex::cells {
 [[nodiscard]] std::int64_t number(const KxValue& value);
 /// A text; "" for an absent value or one of another kind. A number reads as its decimal text.
 [[nodiscard]] std::string text(const KxValue& value);
+/// The numbers of a vector, in order (an item of another kind reads as 0); empty for a value that is no vector.
+[[nodiscard]] std::vector<std::int64_t> numbers(const KxValue& value);
 
 [[nodiscard]] inline std::int64_t number(const KxTable& rows, std::uint32_t row, std::uint32_t column) {
     return number(rows.getAt(row, column));

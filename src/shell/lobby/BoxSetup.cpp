@@ -55,8 +55,7 @@ void BoxSetup::OnCallHotline() {
     const std::string& number = UserInfo::Instance().HotLine();
     if (number.empty())
         return;
-    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-        top->ShowDialogFromClient(ERR_LOCAL_CALL_HOTLINE, hotlineText(number));
+    TopLayer::dialog(hotlineText(number), ERR_LOCAL_CALL_HOTLINE);
 }
 
 } // namespace orvex

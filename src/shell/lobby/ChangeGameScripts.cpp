@@ -58,8 +58,7 @@ Number numberOf(const Json& entry, std::string_view key, Number fallback) {
 }
 
 void refuse(std::string_view text) {
-    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-        top->ShowDialogFromClient(ERR_LOCAL_DEFAULT, text);
+    TopLayer::dialog(text);
 }
 
 } // namespace

@@ -104,16 +104,10 @@ void mount(const std::shared_ptr<Bundle>& bundle) {
         logError("A text table of a game bundle did not read: {}", error);
 }
 
-void toast(std::string_view text) {
-    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-        top->showToast(text, 10);
-}
-
 } // namespace
 
 void showNotOpen() {
-    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-        top->ShowDialogFromClient(ERR_LOCAL_SUCCESS, notOpenText);
+    TopLayer::dialog(notOpenText, ERR_LOCAL_SUCCESS);
 }
 
 std::string GameBundleLoader::getAssetBundleName(std::int64_t id) {
@@ -234,8 +228,10 @@ Routine GameBundleLoader::InstantiateObject(std::string name) {
         // Either half missing leaves the game unopenable; nothing is cached, so the next tap tries again.
         const std::string& cause = !assets ? assetsFault : sceneFault;
         logInfo("The bundles of {} did not load: {}", name, cause.empty() ? "no answer" : cause);
-        toast(cause.empty() ? std::string("Không tải được dữ liệu trò chơi. Chạm lại để thử lại.")
-                            : fmt::format("Không tải được dữ liệu trò chơi ({}). Chạm lại để thử lại.", cause));
+        TopLayer::toast(cause.empty()
+                            ? std::string("Không tải được dữ liệu trò chơi. Chạm lại để thử lại.")
+                            : fmt::format("Không tải được dữ liệu trò chơi ({}). Chạm lại để thử lại.", cause),
+                        10);
         bundlesFailed();
         co_return;
     }

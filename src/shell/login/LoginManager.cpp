@@ -24,6 +24,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <optional>
 
 namespace orvex {
@@ -406,6 +407,29 @@ void notice(std::string_view text) {
     TopLayer::Instance().ShowDialogFromClient(ERR_LOCAL_DEFAULT, text);
 }
 
+/// The data of an answer that grants the step, an object; otherwise null, once the player has been told why (a
+/// refusal, with the service's message, by `refused`).
+const nlohmann::json* grantedData(const std::optional<RecoveryAnswer>& answer,
+                                  const std::function<void(const std::string&)>& refused) {
+    if (!answer) {
+        notice(unreadable);
+        return nullptr;
+    }
+    if (answer->code != 0) {
+        refused(answer->message);
+        return nullptr;
+    }
+    if (!answer->hasData) {
+        notice(dataNull);
+        return nullptr;
+    }
+    if (!answer->data.is_object()) {
+        notice(unreadable);
+        return nullptr;
+    }
+    return &answer->data;
+}
+
 } // namespace
 
 void LoginManager::forgotPass() {
@@ -465,23 +489,11 @@ void LoginManager::OnSentOTP(std::int32_t type) {
 
 void LoginManager::ExecuteSentOTP(std::string_view text) {
     const std::optional<RecoveryAnswer> answer = readRecovery(text);
-    if (!answer) {
-        notice(unreadable);
+    const nlohmann::json* data =
+        grantedData(answer, [](const std::string& message) { notice(message + ". Vui lòng thử lại"); });
+    if (!data)
         return;
-    }
-    if (answer->code != 0) {
-        notice(answer->message + ". Vui lòng thử lại");
-        return;
-    }
-    if (!answer->hasData) {
-        notice(dataNull);
-        return;
-    }
-    if (!answer->data.is_object()) {
-        notice(unreadable);
-        return;
-    }
-    accountUuid = member(answer->data, "accountUuid");
+    accountUuid = member(*data, "accountUuid");
     TopLayer::Instance().ShowDialogFromClient(
         ERR_LOCAL_CONFIRM_OTP_CHANGEPASS,
         "Mã OTP đã được gửi cho bạn. Nhập mã OTP vừa nhận được để xác nhận quyền đổi mật khẩu. Nếu không nhận được mã "
@@ -503,28 +515,17 @@ void LoginManager::OnConfirmOTP(std::string uuid) {
 
 void LoginManager::ExecuteConfirmOTP(std::string_view text) {
     const std::optional<RecoveryAnswer> answer = readRecovery(text);
-    if (!answer) {
-        notice(unreadable);
+    const nlohmann::json* data = grantedData(answer, [this](const std::string& message) {
+        TopLayer::Instance().ShowDialogFromClient(ERR_LOCAL_CONFIRM_OTP_CHANGEPASS, message + ". Vui lòng thử lại",
+                                                  [self = Ref<LoginManager>(this)] {
+                                                      if (self)
+                                                          self->OnConfirmOTP(self->accountUuid);
+                                                  });
+    });
+    if (!data)
         return;
-    }
-    if (answer->code != 0) {
-        TopLayer::Instance().ShowDialogFromClient(
-            ERR_LOCAL_CONFIRM_OTP_CHANGEPASS, answer->message + ". Vui lòng thử lại", [self = Ref<LoginManager>(this)] {
-                if (self)
-                    self->OnConfirmOTP(self->accountUuid);
-            });
-        return;
-    }
-    if (!answer->hasData) {
-        notice(dataNull);
-        return;
-    }
-    if (!answer->data.is_object()) {
-        notice(unreadable);
-        return;
-    }
-    keyAccessToken = member(answer->data, "keyAccessToken");
-    userName = member(answer->data, "username");
+    keyAccessToken = member(*data, "keyAccessToken");
+    userName = member(*data, "username");
     showNewPassword();
 }
 

@@ -42,11 +42,6 @@ void setText(const Ref<Label>& label, std::string_view text) {
         label->setText(std::string(text));
 }
 
-void setShown(const Ref<Node>& node, bool shown) {
-    if (node)
-        node->setActive(shown);
-}
-
 } // namespace
 
 void BoxDialogScripts::describe(Type<BoxDialogScripts>& type) {

@@ -356,6 +356,16 @@ void TopLayer::showToast(std::string_view text, float seconds) {
     delayToast = startRoutine(hideToastAfter(seconds));
 }
 
+void TopLayer::toast(std::string_view text, float seconds) {
+    if (const Ref<TopLayer> top = InstanceRaw())
+        top->showToast(text, seconds);
+}
+
+void TopLayer::dialog(std::string_view text, ErrorCodeClient code) {
+    if (const Ref<TopLayer> top = InstanceRaw())
+        top->ShowDialogFromClient(code, text);
+}
+
 void TopLayer::addToast(std::string_view text, float seconds) {
     if (!boxToast)
         return;

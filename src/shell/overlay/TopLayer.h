@@ -73,6 +73,10 @@ public:
     void showToast(std::string_view text, float seconds);
     /// As `showToast`, appending a line to the text shown when the toast is up.
     void addToast(std::string_view text, float seconds);
+    /// A toast, and a client dialog of `text`, on the overlay of the run when there is one (a screen made alone
+    /// has none).
+    static void toast(std::string_view text, float seconds);
+    static void dialog(std::string_view text, ErrorCodeClient code = ERR_LOCAL_DEFAULT);
     /// The game's big-win or jackpot pop-up, made once from its bundle; null when the game has none loaded.
     Node* showBigwin(std::int64_t gameId);
     Node* showBingo(std::int64_t gameId);

@@ -28,11 +28,6 @@ bool isTableReply(std::uint16_t type) {
     return false;
 }
 
-void show(const Ref<Node>& node, bool active) {
-    if (node)
-        node->setActive(active);
-}
-
 } // namespace
 
 void BtnTableScripts::describe(Type<BtnTableScripts>& type) {
@@ -62,14 +57,14 @@ void BtnTableScripts::setInfo(BtnTableInfo pInfo) {
     BaseItem::setInfo(pInfo);
     if (LbBet)
         LbBet->setText(StringUtils::convertMoneyAndAddText(_info._nBet));
-    show(ItemLock, _info._nLock == 1);
-    show(ItemPlaying, _info._nStatus == 1);
+    setShown(ItemLock, _info._nLock == 1);
+    setShown(ItemPlaying, _info._nStatus == 1);
     if (UserInfo::Instance().GameId() != GameConfig::GAME_CHAN) {
         if (LbTypeBet)
             LbTypeBet->node().setActive(false);
-        show(ItemChicken, false);
+        setShown(ItemChicken, false);
     } else {
-        show(ItemChicken, _info._nChicken == 1);
+        setShown(ItemChicken, _info._nChicken == 1);
         if (LbTypeBet) {
             LbTypeBet->node().setActive(true);
             if (_info._nTypeBet == 2)

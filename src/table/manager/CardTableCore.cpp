@@ -2,9 +2,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Node.h"
+#include "engine/widgets/Label.h"
 #include "framework/actions/RootMotionController.h"
 #include "framework/actions/Sequences.h"
 #include "framework/actions/ValueActions.h"
+#include "framework/util/StringUtils.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/GameConfig.h"
 #include "net/session/UserInfo.h"
@@ -316,5 +318,15 @@ void CardTableCore::OnShowGuide() {
 }
 
 ORVEX_TYPE(CardTableCore, TableCore);
+
+void CardTableCore::showCaption() {
+    const std::shared_ptr<TableInfo>& record = table();
+    if (!record)
+        return;
+    if (_matchID)
+        _matchID->setText("Bàn " + std::to_string(UserInfo::Instance().TableId()) + " # " + record->matchID);
+    if (_betMoney)
+        _betMoney->setText("Cược " + StringUtils::addDotMoney(record->betMoney));
+}
 
 } // namespace orvex

@@ -76,6 +76,8 @@ protected:
 
     /// Every hand of the match is full and the deal has ended; once per deal.
     virtual void dealComplete(bool /*immediately*/) {}
+    /// The card tables' caption of the table's match and stake: "Bàn TABLE # MATCH" and "Cược AMOUNT".
+    void showCaption();
     virtual void playSoundDeal(bool isLast);
     virtual void nextDealCardStep(std::int32_t seat, std::int32_t step, bool immediately);
     virtual void preloadCard();

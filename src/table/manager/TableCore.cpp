@@ -44,15 +44,6 @@ std::int64_t code(const KxMessage& message) {
 std::string errorText(const KxMessage& message) {
     return cells::text(message.getAt(mACKBaseParam::ERRDES));
 }
-void toast(std::string_view text, float seconds) {
-    if (TopLayer* top = TopLayer::InstanceRaw().get())
-        top->showToast(text, seconds);
-}
-void show(const Ref<Node>& node, bool active) {
-    if (node)
-        node->setActive(active);
-}
-
 } // namespace
 
 void TableCore::describe(Type<TableCore>& type) {
@@ -300,7 +291,7 @@ void TableCore::bindTable(std::shared_ptr<TableInfo> record) {
         _matchID->setText("# " + _info->matchID);
     if (_betMoney)
         _betMoney->setText(StringUtils::addDotMoney(_info->betMoney));
-    show(_lbAskJoin, _info->_isAskJoin);
+    setShown(_lbAskJoin, _info->_isAskJoin);
     executeAllPlayers(_info->players());
 }
 
@@ -322,9 +313,9 @@ bool TableCore::conditionCountDownAutoReady() const {
 void TableCore::update() {
     const float step = frameClock().deltaTime;
     if (!conditionCountDownAutoReady()) {
-        show(labelAutoReady, false);
+        setShown(labelAutoReady, false);
     } else {
-        show(labelAutoReady, true);
+        setShown(labelAutoReady, true);
         if (currentCountDown > 0) {
             currentCountDown -= step;
             if (Node* timer = labelAutoReady->childNamed("timer"))
@@ -365,14 +356,14 @@ void TableCore::progressReady(bool ready) {
 }
 
 void TableCore::showReadyButtons(bool ready, bool shown) {
-    show(btnReady, shown && !ready);
-    show(btnUnReady, shown && ready);
+    setShown(btnReady, shown && !ready);
+    setShown(btnUnReady, shown && ready);
 }
 
 void TableCore::btnBack() {
     const SeatView* own = findTableSelft();
     if (matchRunning() && own && own->IsInGame()) {
-        toast(leaveRefused, 3);
+        TopLayer::toast(leaveRefused, 3);
         return;
     }
     TopLayer* top = TopLayer::InstanceRaw().get();
@@ -448,7 +439,7 @@ void TableCore::executeCommonMsg(const KxMessage& message) {
     const std::uint16_t type = message.msgType();
     auto errorToast = [&] {
         if (code(message) != 0)
-            toast(errorText(message), 3);
+            TopLayer::toast(errorText(message), 3);
     };
     if (type == msgId(GameBaseMsg::JOIN_TABLE_ACK)) {
         executeJoinTable(message);
@@ -478,9 +469,9 @@ void TableCore::executeCommonMsg(const KxMessage& message) {
         executechangeSettingBase(message);
     } else if (type == msgId(GameBaseMsg::CHANGE_SETTING_ACK)) {
         if (code(message) != 0)
-            toast(errorText(message), 3);
+            TopLayer::toast(errorText(message), 3);
         else
-            toast("Bạn đã thay đổi thiết lập bàn chơi thành công.", 4);
+            TopLayer::toast("Bạn đã thay đổi thiết lập bàn chơi thành công.", 4);
     }
 }
 
@@ -507,7 +498,7 @@ void TableCore::EndInstance(const KxMessage& /*message*/) {
         NmEventManager::TriggerEvent(
             InfoGiaiDau(info.timeLeft, info.currentTouramentMatch, info.maxTouramentMatch).playing(playing));
     } else {
-        show(boxGiaidau, false);
+        setShown(boxGiaidau, false);
     }
 }
 
@@ -529,11 +520,11 @@ std::shared_ptr<UserGameInfo> TableCore::executeJoinNotify(const KxMessage& mess
 
 void TableCore::showReasonLeaveWithCode(std::int32_t reason) {
     switch (reason) {
-    case LeaveReason::NOT_ENOUGHT_MONEY: toast("Không đủ tiền để tiếp tục bàn chơi.", 3); break;
-    case LeaveReason::TIMEOUT: toast("Bạn bị kick vì lý do AFK quá lâu.", 3); break;
-    case LeaveReason::TOURNAMENT_ENDED: toast("Bàn đấu đã kết thúc.", 3); break;
-    case LeaveReason::YOUR_ROUND_ENDED: toast("Vòng đấu của bạn đã kết thúc.", 3); break;
-    case LeaveReason::KICK_BY_HOST: toast("Bạn đã bị chủ phòng kick ra khỏi bàn chơi.", 3); break;
+    case LeaveReason::NOT_ENOUGHT_MONEY: TopLayer::toast("Không đủ tiền để tiếp tục bàn chơi.", 3); break;
+    case LeaveReason::TIMEOUT: TopLayer::toast("Bạn bị kick vì lý do AFK quá lâu.", 3); break;
+    case LeaveReason::TOURNAMENT_ENDED: TopLayer::toast("Bàn đấu đã kết thúc.", 3); break;
+    case LeaveReason::YOUR_ROUND_ENDED: TopLayer::toast("Vòng đấu của bạn đã kết thúc.", 3); break;
+    case LeaveReason::KICK_BY_HOST: TopLayer::toast("Bạn đã bị chủ phòng kick ra khỏi bàn chơi.", 3); break;
     default: break;
     }
 }
@@ -545,8 +536,8 @@ void TableCore::executechangeSettingBase(const KxMessage& message) {
         _info->_isAskJoin = value == 1;
     if (_boxSetting)
         _boxSetting->OnSetInfoBase(_infoSettingBase);
-    show(_lbAskJoin, _info && _info->_isAskJoin);
-    toast("Thiết lập bàn chơi đã thay đổi. Hãy kiểm tra kỹ trước khi sẵn sàng.", 4);
+    setShown(_lbAskJoin, _info && _info->_isAskJoin);
+    TopLayer::toast("Thiết lập bàn chơi đã thay đổi. Hãy kiểm tra kỹ trước khi sẵn sàng.", 4);
 }
 
 void TableCore::cacheChatLine(const KxMessage& message) {
@@ -597,7 +588,7 @@ void TableCore::executeSeatMsg(const KxMessage& message) {
 
 void TableCore::executeJoinGame(const KxMessage& message) {
     if (code(message) != 0) {
-        toast(errorText(message), 3);
+        TopLayer::toast(errorText(message), 3);
         return;
     }
     const UserInfo& session = UserInfo::Instance();
@@ -622,7 +613,7 @@ void TableCore::executeJoinGame(const KxMessage& message) {
 
 void TableCore::executeLeaveGameNotify(const KxMessage& message) {
     if (code(message) != 0) {
-        toast(errorText(message), 3);
+        TopLayer::toast(errorText(message), 3);
         return;
     }
     const std::string who = cells::text(message.getAt(mLeaveGameBaseNTF::USERNAME));
@@ -637,14 +628,14 @@ void TableCore::executeLeaveGameNotify(const KxMessage& message) {
 
 void TableCore::executeLeaveGame(const KxMessage& message) {
     if (code(message) != 0)
-        toast(errorText(message), 3);
+        TopLayer::toast(errorText(message), 3);
 }
 
 void TableCore::executeLeaveTable(const KxMessage& message) {
     if (TopLayer* top = TopLayer::InstanceRaw().get())
         top->BoxDialog().onHideDialog(msgId(GameBaseMsg::LEAVE_TABLE_REQ));
     if (code(message) != 0) {
-        toast(errorText(message), 3);
+        TopLayer::toast(errorText(message), 3);
         return;
     }
     goToLobby();
@@ -654,7 +645,7 @@ void TableCore::executeReady(const KxMessage& message) {
     if (const std::int64_t refused = code(message); refused != 0) {
         // Nothing changed on the server: the buttons go back to what they were.
         showReadyButtons(findTableSelft() && findTableSelft()->IsReady());
-        toast(errorText(message), 3);
+        TopLayer::toast(errorText(message), 3);
         onReadyRefused(refused);
         return;
     }

@@ -34,11 +34,6 @@ std::size_t cutAtUnits(const std::string& text, std::size_t units, bool& more) {
     return at;
 }
 
-void show(const Ref<Node>& node, bool active) {
-    if (node)
-        node->setActive(active);
-}
-
 } // namespace
 
 void SeatView::describe(Type<SeatView>& type) {
@@ -73,8 +68,8 @@ void SeatView::setRecord(std::shared_ptr<UserGameInfo> record) {
     if (!_record) {
         if (auto* own = node().get<Widget>())
             own->setAlpha(1);
-        show(_emptyLayer, true);
-        show(_filledLayer, false);
+        setShown(_emptyLayer, true);
+        setShown(_filledLayer, false);
         finishTimer();
         return;
     }
@@ -83,8 +78,8 @@ void SeatView::setRecord(std::shared_ptr<UserGameInfo> record) {
         _labelName->setText(shortName(_record->fullName));
     if (_labelMoney)
         _labelMoney->setText(StringUtils::addDotMoney(_record->money));
-    show(_emptyLayer, false);
-    show(_filledLayer, true);
+    setShown(_emptyLayer, false);
+    setShown(_filledLayer, true);
     if (ava) {
         const std::string picture = "ava/" + std::to_string(_record->avaID);
         if (pictures().find(picture))
@@ -100,7 +95,7 @@ void SeatView::setIsReady(bool value) {
                 sounds->playOnce(audioReady);
         _record->isReady = value;
     }
-    show(_readyIcon, value);
+    setShown(_readyIcon, value);
 }
 
 void SeatView::setIsInGame(bool value) {

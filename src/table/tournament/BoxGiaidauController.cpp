@@ -24,11 +24,6 @@ std::string minutesSeconds(std::int32_t seconds) {
     return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
 }
 
-void show(const Ref<Node>& node, bool active) {
-    if (node)
-        node->setActive(active);
-}
-
 /// The label of a marker: on its node or below it.
 Label* labelOf(const Ref<Node>& node) {
     if (!node)
@@ -78,11 +73,11 @@ void BoxGiaidauController::OnNmEvent(const InfoGiaiDau& e) {
     }
     if (itemGameName)
         itemGameName->setFrameIndex(1);
-    show(tranphu, e.maxMatch < e.currentMatch);
-    show(tranchinh, e.maxMatch >= e.currentMatch);
+    setShown(tranphu, e.maxMatch < e.currentMatch);
+    setShown(tranchinh, e.maxMatch >= e.currentMatch);
     currentTime = float(e.time);
-    show(objectNotPlaying, !e.isPlaying);
-    show(objectPlaying, e.isPlaying);
+    setShown(objectNotPlaying, !e.isPlaying);
+    setShown(objectPlaying, e.isPlaying);
     setText(countMatch.get(), fmt::format("{}/{}", e.currentMatch, e.maxMatch));
     setText(timeLeft.get(), minutesSeconds(e.time));
 }
@@ -90,18 +85,18 @@ void BoxGiaidauController::OnNmEvent(const InfoGiaiDau& e) {
 void BoxGiaidauController::showPoker(const InfoGiaiDau& e) {
     if (itemGameName)
         itemGameName->setFrameIndex(0);
-    show(objectNotPlaying, false);
-    show(tranchinh, false);
+    setShown(objectNotPlaying, false);
+    setShown(tranchinh, false);
     if (e.currentMatch == cacheInfo.currentMatch)
         return;
     cacheInfo = e;
     currentTime = float(e.time);
-    show(objectPlaying, true);
+    setShown(objectPlaying, true);
     setText(labelOf(objectPlaying), e.nextBet > 0
                                         ? "Mức cược tiếp theo " + StringUtils::convertMoneyAndAddDot(e.nextBet)
                                         : "Mức cược cuối " + StringUtils::convertMoneyAndAddDot(e.currentBet));
     setText(labelOf(tranphu), "Mực cược tăng sau " + minutesSeconds(e.time));
-    show(tranphu, true);
+    setShown(tranphu, true);
 }
 
 void BoxGiaidauController::update() {

@@ -1,3 +1,4 @@
+#include "support/Calls.h"
 #include "support/Fresh.h"
 
 #include "engine/input/Collider.h"
@@ -17,6 +18,7 @@
 namespace orvex {
 namespace {
 
+using testing::call;
 using ::testing::ElementsAre;
 
 /// What the scene handlers of the controls call.
@@ -48,12 +50,6 @@ protected:
         node.add<Sprite>().setSize(size);
         node.add<Collider>();
         return node;
-    }
-
-    static ActionCall call(std::string_view text) {
-        ActionCall made;
-        EXPECT_TRUE(ActionCall::parse(text, made)) << text;
-        return made;
     }
 
     static void tap(Vec2 at) {

@@ -12,6 +12,7 @@
 #include "net/message/Request.h"
 
 #include "support/FakeHttp.h"
+#include "support/Messages.h"
 
 #include <gtest/gtest.h>
 
@@ -23,26 +24,8 @@ namespace {
 
 namespace P = PokerMiniMsg;
 
-/// A value of a message field: a number, a text or a vector of numbers.
-struct Cell {
-    Cell(std::int64_t number) : value(KxObject::fromNumber(number)) {}
-    Cell(int number) : value(KxObject::fromNumber(number)) {}
-    Cell(const char* text) : value(KxObject::fromString(text)) {}
-    Cell(std::initializer_list<std::int64_t> numbers) {
-        auto list = std::make_shared<KxVector>();
-        for (const std::int64_t n : numbers)
-            list->push(KxObject::fromNumber(n));
-        value = list;
-    }
-    KxValue value;
-};
-
-KxMessagePtr make(std::uint16_t type, std::initializer_list<std::pair<const std::uint8_t, Cell>> fields) {
-    auto made = std::make_shared<KxMessage>(type);
-    for (const auto& [tag, cell] : fields)
-        made->setAt(FieldTag::at(tag), cell.value);
-    return made;
-}
+using testing::Cell;
+using testing::make;
 
 std::string fileText(const char* path) {
     std::ifstream in(path);
@@ -59,11 +42,7 @@ protected:
         for (const char* bundle : {"/assets/asset_main", "/assets/comon_card", "/assets/poker_mini_assets"})
             assets().mount(FolderSource::open(std::string(ORVEX_SOURCE_DIR) + bundle));
         (void)services().texts.load(fileText(ORVEX_SOURCE_DIR "/assets/poker_mini_scene/texts/poker_mini.json"));
-        SceneFiles scenes(assets());
-        std::vector<SceneError> errors;
-        auto root = scenes.instantiate("GamePoker", errors);
-        for (const SceneError& error : errors)
-            ADD_FAILURE() << error.text();
+        auto root = makeScene("GamePoker");
         container = root->find("Container");
         world().addRoot(std::move(root));
         UserInfo::Instance().setMoneyQueue(10'000);

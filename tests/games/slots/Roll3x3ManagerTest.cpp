@@ -1,5 +1,7 @@
 #include "shell/overlay/OverlayFixture.h"
 
+#include "support/Messages.h"
+
 #include "engine/widgets/Button.h"
 #include "framework/util/reel/NimoParallax.h"
 #include "games/slots/ItemRoll3x3.h"
@@ -30,12 +32,7 @@ KxValue lines(std::initializer_list<std::initializer_list<std::int64_t>> rows) {
     return list;
 }
 
-KxMessagePtr make(std::uint16_t type, std::initializer_list<std::pair<std::uint8_t, KxValue>> fields) {
-    auto made = std::make_shared<KxMessage>(type);
-    for (const auto& [tag, value] : fields)
-        made->setAt(FieldTag::at(tag), value);
-    return made;
-}
+using testing::make;
 
 /// The grid of the spins below, row by row, then the two factors; each reel shows three different symbols.
 constexpr std::array<std::int64_t, 11> drawn = {4, 5, 6, 7, 7, 7, 8, 9, 10, 1, 2};
@@ -47,11 +44,7 @@ protected:
     Slot3x3() {
         installRoll3x3Hooks();
         assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_main"));
-        SceneFiles scenes(assets());
-        std::vector<SceneError> errors;
-        auto root = scenes.instantiate("gametop", errors);
-        for (const SceneError& error : errors)
-            ADD_FAILURE() << error.text();
+        auto root = makeScene("gametop");
         world().addRoot(std::move(root));
         frames();
         TopGameLayer::Instance().addGameID(GAME_ID, FolderSource::open(ORVEX_SOURCE_DIR "/assets/3x3_assets"));

@@ -23,11 +23,7 @@ protected:
     }
 
     Node& place(std::string_view name, bool active = true) {
-        SceneFiles scenes(assets());
-        std::vector<SceneError> errors;
-        auto made = scenes.instantiate(name, errors);
-        for (const SceneError& error : errors)
-            ADD_FAILURE() << error.text();
+        auto made = makeScene(name);
         made->setActive(active);
         return world().find("main-root")->adopt(std::move(made));
     }

@@ -25,14 +25,7 @@ public:
 
     /// Builds the lobby scene now and runs its first frames; the grid is built from the built-in list.
     void openLobby() {
-        SceneFiles scenes(assets());
-        std::vector<SceneError> errors;
-        auto roots = scenes.loadScene("main", errors);
-        for (const SceneError& error : errors)
-            ADD_FAILURE() << error.text();
-        ASSERT_TRUE(roots);
-        for (auto& root : *roots)
-            world().addRoot(std::move(root));
+        ASSERT_TRUE(loadScene("main"));
         frames(3);
     }
 

@@ -16,11 +16,7 @@ class Mailbox : public testing::OverlayFixture {
 protected:
     Mailbox() {
         assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_lobby"));
-        SceneFiles scenes(assets());
-        std::vector<SceneError> errors;
-        auto made = scenes.instantiate("lobby/mailbox", errors);
-        for (const SceneError& error : errors)
-            ADD_FAILURE() << error.text();
+        auto made = makeScene("lobby/mailbox");
         box = world().find("main-root")->adopt(std::move(made)).get<BoxLoadMail>();
     }
 

@@ -21,11 +21,7 @@ protected:
         makeRoot();
     }
     static void makeRoot() {
-        SceneFiles scenes(assets());
-        std::vector<SceneError> errors;
-        auto root = scenes.instantiate("gametop", errors);
-        for (const SceneError& error : errors)
-            ADD_FAILURE() << error.text();
+        auto root = makeScene("gametop");
         world().addRoot(std::move(root));
         frames();
     }

@@ -19,11 +19,7 @@ protected:
     News() { assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_lobby")); }
 
     Node& place(std::string_view name) {
-        SceneFiles scenes(assets());
-        std::vector<SceneError> errors;
-        auto made = scenes.instantiate(name, errors);
-        for (const SceneError& error : errors)
-            ADD_FAILURE() << error.text();
+        auto made = makeScene(name);
         return world().find("main-root")->adopt(std::move(made));
     }
 

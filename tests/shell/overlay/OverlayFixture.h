@@ -39,12 +39,7 @@ public:
         });
         installShellPorts();
 
-        SceneFiles scenes(assets());
-        std::vector<SceneError> errors;
-        auto overlay = scenes.instantiate("overlay", errors);
-        for (const SceneError& error : errors)
-            ADD_FAILURE() << error.text();
-        world().addRoot(std::move(overlay));
+        world().addRoot(makeScene("overlay"));
         SceneManageState::Instance().setCurrentScene("main");
         world().loadScene("main");
 
@@ -52,6 +47,30 @@ public:
         connections.back()->open();
         frames();
         UserInfo::Instance().setSessionID("phiên-1");
+    }
+
+    /// Scene `name` of the mounted bundles, made; each fault in it fails the test.
+    static std::unique_ptr<Node> makeScene(std::string_view name) {
+        SceneFiles scenes(assets());
+        std::vector<SceneError> errors;
+        auto made = scenes.instantiate(name, errors);
+        for (const SceneError& error : errors)
+            ADD_FAILURE() << error.text();
+        return made;
+    }
+    /// Loads scene `name` of the mounted bundles into the world, root by root; false when it does not load. Each
+    /// fault in it fails the test.
+    static bool loadScene(std::string_view name) {
+        SceneFiles scenes(assets());
+        std::vector<SceneError> errors;
+        auto roots = scenes.loadScene(name, errors);
+        for (const SceneError& error : errors)
+            ADD_FAILURE() << error.text();
+        if (!roots)
+            return false;
+        for (auto& root : *roots)
+            world().addRoot(std::move(root));
+        return true;
     }
 
     static TopLayer& top() { return TopLayer::Instance(); }

@@ -31,11 +31,7 @@ public:
     /// A copy of the template under a canvas root, active unless the template says otherwise; `configure` sees it
     /// before it joins the scene.
     Node& open(std::string_view name, const std::function<void(Node&)>& configure = {}) {
-        SceneFiles scenes(assets());
-        std::vector<SceneError> errors;
-        auto made = scenes.instantiate(name, errors);
-        for (const SceneError& error : errors)
-            ADD_FAILURE() << error.text();
+        auto made = makeScene(name);
         if (configure)
             configure(*made);
         Node& node = ui.adopt(std::move(made));

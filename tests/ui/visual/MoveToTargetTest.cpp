@@ -1,3 +1,4 @@
+#include "support/Calls.h"
 #include "support/Fresh.h"
 
 #include "engine/assets/Assets.h"
@@ -27,11 +28,7 @@ namespace {
 
 constexpr float frame = 0.05f;
 
-ActionCall call(std::string_view text) {
-    ActionCall made;
-    EXPECT_TRUE(ActionCall::parse(text, made)) << text;
-    return made;
-}
+using testing::call;
 
 class Moving : public testing::Fresh {
 protected:

@@ -1,3 +1,4 @@
+#include "support/Calls.h"
 #include "support/Fresh.h"
 
 #include "engine/assets/Assets.h"
@@ -46,11 +47,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-ActionCall call(std::string_view text) {
-    ActionCall made;
-    EXPECT_TRUE(ActionCall::parse(text, made)) << text;
-    return made;
-}
+using testing::call;
 
 class Paging : public testing::Fresh {
 protected:

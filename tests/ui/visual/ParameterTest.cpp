@@ -1,3 +1,4 @@
+#include "support/Calls.h"
 #include "support/Fresh.h"
 
 #include "engine/assets/Assets.h"
@@ -37,11 +38,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-ActionCall call(std::string_view text) {
-    ActionCall made;
-    EXPECT_TRUE(ActionCall::parse(text, made)) << text;
-    return made;
-}
+using testing::call;
 
 class Parameters : public testing::Fresh {
 protected:

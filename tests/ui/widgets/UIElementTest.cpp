@@ -59,6 +59,17 @@ protected:
         return element;
     }
 
+    /// Shows and closes the panel, which has no tween to play: each step is done within the call.
+    void showAndCloseAtOnce(UIElement& element) {
+        element.show();
+        EXPECT_TRUE(element.node().activeSelf());
+        EXPECT_FALSE(element.showTweening());
+        element.close();
+        EXPECT_FALSE(element.node().activeSelf());
+        EXPECT_FALSE(element.closeTweening());
+        EXPECT_THAT(events, ElementsAre("enable", "start", "startClose", "disable", "closed"));
+    }
+
     MemorySource files;
     SceneFiles scenes{files};
     std::vector<SceneError> errors;
@@ -69,13 +80,7 @@ protected:
 
 TEST_F(Panels, WithoutStylesShowAndCloseAtOnce) {
     UIElement& element = panel("None", "None");
-    element.show();
-    EXPECT_TRUE(element.node().activeSelf());
-    EXPECT_FALSE(element.showTweening());
-    element.close();
-    EXPECT_FALSE(element.node().activeSelf());
-    EXPECT_FALSE(element.closeTweening());
-    EXPECT_THAT(events, ElementsAre("enable", "start", "startClose", "disable", "closed"));
+    showAndCloseAtOnce(element);
 
     // Each close completes at once, so each runs its events.
     events.clear();
@@ -162,13 +167,7 @@ TEST_F(Panels, CloseNowEndsWithTheNodeHiddenAndTheCallbackRunOnce) {
 TEST_F(Panels, AStyleThatYieldsNoTweenLeavesNoFlagSet) {
     loadStyles();
     UIElement& element = panel("Broken", "Broken");
-    element.show();
-    EXPECT_TRUE(element.node().activeSelf());
-    EXPECT_FALSE(element.showTweening());
-    element.close();
-    EXPECT_FALSE(element.node().activeSelf());
-    EXPECT_FALSE(element.closeTweening());
-    EXPECT_THAT(events, ElementsAre("enable", "start", "startClose", "disable", "closed"));
+    showAndCloseAtOnce(element);
     element.show();
     EXPECT_TRUE(element.node().activeSelf()) << "a second show is not dropped";
 }

@@ -175,11 +175,12 @@ private:
 
     // States (ChanStates).
     void enterState(const ChanChangeStateEvent& event);
+    /// The cards left in the pile, hidden and small under the result, over the winning hand.
+    void layOutPile(const ChanGameInfo& record);
     void executeStartGame(const KxMessage& message);
     void executeEndGame(const KxMessage& message);
     void showSettings(std::int64_t chickenOn, std::int64_t mode, std::int64_t seconds);
     /// The table's number with the match's, and the bet.
-    void showCaption();
 
     [[nodiscard]] bool myTurn() const;
     [[nodiscard]] ChanAvatar* own() const { return ownSeat(); }

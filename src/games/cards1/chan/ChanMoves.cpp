@@ -21,11 +21,6 @@ namespace {
 
 using namespace ChanMessage;
 
-void show(const Ref<Node>& node, bool active) {
-    if (node)
-        node->setActive(active);
-}
-
 void enable(const Ref<Node>& node, bool on) {
     if (Button* button = node ? node->get<Button>() : nullptr)
         button->setIsEnabled(on);
@@ -102,8 +97,8 @@ void ChanManager::executeAck(const KxMessage& message) {
         return;
     }
     if (message.msgType() == EAT_CARD_ACK) {
-        show(btnEatCard, false);
-        show(btnPutCard, true);
+        setShown(btnEatCard, false);
+        setShown(btnPutCard, true);
     } else if (message.msgType() == BUZZING_ACK) {
         raise(CHANUIBehavior::DONE_U);
     }
@@ -237,7 +232,7 @@ void ChanManager::executeEatCard(const KxMessage& message) {
         if (chiu) {
             if (!chiuAudio.empty())
                 playSoundNamed(chiuAudio[std::size_t(services().random.intIn(0, int(chiuAudio.size())))]);
-            show(layerInGameCHIU, false);
+            setShown(layerInGameCHIU, false);
         } else {
             const std::vector<SoundClip>* clips =
                 eatCardAudio.getAudio(!eaterRecord->EatRed && redEaten ? "FirstRed" : "");
@@ -402,23 +397,23 @@ void ChanManager::behave(const CHANUIBehaviorEvent& event) {
     auto pileOn = [&](bool on) {
         if (pile)
             pile->setIsEnabled(on);
-        show(drawHint, on);
+        setShown(drawHint, on);
     };
     auto turnHolder = [&]() { return recordOf(info() ? info()->UserTurning() : std::string()); };
     switch (event.behavior) {
     case B::OUTGAME:
-        show(layerButtonOutGame, false);
+        setShown(layerButtonOutGame, false);
         showReadyButtons(false);
         raise(B::UNREADY);
         break;
-    case B::INGAME: show(layerButtonOutGame, true); break;
+    case B::INGAME: setShown(layerButtonOutGame, true); break;
     case B::READY: showReadyButtons(true); break;
     case B::UNREADY: showReadyButtons(false); break;
     case B::PICK_DESK:
     case B::PICK_FIST: break;
     case B::MYTURN: {
         enable(btnEatCard, bool(lastCardChoosed));
-        show(layerInGameNormal, true);
+        setShown(layerInGameNormal, true);
         const auto holder = turnHolder();
         switch (holder ? holder->_state : StatePlayerChan::NOTHING) {
         case StatePlayerChan::NOTHING: raise(B::MYTURN_BUT_NOTHING); break;
@@ -431,36 +426,36 @@ void ChanManager::behave(const CHANUIBehaviorEvent& event) {
         break;
     }
     case B::MYTURN_BUT_NOTHING:
-        show(btnEatCard, false);
-        show(btnPutCard, false);
-        show(btnNext, false);
+        setShown(btnEatCard, false);
+        setShown(btnPutCard, false);
+        setShown(btnNext, false);
         break;
     case B::ANOTHER_TURN:
-        show(layerInGameNormal, false);
-        show(layerU, false);
-        show(layerInGameCHIU, false);
+        setShown(layerInGameNormal, false);
+        setShown(layerU, false);
+        setShown(layerInGameCHIU, false);
         if (StateGame() == ChanState::STATE_GAMING)
             pileOn(false);
         break;
     case B::BEFORE_TAKE:
         pileOn(true);
-        show(btnEatCard, true);
-        show(btnPutCard, false);
-        show(btnNext, false);
+        setShown(btnEatCard, true);
+        setShown(btnPutCard, false);
+        setShown(btnNext, false);
         break;
     case B::AFTER_TAKE:
         pileOn(false);
-        show(btnEatCard, true);
-        show(btnNext, true);
-        show(btnPutCard, false);
+        setShown(btnEatCard, true);
+        setShown(btnNext, true);
+        setShown(btnPutCard, false);
         break;
     case B::AFTER_EAT:
     case B::AFTER_EAT_CHIU: {
         pileOn(false);
-        show(btnPutCard, true);
-        show(btnEatCard, false);
-        show(btnNext, false);
-        show(layerU, false);
+        setShown(btnPutCard, true);
+        setShown(btnEatCard, false);
+        setShown(btnNext, false);
+        setShown(layerU, false);
         const bool chiu = event.behavior == B::AFTER_EAT_CHIU;
         if (btnPutCard) {
             if (Node* label = btnPutCard->findInSubtree("danh"))
@@ -475,31 +470,31 @@ void ChanManager::behave(const CHANUIBehaviorEvent& event) {
             boxXuongCuoc->node().setActive(true);
         break;
     case B::CHIU:
-        show(layerInGameCHIU, true);
+        setShown(layerInGameCHIU, true);
         if (myTurn()) {
-            show(layerInGameNormal, true);
-            show(btnNext, true);
-            show(btnBoChiu, false);
-            show(btnEatCard, false);
+            setShown(layerInGameNormal, true);
+            setShown(btnNext, true);
+            setShown(btnBoChiu, false);
+            setShown(btnEatCard, false);
         } else {
-            show(btnBoChiu, true);
-            show(btnNext, false);
-            show(btnEatCard, false);
+            setShown(btnBoChiu, true);
+            setShown(btnNext, false);
+            setShown(btnEatCard, false);
         }
         break;
     case B::DONE_CHIU:
-        show(layerInGameCHIU, false);
-        show(btnEatCard, true);
-        show(btnNext, true);
+        setShown(layerInGameCHIU, false);
+        setShown(btnEatCard, true);
+        setShown(btnNext, true);
         ChiuState = false;
         break;
     case B::U:
-        show(layerInGameNormal, false);
-        show(layerInGameCHIU, false);
-        show(layerU, true);
+        setShown(layerInGameNormal, false);
+        setShown(layerInGameCHIU, false);
+        setShown(layerU, true);
         break;
     case B::DONE_U:
-        show(layerU, false);
+        setShown(layerU, false);
         if (ChiuState)
             raise(B::CHIU);
         else
@@ -519,10 +514,10 @@ void ChanManager::behave(const CHANUIBehaviorEvent& event) {
             lastCard->setLastCard(true);
         break;
     case B::GAMING:
-        show(layerButtonInGame, event.flag);
+        setShown(layerButtonInGame, event.flag);
         // The ready and stand-up buttons belong to the time between matches.
-        show(layerButtonOutGame, !event.flag && own());
-        show(layerWaiting, !event.flag && !(info() && info()->isTournament));
+        setShown(layerButtonOutGame, !event.flag && own());
+        setShown(layerWaiting, !event.flag && !(info() && info()->isTournament));
         break;
     }
 }

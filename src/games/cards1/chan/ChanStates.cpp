@@ -26,11 +26,6 @@ namespace {
 
 using namespace ChanMessage;
 
-void show(const Ref<Node>& node, bool active) {
-    if (node)
-        node->setActive(active);
-}
-
 void pilePicture(const Ref<Node>& pile, int frame) {
     if (Sprite* sprite = pile ? pile->get<Sprite>() : nullptr)
         sprite->setPicture(frame == 0 ? "chan/noc0" : "chan/noc1");
@@ -40,6 +35,16 @@ void pilePicture(const Ref<Node>& pile, int frame) {
 
 void ChanManager::OnNmEvent(const ChanChangeStateEvent& event) {
     enterState(event);
+}
+
+void ChanManager::layOutPile(const ChanGameInfo& record) {
+    for (std::size_t i = 0; i < record.listCardNoc.size(); ++i)
+        if (ChanCard* card = cardFor(record.listCardNoc[i], attachMentCardResult.get())) {
+            card->node().setActive(false);
+            card->node().setLocalScale(0.75f);
+            card->setDepth(std::int32_t(i) + 30);
+            cardNocs.emplace_back(card);
+        }
 }
 
 void ChanManager::enterState(const ChanChangeStateEvent& event) {
@@ -58,7 +63,7 @@ void ChanManager::enterState(const ChanChangeStateEvent& event) {
         else if (auto* widget = place->node().get<Widget>())
             widget->setAlpha(1);
     }
-    show(_anchorStartDealCard, false);
+    setShown(_anchorStartDealCard, false);
     pilePicture(_anchorStartDealCard, 0);
     for (const Ref<Node>& pile : docks5)
         if (pile)
@@ -106,7 +111,7 @@ void ChanManager::enterState(const ChanChangeStateEvent& event) {
                 pile->setLocalPosition(pivot + Vec3(100 * std::sin(a), 100 * std::cos(a), 0));
                 circleDock.emplace_back(pile);
             }
-            show(_anchorStartDealCard, true);
+            setShown(_anchorStartDealCard, true);
         }
         for (const Ref<Node>& pile : circleDock)
             if (pile) {
@@ -128,7 +133,7 @@ void ChanManager::enterState(const ChanChangeStateEvent& event) {
         dealCardStart(true);
         break;
     case S::STATE_GAMING: {
-        show(_anchorStartDealCard, true);
+        setShown(_anchorStartDealCard, true);
         if (ChanAvatar* mine = own())
             mine->resortRotation(init);
         updateTurn(true);
@@ -150,7 +155,7 @@ void ChanManager::enterState(const ChanChangeStateEvent& event) {
             boxXuongCuoc->node().setActive(true);
         if (Button* button = _anchorStartDealCard ? _anchorStartDealCard->get<Button>() : nullptr)
             button->setIsEnabled(true);
-        show(_anchorStartDealCard, true);
+        setShown(_anchorStartDealCard, true);
         pilePicture(_anchorStartDealCard, 1);
         for (std::size_t i = 0; i < record->listCardWin.size(); ++i)
             if (ChanCard* card = cardFor(record->listCardWin[i], attachMentCardResult.get())) {
@@ -160,13 +165,7 @@ void ChanManager::enterState(const ChanChangeStateEvent& event) {
                 card->setDepth(std::int32_t(i));
                 listCardWin.emplace_back(card);
             }
-        for (std::size_t i = 0; i < record->listCardNoc.size(); ++i)
-            if (ChanCard* card = cardFor(record->listCardNoc[i], attachMentCardResult.get())) {
-                card->node().setActive(false);
-                card->node().setLocalScale(0.75f);
-                card->setDepth(std::int32_t(i) + 30);
-                cardNocs.emplace_back(card);
-            }
+        layOutPile(*record);
         for (ChanAvatar* place : seats())
             if (place->record())
                 place->sortGate(true, {});
@@ -203,24 +202,18 @@ void ChanManager::enterState(const ChanChangeStateEvent& event) {
         }
         if (boxXuongCuoc)
             boxXuongCuoc->node().setActive(false);
-        show(layerButtonInGame, false);
-        show(drawHint, false);
+        setShown(layerButtonInGame, false);
+        setShown(drawHint, false);
         if (Button* button = _anchorStartDealCard ? _anchorStartDealCard->get<Button>() : nullptr)
             button->setIsEnabled(true);
-        show(_anchorStartDealCard, true);
+        setShown(_anchorStartDealCard, true);
         pilePicture(_anchorStartDealCard, 1);
         if (record->listCardNoc.size() != cardNocs.size()) {
             for (const Ref<ChanCard>& card : cardNocs)
                 if (card)
                     freeCard(*card);
             cardNocs.clear();
-            for (std::size_t i = 0; i < record->listCardNoc.size(); ++i)
-                if (ChanCard* card = cardFor(record->listCardNoc[i], attachMentCardResult.get())) {
-                    card->node().setActive(false);
-                    card->node().setLocalScale(0.75f);
-                    card->setDepth(std::int32_t(i) + 30);
-                    cardNocs.emplace_back(card);
-                }
+            layOutPile(*record);
         }
         for (const Ref<ChanCard>& card : listCardWin)
             if (card)
@@ -250,7 +243,7 @@ void ChanManager::restartGame() {
         handle.stop();
     delayed.clear();
     CardTableCore::restartGame();
-    show(textDraw, false);
+    setShown(textDraw, false);
     if (boxXuongCuoc)
         boxXuongCuoc->node().setActive(false);
     cacheBingoCall.clear();
@@ -265,11 +258,11 @@ void ChanManager::restartGame() {
     cardNocs.clear();
     listCardWin.clear();
     cardLefts.clear();
-    show(bgNoc, false);
-    show(btnSetting, true);
-    show(layerU, false);
-    show(layerInGameCHIU, false);
-    show(layerButtonOutGame, own() != nullptr);
+    setShown(bgNoc, false);
+    setShown(btnSetting, true);
+    setShown(layerU, false);
+    setShown(layerInGameCHIU, false);
+    setShown(layerButtonOutGame, own() != nullptr);
     if (Button* eat = btnEatCard ? btnEatCard->get<Button>() : nullptr)
         eat->setIsEnabled(false);
     cachePickFirst = nullptr;
@@ -282,20 +275,10 @@ void ChanManager::restartGame() {
         record->listCardWin.clear();
     }
     resetPiles();
-    show(layerButtonInGame, false);
-    show(drawHint, false);
+    setShown(layerButtonInGame, false);
+    setShown(drawHint, false);
     if (ChanAvatar* mine = own())
         showReadyButtons(mine->IsReady());
-}
-
-void ChanManager::showCaption() {
-    const auto record = info();
-    if (!record)
-        return;
-    if (_matchID)
-        _matchID->setText("Bàn " + std::to_string(UserInfo::Instance().TableId()) + " # " + record->matchID);
-    if (_betMoney)
-        _betMoney->setText("Cược " + StringUtils::addDotMoney(record->betMoney));
 }
 
 void ChanManager::setInfo(std::shared_ptr<ChanGameInfo> record) {
@@ -369,7 +352,7 @@ void ChanManager::executeEndGame(const KxMessage& message) {
     startResultCountdown(float(cells::number(message.getAt(F::TAG_TIME_PURCHASE))));
     record->listCardNoc = readCards(message.getAt(F::TAG_LIST_CARD_DESK_LEFT));
     if (cells::number(message.getAt(F::TAG_IS_DRAW)) == 1) {
-        show(textDraw, true);
+        setShown(textDraw, true);
         if (TopLayer* top = TopLayer::InstanceRaw().get())
             top->addToast("Hòa cả làng", resultSecondsLeft());
     } else if (boxResult) {

@@ -17,10 +17,6 @@
 namespace orvex {
 namespace {
 
-void show(const Ref<Node>& node, bool active) {
-    if (node)
-        node->setActive(active);
-}
 template <class T>
 void showPart(const Ref<T>& part, bool active) {
     if (part)
@@ -137,10 +133,10 @@ void SamlocAvatar::setRecord(std::shared_ptr<UserGameInfo> record) {
             view->node().setActive(false);
         clearHand();
         effectCard = 0;
-        show(layer1la, false);
-        show(_skipturn, false);
+        setShown(layer1la, false);
+        setShown(_skipturn, false);
         for (const Ref<Node>& mark : baoSamsate)
-            show(mark, false);
+            setShown(mark, false);
     }
     showCount();
 }
@@ -152,7 +148,7 @@ void SamlocAvatar::setIsInGame(bool value) {
     const SamlocState state = CurrentState();
     if (auto* own = node().get<Widget>())
         own->setAlpha(value || state == SamlocState::WAIT_START || state == SamlocState::END_GAME ? 1.0f : 0.6f);
-    show(layerPlayingGame, value);
+    setShown(layerPlayingGame, value);
 }
 
 bool SamlocAvatar::SkipTurn() const {
@@ -165,7 +161,7 @@ void SamlocAvatar::setSkipTurn(bool value) {
     if (!player)
         return;
     player->skipTurn = value;
-    show(_skipturn, CurrentState() == SamlocState::START_GAME && value);
+    setShown(_skipturn, CurrentState() == SamlocState::START_GAME && value);
 }
 
 bool SamlocAvatar::isFullCard() const {
@@ -261,7 +257,7 @@ void SamlocAvatar::showCount() {
     const SamlocState state = CurrentState();
     const bool counting = _record && !isMainPlayer() && !_cardItems.empty() && state != SamlocState::WAIT_START &&
                           state != SamlocState::END_GAME;
-    show(countBadge, counting);
+    setShown(countBadge, counting);
     if (counting && labelCount)
         labelCount->setText(std::to_string(cards().size()));
 }
@@ -326,9 +322,9 @@ void SamlocAvatar::updateUI() {
     updateState();
     for (SamlocCard* view : cardItems())
         view->unChoose();
-    show(layer1la, player->left1Card && CurrentState() != SamlocState::WAIT_START);
-    show(_readyIcon, player->isReady && CurrentState() == SamlocState::WAIT_START);
-    show(_skipturn, CurrentState() == SamlocState::START_GAME && player->skipTurn);
+    setShown(layer1la, player->left1Card && CurrentState() != SamlocState::WAIT_START);
+    setShown(_readyIcon, player->isReady && CurrentState() == SamlocState::WAIT_START);
+    setShown(_skipturn, CurrentState() == SamlocState::START_GAME && player->skipTurn);
     updateUIbaoSam();
     updateTurn();
 }
@@ -341,16 +337,16 @@ void SamlocAvatar::updateState() {
     for (const LayerStateMatrix& entry : matrixLayer)
         if (entry.state == std::int32_t(CurrentState())) {
             for (const Ref<Node>& each : entry.layerDisable)
-                show(each, false);
+                setShown(each, false);
             for (const Ref<Node>& each : entry.layerEnable)
-                show(each, true);
+                setShown(each, true);
             break;
         }
 }
 
 void SamlocAvatar::updateUIbaoSam() {
     for (const Ref<Node>& mark : baoSamsate)
-        show(mark, false);
+        setShown(mark, false);
     const auto player = info();
     if (!player)
         return;
@@ -358,7 +354,7 @@ void SamlocAvatar::updateUIbaoSam() {
     if (asking || player->stateSam == StateSam::BAOSAM) {
         const auto index = std::size_t(player->stateSam);
         if (index < baoSamsate.size())
-            show(baoSamsate[index], true);
+            setShown(baoSamsate[index], true);
     }
 }
 
@@ -398,7 +394,7 @@ void SamlocAvatar::someOnleft1La(const std::string& name) {
     if (!player || name != player->UserName)
         return;
     player->left1Card = true;
-    show(layer1la, true);
+    setShown(layer1la, true);
 }
 
 void SamlocAvatar::purchaseIngame(const std::vector<ResultInfo>& results) {
@@ -467,10 +463,10 @@ void SamlocAvatar::updateStateResult(const ResultInfo& result) {
     }
     player->setListCards(result.listCard);
     for (const LayerMatricSamLocAva& entry : matrixLayerStatus)
-        show(entry._layerShow, listed(entry.equal, result.folds));
+        setShown(entry._layerShow, listed(entry.equal, result.folds));
     for (const LayerMatricSamLocAva& entry : matrixLayerStatusDisable)
         if (listed(entry.equal, result.folds))
-            show(entry._layerShow, false);
+            setShown(entry._layerShow, false);
     if (isMainPlayer())
         return;
 
@@ -582,11 +578,11 @@ void SamlocAvatar::refreshNewMatch() {
     for (CardView* view : cards())
         setAlpha(*view, 1);
     BoxAvatarGameCard::refreshNewMatch();
-    show(layer1la, false);
+    setShown(layer1la, false);
     showPart(labelReason, false);
     showPart(_resultIcon, false);
     for (const LayerMatricSamLocAva& entry : matrixLayerStatus)
-        show(entry._layerShow, false);
+        setShown(entry._layerShow, false);
     effectCard = 0;
     reveal.stop();
     if (const auto player = info()) {

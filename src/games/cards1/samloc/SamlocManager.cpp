@@ -29,14 +29,6 @@ using namespace SamLocGame;
 
 constexpr std::string_view playingCardKey = "isPlayingCard";
 
-void toast(std::string_view text) {
-    if (TopLayer* top = TopLayer::InstanceRaw().get())
-        top->showToast(text, 3);
-}
-void show(const Ref<Node>& node, bool active) {
-    if (node)
-        node->setActive(active);
-}
 std::int64_t errorCode(const KxMessage& message) {
     return cells::number(message.getAt(mACKBaseParam::ERRCODE));
 }
@@ -47,11 +39,8 @@ std::int64_t number(const KxMessage& message, std::uint8_t field) {
     return cells::number(message.getAt(FieldTag::at(field)));
 }
 std::vector<std::int32_t> numbers(const KxValue& value) {
-    std::vector<std::int32_t> out;
-    if (const auto items = cells::vector(value))
-        for (const auto& [index, item] : items->vector())
-            out.push_back(std::int32_t(cells::number(item)));
-    return out;
+    const std::vector<std::int64_t> all = cells::numbers(value);
+    return {all.begin(), all.end()};
 }
 bool isState(std::int64_t value) {
     return value >= WAIT_START && value <= DEAL_CARD;
@@ -226,7 +215,7 @@ void SamlocManager::executeGameMsg(const KxMessage& message) {
 
 void SamlocManager::executeMoveAck(const KxMessage& message) {
     if (errorCode(message) != 0)
-        toast(cells::text(message.getAt(mACKBaseParam::ERRDES)));
+        TopLayer::toast(cells::text(message.getAt(mACKBaseParam::ERRDES)), 3);
 }
 
 void SamlocManager::executeReady(const KxMessage& message) {
@@ -291,10 +280,7 @@ void SamlocManager::setInfo(std::shared_ptr<SamlocGameInfo> record) {
     BaseGameCardManager::setInfo(record);
     if (!record)
         return;
-    if (_matchID)
-        _matchID->setText("Bàn " + std::to_string(UserInfo::Instance().TableId()) + " # " + record->matchID);
-    if (_betMoney)
-        _betMoney->setText("Cược " + StringUtils::addDotMoney(record->betMoney));
+    showCaption();
     currentState->setValue(std::int32_t(record->StateGame()));
     timeTurn->setValue(record->timeTurn);
     currentTurn->setValue(record->currentTurn);
@@ -730,9 +716,9 @@ void SamlocManager::updateState() {
     for (const LayerStateMatrix& entry : matrixLayerStateUI)
         if (entry.state == state) {
             for (const Ref<Node>& each : entry.layerDisable)
-                show(each, false);
+                setShown(each, false);
             for (const Ref<Node>& each : entry.layerEnable)
-                show(each, true);
+                setShown(each, true);
             break;
         }
 }
@@ -740,29 +726,29 @@ void SamlocManager::updateState() {
 void SamlocManager::updateWaitStateUI() {
     const SamlocAvatar* own = ownSeat();
     const bool many = CounterPlayerInTable() > 1;
-    show(btnReady, own && many && !own->IsReady());
-    show(btnUnReady, own && many && own->IsReady());
-    show(layerSelfInTable, own != nullptr);
-    show(layerNotInTable, own == nullptr);
+    setShown(btnReady, own && many && !own->IsReady());
+    setShown(btnUnReady, own && many && own->IsReady());
+    setShown(layerSelfInTable, own != nullptr);
+    setShown(layerNotInTable, own == nullptr);
     if (btnReady && btnReady->parent())
         btnReady->parent()->sendMessage("Reposition");
 }
 
 void SamlocManager::showReadyButtons(bool ready, bool shown) {
     const bool many = CounterPlayerInTable() > 1;
-    show(btnReady, shown && many && !ready);
-    show(btnUnReady, shown && many && ready);
+    setShown(btnReady, shown && many && !ready);
+    setShown(btnUnReady, shown && many && ready);
 }
 
 void SamlocManager::updateUIBaoSam() {
     const SamlocAvatar* own = ownSeat();
     const auto player = own ? own->info() : nullptr;
-    show(layerBaoSamChance, player && player->stateSam == StateSam::NORMAL && own->IsInGame());
+    setShown(layerBaoSamChance, player && player->stateSam == StateSam::NORMAL && own->IsInGame());
 }
 
 void SamlocManager::updateTurn() {
     const auto record = info();
-    show(layerMyTurn, record && !record->currentTurn.empty() && record->currentTurn == SelfUsername());
+    setShown(layerMyTurn, record && !record->currentTurn.empty() && record->currentTurn == SelfUsername());
     if (btnSkip)
         btnSkip->setIsEnabled(!currentCardOnDesk->ListCard().empty());
 }
@@ -813,7 +799,7 @@ void SamlocManager::autoReady() {
 
 void SamlocManager::standUp() {
     if (debugging()) {
-        show(layerSelfInTable, false);
+        setShown(layerSelfInTable, false);
         someOneLeaveGame->raise(SelfUsername());
         return;
     }
@@ -876,7 +862,7 @@ void SamlocManager::quickChoose() {
     const samloc::CardSetInfo kind = samloc::analyzeCardSet(deskCopy);
     const std::vector<CardInfo> suggestion = samloc::getCardPlay(hand, oneLeft, kind, desk, false);
     if (suggestion.empty())
-        toast("Không tìm được bộ bài phù hợp!");
+        TopLayer::toast("Không tìm được bộ bài phù hợp!", 3);
     own->quickChoose(suggestion);
 }
 

@@ -43,6 +43,26 @@ std::vector<T> pageOf(const std::vector<T>& rows, std::int32_t page, std::int32_
 
 } // namespace
 
+// --- Paging ---
+
+template <class T, class Row, class Record>
+void SicboPagedBox<T, Row, Record>::awake() {
+    BaseBox<T, Row, Record>::awake();
+    paging = pages->pageChanged.connect([this](std::int32_t page) { showPage(page); });
+}
+
+template <class T, class Row, class Record>
+void SicboPagedBox<T, Row, Record>::showPage(std::int32_t page) {
+    if (this->_scrollView)
+        this->_scrollView->resetPosition();
+    pages->show(page, PageBar::lastPageOf(std::int64_t(cacheInfos.size()), T::perPage));
+    this->executeInfos(pageOf(cacheInfos, pages->page(), T::perPage));
+    onPageShown();
+}
+
+template class SicboPagedBox<BoxHistorySicbo, ItemHistorySicbo, HistorySicboInfo>;
+template class SicboPagedBox<BoxSicboHistoryBingo, ItemSicboHistoryBingo, SicboHistoryBingo>;
+
 std::string historyTime(std::int64_t unixSeconds) {
     const LocalDateTime t = TimeExtension::UnixTimeStampToDateTime(double(unixSeconds));
     return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", t.day, t.month, t.year, t.hour, t.minute, t.second);
@@ -116,11 +136,6 @@ void BoxHistorySicbo::describe(Type<BoxHistorySicbo>& type) {
 }
 ORVEX_TYPE(BoxHistorySicbo, ListBox);
 
-void BoxHistorySicbo::awake() {
-    BaseBox::awake();
-    paging = pages->pageChanged.connect([this](std::int32_t page) { showPage(page); });
-}
-
 void BoxHistorySicbo::onEnable() {
     BaseBox::onEnable();
     cacheInfos.clear();
@@ -142,11 +157,7 @@ void BoxHistorySicbo::onEnable() {
     });
 }
 
-void BoxHistorySicbo::showPage(std::int32_t page) {
-    if (_scrollView)
-        _scrollView->resetPosition();
-    pages->show(page, PageBar::lastPageOf(std::int64_t(cacheInfos.size()), perPage));
-    executeInfos(pageOf(cacheInfos, pages->page(), perPage));
+void BoxHistorySicbo::onPageShown() {
     // The blank rows keep the page's shape; the empty state still says that there is nothing.
     if (emptyState)
         emptyState->setActive(
@@ -213,11 +224,6 @@ void BoxSicboHistoryBingo::describe(Type<BoxSicboHistoryBingo>& type) {
 }
 ORVEX_TYPE(BoxSicboHistoryBingo, ListBox);
 
-void BoxSicboHistoryBingo::awake() {
-    BaseBox::awake();
-    paging = pages->pageChanged.connect([this](std::int32_t page) { showPage(page); });
-}
-
 void BoxSicboHistoryBingo::onEnable() {
     BaseBox::onEnable();
     cacheInfos.clear();
@@ -230,13 +236,6 @@ void BoxSicboHistoryBingo::onEnable() {
         cacheInfos = jackpotRows(reply.rows);
         showPage(0);
     });
-}
-
-void BoxSicboHistoryBingo::showPage(std::int32_t page) {
-    if (_scrollView)
-        _scrollView->resetPosition();
-    pages->show(page, PageBar::lastPageOf(std::int64_t(cacheInfos.size()), perPage));
-    executeInfos(pageOf(cacheInfos, pages->page(), perPage));
 }
 
 // --- The winners of one jackpot match ---

@@ -24,6 +24,25 @@ class PageBar;
 /// A text of the service; a number as its decimal text.
 [[nodiscard]] std::string historyText(const nlohmann::ordered_json& row, const char* key);
 
+/// A Sicbo list that shows its rows `T::perPage` at a time under its page bar.
+template <class T, class Row, class Record>
+class SicboPagedBox : public BaseBox<T, Row, Record> {
+public:
+    Ref<PageBar> pages;
+
+protected:
+    void awake() override;
+    /// Shows page `page` of `cacheInfos` (the bar holds it in range) from the top of the list.
+    void showPage(std::int32_t page);
+    /// After a page is shown.
+    virtual void onPageShown() {}
+
+    std::vector<Record> cacheInfos;
+
+private:
+    Subscription paging;
+};
+
 // --- The player's bets ---
 
 struct HistorySicboInfo {
@@ -52,23 +71,16 @@ public:
     Ref<Node> details;
 };
 
-class BoxHistorySicbo : public BaseBox<BoxHistorySicbo, ItemHistorySicbo, HistorySicboInfo> {
+class BoxHistorySicbo : public SicboPagedBox<BoxHistorySicbo, ItemHistorySicbo, HistorySicboInfo> {
 public:
     static void describe(Type<BoxHistorySicbo>& type);
     static constexpr std::int32_t perPage = 10;
 
     std::int32_t TypeSicbo = NORMAL;
-    Ref<PageBar> pages;
 
 protected:
-    void awake() override;
     void onEnable() override;
-
-private:
-    void showPage(std::int32_t page);
-
-    std::vector<HistorySicboInfo> cacheInfos;
-    Subscription paging;
+    void onPageShown() override;
 };
 
 // --- The jackpot matches ---
@@ -96,23 +108,17 @@ public:
     Ref<Node> dotdot;
 };
 
-class BoxSicboHistoryBingo : public BaseBox<BoxSicboHistoryBingo, ItemSicboHistoryBingo, SicboHistoryBingo> {
+class BoxSicboHistoryBingo : public SicboPagedBox<BoxSicboHistoryBingo, ItemSicboHistoryBingo, SicboHistoryBingo> {
 public:
     static void describe(Type<BoxSicboHistoryBingo>& type);
     static constexpr std::int32_t perPage = 3;
 
-    Ref<PageBar> pages;
-
 protected:
-    void awake() override;
     void onEnable() override;
-
-private:
-    void showPage(std::int32_t page);
-
-    std::vector<SicboHistoryBingo> cacheInfos;
-    Subscription paging;
 };
+
+extern template class SicboPagedBox<BoxHistorySicbo, ItemHistorySicbo, HistorySicboInfo>;
+extern template class SicboPagedBox<BoxSicboHistoryBingo, ItemSicboHistoryBingo, SicboHistoryBingo>;
 
 // --- The winners of one jackpot match ---
 

@@ -59,25 +59,12 @@ Ref<SicboManager>& slotOf(std::int32_t variant) {
     return runLocal<Overlays>().byVariant[std::size_t(std::clamp(variant, 0, 2))];
 }
 
-std::vector<std::int64_t> numbers(const KxValue& value) {
-    std::vector<std::int64_t> out;
-    if (const auto list = cells::vector(value))
-        for (const auto& [index, item] : list->vector())
-            out.push_back(cells::number(item));
-    return out;
-}
-
 void setText(Label* label, std::string text) {
     if (label)
         label->setText(std::move(text));
 }
 void setText(const Ref<Label>& label, std::string text) {
     setText(label.get(), std::move(text));
-}
-
-void setActive(const Ref<Node>& node, bool active) {
-    if (node)
-        node->setActive(active);
 }
 
 } // namespace
@@ -204,9 +191,9 @@ void SicboManager::awake() {
     for (const Ref<SicboBtnNumber>& chip : betButtons)
         if (chip)
             chipTaps.push_back(chip->chosen.connect([this](Pos record) { betIndex(record); }));
-    setActive(md5Bar, typeSicbo == MD5);
-    setActive(jackpotBar, typeSicbo != MD5);
-    setActive(jackpotButton, typeSicbo != MD5);
+    setShown(md5Bar, typeSicbo == MD5);
+    setShown(jackpotBar, typeSicbo != MD5);
+    setShown(jackpotButton, typeSicbo != MD5);
     stripTaps = stripTap.addListener([this](DataItem& record) {
         if (const auto* entry = record.as<ShortResultSicbo>())
             if (boxChiTiet)
@@ -337,7 +324,7 @@ void SicboManager::onJoin(const KxMessage& msg) {
     loadResults(std::move(list));
 
     std::vector<Pos> chips;
-    for (const std::int64_t amount : numbers(msg.getAt(T::LIST_QUICK_BET)))
+    for (const std::int64_t amount : cells::numbers(msg.getAt(T::LIST_QUICK_BET)))
         chips.push_back(Pos(std::int32_t(chips.size()), static_cast<std::int32_t>(std::clamp<std::int64_t>(
                                                             amount, 0, std::numeric_limits<std::int32_t>::max()))));
     chips.push_back(Pos(std::int32_t(chips.size()), SicboBtnNumber::ALL_IN));
@@ -348,7 +335,7 @@ void SicboManager::onJoin(const KxMessage& msg) {
     setGameId(fmt::format("{}", cells::number(msg.getAt(T::GAME_ID))));
     haveDice = false;
     if (next == RESULT)
-        if (const auto dice = sicbo::diceOf(numbers(msg.getAt(T::LIST_RESULT)))) {
+        if (const auto dice = sicbo::diceOf(cells::numbers(msg.getAt(T::LIST_RESULT)))) {
             pointDice = *dice;
             haveDice = true;
         }
@@ -390,7 +377,7 @@ void SicboManager::onChangeState(const KxMessage& msg) {
         holds.push_back(user.holdShownMoney());
         user.setMoneyQueue(cells::number(msg.getAt(T::CURRENT_MONEY)));
         haveDice = false;
-        if (const auto dice = sicbo::diceOf(numbers(msg.getAt(T::LIST_RESULT)))) {
+        if (const auto dice = sicbo::diceOf(cells::numbers(msg.getAt(T::LIST_RESULT)))) {
             pointDice = *dice;
             haveDice = true;
             for (std::size_t i = 0; i < 3; ++i)
@@ -501,11 +488,11 @@ void SicboManager::setState(STATE_SICBO next) {
             look->setAlpha(0.5f);
     }
     ringSpeedNow = 1;
-    setActive(timerFrame, false);
+    setShown(timerFrame, false);
     if (_timerLabel1)
         _timerLabel1->node().setActive(false);
-    setActive(soundWin, false);
-    setActive(soundLose, false);
+    setShown(soundWin, false);
+    setShown(soundLose, false);
     state = next;
     if (sourceShake)
         sourceShake->stop();
@@ -520,9 +507,9 @@ void SicboManager::setState(STATE_SICBO next) {
     if (dragBowl)
         dragBowl->setEnabled(false);
     activeBoxBetting(false);
-    setActive(boxToast, false);
-    setActive(effectTai, false);
-    setActive(effectXiu, false);
+    setShown(boxToast, false);
+    setShown(effectTai, false);
+    setShown(effectXiu, false);
 
     Node& bowl = _bowl->node();
     switch (next) {
@@ -536,7 +523,7 @@ void SicboManager::setState(STATE_SICBO next) {
         cacheWinMoney = 0;
         if (btnNan)
             btnNan->setIsEnabled(true);
-        setActive(effectCount, true);
+        setShown(effectCount, true);
         bowl.setActive(true);
         closeBowl();
         for (std::size_t gate = 0; gate < 2; ++gate) {
@@ -563,7 +550,7 @@ void SicboManager::setState(STATE_SICBO next) {
                 .onStart([&bowl] { bowl.setSiblingIndex(SIZE_MAX); })
                 .onComplete([look] { look->setAlpha(1); });
         }
-        setActive(effectCount, true);
+        setShown(effectCount, true);
         if (sourceShake) {
             sourceShake->setLoop(true);
             sourceShake->play();
@@ -710,16 +697,16 @@ void SicboManager::showDice() {
         labelTotalResult->setText(fmt::format("{}", total));
         labelTotalResult->node().setActive(true);
     }
-    setActive(soundWin, false);
-    setActive(soundLose, false);
+    setShown(soundWin, false);
+    setShown(soundLose, false);
     if (cacheWinMoney > 0)
-        setActive(soundWin, true);
+        setShown(soundWin, true);
     else if (isBetted)
-        setActive(soundLose, true);
+        setShown(soundLose, true);
     isBetted = false;
     if (haveDice) {
-        setActive(effectTai, total > 10);
-        setActive(effectXiu, total < 11);
+        setShown(effectTai, total > 10);
+        setShown(effectXiu, total < 11);
     }
     cacheWinMoney = 0;
     cacheChangeMoney = 0;
@@ -802,7 +789,7 @@ void SicboManager::loadChips(std::vector<Pos> chips) {
 void SicboManager::activeBoxBetting(bool open) {
     boxBetting->setAlpha(open ? 1.0f : 0.0f);
     boxBetting->node().setActive(open);
-    setActive(betHint, !open);
+    setShown(betHint, !open);
     for (const Ref<SicboBtnNumber>& chip : betButtons)
         if (chip)
             chip->setEnable(open);
@@ -961,7 +948,7 @@ void SicboManager::toast(std::string_view text) {
 
 Routine SicboManager::hideToast() {
     co_await seconds(2.5f);
-    setActive(boxToast, false);
+    setShown(boxToast, false);
 }
 
 // --- Other controls ---
@@ -975,7 +962,7 @@ void SicboManager::showGuide() {
 
 void SicboManager::turnOpenSlow() {
     isOpenSlow = !isOpenSlow;
-    setActive(nanMark, isOpenSlow);
+    setShown(nanMark, isOpenSlow);
 }
 
 void SicboManager::OnEnableBow() {
@@ -1037,7 +1024,7 @@ void SicboManager::update() {
     const float dt = frameClock().deltaTime;
     if (currentTime > 0) {
         currentTime -= dt;
-        setActive(timerFrame, state == RESULT);
+        setShown(timerFrame, state == RESULT);
         if (_timerLabel1)
             _timerLabel1->node().setActive(state != RESULT);
         const int left = std::max(0, int(currentTime));
@@ -1075,7 +1062,7 @@ void SicboManager::update() {
             }
         }
         if (currentTime <= 0)
-            setActive(timerFrame, false);
+            setShown(timerFrame, false);
     }
     // The ring turns in steps of a tenth of a second: smooth enough for a dashed ring, and the screen is drawn
     // ten times a second rather than every frame.

@@ -9,19 +9,16 @@
 #include "framework/actions/RootMotionController.h"
 #include "framework/actions/WidgetActions.h"
 #include "framework/util/StringUtils.h"
-#include "framework/util/extensions/Pos.h"
 #include "framework/util/reel/NimoParallax.h"
 #include "games/slots/ItemCard.h"
 #include "games/slots/SlotHistory.h"
 #include "games/slots/poker/PokerMiniMessages.h"
-#include "lists/money/SicboBtnNumber.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
 #include "net/message/Cells.h"
 #include "net/message/Request.h"
 #include "net/session/UserInfo.h"
 #include "shell/overlay/TopLayer.h"
-#include "shell/widgets/CountLabel.h"
 #include "ui/widgets/NimoFrameCache.h"
 
 namespace orvex {
@@ -32,14 +29,6 @@ namespace P = PokerMiniMsg;
 struct Registered {
     Ref<PokerMiniManager> machine;
 };
-
-std::vector<std::int64_t> numbers(const KxValue& value) {
-    std::vector<std::int64_t> out;
-    if (const auto list = cells::vector(value))
-        for (const auto& [index, item] : list->vector())
-            out.push_back(cells::number(item));
-    return out;
-}
 
 /// The element of a stopped reel that is in sight.
 constexpr std::size_t inSight = 2;
@@ -53,13 +42,10 @@ std::string notEnoughMoney() {
 
 void PokerMiniManager::describe(Type<PokerMiniManager>& type) {
     type.field("_mainRolls", &PokerMiniManager::_mainRolls)
-        .field("lableBets", &PokerMiniManager::lableBets)
-        .field("labelSever", &PokerMiniManager::labelSever)
         .field("_frameText", &PokerMiniManager::_frameText)
         .field("boxTop", &PokerMiniManager::boxTop)
         .field("soundWin", &PokerMiniManager::soundWin)
-        .field("soundLose", &PokerMiniManager::soundLose)
-        .action("setCurrentBet", &PokerMiniManager::setCurrentBet);
+        .field("soundLose", &PokerMiniManager::soundLose);
 }
 ORVEX_TYPE(PokerMiniManager, SlotMachine);
 
@@ -72,10 +58,8 @@ std::int64_t PokerMiniManager::gameId() const {
 }
 
 void PokerMiniManager::awake() {
+    SlotMachine::awake();
     runLocal<Registered>().machine = this;
-    for (const Ref<SicboBtnNumber>& chip : lableBets)
-        if (chip)
-            chipTaps.push_back(chip->chosen.connect([this](Pos record) { setCurrentBet(record.x); }));
     pollSeconds = 5;
 }
 
@@ -115,12 +99,6 @@ ItemCard* PokerMiniManager::cardAt(std::int32_t reel) const {
     return strip->elements[inSight]->node().get<ItemCard>();
 }
 
-std::int32_t PokerMiniManager::stake() const {
-    if (currentBet < 0 || currentBet >= std::int32_t(cacheBets.size()))
-        return -1;
-    return cacheBets[std::size_t(currentBet)];
-}
-
 // --- Messages ---
 
 void PokerMiniManager::onMessage(const KxMessagePtr& message) {
@@ -136,21 +114,14 @@ void PokerMiniManager::onJoin(const KxMessage& msg) {
     if (!cells::vector(msg.getAt(P::mJoinACK::LIST_BET)))
         return;
     std::vector<std::int32_t> bets;
-    for (const std::int64_t amount : numbers(msg.getAt(P::mJoinACK::LIST_BET)))
+    for (const std::int64_t amount : cells::numbers(msg.getAt(P::mJoinACK::LIST_BET)))
         bets.push_back(static_cast<std::int32_t>(amount));
-    executeLoadBets(std::move(bets));
+    loadBets(std::move(bets));
 }
 
-void PokerMiniManager::executeLoadBets(std::vector<std::int32_t> bets) {
-    cacheBets = std::move(bets);
-    for (std::size_t i = 0; i < cacheBets.size() && i < lableBets.size(); ++i)
-        if (lableBets[i])
-            lableBets[i]->setInfo(Pos(std::int32_t(i), cacheBets[i]));
-    if (currentBet >= std::int32_t(cacheBets.size()))
-        currentBet = 0;
-    showChosenChip();
+void PokerMiniManager::onBetsLoaded() {
     if (boxTop)
-        boxTop->setBets(cacheBets);
+        boxTop->setBets(CacheBets());
 }
 
 void PokerMiniManager::sendGetInfo() {
@@ -158,42 +129,8 @@ void PokerMiniManager::sendGetInfo() {
 }
 
 void PokerMiniManager::onInfo(const KxMessage& msg) {
-    if (!cells::vector(msg.getAt(P::mGetInfoACK::BINGO_FUND)))
-        return;
-    const bool known = cacheSevers.has_value();
-    cacheSevers = numbers(msg.getAt(P::mGetInfoACK::BINGO_FUND));
-    const auto& funds = *cacheSevers;
-    const std::int64_t now =
-        currentBet >= 0 && currentBet < std::int32_t(funds.size()) ? funds[std::size_t(currentBet)] : 0;
-    // A changed fund of the stake in sight runs from the old amount to the new one; anything else is written.
-    if (labelSever) {
-        if (known && currentBet == oldIndexBet && now != oldMoneySever)
-            labelSever->count(oldMoneySever, now, 4.0f);
-        else
-            labelSever->count(now, now, 0);
-    }
-    oldMoneySever = now;
-    oldIndexBet = currentBet;
-}
-
-void PokerMiniManager::setCurrentBet(std::int32_t index) {
-    if (index < 0 || (!cacheBets.empty() && index >= std::int32_t(cacheBets.size())))
-        return;
-    currentBet = index;
-    showChosenChip();
-    if (!cacheSevers)
-        return;
-    oldIndexBet = index;
-    oldMoneySever = std::size_t(index) < cacheSevers->size() ? (*cacheSevers)[std::size_t(index)] : 0;
-    if (labelSever)
-        labelSever->count(oldMoneySever, oldMoneySever, 0);
-}
-
-void PokerMiniManager::showChosenChip() {
-    for (std::size_t i = 0; i < lableBets.size(); ++i)
-        if (lableBets[i])
-            if (Node* mark = lableBets[i]->node().find("on"))
-                mark->setActive(std::int32_t(i) == currentBet);
+    if (cells::vector(msg.getAt(P::mGetInfoACK::BINGO_FUND)))
+        showFunds(cells::numbers(msg.getAt(P::mGetInfoACK::BINGO_FUND)));
 }
 
 // --- The spin ---
@@ -212,8 +149,7 @@ void PokerMiniManager::startRoll() {
         idle = 0;
         if (isAuto)
             setAuto(false);
-        if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-            top->showToast(notEnoughMoney(), 3);
+        TopLayer::toast(notEnoughMoney(), 3);
         return;
     }
     hideCaption();
@@ -222,15 +158,14 @@ void PokerMiniManager::startRoll() {
     setCloseEnabled(false);
     isBigWin = isBingo = false;
     waitingRoll = true;
-    ConnectManager::Instance().sendMess(request(P::MSG_PLAY_REQ, {{P::mPlayREQ::BET_IDX, currentBet}}));
+    ConnectManager::Instance().sendMess(request(P::MSG_PLAY_REQ, {{P::mPlayREQ::BET_IDX, CurrentBet()}}));
 }
 
 void PokerMiniManager::refuse(std::string_view text) {
     setBlock(false);
     setCloseEnabled(true);
     waitingRoll = false;
-    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-        top->showToast(text, 3);
+    TopLayer::toast(text, 3);
 }
 
 void PokerMiniManager::onPlay(const KxMessage& msg) {
@@ -249,8 +184,7 @@ void PokerMiniManager::onPlay(const KxMessage& msg) {
             user.setMoneyQueue(cells::number(msg.getAt(P::mPlayACK::CURRENT_MONEY)));
         return;
     }
-    user.setMoney(user.Money() - std::max(stake(), 0));
-    takeHold();
+    takeStake();
     // Each reel starts after a whole number of tenths up to 0.4 s (of twentieths in fast mode), before the hand
     // lands at 0.51 s.
     const float step = isFast ? 0.05f : 0.1f;
@@ -260,7 +194,7 @@ void PokerMiniManager::onPlay(const KxMessage& msg) {
     spinReels(std::move(delays));
 
     // A hand the machine cannot read still stops the reels; the server's balance settles the money.
-    infosCards = pokerHand(numbers(msg.getAt(P::mPlayACK::LIST_RESULT)), std::size_t(P::REELS));
+    infosCards = pokerHand(cells::numbers(msg.getAt(P::mPlayACK::LIST_RESULT)), std::size_t(P::REELS));
     levelResult = infosCards ? static_cast<std::int32_t>(cells::number(msg.getAt(P::mPlayACK::LEVEL_RESULT))) : 0;
     cacheMoneyWin = infosCards ? cells::number(msg.getAt(P::mPlayACK::MONEY_REWARD)) : 0;
     user.setMoneyQueue(cells::number(msg.getAt(P::mPlayACK::CURRENT_MONEY)));
@@ -288,24 +222,11 @@ void PokerMiniManager::onLastStop() {
     if (cacheMoneyWin >= 1 && soundWin)
         soundWin->setActive(true);
     setCloseEnabled(true);
-    UserInfo& user = UserInfo::Instance();
-    // A machine hidden in mid-spin gave its hold back, and the queued balance already holds the win.
-    if (cacheDelayUpdate() > 0)
-        user.setMoney(user.Money() + cacheMoneyWin);
-    releaseHold();
+    payWin(cacheMoneyWin);
 
     if (levelResult >= 1) {
         showCaption();
-        if (isBingo) {
-            if (isAuto)
-                setAuto(false);
-            showBanner(true, cacheMoneyWin);
-            waitingRoll = false;
-            setBlock(false);
-        } else if (isBigWin) {
-            holdForBigWin();
-            showBanner(false, cacheMoneyWin);
-        }
+        showWinBanner(cacheMoneyWin);
     }
     if (isAuto) {
         after(2.0f, [this] { autoContinue(); });
@@ -317,14 +238,6 @@ void PokerMiniManager::onLastStop() {
 }
 
 void PokerMiniManager::onIdleEnd() {
-    if (isAuto)
-        startRoll();
-    else
-        setBlock(false);
-}
-
-void PokerMiniManager::autoContinue() {
-    waitingRoll = false;
     if (isAuto)
         startRoll();
     else

@@ -17,11 +17,8 @@
 namespace orvex {
 
 class BoxTopPoker;
-class CountLabel;
 class ItemCard;
 class NimoFrameCache;
-class SicboBtnNumber;
-struct Pos;
 
 class PokerMiniManager : public SlotMachine {
 public:
@@ -30,21 +27,13 @@ public:
     [[nodiscard]] static Ref<PokerMiniManager> InstanceRaw();
 
     void startRoll() override;
-    /// A stake's chip; out-of-range indexes are ignored.
-    void setCurrentBet(std::int32_t index);
-    /// Shows a list of stakes on the chips and keeps it, as the join reply does.
-    void executeLoadBets(std::vector<std::int32_t> bets);
 
-    [[nodiscard]] const std::vector<std::int32_t>& CacheBets() const { return cacheBets; }
-    [[nodiscard]] std::int32_t CurrentBet() const { return currentBet; }
     [[nodiscard]] std::int64_t MoneyWin() const { return cacheMoneyWin; }
     [[nodiscard]] std::int32_t LevelResult() const { return levelResult; }
     /// The cell in sight on a reel, or null.
     [[nodiscard]] ItemCard* cardAt(std::int32_t reel) const;
 
     std::vector<Ref<NimoParallax>> _mainRolls;
-    std::vector<Ref<SicboBtnNumber>> lableBets;
-    Ref<CountLabel> labelSever;
     /// The level caption: frame n - 1 for level n, with the win on a label among its children.
     Ref<NimoFrameCache> _frameText;
     Ref<BoxTopPoker> boxTop;
@@ -63,6 +52,7 @@ protected:
     void applyResult() override;
     void onLastStop() override;
     void onIdleEnd() override;
+    void onBetsLoaded() override;
 
 private:
     void onMessage(const KxMessagePtr& message);
@@ -71,22 +61,13 @@ private:
     void onInfo(const KxMessage& msg);
     void showCaption();
     void hideCaption();
-    void autoContinue();
-    void showChosenChip();
     void refuse(std::string_view text);
-    [[nodiscard]] std::int32_t stake() const;
 
-    std::vector<std::int32_t> cacheBets;
-    std::int32_t currentBet = 0;
-    std::optional<std::vector<std::int64_t>> cacheSevers;
-    std::int64_t oldMoneySever = 0;
-    std::int32_t oldIndexBet = 0;
     std::int32_t levelResult = 0;
     std::int64_t cacheMoneyWin = 0;
     /// The hand of the spin, when its reply held five cards.
     std::optional<std::vector<CardInfo>> infosCards;
     Subscription messages;
-    std::vector<Subscription> chipTaps;
 };
 
 } // namespace orvex

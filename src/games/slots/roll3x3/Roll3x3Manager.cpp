@@ -8,18 +8,15 @@
 #include "framework/actions/RootMotionController.h"
 #include "framework/actions/Sequences.h"
 #include "framework/util/StringUtils.h"
-#include "framework/util/extensions/Pos.h"
 #include "framework/util/reel/NimoParallax.h"
 #include "games/slots/ItemRoll3x3.h"
 #include "games/slots/SlotHistory.h"
-#include "lists/money/SicboBtnNumber.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
 #include "net/message/Cells.h"
 #include "net/message/Request.h"
 #include "net/session/UserInfo.h"
 #include "shell/overlay/TopLayer.h"
-#include "shell/widgets/CountLabel.h"
 #include "ui/visual/LineController.h"
 
 #include <fmt/core.h>
@@ -32,14 +29,6 @@ using namespace Roll3x3;
 struct Registered {
     Ref<Roll3x3Manager> machine;
 };
-
-std::vector<std::int64_t> numbers(const KxValue& value) {
-    std::vector<std::int64_t> out;
-    if (const auto list = cells::vector(value))
-        for (const auto& [index, item] : list->vector())
-            out.push_back(cells::number(item));
-    return out;
-}
 
 /// The first row of a symbol reel's visible cells: element 2 (index 0 is the lowest).
 constexpr std::size_t firstVisible = 2;
@@ -67,16 +56,13 @@ std::vector<Vec3> acrossWindow(std::vector<Vec3> points) {
 void Roll3x3Manager::describe(Type<Roll3x3Manager>& type) {
     type.field("mainRolls", &Roll3x3Manager::mainRolls)
         .field("factorRolls", &Roll3x3Manager::factorRolls)
-        .field("labelBets", &Roll3x3Manager::labelBets)
-        .field("lblBingo", &Roll3x3Manager::lblBingo)
         .field("moneyWin", &Roll3x3Manager::moneyWin)
         .field("boxToast", &Roll3x3Manager::boxToast)
         .field("boxTop3x3", &Roll3x3Manager::boxTop3x3)
         .field("_line", &Roll3x3Manager::_line)
         .required()
         .field("attachmentLine", &Roll3x3Manager::attachmentLine)
-        .required()
-        .action("betIndexInt", &Roll3x3Manager::betIndexInt);
+        .required();
 }
 ORVEX_TYPE(Roll3x3Manager, SlotMachine);
 
@@ -85,10 +71,8 @@ Ref<Roll3x3Manager> Roll3x3Manager::InstanceRaw() {
 }
 
 void Roll3x3Manager::awake() {
+    SlotMachine::awake();
     runLocal<Registered>().machine = this;
-    for (const Ref<SicboBtnNumber>& chip : labelBets)
-        if (chip)
-            chipTaps.push_back(chip->chosen.connect([this](Pos record) { betIndex(record); }));
     if (_line)
         _line->node().setActive(false);
     if (moneyWin)
@@ -145,12 +129,6 @@ ItemRoll3x3* Roll3x3Manager::factorCell(std::int32_t reel) const {
     return cellOf(factorRolls[std::size_t(reel)], firstVisible);
 }
 
-std::int32_t Roll3x3Manager::stake() const {
-    if (cacheBetIndex < 0 || cacheBetIndex >= std::int32_t(cacheBets.size()))
-        return -1;
-    return cacheBets[std::size_t(cacheBetIndex)];
-}
-
 bool Roll3x3Manager::mayGoFast() const {
     const std::int32_t bet = stake();
     return bet >= 0 && UserInfo::Instance().Money() >= bet;
@@ -171,17 +149,15 @@ void Roll3x3Manager::onJoin(const KxMessage& msg) {
     const auto list = cells::vector(msg.getAt(Roll3x3::mJoinACK::LIST_QUICK_BET));
     if (!list)
         return;
-    cacheBets.clear();
-    for (const std::int64_t amount : numbers(list))
-        cacheBets.push_back(static_cast<std::int32_t>(amount));
-    for (std::size_t i = 0; i < cacheBets.size() && i < labelBets.size(); ++i)
-        if (labelBets[i])
-            labelBets[i]->setInfo(Pos(std::int32_t(i), cacheBets[i]));
-    if (cacheBetIndex >= std::int32_t(cacheBets.size()))
-        cacheBetIndex = 0;
-    showChosenChip();
+    std::vector<std::int32_t> bets;
+    for (const std::int64_t amount : cells::numbers(list))
+        bets.push_back(static_cast<std::int32_t>(amount));
+    loadBets(std::move(bets));
+}
+
+void Roll3x3Manager::onBetsLoaded() {
     if (boxTop3x3)
-        boxTop3x3->setBets(cacheBets);
+        boxTop3x3->setBets(CacheBets());
 }
 
 void Roll3x3Manager::sendGetInfo() {
@@ -189,38 +165,8 @@ void Roll3x3Manager::sendGetInfo() {
 }
 
 void Roll3x3Manager::onInfo(const KxMessage& msg) {
-    const std::vector<std::int64_t> funds = numbers(msg.getAt(Roll3x3::mGetInfoACK::BINGO_FUND));
-    if (!cells::vector(msg.getAt(Roll3x3::mGetInfoACK::BINGO_FUND)))
-        return;
-    const auto fund = [&funds](std::size_t i) { return i < funds.size() ? funds[i] : 0; };
-    if (!cacheMoneySever)
-        cacheMoneySever = std::array<std::int64_t, 3>{fund(0), fund(1), fund(2)};
-    const std::size_t i = std::size_t(std::clamp(cacheBetIndex, 0, 2));
-    const std::int64_t old = (*cacheMoneySever)[i];
-    // The fund runs from the old amount to the new one over 4 s and ends on the exact new value.
-    if (lblBingo)
-        lblBingo->count(old, fund(i), 4.0f);
-    *cacheMoneySever = {fund(0), fund(1), fund(2)};
-}
-
-void Roll3x3Manager::betIndex(Pos chip) {
-    cacheBetIndex = chip.x;
-    showChosenChip();
-    if (cacheMoneySever && lblBingo && cacheBetIndex >= 0 && cacheBetIndex < 3)
-        lblBingo->count(0, (*cacheMoneySever)[std::size_t(cacheBetIndex)], 0);
-}
-
-void Roll3x3Manager::betIndexInt(std::int32_t index) {
-    if (!cacheMoneySever)
-        return;
-    betIndex(Pos(index, 0));
-}
-
-void Roll3x3Manager::showChosenChip() {
-    for (std::size_t i = 0; i < labelBets.size(); ++i)
-        if (labelBets[i])
-            if (Node* mark = labelBets[i]->node().find("on"))
-                mark->setActive(std::int32_t(i) == cacheBetIndex);
+    if (cells::vector(msg.getAt(Roll3x3::mGetInfoACK::BINGO_FUND)))
+        showFunds(cells::numbers(msg.getAt(Roll3x3::mGetInfoACK::BINGO_FUND)));
 }
 
 // --- The spin ---
@@ -253,15 +199,14 @@ void Roll3x3Manager::startRoll() {
     setCloseEnabled(false);
     applyTimings();
     waitingRoll = true;
-    ConnectManager::Instance().sendMess(request(Roll3x3::MSG_PLAY_REQ, {{Roll3x3::mPlayREQ::BET_IDX, cacheBetIndex}}));
+    ConnectManager::Instance().sendMess(request(Roll3x3::MSG_PLAY_REQ, {{Roll3x3::mPlayREQ::BET_IDX, CurrentBet()}}));
 }
 
 void Roll3x3Manager::onPlay(const KxMessage& msg) {
     if (const std::int64_t code = cells::number(msg.getAt(mACKBaseParam::ERRCODE)); code != 0) {
         // A refusal without a text still says so, never an empty notice that could pass for nothing.
         const std::string told = cells::text(msg.getAt(mACKBaseParam::ERRDES));
-        if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-            top->showToast(told.empty() ? fmt::format("Lỗi không xác định: {}", code) : told, 3);
+        TopLayer::toast(told.empty() ? fmt::format("Lỗi không xác định: {}", code) : told, 3);
         setCloseEnabled(true);
         waitingRoll = false;
         hideBlockAfter(0.5f);
@@ -270,9 +215,7 @@ void Roll3x3Manager::onPlay(const KxMessage& msg) {
     if (!waitingRoll && resultEffect > 0)
         return; // a reply that no request of this machine is waiting for
     ++matchID;
-    UserInfo& user = UserInfo::Instance();
-    user.setMoney(user.Money() - std::max(stake(), 0));
-    takeHold();
+    takeStake();
     hideLines();
     resetCells();
     for (const Ref<NimoParallax>& reel : mainRolls)
@@ -287,9 +230,9 @@ void Roll3x3Manager::onPlay(const KxMessage& msg) {
 
     // A reply the machine cannot read still stops the reels; the server's balance settles the money.
     resultLineWins = roll3x3Lines(msg.getAt(Roll3x3::mPlayACK::LIST_LINES)).value_or(std::vector<Roll3x3Line>{});
-    pendingResult = roll3x3Result(numbers(msg.getAt(Roll3x3::mPlayACK::LIST_RESULT)));
+    pendingResult = roll3x3Result(cells::numbers(msg.getAt(Roll3x3::mPlayACK::LIST_RESULT)));
     moneyWinInt = pendingResult ? cells::number(msg.getAt(Roll3x3::mPlayACK::MONEY_REWARD)) : 0;
-    user.setMoneyQueue(cells::number(msg.getAt(Roll3x3::mPlayACK::CURRENT_MONEY)));
+    UserInfo::Instance().setMoneyQueue(cells::number(msg.getAt(Roll3x3::mPlayACK::CURRENT_MONEY)));
     isBigWin = cells::number(msg.getAt(Roll3x3::mPlayACK::IS_BIG_WIN)) == 1;
     isBingo = cells::number(msg.getAt(Roll3x3::mPlayACK::IS_BIG_BINGO)) == 1;
 }
@@ -315,12 +258,8 @@ void Roll3x3Manager::onLastStop() {
 }
 
 void Roll3x3Manager::showLineEffect() {
-    UserInfo& user = UserInfo::Instance();
-    // A machine hidden in mid-spin gave its hold back, and the queued balance already holds the win.
-    const bool held = cacheDelayUpdate() > 0;
+    payWin(moneyWinInt);
     if (moneyWinInt > 0) {
-        if (held)
-            user.setMoney(user.Money() + moneyWinInt);
         if (moneyWin) {
             moneyWin->setLocalPosition(cachePosTextWin);
             moneyWin->setActive(true);
@@ -331,7 +270,6 @@ void Roll3x3Manager::showLineEffect() {
             (void)startRoutine(hideWinAfter(2.0f));
         }
     }
-    releaseHold();
 
     currentLines.clear();
     resetCells();
@@ -356,26 +294,9 @@ void Roll3x3Manager::showLineEffect() {
         waitingRoll = false;
     }
 
-    if (isBingo) {
-        if (isAuto)
-            setAuto(false);
-        showBanner(true, moneyWinInt);
-        waitingRoll = false;
-        setBlock(false);
-    } else if (isBigWin) {
-        holdForBigWin();
-        showBanner(false, moneyWinInt);
-    }
+    showWinBanner(moneyWinInt);
     if (isAuto)
         after(2.0f, [this] { autoContinue(); });
-}
-
-void Roll3x3Manager::autoContinue() {
-    waitingRoll = false;
-    if (isAuto)
-        startRoll();
-    else
-        setBlock(false);
 }
 
 Routine Roll3x3Manager::showLineQueue(std::size_t index, float delay, float firstDelay, std::int32_t tag) {

@@ -11,19 +11,15 @@
 #include "games/slots/roll3x3/Roll3x3Rules.h"
 #include "net/message/KxMessage.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace orvex {
 
-class CountLabel;
 class ItemRoll3x3;
 class LineController;
-class SicboBtnNumber;
 class BoxTop3x3;
-struct Pos;
 
 class Roll3x3Manager : public SlotMachine {
 public:
@@ -32,13 +28,7 @@ public:
     [[nodiscard]] static Ref<Roll3x3Manager> InstanceRaw();
 
     void startRoll() override;
-    /// A chip's tap: its record's x is the stake's index.
-    void betIndex(Pos chip);
-    /// The same choice by index; nothing until the funds are known.
-    void betIndexInt(std::int32_t index);
 
-    [[nodiscard]] const std::vector<std::int32_t>& CacheBets() const { return cacheBets; }
-    [[nodiscard]] std::int32_t CacheBetIndex() const { return cacheBetIndex; }
     [[nodiscard]] std::int64_t MoneyWin() const { return moneyWinInt; }
     [[nodiscard]] std::int32_t MatchID() const { return matchID; }
     [[nodiscard]] const std::vector<Roll3x3Line>& ResultLines() const { return resultLineWins; }
@@ -50,8 +40,6 @@ public:
 
     std::vector<Ref<NimoParallax>> mainRolls;
     std::vector<Ref<NimoParallax>> factorRolls;
-    std::vector<Ref<SicboBtnNumber>> labelBets;
-    Ref<CountLabel> lblBingo;
     Ref<Node> moneyWin;
     Ref<Node> boxToast;
     Ref<BoxTop3x3> boxTop3x3;
@@ -70,6 +58,7 @@ protected:
     void applyResult() override;
     void onLastStop() override;
     [[nodiscard]] bool mayGoFast() const override;
+    void onBetsLoaded() override;
 
 private:
     void onMessage(const KxMessagePtr& message);
@@ -77,18 +66,12 @@ private:
     void onPlay(const KxMessage& msg);
     void onInfo(const KxMessage& msg);
     void showLineEffect();
-    void autoContinue();
     [[nodiscard]] LineController& obtainLine();
     void hideLines();
     void resetCells();
-    void showChosenChip();
-    [[nodiscard]] std::int32_t stake() const;
     Routine showLineQueue(std::size_t index, float delay, float firstDelay, std::int32_t tag);
     Routine hideWinAfter(float seconds);
 
-    std::vector<std::int32_t> cacheBets;
-    std::int32_t cacheBetIndex = 0;
-    std::optional<std::array<std::int64_t, 3>> cacheMoneySever;
     std::int32_t matchID = 0;
     std::int64_t moneyWinInt = 0;
     std::vector<Roll3x3Line> resultLineWins;
@@ -97,7 +80,6 @@ private:
     std::vector<Ref<LineController>> currentLines;
     Vec3 cachePosTextWin{};
     Subscription messages;
-    std::vector<Subscription> chipTaps;
 };
 
 } // namespace orvex

@@ -23,11 +23,6 @@ void enable(const Ref<Button>& button, bool on) {
     if (button)
         button->setIsEnabled(on);
 }
-void show(const Ref<Node>& node, bool on) {
-    if (node)
-        node->setActive(on);
-}
-
 // Chắn's own fields of the settings request.
 constexpr FieldTag chickenTag = FieldTag::at(128);
 constexpr FieldTag modeTag = FieldTag::at(129);
@@ -94,7 +89,7 @@ void BoxSettingChanScripts::OnCheckShowBtn(bool isKey, bool isWaitStart) {
 
 void BoxSettingChanScripts::OnSetInfoBase(InfoSettingBase info) {
     _isAskToGame = info._isAskToGame;
-    show(CheckAskJoin, _isAskToGame == 1);
+    setShown(CheckAskJoin, _isAskToGame == 1);
 }
 
 void BoxSettingChanScripts::OnSetInfoChan(InfoSettingChan info) {
@@ -105,7 +100,7 @@ void BoxSettingChanScripts::OnSetInfoChan(InfoSettingChan info) {
     if (TabGuide)
         TabGuide->changeTab(_nType);
     showTime();
-    show(checkChicken, _nChicken == 1);
+    setShown(checkChicken, _nChicken == 1);
     if (slide)
         slide->setValueSilently(_nTimeProgress / timeRange);
 }
@@ -118,12 +113,12 @@ void BoxSettingChanScripts::OnSetInfoMb(InfoSettingMb info) {
 
 void BoxSettingChanScripts::OnSetAskJoin() {
     _isAskToGame = _isAskToGame == 0 ? 1 : 0;
-    show(CheckAskJoin, _isAskToGame == 1);
+    setShown(CheckAskJoin, _isAskToGame == 1);
 }
 
 void BoxSettingChanScripts::OnSetChicken() {
     _nChicken = _nChicken == 0 ? 1 : 0;
-    show(checkChicken, _nChicken == 1);
+    setShown(checkChicken, _nChicken == 1);
 }
 
 void BoxSettingChanScripts::OnChangeType(std::int32_t type) {

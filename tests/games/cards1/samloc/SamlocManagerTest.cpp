@@ -68,14 +68,7 @@ protected:
     void open(const KxMessagePtr& snapshot) {
         ConnectManager::Instance().registerHoldMess(true);
         ConnectManager::Instance().addHoldMess(snapshot);
-        SceneFiles scenes(assets());
-        std::vector<SceneError> errors;
-        auto roots = scenes.loadScene("samloc", errors);
-        for (const SceneError& error : errors)
-            ADD_FAILURE() << error.text();
-        ASSERT_TRUE(roots);
-        for (auto& root : *roots)
-            world().addRoot(std::move(root));
+        ASSERT_TRUE(loadScene("samloc"));
         frames(3);
         ASSERT_NE(world().findObject<SamlocManager>(), nullptr);
     }

@@ -14,6 +14,7 @@
 #include "ui/money/AmountInput.h"
 
 #include "support/FakeHttp.h"
+#include "support/Messages.h"
 
 #include <gmock/gmock.h>
 
@@ -26,26 +27,7 @@ using namespace SicboDefine;
 using ::testing::Contains;
 using ::testing::Not;
 
-/// A value of a message field: a number, a text or a vector of numbers.
-struct Cell {
-    Cell(std::int64_t number) : value(KxObject::fromNumber(number)) {}
-    Cell(int number) : value(KxObject::fromNumber(number)) {}
-    Cell(const char* text) : value(KxObject::fromString(text)) {}
-    Cell(std::initializer_list<std::int64_t> numbers) {
-        auto list = std::make_shared<KxVector>();
-        for (const std::int64_t n : numbers)
-            list->push(KxObject::fromNumber(n));
-        value = list;
-    }
-    KxValue value;
-};
-
-KxMessagePtr make(std::uint16_t type, std::initializer_list<std::pair<const std::uint8_t, Cell>> fields) {
-    auto made = std::make_shared<KxMessage>(type);
-    for (const auto& [tag, cell] : fields)
-        made->setAt(FieldTag::at(tag), cell.value);
-    return made;
-}
+using testing::make;
 
 using testing::FakeHttp;
 
@@ -55,11 +37,7 @@ protected:
     SicboTable() {
         installSicboHooks();
         assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_main"));
-        SceneFiles scenes(assets());
-        std::vector<SceneError> errors;
-        auto root = scenes.instantiate("gametop", errors);
-        for (const SceneError& error : errors)
-            ADD_FAILURE() << error.text();
+        auto root = makeScene("gametop");
         world().addRoot(std::move(root));
         frames();
         UserInfo::Instance().setMoneyQueue(100'000);
