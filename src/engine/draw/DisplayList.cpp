@@ -185,7 +185,7 @@ void DisplayList::submit(RenderDevice& device) {
     textures.reserve(batches.size());
     for (const Batch& call : batches)
         textures.push_back(call.texture);
-    Texture::readAhead(textures, device, outputScale);
+    Texture::prepareFrame(textures, device, outputScale);
     for (const Batch& call : batches) {
         const TextureId texture = call.texture ? call.texture->bind(device, outputScale) : 0;
         device.draw(DrawCall{texture, std::span(batchVertices).subspan(call.firstVertex, call.vertexCount),

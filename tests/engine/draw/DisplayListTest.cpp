@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <thread>
 
 namespace orvex {
@@ -127,6 +128,50 @@ TEST(Texture, PagesFirstDrawnInOneFrameAreReadSideBySideOnceEach) {
     EXPECT_EQ(device.textures.size(), 3u);
     list.render(device, Viewport::letterbox({1280, 720}));
     EXPECT_EQ(reads, 3);
+}
+
+TEST(Texture, PagesOfABudgetNotDrawnLatelyAreLetGoForNewOnesAndReadAgainWhenShown) {
+    // Room for two pages of 16x16; a frame's own pages are kept even past it.
+    PageBudget budget(2 * 16 * 16 * 4);
+    std::map<int, int> reads;
+    std::vector<std::unique_ptr<Texture>> pages;
+    for (int k = 0; k < 4; ++k)
+        pages.push_back(std::make_unique<Texture>(
+            16, 16,
+            [&reads, k](int) {
+                ++reads[k];
+                return Image(16, 16);
+            },
+            0, &budget));
+    RecordingDevice device;
+    const auto frame = [&](std::vector<int> shown) {
+        DisplayList list;
+        for (int k : shown)
+            list.addQuad({k}, pages[std::size_t(k)].get(), unit, {}, {1, 1}, {});
+        list.render(device, Viewport::letterbox({1280, 720}));
+    };
+    const auto held = [&] {
+        std::vector<int> kept;
+        for (int k = 0; k < 4; ++k)
+            if (pages[std::size_t(k)]->held())
+                kept.push_back(k);
+        return kept;
+    };
+
+    frame({0});
+    frame({1});
+    EXPECT_EQ(held(), (std::vector{0, 1})) << "within the budget nothing goes";
+    frame({1, 2});
+    EXPECT_EQ(held(), (std::vector{1, 2})) << "page 0, drawn longest ago, made the room";
+    frame({0, 1, 3});
+    EXPECT_EQ(held(), (std::vector{0, 1, 3})) << "a frame keeps all of its own";
+    EXPECT_EQ(reads[0], 2) << "read again when shown again";
+    EXPECT_EQ(reads[1], 1);
+    EXPECT_EQ(device.textures.size(), 3u) << "the device holds only what is kept";
+    EXPECT_EQ(budget.heldBytes(), 3u * 16 * 16 * 4);
+
+    pages.erase(pages.begin());
+    EXPECT_EQ(device.textures.size(), 2u);
 }
 
 TEST(DisplayList, ADifferentClipStartsADrawCallAndClipsGoToPixels) {
