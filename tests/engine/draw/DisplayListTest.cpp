@@ -71,6 +71,27 @@ TEST(DisplayList, AnItemJoinsAnEarlierCallOfItsTexturePastOnlyWhatItDoesNotOverl
     }
 }
 
+TEST(DisplayList, AnItemPassesACallWhoseItemsItMissesThoughItLiesWithinThatCallsBounds) {
+    // Two captioned buttons apart: the captions' call spans the gap between them. A third button in the gap joins
+    // the buttons' call; one over a caption must still come after it.
+    struct Case {
+        Rect third;
+        int drawCalls;
+    };
+    for (const auto& [third, drawCalls] : {Case{{{20, 0}, {30, 10}}, 2}, Case{{{41, 1}, {47, 7}}, 3}}) {
+        Texture atlas(64, 64), glyphs(64, 64);
+        DisplayList list;
+        list.addQuad({}, &atlas, unit, {}, {1, 1}, {});
+        list.addQuad({}, &glyphs, Rect{{2, 2}, {8, 8}}, {}, {1, 1}, {});
+        list.addQuad({}, &atlas, Rect{{40, 0}, {50, 10}}, {}, {1, 1}, {});
+        list.addQuad({}, &glyphs, Rect{{42, 2}, {48, 8}}, {}, {1, 1}, {});
+        list.addQuad({}, &atlas, third, {}, {1, 1}, {});
+        RecordingDevice device;
+        EXPECT_EQ(list.render(device, Viewport::letterbox({1280, 720})).drawCalls, drawCalls);
+        EXPECT_EQ(list.drawCallOf(4), drawCalls == 2 ? 0 : 2);
+    }
+}
+
 TEST(Texture, AReadPageIsReadWhenFirstDrawnAndHalvedWhereTheOutputHasHalfItsTexels) {
     // A reader that has no page at half size gives it whole, and the texture halves it; one that has gives that.
     for (const bool readerHalves : {false, true}) {
