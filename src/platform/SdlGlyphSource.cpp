@@ -68,8 +68,10 @@ bool SdlGlyphSource::add(std::unique_ptr<File> file) {
         return false;
     }
     file->fixedSize = TTF_FontHeight(small) == TTF_FontHeight(large);
-    TTF_CloseFont(small);
     TTF_CloseFont(large);
+    // The first font of the file stays open as its plain style: opening a large file costs a few milliseconds.
+    TTF_SetFontHinting(small, TTF_HINTING_LIGHT);
+    file->opened.emplace(TTF_STYLE_NORMAL, File::Opened{small, 20});
     files.push_back(std::move(file));
     return true;
 }
@@ -142,7 +144,7 @@ std::shared_ptr<SdlGlyphSource> SdlGlyphSource::withFonts(const std::filesystem:
 TTF_Font* SdlGlyphSource::styled(File& file, int style) {
     auto found = file.opened.find(style);
     if (found == file.opened.end()) {
-        const int size = file.fixedSize ? fixedStrikeRequest : 20;
+        const int size = 20;
         TTF_Font* font = file.load(size);
         if (!font)
             return nullptr;
