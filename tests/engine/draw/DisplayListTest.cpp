@@ -52,43 +52,33 @@ TEST(DisplayList, SortsByPanelDepthAndQueueThenBatchesRunsOnOneTexture) {
 }
 
 TEST(DisplayList, AnItemJoinsAnEarlierCallOfItsTexturePastOnlyWhatItDoesNotOverlap) {
-    // A button on the atlas, its caption on a glyph page over it, then a second button: beside the caption it joins
-    // the first call; over the caption it must be drawn after it.
+    // Buttons on the atlas with captions on a glyph page over them, then one more button: where it overlaps no
+    // caption it joins the buttons' call, though it lies within the rectangle round the captions; over a caption
+    // it must be drawn after it.
+    const Rect caption{{2, 2}, {8, 8}};
+    const Rect farButton{{40, 0}, {50, 10}}, farCaption{{42, 2}, {48, 8}};
     struct Case {
-        Rect second;
+        bool twoButtons;
+        Rect last;
         int drawCalls;
     };
-    for (const auto& [second, drawCalls] : {Case{{{20, 0}, {30, 10}}, 2}, Case{{{5, 5}, {15, 15}}, 3}}) {
+    for (const auto& [twoButtons, last, drawCalls] :
+         {Case{false, {{20, 0}, {30, 10}}, 2}, Case{false, {{5, 5}, {15, 15}}, 3}, Case{true, {{20, 0}, {30, 10}}, 2},
+          Case{true, {{41, 1}, {47, 7}}, 3}}) {
         Texture atlas(64, 64), glyphs(64, 64);
         DisplayList list;
         list.addQuad({}, &atlas, unit, {}, {1, 1}, {});
-        list.addQuad({}, &glyphs, Rect{{2, 2}, {8, 8}}, {}, {1, 1}, {});
-        list.addQuad({}, &atlas, second, {}, {1, 1}, {});
+        list.addQuad({}, &glyphs, caption, {}, {1, 1}, {});
+        if (twoButtons) {
+            list.addQuad({}, &atlas, farButton, {}, {1, 1}, {});
+            list.addQuad({}, &glyphs, farCaption, {}, {1, 1}, {});
+        }
+        const int item = list.addQuad({}, &atlas, last, {}, {1, 1}, {});
         RecordingDevice device;
         EXPECT_EQ(list.render(device, Viewport::letterbox({1280, 720})).drawCalls, drawCalls);
-        EXPECT_EQ(list.drawCallOf(2), drawCalls == 2 ? 0 : 2);
-        EXPECT_EQ(device.calls.front().indices, drawCalls == 2 ? 12 : 6);
-    }
-}
-
-TEST(DisplayList, AnItemPassesACallWhoseItemsItMissesThoughItLiesWithinThatCallsBounds) {
-    // Two captioned buttons apart: the captions' call spans the gap between them. A third button in the gap joins
-    // the buttons' call; one over a caption must still come after it.
-    struct Case {
-        Rect third;
-        int drawCalls;
-    };
-    for (const auto& [third, drawCalls] : {Case{{{20, 0}, {30, 10}}, 2}, Case{{{41, 1}, {47, 7}}, 3}}) {
-        Texture atlas(64, 64), glyphs(64, 64);
-        DisplayList list;
-        list.addQuad({}, &atlas, unit, {}, {1, 1}, {});
-        list.addQuad({}, &glyphs, Rect{{2, 2}, {8, 8}}, {}, {1, 1}, {});
-        list.addQuad({}, &atlas, Rect{{40, 0}, {50, 10}}, {}, {1, 1}, {});
-        list.addQuad({}, &glyphs, Rect{{42, 2}, {48, 8}}, {}, {1, 1}, {});
-        list.addQuad({}, &atlas, third, {}, {1, 1}, {});
-        RecordingDevice device;
-        EXPECT_EQ(list.render(device, Viewport::letterbox({1280, 720})).drawCalls, drawCalls);
-        EXPECT_EQ(list.drawCallOf(4), drawCalls == 2 ? 0 : 2);
+        EXPECT_EQ(list.drawCallOf(item), drawCalls == 2 ? 0 : 2);
+        const int buttons = twoButtons ? 2 : 1;
+        EXPECT_EQ(device.calls.front().indices, 6 * (drawCalls == 2 ? buttons + 1 : buttons));
     }
 }
 
