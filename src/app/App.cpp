@@ -22,6 +22,7 @@
 #include "games/mini/sicbo/SicboHooks.h"
 #include "games/slots/poker/PokerMiniHooks.h"
 #include "games/slots/roll3x3/Roll3x3Hooks.h"
+#include "platform/Memory.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlGlyphSource.h"
 #include "platform/SdlPictureCodec.h"
@@ -54,6 +55,7 @@ struct Scenes {
 } // namespace
 
 App::App(const AppOptions& options) : rasterize(options.rasterize) {
+    returnLargeBlocksToSystem();
     std::string error;
     auto settings = ClientSettings::load(options.settingsFile, error);
     if (!settings)

@@ -17,11 +17,15 @@ struct SdlGlyphSource::File {
     std::string path;  // empty when the font is in `bytes`
     std::string bytes; // kept for as long as fonts read from it are open
     bool fixedSize = false;
-    std::map<std::pair<int, int>, TTF_Font*> opened; // by pixel size and style
+    struct Opened {
+        TTF_Font* font = nullptr;
+        int size = 0; // the size it is set to
+    };
+    std::map<int, Opened> opened; // by style
 
     ~File() {
-        for (auto& [key, font] : opened)
-            TTF_CloseFont(font);
+        for (auto& [style, open] : opened)
+            TTF_CloseFont(open.font);
     }
 
     TTF_Font* load(int size) const {
@@ -64,8 +68,10 @@ bool SdlGlyphSource::add(std::unique_ptr<File> file) {
         return false;
     }
     file->fixedSize = TTF_FontHeight(small) == TTF_FontHeight(large);
-    TTF_CloseFont(small);
     TTF_CloseFont(large);
+    // The first font of the file stays open as its plain style: opening a large file costs a few milliseconds.
+    TTF_SetFontHinting(small, TTF_HINTING_LIGHT);
+    file->opened.emplace(TTF_STYLE_NORMAL, File::Opened{small, 20});
     files.push_back(std::move(file));
     return true;
 }
@@ -135,17 +141,29 @@ std::shared_ptr<SdlGlyphSource> SdlGlyphSource::withFonts(const std::filesystem:
     return source;
 }
 
+TTF_Font* SdlGlyphSource::styled(File& file, int style) {
+    auto found = file.opened.find(style);
+    if (found == file.opened.end()) {
+        const int size = 20;
+        TTF_Font* font = file.load(size);
+        if (!font)
+            return nullptr;
+        TTF_SetFontStyle(font, style);
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        found = file.opened.emplace(style, File::Opened{font, size}).first;
+    }
+    return found->second.font;
+}
+
 TTF_Font* SdlGlyphSource::open(File& file, int pixelSize, int style) {
     const int size = file.fixedSize ? fixedStrikeRequest : std::clamp(pixelSize, 1, 2048);
-    const auto key = std::pair(size, style);
-    if (const auto found = file.opened.find(key); found != file.opened.end())
-        return found->second;
-    TTF_Font* font = file.load(size);
-    if (!font)
-        return nullptr;
-    TTF_SetFontStyle(font, style);
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    file.opened.emplace(key, font);
+    TTF_Font* font = styled(file, style);
+    File::Opened& open = file.opened[style];
+    if (font && open.size != size) {
+        if (TTF_SetFontSize(font, size) != 0)
+            return nullptr;
+        open.size = size;
+    }
     return font;
 }
 
@@ -166,13 +184,13 @@ SdlGlyphSource::Choice SdlGlyphSource::fileFor(const FontFace& face, char32_t co
     const Choice primary = faceFor(face);
     found = true;
     if (primary.file) {
-        if (TTF_Font* font = open(*primary.file, 20, primary.style); font && TTF_GlyphIsProvided32(font, codePoint))
+        if (TTF_Font* font = styled(*primary.file, primary.style); font && TTF_GlyphIsProvided32(font, codePoint))
             return primary;
     }
     const int style = (face.bold ? TTF_STYLE_BOLD : 0) | (face.italic ? TTF_STYLE_ITALIC : 0);
     for (File* file : fallbacks) {
         const int drawn = file->fixedSize ? 0 : style;
-        if (TTF_Font* font = open(*file, 20, drawn); font && TTF_GlyphIsProvided32(font, codePoint))
+        if (TTF_Font* font = styled(*file, drawn); font && TTF_GlyphIsProvided32(font, codePoint))
             return {file, drawn};
     }
     found = false;

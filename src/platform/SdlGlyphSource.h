@@ -60,6 +60,10 @@ private:
     Choice faceFor(const FontFace& face);
     /// The file that draws the code point, with the style to draw over it; `found` false when none has it.
     Choice fileFor(const FontFace& face, char32_t codePoint, bool& found);
+    /// The file's font in `style`, at whatever size it was set to last: each file is opened once a style, since a
+    /// font opened anew for each size holds its own tables.
+    _TTF_Font* styled(File& file, int style);
+    /// The same font, set to the size that draws `pixelSize`.
     _TTF_Font* open(File& file, int pixelSize, int style);
 
     std::vector<std::unique_ptr<File>> files;

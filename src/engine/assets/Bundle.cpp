@@ -6,10 +6,8 @@
 #include <zip.h>
 
 #include <array>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace orvex {
@@ -38,29 +36,26 @@ public:
         }
         std::shared_ptr<ZipSource> source(new ZipSource());
         source->bytes = std::move(bytes);
-
         zip_error_t error;
         zip_error_init(&error);
         zip_source_t* buffer = zip_source_buffer_create(source->bytes.data(), source->bytes.size(), 0, &error);
-        if (buffer)
-            source->archive = zip_open_from_source(buffer, ZIP_RDONLY | ZIP_CHECKCONS, &error);
-        if (!source->archive) {
-            if (buffer)
-                zip_source_free(buffer);
-            const int code = zip_error_code_zip(&error);
-            why = code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS
-                      ? "is not a whole zip file: it is cut short or damaged"
-                      : fmt::format("cannot be opened: {}", zip_error_strerror(&error));
-            zip_error_fini(&error);
+        return source->start(buffer, error, why) ? source : nullptr;
+    }
+
+    /// Opens the zip file at `path` in the same way. Its entries are read from the file, which stays open, when
+    /// they are asked for: only what is in use takes memory, and the file may be removed or renamed meanwhile.
+    static std::shared_ptr<ZipSource> openFile(const fs::path& path, std::string& why) {
+        std::error_code failed;
+        if (fs::file_size(path, failed) == 0) {
+            why =
+                failed ? fmt::format("cannot be read from {}", path.string()) : "is not a whole zip file: it is empty";
             return nullptr;
         }
-        zip_error_fini(&error);
-
-        const zip_int64_t count = zip_get_num_entries(source->archive, 0);
-        for (zip_int64_t index = 0; index < count; ++index)
-            if (!source->check(static_cast<zip_uint64_t>(index), why))
-                return nullptr;
-        return source;
+        std::shared_ptr<ZipSource> source(new ZipSource());
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* file = zip_source_file_create(path.c_str(), 0, -1, &error);
+        return source->start(file, error, why) ? source : nullptr;
     }
 
     bool contains(std::string_view path) const override { return entries.contains(path); }
@@ -86,6 +81,28 @@ public:
 
 private:
     ZipSource() = default;
+
+    /// Opens the archive over `from` (which it takes, even when it fails) and checks every entry.
+    bool start(zip_source_t* from, zip_error_t& error, std::string& why) {
+        if (from)
+            archive = zip_open_from_source(from, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+        if (!archive) {
+            if (from)
+                zip_source_free(from);
+            const int code = zip_error_code_zip(&error);
+            why = code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS
+                      ? "is not a whole zip file: it is cut short or damaged"
+                      : fmt::format("cannot be opened: {}", zip_error_strerror(&error));
+            zip_error_fini(&error);
+            return false;
+        }
+        zip_error_fini(&error);
+        const zip_int64_t count = zip_get_num_entries(archive, 0);
+        for (zip_int64_t index = 0; index < count; ++index)
+            if (!check(static_cast<zip_uint64_t>(index), why))
+                return false;
+        return true;
+    }
 
     bool check(zip_uint64_t index, std::string& why) {
         zip_stat_t stat;
@@ -174,6 +191,17 @@ std::shared_ptr<Bundle> Bundle::fromZip(std::string name, std::string bytes, std
     return std::shared_ptr<Bundle>(new Bundle(std::move(name), std::move(files)));
 }
 
+std::shared_ptr<Bundle> Bundle::fromZipFile(std::string name, const fs::path& path, std::string* why) {
+    std::string reason;
+    std::shared_ptr<const AssetSource> files = ZipSource::openFile(path, reason);
+    if (!files) {
+        if (why)
+            *why = fmt::format("bundle \"{}\" {}", name, reason);
+        return nullptr;
+    }
+    return std::shared_ptr<Bundle>(new Bundle(std::move(name), std::move(files)));
+}
+
 std::shared_ptr<Bundle> Bundle::open(const fs::path& path, std::string* why) {
     std::string name = bundleNameOf(path);
     std::error_code error;
@@ -187,15 +215,7 @@ std::shared_ptr<Bundle> Bundle::open(const fs::path& path, std::string* why) {
         }
         return std::shared_ptr<Bundle>(new Bundle(std::move(name), std::move(files)));
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (why)
-            *why = fmt::format("bundle \"{}\": cannot read {}", name, path.string());
-        return nullptr;
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return fromZip(std::move(name), std::move(bytes).str(), why);
+    return fromZipFile(std::move(name), path, why);
 }
 
 bool Bundle::holdsScenes() const {

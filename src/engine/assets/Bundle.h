@@ -13,13 +13,17 @@ namespace orvex {
 /// download or ships beside the program: a zip file, or the same files unpacked in a folder.
 ///
 /// A zip is checked whole as it opens: one that is cut short, has a damaged entry, or holds a link, a special
-/// file or a path that leaves the bundle ("..", "/x") does not open. An open bundle keeps its bytes in memory, so
-/// the file it came from may be replaced or removed. Reading is safe from any thread.
+/// file or a path that leaves the bundle ("..", "/x") does not open. A zip opened from bytes keeps them; one opened
+/// from a file reads its entries from it as they are asked for, through the file it opened, so that file may be
+/// replaced or removed (not rewritten in place) and only what is read takes memory. Reading is safe from any thread.
 class Bundle : public AssetSource {
 public:
     /// Opens zip bytes. Nothing, and the reason in `why`, when they are not a sound bundle.
     [[nodiscard]] static std::shared_ptr<Bundle> fromZip(std::string name, std::string bytes,
                                                          std::string* why = nullptr);
+    /// Opens the zip file at `path` as the bundle `name`, read from the file as its entries are asked for.
+    [[nodiscard]] static std::shared_ptr<Bundle> fromZipFile(std::string name, const std::filesystem::path& path,
+                                                             std::string* why = nullptr);
     /// Opens a zip file or an unpacked folder; the name is the file's name without ".bundle".
     [[nodiscard]] static std::shared_ptr<Bundle> open(const std::filesystem::path& path, std::string* why = nullptr);
 

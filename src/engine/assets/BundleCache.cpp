@@ -155,16 +155,24 @@ void BundleRequest::settle() const {
         return fail(fmt::format("the download of {} does not match its hash {}", key, hash.text()));
 
     std::string why;
+    // A stored bundle is read from its file, so that its bytes need not stay in memory.
+    if (hash.valid() && store->writable) {
+        const fs::path file = store->fileFor(key, hash);
+        if (writeWhole(file, answer->body(), why)) {
+            store->touch(file);
+            std::shared_ptr<Bundle> bundle = Bundle::fromZipFile(name, file, &why);
+            if (!bundle) {
+                std::error_code error;
+                fs::remove(file, error);
+                return fail(why);
+            }
+            return finish(std::move(bundle));
+        }
+        logError("Cannot store the bundle {} in the cache: {}", key, why);
+    }
     std::shared_ptr<Bundle> bundle = Bundle::fromZip(name, answer->body(), &why);
     if (!bundle)
         return fail(why);
-    if (hash.valid() && store->writable) {
-        const fs::path file = store->fileFor(key, hash);
-        if (writeWhole(file, answer->body(), why))
-            store->touch(file);
-        else
-            logError("Cannot store the bundle {} in the cache: {}", key, why);
-    }
     finish(std::move(bundle));
 }
 
@@ -202,9 +210,9 @@ std::shared_ptr<BundleRequest> BundleCache::request(std::string_view url, const 
         return request;
     }
     const fs::path file = store->fileFor(key, hash);
-    if (std::optional<std::string> bytes = store->readTrusted(file, hash)) {
+    if (store->readTrusted(file, hash)) {
         std::string why;
-        if (std::shared_ptr<Bundle> bundle = Bundle::fromZip(nameOf(key), std::move(*bytes), &why)) {
+        if (std::shared_ptr<Bundle> bundle = Bundle::fromZipFile(nameOf(key), file, &why)) {
             store->touch(file);
             auto request = std::make_shared<BundleRequest>();
             request->cached = true;

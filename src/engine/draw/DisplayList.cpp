@@ -99,10 +99,11 @@ DisplayList::Stats DisplayList::batch(const Viewport& viewport) {
                      [&](int a, int b) { return items[std::size_t(a)].key < items[std::size_t(b)].key; });
 
     // Each item joins the latest run of its texture, clip and blend, moved forward past the runs after it when
-    // it overlaps none of them: drawing non-overlapping triangles in another order gives the same picture, and
+    // it overlaps none of their items: drawing non-overlapping triangles in another order gives the same picture, and
     // a label between two sprites of one atlas no longer splits them into three calls.
     constexpr std::size_t lookBack = 24;
     runs.clear();
+    boxes.clear();
     runOf.assign(items.size(), -1);
     for (const int index : order) {
         Item& item = items[std::size_t(index)];
@@ -122,6 +123,19 @@ DisplayList::Stats DisplayList::batch(const Viewport& viewport) {
         }
         if (item.clip)
             box = box.clipped(*item.clip);
+        // A run's bounds pass over what lies between its items; only its items' own boxes say it is overlapped.
+        const auto overlaps = [&box](const Rect& other) {
+            return other.min.x < box.max.x && box.min.x < other.max.x && other.min.y < box.max.y &&
+                   box.min.y < other.max.y;
+        };
+        const auto covers = [&](const Run& run) {
+            if (!overlaps(run.bounds))
+                return false;
+            for (int at = run.lastBox; at >= 0; at = boxes[std::size_t(at)].previous)
+                if (overlaps(boxes[std::size_t(at)].box))
+                    return true;
+            return false;
+        };
         int joined = -1;
         for (std::size_t back = 0; back < std::min(lookBack, runs.size()); ++back) {
             Run& run = runs[runs.size() - 1 - back];
@@ -129,16 +143,17 @@ DisplayList::Stats DisplayList::batch(const Viewport& viewport) {
                 joined = int(runs.size() - 1 - back);
                 break;
             }
-            if (run.bounds.min.x < box.max.x && box.min.x < run.bounds.max.x && run.bounds.min.y < box.max.y &&
-                box.min.y < run.bounds.max.y)
+            if (covers(run))
                 break;
         }
         if (joined < 0) {
             joined = int(runs.size());
-            runs.push_back(Run{item.texture, clip, item.blend, box});
-        } else {
-            runs[std::size_t(joined)].bounds = runs[std::size_t(joined)].bounds.united(box);
+            runs.push_back(Run{item.texture, clip, item.blend, box, -1});
         }
+        Run& run = runs[std::size_t(joined)];
+        run.bounds = run.bounds.united(box);
+        boxes.push_back({box, run.lastBox});
+        run.lastBox = int(boxes.size()) - 1;
         runOf[std::size_t(index)] = joined;
     }
 
@@ -185,7 +200,7 @@ void DisplayList::submit(RenderDevice& device) {
     textures.reserve(batches.size());
     for (const Batch& call : batches)
         textures.push_back(call.texture);
-    Texture::readAhead(textures, device, outputScale);
+    Texture::prepareFrame(textures, device, outputScale);
     for (const Batch& call : batches) {
         const TextureId texture = call.texture ? call.texture->bind(device, outputScale) : 0;
         device.draw(DrawCall{texture, std::span(batchVertices).subspan(call.firstVertex, call.vertexCount),

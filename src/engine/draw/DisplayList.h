@@ -106,15 +106,23 @@ private:
         std::optional<PixelRect> clip;
         BlendMode blend;
     };
-    /// A draw call being gathered by `batch`: its state and the canvas area its items cover so far.
+    /// A draw call being gathered by `batch`: its state, the canvas area its items cover so far, and the last of
+    /// their boxes.
     struct Run {
         Texture* texture;
         std::optional<PixelRect> clip;
         BlendMode blend;
         Rect bounds;
+        int lastBox;
+    };
+    /// An item's box in canvas units, chained to the box of the item before it in the same run.
+    struct RunBox {
+        Rect box;
+        int previous;
     };
     std::vector<int> order;
     std::vector<Run> runs;
+    std::vector<RunBox> boxes;
     std::vector<int> runOf; // by item
     std::vector<int> runStarts, grouped;
     std::vector<Batch> batches;

@@ -50,6 +50,15 @@ public:
     virtual void updateTexture(TextureId texture, int x, int y, const Image& pixels) = 0;
     virtual void destroyTexture(TextureId texture) = 0;
 
+    /// A texture of `pixels`, which it takes: a device that draws from memory keeps them as they are, with no copy.
+    [[nodiscard]] virtual TextureId adoptTexture(Image pixels);
+    /// A texture that shows `pixels`, which stay the caller's and must outlive it: a device that draws from memory
+    /// reads them where they lie, one that keeps its own copy makes it now. After a change to them,
+    /// `refreshTexture` names the block that changed.
+    [[nodiscard]] virtual TextureId shareTexture(const Image& pixels);
+    /// Takes up the change of `block` in the pixels that `shareTexture` was given.
+    virtual void refreshTexture(TextureId texture, const Image& pixels, const PixelRect& block);
+
     /// Starts a frame by filling the output with one colour (RGBA8).
     virtual void clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) = 0;
     virtual void draw(const DrawCall& call) = 0;

@@ -248,15 +248,32 @@ void drawCall(Image& output, const Bounds& bounds, const DrawCall& call, const I
 } // namespace
 
 TextureId SoftwareDevice::createTexture(int width, int height) {
-    if (width <= 0 || height <= 0)
+    return width > 0 && height > 0 ? adoptTexture(Image(width, height)) : 0;
+}
+
+TextureId SoftwareDevice::adoptTexture(Image pixels) {
+    if (pixels.empty())
         return 0;
-    textures.emplace(++last, Image(width, height));
+    textures.emplace(++last, Held{std::move(pixels)});
+    return last;
+}
+
+TextureId SoftwareDevice::shareTexture(const Image& pixels) {
+    if (pixels.empty())
+        return 0;
+    textures.emplace(++last, Held{{}, &pixels});
     return last;
 }
 
 void SoftwareDevice::updateTexture(TextureId texture, int x, int y, const Image& pixels) {
-    if (const auto found = textures.find(texture); found != textures.end())
-        found->second.paste(pixels, x, y);
+    if (const auto found = textures.find(texture); found != textures.end() && !found->second.shared)
+        found->second.own.paste(pixels, x, y);
+}
+
+void SoftwareDevice::refreshTexture(TextureId texture, const Image& pixels, const PixelRect& block) {
+    // A shared texture is drawn from the pixels themselves.
+    if (const auto found = textures.find(texture); found != textures.end() && !found->second.shared)
+        RenderDevice::refreshTexture(texture, pixels, block);
 }
 
 void SoftwareDevice::destroyTexture(TextureId texture) {
@@ -278,7 +295,7 @@ void SoftwareDevice::draw(const DrawCall& call) {
         const auto found = textures.find(call.texture);
         if (found == textures.end())
             return;
-        texture = &found->second;
+        texture = &found->second.pixels();
     }
     Bounds bounds{0, 0, output.width, output.height};
     if (call.clip) {

@@ -10,12 +10,44 @@ namespace orvex {
 Texture::Texture(Image image)
     : size{image.width, image.height}, pixels(std::move(image)), dirty{0, 0, pixels.width, pixels.height} {}
 
-Texture::Texture(int width, int height, Reader read, float texelsPerUnit)
-    : size{width, height}, read(std::move(read)), texelsPerUnit(texelsPerUnit), dirty{} {}
+std::size_t PageBudget::heldBytes() const {
+    std::size_t bytes = 0;
+    for (const Texture* page : pages)
+        if (page->held())
+            bytes += page->copyBytes(page->reduction);
+    return bytes;
+}
+
+void PageBudget::makeRoom(std::size_t wanted) {
+    std::size_t held = heldBytes();
+    while (held + wanted > limit) {
+        Texture* oldest = nullptr;
+        for (Texture* page : pages)
+            if (page->held() && page->lastDrawn != frame && (!oldest || page->lastDrawn < oldest->lastDrawn))
+                oldest = page;
+        if (!oldest)
+            return;
+        held -= oldest->copyBytes(oldest->reduction);
+        oldest->letGo();
+    }
+}
+
+Texture::Texture(int width, int height, Reader read, float texelsPerUnit, PageBudget* budget)
+    : size{width, height}, read(std::move(read)), budget(budget), texelsPerUnit(texelsPerUnit), dirty{} {
+    if (budget)
+        budget->pages.push_back(this);
+}
 
 Texture::~Texture() {
+    letGo();
+    if (budget)
+        std::erase(budget->pages, this);
+}
+
+void Texture::letGo() {
     if (auto* owner = device.get(); owner && id)
         owner->destroyTexture(id);
+    id = 0;
 }
 
 void Texture::write(const Image& block, int x, int y) {
@@ -43,6 +75,10 @@ bool Texture::mustRead(const RenderDevice& target, float outputScale) const {
     return read && !(device.get() == &target && id && reductionFor(outputScale) == reduction);
 }
 
+std::size_t Texture::copyBytes(int wanted) const {
+    return std::size_t(std::max(1, size.first / wanted)) * std::size_t(std::max(1, size.second / wanted)) * 4;
+}
+
 Image Texture::readCopy(int wanted) const {
     const int width = std::max(1, size.first / wanted), height = std::max(1, size.second / wanted);
     Image copy = read(wanted);
@@ -53,12 +89,32 @@ Image Texture::readCopy(int wanted) const {
     return wanted > 1 ? copy.resized(width, height) : copy;
 }
 
-void Texture::readAhead(std::span<Texture* const> textures, const RenderDevice& device, float outputScale) {
+void Texture::prepareFrame(std::span<Texture* const> textures, const RenderDevice& device, float outputScale) {
+    std::vector<PageBudget*> budgets;
     std::vector<Texture*> due;
-    for (Texture* texture : textures)
-        if (texture && !texture->readEarly && texture->mustRead(device, outputScale) &&
+    for (Texture* texture : textures) {
+        if (!texture)
+            continue;
+        if (PageBudget* budget = texture->budget) {
+            if (std::ranges::find(budgets, budget) == budgets.end()) {
+                budgets.push_back(budget);
+                ++budget->frame;
+            }
+            texture->lastDrawn = budget->frame;
+        }
+        if (!texture->readEarly && texture->mustRead(device, outputScale) &&
             std::ranges::find(due, texture) == due.end())
             due.push_back(texture);
+    }
+    // Room first, so that the pages let go are gone before the new ones are read.
+    for (PageBudget* budget : budgets) {
+        std::size_t wanted = 0;
+        for (const Texture* texture : due)
+            if (texture->budget == budget)
+                wanted += texture->copyBytes(texture->reductionFor(outputScale));
+        if (wanted > 0)
+            budget->makeRoom(wanted);
+    }
     // One page is read by `bind` as before.
     if (due.size() < 2)
         return;
@@ -80,30 +136,22 @@ TextureId Texture::bind(RenderDevice& target, float outputScale) {
         const int wanted = reductionFor(outputScale);
         if (device.get() == &target && id && wanted == reduction)
             return id;
-        if (auto* old = device.get(); old && id)
-            old->destroyTexture(id);
+        letGo();
         device = Ref<RenderDevice>(&target);
         Image copy = readEarly && readEarly->width == std::max(1, size.first / wanted) ? *std::exchange(readEarly, {})
                                                                                        : readCopy(wanted);
         readEarly.reset();
         reduction = wanted;
-        id = target.createTexture(copy.width, copy.height);
-        if (id)
-            target.updateTexture(id, 0, 0, copy);
+        id = target.adoptTexture(std::move(copy));
         return id;
     }
     if (device.get() != &target || !id) {
         if (auto* old = device.get(); old && id)
             old->destroyTexture(id);
         device = Ref<RenderDevice>(&target);
-        id = target.createTexture(pixels.width, pixels.height);
-        dirty = {0, 0, pixels.width, pixels.height};
-    }
-    if (id && dirty.width > 0 && dirty.height > 0) {
-        if (dirty.x == 0 && dirty.y == 0 && dirty.width == pixels.width && dirty.height == pixels.height)
-            target.updateTexture(id, 0, 0, pixels);
-        else
-            target.updateTexture(id, dirty.x, dirty.y, pixels.cropped(dirty.x, dirty.y, dirty.width, dirty.height));
+        id = target.shareTexture(pixels);
+    } else if (id && dirty.width > 0 && dirty.height > 0) {
+        target.refreshTexture(id, pixels, dirty);
     }
     dirty = {};
     return id;

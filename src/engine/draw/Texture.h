@@ -6,14 +6,44 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace orvex {
 
-/// A picture that can be drawn. Its pixels stay here; the device's copy is made on first use and refreshed, for
-/// the blocks written since, each time it is drawn. It may outlive the device, and moves to a new one when asked.
+class Texture;
+
+/// Keeps the device copies of textures made from readers (atlas pages) within a number of bytes. When a frame
+/// shows pages that must be read and the copies would go past it, those drawn longest ago, and not in this frame,
+/// are let go; a page let go is read again if it shows again. A frame's own pages are always kept, so a screen
+/// that shows more than the budget costs what it shows and no more. Main thread only; it must outlive its textures.
+class PageBudget {
+public:
+    explicit PageBudget(std::size_t bytes) : limit(bytes) {}
+    PageBudget(const PageBudget&) = delete;
+    PageBudget& operator=(const PageBudget&) = delete;
+
+    [[nodiscard]] std::size_t limitBytes() const { return limit; }
+    /// The bytes of the device copies held now.
+    [[nodiscard]] std::size_t heldBytes() const;
+
+private:
+    friend class Texture;
+
+    /// Lets go of the copies drawn longest ago, outside frame `frame`, until `wanted` more bytes fit.
+    void makeRoom(std::size_t wanted);
+
+    std::size_t limit;
+    std::uint64_t frame = 0;
+    std::vector<Texture*> pages;
+};
+
+/// A picture that can be drawn. Its pixels stay here and the device shows them (`RenderDevice::shareTexture`): one
+/// that draws from memory reads them where they lie, one that copies them makes its copy on first use and takes up
+/// the blocks written since each time the texture is drawn. It may outlive the device, and moves to a new one when
+/// asked.
 ///
 /// A texture made from a reader (an atlas page of a bundle) holds no pixels: it reads them when first drawn and
-/// lets them go once the device has its copy, so only what is shown takes memory, and only once.
+/// hands them to the device, so only what is shown takes memory, and only once.
 class Texture {
 public:
     Texture(int width, int height) : size{width, height}, pixels(width, height), dirty{0, 0, width, height} {}
@@ -22,7 +52,8 @@ public:
     using Reader = std::function<Image(int reduction)>;
     /// `read` gives the pixels of a picture `width` by `height`; with `texelsPerUnit` (texels a canvas unit at the
     /// natural size) the device's copy is half the size while the output has at most half as many pixels a unit.
-    Texture(int width, int height, Reader read, float texelsPerUnit);
+    /// With a `budget`, the device's copy is let go when the budget needs the room and this page is not drawn.
+    Texture(int width, int height, Reader read, float texelsPerUnit, PageBudget* budget = nullptr);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -39,21 +70,32 @@ public:
     /// is the output's pixels a canvas unit, 0 when unknown.
     [[nodiscard]] TextureId bind(RenderDevice& device, float outputScale = 0);
 
-    /// Reads, side by side on threads of their own, the pages among `textures` that `bind` would have to read
-    /// one after the other: a frame that first shows several pages waits for the slowest, not for their sum.
-    /// The readers must not touch the main thread's state; the calling thread waits for them all.
-    static void readAhead(std::span<Texture* const> textures, const RenderDevice& device, float outputScale);
+    /// Readies the pages of a frame, `textures`, before they are bound: marks them drawn, makes room in their
+    /// budgets for those that must be read, and reads those side by side on threads of their own, so that a frame
+    /// that first shows several pages waits for the slowest, not for their sum. The readers must not touch the main
+    /// thread's state; the calling thread waits for them all.
+    static void prepareFrame(std::span<Texture* const> textures, const RenderDevice& device, float outputScale);
+
+    /// True while the device holds a copy of this texture made from a reader.
+    [[nodiscard]] bool held() const { return read && id; }
 
 private:
+    friend class PageBudget;
+
     [[nodiscard]] int reductionFor(float outputScale) const;
     [[nodiscard]] bool mustRead(const RenderDevice& target, float outputScale) const;
     /// The reader's pixels at the device copy's size.
     [[nodiscard]] Image readCopy(int wanted) const;
+    [[nodiscard]] std::size_t copyBytes(int wanted) const;
+    /// Destroys the device's copy; a texture made from a reader reads it again when next drawn.
+    void letGo();
 
     std::pair<int, int> size;
     Image pixels;
     Reader read;
-    std::optional<Image> readEarly; // what `readAhead` read for the next `bind`
+    std::optional<Image> readEarly; // what `prepareFrame` read for the next `bind`
+    PageBudget* budget = nullptr;
+    std::uint64_t lastDrawn = 0; // the budget's frame
     float texelsPerUnit = 0;
     int reduction = 1; // of the device's copy of a read texture
     PixelRect dirty;   // empty when the device's copy is current

@@ -86,7 +86,7 @@ bool Pictures::mount(const std::shared_ptr<const AssetSource>& from, std::string
             return std::move(*image);
         };
         Texture& page = *textures.emplace_back(
-            std::make_unique<Texture>(size->first, size->second, std::move(read), Picture{}.pixelsPerUnit));
+            std::make_unique<Texture>(size->first, size->second, std::move(read), Picture{}.pixelsPerUnit, &budget));
         for (const auto& [frame, box] : frames["frames"].items()) {
             const Vec2 at{box.value("x", 0.0f), box.value("y", 0.0f)};
             const Vec2 pixels{box.value("w", 0.0f), box.value("h", 0.0f)};

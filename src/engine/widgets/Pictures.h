@@ -48,7 +48,13 @@ public:
     [[nodiscard]] bool contains(std::string_view name) const { return find(name) != nullptr; }
     void clear();
 
+    /// The bytes of atlas pages that the device keeps: when a frame shows pages that do not fit, those drawn
+    /// longest ago, and not in that frame, are let go, and read from their bundle again if they show again.
+    static constexpr std::size_t pageBudgetBytes = 16u << 20;
+    [[nodiscard]] const PageBudget& pageBudget() const { return budget; }
+
 private:
+    PageBudget budget{pageBudgetBytes}; // outlives the textures
     std::vector<std::unique_ptr<Texture>> textures;
     std::map<std::string, Picture, std::less<>> byName;
 };

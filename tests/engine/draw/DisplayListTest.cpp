@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <thread>
 
 namespace orvex {
@@ -51,22 +52,33 @@ TEST(DisplayList, SortsByPanelDepthAndQueueThenBatchesRunsOnOneTexture) {
 }
 
 TEST(DisplayList, AnItemJoinsAnEarlierCallOfItsTexturePastOnlyWhatItDoesNotOverlap) {
-    // A button on the atlas, its caption on a glyph page over it, then a second button: beside the caption it joins
-    // the first call; over the caption it must be drawn after it.
+    // Buttons on the atlas with captions on a glyph page over them, then one more button: where it overlaps no
+    // caption it joins the buttons' call, though it lies within the rectangle round the captions; over a caption
+    // it must be drawn after it.
+    const Rect caption{{2, 2}, {8, 8}};
+    const Rect farButton{{40, 0}, {50, 10}}, farCaption{{42, 2}, {48, 8}};
     struct Case {
-        Rect second;
+        bool twoButtons;
+        Rect last;
         int drawCalls;
     };
-    for (const auto& [second, drawCalls] : {Case{{{20, 0}, {30, 10}}, 2}, Case{{{5, 5}, {15, 15}}, 3}}) {
+    for (const auto& [twoButtons, last, drawCalls] :
+         {Case{false, {{20, 0}, {30, 10}}, 2}, Case{false, {{5, 5}, {15, 15}}, 3}, Case{true, {{20, 0}, {30, 10}}, 2},
+          Case{true, {{41, 1}, {47, 7}}, 3}}) {
         Texture atlas(64, 64), glyphs(64, 64);
         DisplayList list;
         list.addQuad({}, &atlas, unit, {}, {1, 1}, {});
-        list.addQuad({}, &glyphs, Rect{{2, 2}, {8, 8}}, {}, {1, 1}, {});
-        list.addQuad({}, &atlas, second, {}, {1, 1}, {});
+        list.addQuad({}, &glyphs, caption, {}, {1, 1}, {});
+        if (twoButtons) {
+            list.addQuad({}, &atlas, farButton, {}, {1, 1}, {});
+            list.addQuad({}, &glyphs, farCaption, {}, {1, 1}, {});
+        }
+        const int item = list.addQuad({}, &atlas, last, {}, {1, 1}, {});
         RecordingDevice device;
         EXPECT_EQ(list.render(device, Viewport::letterbox({1280, 720})).drawCalls, drawCalls);
-        EXPECT_EQ(list.drawCallOf(2), drawCalls == 2 ? 0 : 2);
-        EXPECT_EQ(device.calls.front().indices, drawCalls == 2 ? 12 : 6);
+        EXPECT_EQ(list.drawCallOf(item), drawCalls == 2 ? 0 : 2);
+        const int buttons = twoButtons ? 2 : 1;
+        EXPECT_EQ(device.calls.front().indices, 6 * (drawCalls == 2 ? buttons + 1 : buttons));
     }
 }
 
@@ -127,6 +139,50 @@ TEST(Texture, PagesFirstDrawnInOneFrameAreReadSideBySideOnceEach) {
     EXPECT_EQ(device.textures.size(), 3u);
     list.render(device, Viewport::letterbox({1280, 720}));
     EXPECT_EQ(reads, 3);
+}
+
+TEST(Texture, PagesOfABudgetNotDrawnLatelyAreLetGoForNewOnesAndReadAgainWhenShown) {
+    // Room for two pages of 16x16; a frame's own pages are kept even past it.
+    PageBudget budget(2 * 16 * 16 * 4);
+    std::map<int, int> reads;
+    std::vector<std::unique_ptr<Texture>> pages;
+    for (int k = 0; k < 4; ++k)
+        pages.push_back(std::make_unique<Texture>(
+            16, 16,
+            [&reads, k](int) {
+                ++reads[k];
+                return Image(16, 16);
+            },
+            0, &budget));
+    RecordingDevice device;
+    const auto frame = [&](std::vector<int> shown) {
+        DisplayList list;
+        for (int k : shown)
+            list.addQuad({k}, pages[std::size_t(k)].get(), unit, {}, {1, 1}, {});
+        list.render(device, Viewport::letterbox({1280, 720}));
+    };
+    const auto held = [&] {
+        std::vector<int> kept;
+        for (int k = 0; k < 4; ++k)
+            if (pages[std::size_t(k)]->held())
+                kept.push_back(k);
+        return kept;
+    };
+
+    frame({0});
+    frame({1});
+    EXPECT_EQ(held(), (std::vector{0, 1})) << "within the budget nothing goes";
+    frame({1, 2});
+    EXPECT_EQ(held(), (std::vector{1, 2})) << "page 0, drawn longest ago, made the room";
+    frame({0, 1, 3});
+    EXPECT_EQ(held(), (std::vector{0, 1, 3})) << "a frame keeps all of its own";
+    EXPECT_EQ(reads[0], 2) << "read again when shown again";
+    EXPECT_EQ(reads[1], 1);
+    EXPECT_EQ(device.textures.size(), 3u) << "the device holds only what is kept";
+    EXPECT_EQ(budget.heldBytes(), 3u * 16 * 16 * 4);
+
+    pages.erase(pages.begin());
+    EXPECT_EQ(device.textures.size(), 2u);
 }
 
 TEST(DisplayList, ADifferentClipStartsADrawCallAndClipsGoToPixels) {

@@ -1,4 +1,5 @@
 #include "engine/draw/SoftwareDevice.h"
+#include "engine/draw/Texture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -91,6 +92,24 @@ TEST(SoftwareDevice, TintsAddsAndKeepsToTheClip) {
     EXPECT_THAT(pixel(out, 2, 2), ElementsAre(255, 100, 255, 255));
     EXPECT_THAT(pixel(out, 1, 3), ElementsAre(100, 100, 100, 255)) << "outside the clip";
     EXPECT_THAT(pixel(out, 3, 1), ElementsAre(100, 100, 100, 255)) << "outside the clip";
+}
+
+TEST(SoftwareDevice, ShowsWhatIsWrittenToATextureAfterItWasFirstDrawn) {
+    // The device draws from the texture's own pixels, so a block written later needs no copy to show.
+    Texture texture(2, 2);
+    texture.write(quarters(), 0, 0);
+    SoftwareDevice device(2, 2);
+    const DeviceVertex corners[4] = {at(0, 0, 0, 0), at(2, 0, 1, 0), at(2, 2, 1, 1), at(0, 2, 0, 1)};
+    device.draw({texture.bind(device), corners, quad});
+    EXPECT_THAT(pixel(device.readPixels(), 0, 0), ElementsAre(255, 0, 0, 255));
+
+    Image green(1, 1);
+    green.pixels = {0, 255, 0, 255};
+    texture.write(green, 0, 0);
+    device.clear(0, 0, 0, 0);
+    device.draw({texture.bind(device), corners, quad});
+    EXPECT_THAT(pixel(device.readPixels(), 0, 0), ElementsAre(0, 255, 0, 255));
+    EXPECT_THAT(pixel(device.readPixels(), 1, 1), ElementsAre(255, 255, 255, 255));
 }
 
 TEST(SoftwareDevice, SkipsIndexesOutsideItsVerticesAndMissingTextures) {
