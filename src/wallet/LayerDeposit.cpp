@@ -171,7 +171,7 @@ void LayerDeposit::OnShowInfoDeposit() {
     if (ordering || !channel)
         return;
     if (form->tooLarge()) {
-        toast(CashForm::tooLargeText);
+        TopLayer::toast(CashForm::tooLargeText, 5);
         return;
     }
     if (!form->total()) {

@@ -409,8 +409,8 @@ void notice(std::string_view text) {
 
 /// The data of an answer that grants the step, an object; otherwise null, once the player has been told why (a
 /// refusal, with the service's message, by `refused`).
-const nlohmann::json* grantedData(const std::optional<RecoveryAnswer>& answer,
-                                  const std::function<void(const std::string&)>& refused) {
+const Json* grantedData(const std::optional<RecoveryAnswer>& answer,
+                        const std::function<void(const std::string&)>& refused) {
     if (!answer) {
         notice(unreadable);
         return nullptr;
@@ -489,8 +489,7 @@ void LoginManager::OnSentOTP(std::int32_t type) {
 
 void LoginManager::ExecuteSentOTP(std::string_view text) {
     const std::optional<RecoveryAnswer> answer = readRecovery(text);
-    const nlohmann::json* data =
-        grantedData(answer, [](const std::string& message) { notice(message + ". Vui lòng thử lại"); });
+    const Json* data = grantedData(answer, [](const std::string& message) { notice(message + ". Vui lòng thử lại"); });
     if (!data)
         return;
     accountUuid = member(*data, "accountUuid");
@@ -515,7 +514,7 @@ void LoginManager::OnConfirmOTP(std::string uuid) {
 
 void LoginManager::ExecuteConfirmOTP(std::string_view text) {
     const std::optional<RecoveryAnswer> answer = readRecovery(text);
-    const nlohmann::json* data = grantedData(answer, [this](const std::string& message) {
+    const Json* data = grantedData(answer, [this](const std::string& message) {
         TopLayer::Instance().ShowDialogFromClient(ERR_LOCAL_CONFIRM_OTP_CHANGEPASS, message + ". Vui lòng thử lại",
                                                   [self = Ref<LoginManager>(this)] {
                                                       if (self)
