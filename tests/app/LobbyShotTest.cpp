@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/draw/GlyphCache.h"
 #include "engine/draw/SoftwareDevice.h"
+#include "engine/services/Services.h"
 #include "engine/types/SceneFile.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Pictures.h"
@@ -35,6 +36,8 @@ TEST_F(LobbyShot, DrawsTheLobbyInEachTheme) {
     for (int theme : {0, 1, 2}) {
         endRun();
         SetUp();
+        // The themes' snow and lights are particles: one seed draws the same picture every run.
+        services().random.seed(2026);
         ConnectManager::Instance().nThemeId = theme;
         UserInfo::Instance().setMoney(1234567);
         UserInfo::Instance().afterLogin = false;
