@@ -180,6 +180,17 @@ void ListBox::refreshLayout() {
     container->sendMessage("Reposition");
 }
 
+void ListBox::setLoading(bool shown) {
+    Node* indicator = loading.get();
+    if (!indicator)
+        return;
+    const bool anyRow = std::ranges::any_of(
+        items, [](const Ref<RowItem>& row) { return row && !row->node().condemned() && row->node().activeSelf(); });
+    // Rows of the last fill stay in view until the next fill replaces them; the text would cover them.
+    indicator->setActive(shown && !anyRow);
+    showEmptyState(!shown && !anyRow);
+}
+
 void ListBox::showEmptyState(bool shown) {
     if (Node* state = emptyState.get(); state && state->activeSelf() != shown)
         state->setActive(shown);

@@ -33,7 +33,7 @@ public:
     Ref<Node> attachMent;
     /// Cloned for each row beyond the owned ones. Keep it outside the container, or inactive.
     Ref<RowItem> templateItem;
-    /// Shown by a screen while its data is on the way; the box never touches it.
+    /// Shown while the screen's data is on the way (`setLoading`); the box's fills leave it alone.
     Ref<Node> loading;
     /// Shown when a fill had no records, hidden when a row shows one.
     Ref<Node> emptyState;
@@ -53,6 +53,9 @@ public:
     /// Colours the first label of each shown row for a finished tournament table: rows 0 and 1 white, the rest
     /// grey. Nothing changes while the finals are starting or running.
     virtual void SetResultTourn(std::int32_t state);
+    /// Shows `loading` while the screen's data is on the way, in place of the empty state: the two never show
+    /// together, and neither shows over the rows of the last fill, which stay until the next fill replaces them.
+    void setLoading(bool shown);
     /// Destroys the first row, shown or hidden. Throws std::out_of_range when there is none.
     virtual void removeFirstInfo();
     /// The wrap list's row callback: shows record -`index1` of the last fill on `pObject`; `index` is unused.

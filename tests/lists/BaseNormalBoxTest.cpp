@@ -130,6 +130,29 @@ TEST_F(Boxes, TheEmptyStateShowsOnlyWithoutRecords) {
     EXPECT_FALSE(state.activeSelf());
 }
 
+TEST_F(Boxes, TheLoadingTextTakesThePlaceOfTheEmptyStateAndNeverCoversRows) {
+    Node& state = screenNode.addChild("none");
+    Node& wait = screenNode.addChild("wait");
+    wait.setActive(false);
+    box->emptyState = &state;
+    box->setLoading(true);
+    EXPECT_TRUE(state.activeSelf()) << "without a loading node the empty state stays";
+
+    box->loading = &wait;
+    box->setLoading(true);
+    EXPECT_TRUE(wait.activeSelf());
+    EXPECT_FALSE(state.activeSelf()) << "the two texts share one place";
+    box->setLoading(false);
+    EXPECT_FALSE(wait.activeSelf());
+    EXPECT_TRUE(state.activeSelf()) << "a wait that brought nothing leaves the list empty, not blank";
+
+    box->executeInfos(records(2));
+    box->setLoading(true);
+    EXPECT_FALSE(wait.activeSelf()) << "the rows of the last fill stay in view, uncovered";
+    box->setLoading(false);
+    EXPECT_FALSE(state.activeSelf());
+}
+
 TEST_F(Boxes, TheFadeStartsEachShownRowOneTenthLaterFromZeroAtOnce) {
     // Four placed rows, the second without a widget.
     box->items.clear();
