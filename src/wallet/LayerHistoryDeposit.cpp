@@ -160,14 +160,12 @@ void LayerHistoryDeposit::OnLoadInfoTransferOut() {
         updatePage();
         return;
     }
-    if (loading)
-        loading->setActive(true);
+    setLoading(true);
     SupportScripts::callApi(*this, std::move(page), [this](const HttpCall& call) { ExecuteLoadHistoryDeposit(call); });
 }
 
 void LayerHistoryDeposit::ExecuteLoadHistoryDeposit(const HttpCall& call) {
-    if (loading)
-        loading->setActive(false);
+    setLoading(false);
     const payment::Reply reply = payment::readReply(call);
     if (!reply.granted()) {
         // The rows of the last page stay, and so does the way to ask again.

@@ -65,16 +65,14 @@ Routine LayerIap::delayLoad() {
 }
 
 void LayerIap::OnLoadInfoIap() {
-    if (loading)
-        loading->setActive(true);
+    setLoading(true);
     ConnectManager::Instance().sendMess(request(MSG_GET_CHARGE_IAP_INFO_REQ));
 }
 
 void LayerIap::onExecuteMessage(const KxMessage& msg) {
     if (msg.msgType() != MSG_GET_CHARGE_IAP_INFO_ACK)
         return;
-    if (loading)
-        loading->setActive(false);
+    setLoading(false);
     bool granted = false;
     std::vector<ItemIAPInfo> packs = readPacks(msg, granted);
     // A refusal leaves the rows as they are.

@@ -110,10 +110,7 @@ void BoxLoadMail::onEnable() {
     BaseBox::onEnable();
     if (ScrollView* view = _scrollView.get())
         view->resetPosition();
-    if (emptyState)
-        emptyState->setActive(false);
-    if (loading)
-        loading->setActive(true);
+    setLoading(true);
     progressLoadMail();
 }
 
@@ -146,8 +143,7 @@ void BoxLoadMail::onExecuteMessage(const KxMessage& msg) {
 
 void BoxLoadMail::onExecuteLoadMail(const KxMessage& msg) {
     pinfos.clear();
-    if (loading)
-        loading->setActive(false);
+    setLoading(false);
     if (const KxValue list = msg.getAt(mGetMailACK::LIST_MAIL); list && list->getType() == KX_TABLE) {
         for (const auto& [row, cells] : static_cast<const KxTable&>(*list).table()) {
             const auto cell = [&cells](MailColumn column) {

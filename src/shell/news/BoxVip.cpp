@@ -14,6 +14,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <functional>
 
 namespace orvex {
 namespace {
@@ -28,18 +29,24 @@ std::int64_t asAmount(const Json& item, const char* key) {
     return found == item.end() ? 0 : jsonInteger(*found).value_or(0);
 }
 
-/// Posts `body` to `url` for `owner`; a failure shows the maintenance dialog, an answer goes to `read`.
-void post(BoxVip& owner, const std::string& url, const Json& body, void (BoxVip::*read)(std::string_view)) {
+/// Posts `body` to `url` for `owner`; a failure shows the maintenance dialog and calls `failed` when given, an
+/// answer goes to `read`.
+void post(BoxVip& owner, const std::string& url, const Json& body,
+          void (BoxVip::*read)(std::string_view), const std::function<void()>& failed = {}) {
     HttpRequest request;
     try {
         request = SupportScripts::baseSendApi(url, toJsonText(body));
     } catch (const std::invalid_argument&) {
         TopLayer::Instance().ShowDialogFromClient(ERR_LOCAL_SUCCESS, maintenance);
+        if (failed)
+            failed();
         return;
     }
-    SupportScripts::callApi(owner, std::move(request), [&owner, read](const HttpCall& call) {
+    SupportScripts::callApi(owner, std::move(request), [&owner, read, failed](const HttpCall& call) {
         if (!call.ok()) {
             TopLayer::Instance().ShowDialogFromClient(ERR_LOCAL_SUCCESS, maintenance);
+            if (failed)
+                failed();
             return;
         }
         (owner.*read)(call.body());
@@ -101,8 +108,11 @@ void BoxVip::onEnable() {
 }
 
 void BoxVip::progressLoadVip() {
-    const Json body = {{"signature", clientSettings().vipLevelSignature}, {"authTimestamp", authTimestamp()}};
-    post(*this, clientSettings().vipServiceUrl + "/api/v1/Main/GetLevelRules", body, &BoxVip::executeListVip);
+    setLoading(true);
+    const Json body = {{"signature", clientSettings().vipLevelSignature},
+                                         {"authTimestamp", authTimestamp()}};
+    post(*this, clientSettings().vipServiceUrl + "/api/v1/Main/GetLevelRules", body, &BoxVip::executeListVip,
+         [this] { setLoading(false); });
 }
 
 void BoxVip::ProgressGetProfile() {
@@ -113,7 +123,9 @@ void BoxVip::ProgressGetProfile() {
 }
 
 void BoxVip::executeListVip(std::string_view content) {
-    const Json answer = parseJson(content).value_or(Json());
+    // Whatever came, the wait is over: an answer that is no list leaves the empty state, not the loading text.
+    setLoading(false);
+    const auto answer = parseJson(content).value_or(Json());
     if (!answer.is_object() || !answer.contains("data") || !answer["data"].is_array())
         return;
     std::vector<VipInfo> levels;

@@ -74,8 +74,7 @@ void BoxTop::onEnable() {
 }
 
 void BoxTop::progressLoadTop() {
-    if (loading)
-        loading->setActive(true);
+    setLoading(true);
     ConnectManager::Instance().sendMess(
         request(MSG_GET_LEADERBOARD_REQ, {{mGetLeaderboardREQ::TYPE, _typeTop}, {mGetLeaderboardREQ::GAME_ID, 0}}));
 }
@@ -86,12 +85,18 @@ void BoxTop::onExecuteMessage(const KxMessage& msg) {
 }
 
 void BoxTop::onExecuteLoadTop(const KxMessage& msg) {
-    if (ConnectSupoort::getInt(msg.getAt(mACKBaseParam::ERRCODE)) != 0 ||
-        ConnectSupoort::getInt(msg.getAt(mGetLeaderboardACK::TYPE)) != _typeTop)
+    // A refusal ends the wait as well, so that the board says it is empty rather than loading for ever.
+    if (ConnectSupoort::getInt(msg.getAt(mACKBaseParam::ERRCODE)) != 0) {
+        setLoading(false);
+        return;
+    }
+    if (ConnectSupoort::getInt(msg.getAt(mGetLeaderboardACK::TYPE)) != _typeTop)
         return;
     const KxValue list = msg.getAt(mGetLeaderboardACK::LIST_PLAYER);
-    if (!list || list->getType() != KX_TABLE)
+    if (!list || list->getType() != KX_TABLE) {
+        setLoading(false);
         return;
+    }
     const auto& table = static_cast<const KxTable&>(*list);
     std::vector<TopInfo> rows;
     for (const auto& [index, cells] : table.table()) {
@@ -102,8 +107,7 @@ void BoxTop::onExecuteLoadTop(const KxMessage& msg) {
         rows.emplace_back(std::to_string(ConnectSupoort::getInt(cell(AVATAR))), ConnectSupoort::getString(cell(SOCIAL)),
                           ConnectSupoort::getString(cell(NAME)), ConnectSupoort::getLong(cell(MONEY)));
     }
-    if (loading)
-        loading->setActive(false);
+    setLoading(false);
     executeInfos(std::move(rows));
     if (ScrollView* view = _scrollView.get())
         view->resetPosition();
