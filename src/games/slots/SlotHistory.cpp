@@ -129,6 +129,11 @@ std::string slotWinCaption(std::int64_t typeWin) {
     return services().texts.text(typeWin == 1 ? "txt_big_win" : "txt_nohu");
 }
 
+void showEmptyWhenBlank(ListBox& box, std::size_t realRows) {
+    if (Node* state = box.emptyState.get())
+        state->setActive(realRows == 0);
+}
+
 std::size_t slotPadded(std::size_t rows) {
     const std::size_t per = SlotHistoryPaging::perPage;
     return rows == 0 ? per : (rows + per - 1) / per * per;

@@ -36,6 +36,9 @@ struct SlotRow {
 [[nodiscard]] std::string slotWinCaption(std::int64_t typeWin);
 /// How many rows fill whole pages of ten: ten for none.
 [[nodiscard]] std::size_t slotPadded(std::size_t rows);
+/// The blank rows keep a page's shape, so the box's fill never finds it empty; its empty state follows the count of
+/// records that the answer really held.
+void showEmptyWhenBlank(ListBox& box, std::size_t realRows);
 
 struct History3x3Info {
     std::string time; ///< empty for a blank row
@@ -161,6 +164,8 @@ protected:
 
 private:
     std::vector<Record> cacheInfos;
+    /// The records of the last answer before the blank ones that keep the page's shape.
+    std::size_t realRows = 0;
     std::int32_t currentPageInt = 0;
     Subscription paging;
 };

@@ -29,11 +29,13 @@ void BoxSlotHistory<T, Row, Record>::onEnable() {
             cacheInfos.clear();
             for (const SlotRow& row : *rows)
                 cacheInfos.push_back(slotRecord<Record>(row));
+            realRows = rows->size();
             const bool hasData = reply.body.contains("data");
             if (hasData)
                 cacheInfos.resize(slotPadded(rows->size()));
             if (m.allAtOnce && hasData) {
                 this->executeInfos(cacheInfos);
+                showEmptyWhenBlank(*this, realRows);
                 return;
             }
             showPage(0);
@@ -51,6 +53,7 @@ void BoxSlotHistory<T, Row, Record>::showPage(std::int32_t to) {
     const std::size_t end = std::min(from + SlotHistoryPaging::perPage, cacheInfos.size());
     this->executeInfos(std::vector<Record>(cacheInfos.begin() + std::ptrdiff_t(std::min(from, end)),
                                            cacheInfos.begin() + std::ptrdiff_t(end)));
+    showEmptyWhenBlank(*this, realRows);
 }
 
 template <class T, class Row, class Record>
@@ -112,6 +115,7 @@ void BoxSlotTop<T, Row, Record>::progressLoadTop(std::int32_t index) {
                 cacheInfos.push_back(slotRecord<Record>(row));
             cacheInfos.resize(slotPadded(rows->size()));
             this->executeInfos(cacheInfos);
+            showEmptyWhenBlank(*this, rows->size());
         },
         false, m.timeout);
 }
