@@ -147,6 +147,9 @@ bool Monkey::rest(std::string& why) {
     ++rests;
     // Longer than the dialog's 15 s watchdog, which ends a wait that nothing else will.
     const double giveUp = clock + restSeconds;
+    // Dialogs met, for taking turns between the back key and a button: counted apart from the attempts, since the
+    // back key that a table answers with its leave question makes every other attempt meet a dialog.
+    int dialogs = 0;
     for (int attempt = 0; attempt < 16 || clock < giveUp; ++attempt) {
         pass(0.25f);
         // A dialog first: it covers the form and the lobby alike. The back key, else a button that closes it.
@@ -156,7 +159,7 @@ bool Monkey::rest(std::string& why) {
             for (const std::string& text : wayBack)
                 if ((button = findVisibleText(shown, text)))
                     break;
-            if (button && attempt % 2 == 1)
+            if (button && dialogs++ % 2 == 1)
                 tap(button->bounds.centre());
             else
                 inputSystem().key(Key::Back);

@@ -276,6 +276,8 @@ private:
         writing = true;
         ws.binary(outbox.front().binary);
         ws.async_write(asio::buffer(outbox.front().bytes), [this](error_code error, std::size_t) {
+            // The frame being written stays queued until here, whatever ends the connection meanwhile: the
+            // write reads its bytes until it returns.
             outbox.pop_front();
             if (error) {
                 // The read that is waiting reports the failure.
@@ -287,8 +289,11 @@ private:
         });
     }
 
+    /// Lets go of the frames not yet written; the one being written stays until its write returns.
+    void dropQueued() { outbox.erase(writing && !outbox.empty() ? outbox.begin() + 1 : outbox.begin(), outbox.end()); }
+
     void startClose() {
-        outbox.clear();
+        dropQueued();
         ws.async_close(websocket::close_reason(), [this](error_code error) {
             // It has read the server's close frame too.
             finish(error ? error : error_code(websocket::error::closed));
@@ -308,7 +313,7 @@ private:
             return;
         finished = true;
         state = WebSocketState::Closed;
-        outbox.clear();
+        dropQueued();
         error_code ignored;
         beast::get_lowest_layer(ws).socket().close(ignored);
         if (error == websocket::error::closed) {

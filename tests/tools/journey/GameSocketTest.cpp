@@ -1,5 +1,5 @@
-// A journey's frame waits for the game socket's frames still in the sockets' buffers: the client's and the
-// sandbox's counts of one connection meet only once each end has read what the other wrote.
+// The client's game socket against the sandbox's: both ends count the frames of a connection, which meet only once
+// each end has read what the other wrote (a journey's frame waits for that), and a cut under a write is safe.
 
 #include "journey/SandboxServices.h"
 #include "pack/Packer.h"
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
@@ -59,21 +60,37 @@ bool settles(Condition condition) {
     return false;
 }
 
-TEST(FramesInFlightTest, BothEndsCountOneConnectionAndMeetOnlyOnceTheClientHasReadTheAnswer) {
-    testing::TempFolder folder;
-    std::filesystem::create_directories(folder / "assets/core/scenes");
-    std::ofstream(folder / "assets/core/scenes/splash.xml") << "<scene/>";
-    ASSERT_TRUE(pack::packAll({.assets = folder / "assets", .output = folder / "bundles", .toolStamp = "1"}).ok());
-    sandbox::SandboxServer server(folder / "bundles", sandbox::SandboxServer::Clock::Stepped);
-    std::ofstream(folder / "authority.pem") << server.authorityPem();
+/// A sandbox on loopback with a bundle of nothing, and a client that trusts it.
+class GameSocket : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(folder / "assets/core/scenes");
+        std::ofstream(folder / "assets/core/scenes/splash.xml") << "<scene/>";
+        ASSERT_TRUE(pack::packAll({.assets = folder / "assets", .output = folder / "bundles", .toolStamp = "1"}).ok());
+        server = std::make_unique<sandbox::SandboxServer>(folder / "bundles", sandbox::SandboxServer::Clock::Stepped);
+        std::ofstream(folder / "authority.pem") << server->authorityPem();
+        client = std::make_unique<BeastWebSocketClient>(folder / "authority.pem");
+    }
 
+    std::unique_ptr<WebSocketConnection> connect(WebSocketEvents events) {
+        auto connection = client->open(
+            {.secure = true, .host = "127.0.0.1", .port = server->port(), .target = std::string(sandbox::socketPath)},
+            std::move(events));
+        connection->connect();
+        EXPECT_TRUE(settles([&] { return connection->state() == WebSocketState::Open; }));
+        return connection;
+    }
+
+    testing::TempFolder folder;
+    std::unique_ptr<sandbox::SandboxServer> server;
+    std::unique_ptr<BeastWebSocketClient> client;
+};
+
+TEST_F(GameSocket, BothEndsCountOneConnectionAndMeetOnlyOnceTheClientHasReadTheAnswer) {
     Gate gate;
-    BeastWebSocketClient client(folder / "authority.pem");
-    auto connection = client.open(
-        {.secure = true, .host = "127.0.0.1", .port = server.port(), .target = std::string(sandbox::socketPath)},
-        {.binary = [&](std::span<const std::uint8_t>) { gate.pass(); }});
-    connection->connect();
-    ASSERT_TRUE(settles([&] { return connection->state() == WebSocketState::Open; }));
+    auto connection = connect({.binary = [&](std::span<const std::uint8_t>) { gate.pass(); }});
+    sandbox::SandboxServer& server = *this->server;
+    BeastWebSocketClient& client = *this->client;
     ASSERT_TRUE(settles([&] { return !framesInFlight(client.traffic(), server.sockets()); }));
     ASSERT_EQ(client.traffic().size(), 1u);
     EXPECT_EQ(server.sockets().size(), 1u);
@@ -98,6 +115,22 @@ TEST(FramesInFlightTest, BothEndsCountOneConnectionAndMeetOnlyOnceTheClientHasRe
     connection->close();
     EXPECT_TRUE(settles([&] { return client.traffic().empty(); }));
     EXPECT_FALSE(framesInFlight(client.traffic(), server.sockets()));
+}
+
+TEST_F(GameSocket, ACutWhileFramesAreBeingWrittenLetsGoOfThemSafely) {
+    // Whether the cut meets a write in progress depends on the threads, so it is tried often enough to.
+    for (int round = 0; round < 16; ++round) {
+        std::atomic<bool> closed = false;
+        auto connection = connect({.closed = [&](std::uint16_t, std::string_view) { closed = true; }});
+        // Far more than one write takes: the sandbox cuts the socket while the client is still writing.
+        for (int i = 0; i < 64; ++i)
+            (void)connection->sendBinary(std::vector<std::uint8_t>(256 * 1024, 0xc1));
+        EXPECT_EQ(server->control("drop").outcome, sandbox::ControlAnswer::Outcome::Done);
+        EXPECT_TRUE(settles([&] { return closed.load(); }));
+        EXPECT_EQ(connection->state(), WebSocketState::Closed);
+        connection.reset();
+        EXPECT_TRUE(client->traffic().empty());
+    }
 }
 
 } // namespace
