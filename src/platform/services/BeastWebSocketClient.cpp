@@ -390,7 +390,7 @@ private:
 
 } // namespace
 
-/// The client's connections, for `traffic`; the ones gone are pruned as they are counted.
+/// The client's connections, for `traffic`; the ones gone are pruned as they are counted and as new ones come.
 struct BeastWebSocketClient::Connections {
     mutable std::mutex mutex;
     mutable std::vector<std::weak_ptr<Core>> cores;
@@ -415,6 +415,7 @@ std::unique_ptr<WebSocketConnection> BeastWebSocketClient::open(const WebSocketE
         core = std::make_shared<Client<false>>(endpoint, extraCaFile, std::move(events));
     {
         const std::lock_guard lock(connections->mutex);
+        std::erase_if(connections->cores, [](const std::weak_ptr<Core>& gone) { return gone.expired(); });
         connections->cores.push_back(core);
     }
     return std::make_unique<BeastConnection>(std::move(core));
