@@ -49,7 +49,7 @@ wait 1
 // One round of the soak, from the login form back to it: the fifth table deals the player an instant win, so a
 // whole match runs in a few seconds of the clock.
 constexpr std::string_view soakRound = R"(sign-in
-see "25.000.000"
+see "Minh Anh"
 tap GameTop/sicbo/table/close
 wait 1
 tap main/LobbyArena/GridListGame/view/content/game_8

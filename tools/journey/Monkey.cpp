@@ -27,9 +27,13 @@ const std::array<std::string, 9> typed = {
     "",           "123456",   "Xin chào bạn",        "[FF0000]đỏ[-] #07",   "'; --",
     "nguoichoi1", "Matkhau9", std::string(300, 'x'), "99999999999999999999"};
 
-/// The texts of the buttons that close a dialog, as the client shows them.
 /// How long, on the journey's clock, a rest may take to find the way back.
 constexpr double restSeconds = 20;
+/// How long a rest waits for a match to end when the table refuses to let a player in it leave, as it says: the
+/// way back is then the match's end, which the table's turn timers bring.
+constexpr double matchSeconds = 300;
+constexpr std::string_view leaveRefused = "Bạn không được thoát khi bàn chơi đang diễn ra";
+/// The texts of the buttons that close a dialog, as the client shows them.
 const std::array<std::string, 6> wayBack = {"Đồng ý", "Đồng Ý", "Bỏ Qua", "Bỏ qua", "Đóng", "Hủy"};
 
 bool inLobby() {
@@ -146,7 +150,8 @@ bool Monkey::balanceHolds(std::string& why) {
 bool Monkey::rest(std::string& why) {
     ++rests;
     // Longer than the dialog's 15 s watchdog, which ends a wait that nothing else will.
-    const double giveUp = clock + restSeconds;
+    double giveUp = clock + restSeconds;
+    bool waitingForMatch = false;
     // Dialogs met, for taking turns between the back key and a button: counted apart from the attempts, since the
     // back key that a table answers with its leave question makes every other attempt meet a dialog.
     int dialogs = 0;
@@ -185,6 +190,10 @@ bool Monkey::rest(std::string& why) {
         // The back key closes panels and asks to leave a table.
         inputSystem().key(Key::Back);
         pass(1);
+        if (!waitingForMatch && findVisibleText(visibleTexts(), leaveRefused)) {
+            waitingForMatch = true;
+            giveUp = std::max(giveUp, clock + matchSeconds);
+        }
     }
     // A hostile server can leave the client waiting on what only the server can give (a name it refuses, a
     // login it spoils); that is the server's doing, and the monkey goes on from there.

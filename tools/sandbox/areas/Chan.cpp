@@ -268,11 +268,11 @@ public:
             if (!inMatch(i) || i == winner)
                 continue;
             const std::int64_t owed = std::min(seat(i).money, table.bet * points);
-            seat(i).money -= owed;
+            pay(*host.area, seat(i), -owed);
             pot += owed;
             payments.push_back({seat(i).username, -owed, seat(i).money});
         }
-        seat(winner).money += pot;
+        pay(*host.area, seat(winner), pot);
         payments.insert(payments.begin(), {seat(winner).username, pot, seat(winner).money});
         finish(payments, false, ids, points, "Cước hợp lệ");
     }

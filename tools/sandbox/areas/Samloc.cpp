@@ -340,12 +340,12 @@ private:
             if (i == winner)
                 continue;
             const std::int64_t owed = std::min(held.money, table.bet * std::int64_t(held.cards.size()));
-            held.money -= owed;
+            pay(*host.area, held, -owed);
             pot += owed;
             payments.push_back({held.username, -owed, held.money});
         }
         if (winner >= 0) {
-            seat(winner).money += pot;
+            pay(*host.area, seat(winner), pot);
             payments.push_back({seat(winner).username, pot, seat(winner).money});
         }
         table.broadcast(

@@ -251,6 +251,12 @@ void endMatch(Area& area, HostTable& table, double seconds) {
     });
 }
 
+void pay(Area& area, HostSeat& seat, std::int64_t change) {
+    seat.money += change;
+    if (Player* account = area.players().find(seat.username))
+        account->money = std::max<std::int64_t>(0, account->money + change);
+}
+
 void addTables(Area& area, std::vector<TableScript> scripts) {
     // The host lives as long as the handlers that hold it, that is as long as the sandbox.
     auto state = std::make_shared<Host>();

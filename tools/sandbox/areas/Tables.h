@@ -88,6 +88,10 @@ void addTables(Area& area, std::vector<TableScript> scripts);
 /// client is ready.
 void endMatch(Area& area, HostTable& table, double seconds);
 
+/// Moves `change` into a seat's money at a match's end, and into the account of the player who sits there, so that
+/// the lobby shows what the table did; the sandbox's own opponents have no account.
+void pay(Area& area, HostSeat& seat, std::int64_t change);
+
 /// The table where the client sits or watches; null for none.
 [[nodiscard]] HostTable* tableOfPeer(TableHostState& host, Peer& peer);
 /// The client's seat at the table; null when it watches.
