@@ -95,7 +95,11 @@ void ListBox::fill(std::size_t count, bool effect) {
         }
         ++oldIndex;
     }
-    showEmptyState(count == 0);
+    // Rows end a wait that shows its text, which would cover them; no rows leave it, in place of the empty state.
+    Node* waiting = loading.get();
+    if (waiting && count > 0)
+        waiting->setActive(false);
+    showEmptyState(count == 0 && !(waiting && waiting->activeSelf()));
     refreshLayout();
 
     if (wrap) {

@@ -33,7 +33,7 @@ public:
     Ref<Node> attachMent;
     /// Cloned for each row beyond the owned ones. Keep it outside the container, or inactive.
     Ref<RowItem> templateItem;
-    /// Shown while the screen's data is on the way (`setLoading`); the box's fills leave it alone.
+    /// Shown while the screen's data is on the way (`setLoading`); a fill with rows hides it.
     Ref<Node> loading;
     /// Shown when a fill had no records, hidden when a row shows one.
     Ref<Node> emptyState;
@@ -54,7 +54,8 @@ public:
     /// grey. Nothing changes while the finals are starting or running.
     virtual void SetResultTourn(std::int32_t state);
     /// Shows `loading` while the screen's data is on the way, in place of the empty state: the two never show
-    /// together, and neither shows over the rows of the last fill, which stay until the next fill replaces them.
+    /// together, and neither shows over rows: those of the last fill stay until the next fill replaces them, and a
+    /// fill with rows ends the wait.
     void setLoading(bool shown);
     /// Destroys the first row, shown or hidden. Throws std::out_of_range when there is none.
     virtual void removeFirstInfo();

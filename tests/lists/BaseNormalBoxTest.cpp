@@ -151,6 +151,17 @@ TEST_F(Boxes, TheLoadingTextTakesThePlaceOfTheEmptyStateAndNeverCoversRows) {
     EXPECT_FALSE(wait.activeSelf()) << "the rows of the last fill stay in view, uncovered";
     box->setLoading(false);
     EXPECT_FALSE(state.activeSelf());
+
+    // Rows that come while the text shows end the wait; no rows leave it in the empty state's place.
+    box->executeInfos({});
+    box->setLoading(true);
+    ASSERT_TRUE(wait.activeSelf());
+    box->executeInfos({});
+    EXPECT_TRUE(wait.activeSelf());
+    EXPECT_FALSE(state.activeSelf());
+    box->executeInfos(records(3));
+    EXPECT_FALSE(wait.activeSelf()) << "the text would cover the rows";
+    EXPECT_FALSE(state.activeSelf());
 }
 
 TEST_F(Boxes, TheFadeStartsEachShownRowOneTenthLaterFromZeroAtOnce) {
