@@ -31,8 +31,8 @@ std::int64_t asAmount(const Json& item, const char* key) {
 
 /// Posts `body` to `url` for `owner`; a failure shows the maintenance dialog and calls `failed` when given, an
 /// answer goes to `read`.
-void post(BoxVip& owner, const std::string& url, const Json& body,
-          void (BoxVip::*read)(std::string_view), const std::function<void()>& failed = {}) {
+void post(BoxVip& owner, const std::string& url, const Json& body, void (BoxVip::*read)(std::string_view),
+          const std::function<void()>& failed = {}) {
     HttpRequest request;
     try {
         request = SupportScripts::baseSendApi(url, toJsonText(body));
@@ -109,8 +109,7 @@ void BoxVip::onEnable() {
 
 void BoxVip::progressLoadVip() {
     setLoading(true);
-    const Json body = {{"signature", clientSettings().vipLevelSignature},
-                                         {"authTimestamp", authTimestamp()}};
+    const Json body = {{"signature", clientSettings().vipLevelSignature}, {"authTimestamp", authTimestamp()}};
     post(*this, clientSettings().vipServiceUrl + "/api/v1/Main/GetLevelRules", body, &BoxVip::executeListVip,
          [this] { setLoading(false); });
 }
