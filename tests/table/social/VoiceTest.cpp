@@ -101,8 +101,10 @@ protected:
 
     /// Steps frames until the codec's jobs are done and their results are in.
     void settle() {
+        // A frame that waits for the codec's jobs lasts as long as it says, so that the clock does not outrun the
+        // decoding on a slow machine and a clip that began meanwhile has not played to its end.
         for (int i = 0; i < 500 && (backgroundJobs() > 0 || i < 3); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(backgroundJobs() > 0 ? 2 : 0));
+            std::this_thread::sleep_for(std::chrono::milliseconds(backgroundJobs() > 0 ? 20 : 0));
             world().frame(0.02f);
         }
         world().frame(0.02f);
