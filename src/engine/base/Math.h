@@ -8,12 +8,21 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace orvex {
 
 using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
 using Matrix = glm::mat4;
+
+/// a + b, held at the limits of 64 bits rather than overflowing: amounts that a server sends may be anything.
+[[nodiscard]] constexpr std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum))
+        return sum;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
 
 /// The canvas has its origin in the middle and y up.
 inline constexpr Vec2 canvasSize{1280, 720};

@@ -1,11 +1,23 @@
 #include "engine/services/TimeZone.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
 namespace orvex {
+namespace {
+
+/// The moments a calendar of years 1 to 9999 holds; a time beyond, as a server may send, reads as its end.
+std::int64_t onCalendar(std::int64_t unixSeconds) {
+    constexpr std::int64_t first = -62'135'596'800; // 0001-01-01 00:00:00 UTC
+    constexpr std::int64_t last = 253'402'300'799;  // 9999-12-31 23:59:59 UTC
+    return std::clamp(unixSeconds, first, last);
+}
+
+} // namespace
 
 LocalDateTime SystemTimeZone::local(std::int64_t unixSeconds) const {
+    unixSeconds = onCalendar(unixSeconds);
     const auto seconds = static_cast<std::time_t>(unixSeconds);
     std::tm parts{};
     if (!localtime_r(&seconds, &parts))
@@ -22,7 +34,7 @@ LocalDateTime SystemTimeZone::local(std::int64_t unixSeconds) const {
 
 LocalDateTime FixedTimeZone::local(std::int64_t unixSeconds) const {
     using namespace std::chrono;
-    const sys_seconds moment{seconds(unixSeconds + offset)};
+    const sys_seconds moment{seconds(onCalendar(unixSeconds) + offset)};
     const sys_days date = floor<days>(moment);
     const year_month_day calendar{date};
     const hh_mm_ss clock{moment - date};

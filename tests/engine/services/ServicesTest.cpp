@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <limits>
 #include <unistd.h>
 
 namespace orvex {
@@ -54,6 +55,16 @@ TEST(TimeZone, FixedZoneAcrossDayAndYearEdges) {
     EXPECT_EQ(FixedTimeZone(0).local(-1), (LocalDateTime{1969, 12, 31, 23, 59, 59, 3, 0}));
     EXPECT_EQ(FixedTimeZone(7 * 3600).local(1'704'042'000), (LocalDateTime{2024, 1, 1, 0, 0, 0, 1, 25200}));
     EXPECT_EQ(FixedTimeZone(-3600).local(951'782'400), (LocalDateTime{2000, 2, 28, 23, 0, 0, 1, -3600}));
+}
+
+TEST(TimeZone, ATimeBeyondTheCalendarReadsAsItsEnd) {
+    for (const std::int64_t beyond : {std::numeric_limits<std::int64_t>::min(), std::int64_t(-106'751'991'167'301),
+                                      std::numeric_limits<std::int64_t>::max()}) {
+        const LocalDateTime fixed = FixedTimeZone(7 * 3600).local(beyond);
+        const LocalDateTime system = SystemTimeZone().local(beyond);
+        EXPECT_TRUE(fixed.year >= 1 && fixed.year <= 10000) << beyond;
+        EXPECT_TRUE(system.year >= 1 && system.year <= 10000) << beyond;
+    }
 }
 
 TEST(TimeZone, SystemZoneFollowsTz) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
 #include "engine/base/RunLocal.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -669,7 +670,7 @@ void SicboManager::settleHolds() {
     if (holds.empty())
         return;
     UserInfo& user = UserInfo::Instance();
-    user.setMoney(user.Money() + cacheChangeMoney);
+    user.setMoney(saturatingAdd(user.Money(), cacheChangeMoney));
     cacheChangeMoney = 0;
     holds.clear();
 }
@@ -686,7 +687,7 @@ void SicboManager::showDice() {
         trendBox->progressLoadInfo();
     if (!holds.empty()) {
         UserInfo& user = UserInfo::Instance();
-        user.setMoney(user.Money() + cacheChangeMoney);
+        user.setMoney(saturatingAdd(user.Money(), cacheChangeMoney));
         holds.pop_back();
     }
     if (typeSicbo == MD5 && LbMd5Result)
