@@ -378,6 +378,10 @@ void Network::accept() {
     acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
         if (error)
             return; // the acceptor was closed
+        // Answers go out as they are written: a TLS record held back for the client's delayed acknowledgement
+        // costs tens of milliseconds.
+        beast::error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored);
         const auto session = std::make_shared<HttpSession>(std::move(socket), *this);
         requests.push_back(session);
         session->start();

@@ -2,6 +2,7 @@
 #include "platform/services/BeastWebSocketClient.h"
 
 #include "engine/base/Log.h"
+#include "platform/services/SystemTrust.h"
 
 // Asio's handlers fence memory, which g++ 12 warns that the thread sanitizer cannot see; the io thread's own
 // synchronisation (its queue's mutex) is what orders our data.
@@ -39,8 +40,7 @@ using error_code = boost::system::error_code;
 constexpr auto connectTimeout = std::chrono::seconds(30);
 
 /// The TLS settings of client connections, made once for each set of trusted authorities and client
-/// certificate: reading the system's authorities takes tens of milliseconds, which a connection should not wait
-/// for on the thread that asks for it. Any thread.
+/// certificate. Any thread.
 class TlsContexts {
 public:
     std::shared_ptr<ssl::context> get(const WebSocketEndpoint& endpoint, const std::filesystem::path& extraCaFile,
@@ -63,8 +63,12 @@ private:
         const auto& [authorities, certificate, password] = key;
         auto context = std::make_shared<ssl::context>(ssl::context::tls_client);
         context->set_verify_mode(ssl::verify_peer, error);
-        if (!error)
-            context->set_default_verify_paths(error);
+        if (!error) {
+            if (const SystemTrust& trust = systemTrust(); trust.defaults())
+                context->set_default_verify_paths(error);
+            else
+                context->add_verify_path(trust.folder, error);
+        }
         if (!error && !authorities.empty())
             context->load_verify_file(authorities, error);
         if (!error && !certificate.empty()) {
@@ -219,6 +223,8 @@ private:
             return finish(error);
         error_code ignored;
         port = beast::get_lowest_layer(ws).socket().local_endpoint(ignored).port();
+        // A frame goes out as it is written, not after the acknowledgement of the one before.
+        beast::get_lowest_layer(ws).socket().set_option(tcp::no_delay(true), ignored);
         if constexpr (Secure) {
             ws.next_layer().async_handshake(ssl::stream_base::client, [this](error_code e) {
                 if (e)

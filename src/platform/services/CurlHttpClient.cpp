@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Wake.h"
+#include "platform/services/SystemTrust.h"
 
 #include <curl/curl.h>
 #include <openssl/pem.h>
@@ -136,6 +137,10 @@ struct CurlHttpClient::Worker {
         curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, long(std::max<std::int64_t>(1, request.timeout.count())));
         curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (const SystemTrust& trust = systemTrust(); !trust.defaults()) {
+            curl_easy_setopt(handle, CURLOPT_CAINFO, nullptr);
+            curl_easy_setopt(handle, CURLOPT_CAPATH, trust.folder.c_str());
+        }
         if (!extraAuthorities.empty()) {
             curl_easy_setopt(handle, CURLOPT_SSL_CTX_FUNCTION, &Worker::addAuthorities);
             curl_easy_setopt(handle, CURLOPT_SSL_CTX_DATA, this);
