@@ -18,6 +18,13 @@ public:
 
     [[nodiscard]] virtual bool contains(std::string_view path) const = 0;
     [[nodiscard]] virtual std::optional<std::string> read(std::string_view path) const = 0;
+    /// At most the first `count` bytes of the file, for a look at its header.
+    [[nodiscard]] virtual std::optional<std::string> readStart(std::string_view path, std::size_t count) const {
+        auto bytes = read(path);
+        if (bytes && bytes->size() > count)
+            bytes->resize(count);
+        return bytes;
+    }
     /// The paths that start with `prefix`, sorted.
     [[nodiscard]] virtual std::vector<std::string> list(std::string_view prefix) const = 0;
 };

@@ -44,7 +44,7 @@ public:
 
     /// Opens the zip file at `path` in the same way. Its entries are read from the file, which stays open, when
     /// they are asked for: only what is in use takes memory, and the file may be removed or renamed meanwhile.
-    static std::shared_ptr<ZipSource> openFile(const fs::path& path, std::string& why) {
+    static std::shared_ptr<ZipSource> openFile(const fs::path& path, std::string& why, Bundle::Check check) {
         std::error_code failed;
         if (fs::file_size(path, failed) == 0) {
             why =
@@ -52,6 +52,7 @@ public:
             return nullptr;
         }
         std::shared_ptr<ZipSource> source(new ZipSource());
+        source->readThrough = check == Bundle::Check::Whole;
         zip_error_t error;
         zip_error_init(&error);
         zip_source_t* file = zip_source_file_create(path.c_str(), 0, -1, &error);
@@ -68,6 +69,23 @@ public:
         std::string content;
         if (!readEntry(entry->second, content))
             return std::nullopt;
+        return content;
+    }
+
+    std::optional<std::string> readStart(std::string_view path, std::size_t count) const override {
+        const auto entry = entries.find(path);
+        if (entry == entries.end())
+            return std::nullopt;
+        std::lock_guard lock(mutex);
+        zip_file_t* file = zip_fopen_index(archive, entry->second, 0);
+        if (!file)
+            return std::nullopt;
+        std::string content(count, '\0');
+        const zip_int64_t got = zip_fread(file, content.data(), count);
+        zip_fclose(file);
+        if (got < 0)
+            return std::nullopt;
+        content.resize(std::size_t(got));
         return content;
     }
 
@@ -141,7 +159,8 @@ private:
             return false;
         }
         std::string content;
-        if (!readEntry(index, content) || ((stat.valid & ZIP_STAT_SIZE) && content.size() != stat.size)) {
+        if (readThrough &&
+            (!readEntry(index, content) || ((stat.valid & ZIP_STAT_SIZE) && content.size() != stat.size))) {
             why = fmt::format("has the entry \"{}\", which is damaged", name);
             return false;
         }
@@ -163,6 +182,7 @@ private:
     }
 
     std::string bytes;
+    bool readThrough = true; // every entry is read as the zip opens
     zip_t* archive = nullptr;
     std::map<std::string, zip_uint64_t, std::less<>> entries;
     mutable std::mutex mutex;
@@ -191,9 +211,9 @@ std::shared_ptr<Bundle> Bundle::fromZip(std::string name, std::string bytes, std
     return std::shared_ptr<Bundle>(new Bundle(std::move(name), std::move(files)));
 }
 
-std::shared_ptr<Bundle> Bundle::fromZipFile(std::string name, const fs::path& path, std::string* why) {
+std::shared_ptr<Bundle> Bundle::fromZipFile(std::string name, const fs::path& path, std::string* why, Check check) {
     std::string reason;
-    std::shared_ptr<const AssetSource> files = ZipSource::openFile(path, reason);
+    std::shared_ptr<const AssetSource> files = ZipSource::openFile(path, reason, check);
     if (!files) {
         if (why)
             *why = fmt::format("bundle \"{}\" {}", name, reason);
@@ -241,6 +261,10 @@ bool Bundle::contains(std::string_view path) const {
 
 std::optional<std::string> Bundle::read(std::string_view path) const {
     return files->read(path);
+}
+
+std::optional<std::string> Bundle::readStart(std::string_view path, std::size_t count) const {
+    return files->readStart(path, count);
 }
 
 std::vector<std::string> Bundle::list(std::string_view prefix) const {

@@ -18,12 +18,18 @@ namespace orvex {
 /// replaced or removed (not rewritten in place) and only what is read takes memory. Reading is safe from any thread.
 class Bundle : public AssetSource {
 public:
+    /// How much of a zip file is checked as it opens.
+    enum class Check {
+        Whole,  ///< every entry is read through, so that a damaged one shows now
+        Layout, ///< the entries' names and kinds only, for a file whose bytes have just matched their digest
+    };
+
     /// Opens zip bytes. Nothing, and the reason in `why`, when they are not a sound bundle.
     [[nodiscard]] static std::shared_ptr<Bundle> fromZip(std::string name, std::string bytes,
                                                          std::string* why = nullptr);
     /// Opens the zip file at `path` as the bundle `name`, read from the file as its entries are asked for.
     [[nodiscard]] static std::shared_ptr<Bundle> fromZipFile(std::string name, const std::filesystem::path& path,
-                                                             std::string* why = nullptr);
+                                                             std::string* why = nullptr, Check check = Check::Whole);
     /// Opens a zip file or an unpacked folder; the name is the file's name without ".bundle".
     [[nodiscard]] static std::shared_ptr<Bundle> open(const std::filesystem::path& path, std::string* why = nullptr);
 
@@ -36,6 +42,7 @@ public:
 
     bool contains(std::string_view path) const override;
     std::optional<std::string> read(std::string_view path) const override;
+    std::optional<std::string> readStart(std::string_view path, std::size_t count) const override;
     std::vector<std::string> list(std::string_view prefix) const override;
 
 private:

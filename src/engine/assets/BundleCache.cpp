@@ -9,8 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <unistd.h>
 
@@ -35,21 +33,17 @@ struct BundleStore {
         fs::last_write_time(file, std::chrono::file_clock::from_sys(now()), error);
     }
 
-    /// The file's bytes when they match `hash`. A file that does not is removed: it can only be damage.
-    [[nodiscard]] std::optional<std::string> readTrusted(const fs::path& file, const BundleHash& hash) const {
+    /// True when the file's bytes match `hash`. A file that does not is removed: it can only be damage.
+    [[nodiscard]] bool trusted(const fs::path& file, const BundleHash& hash) const {
         std::error_code error;
         if (!fs::is_regular_file(file, error))
-            return std::nullopt;
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        std::string content = std::move(bytes).str();
-        if (in.bad() || BundleHash::of(content) != hash) {
+            return false;
+        if (BundleHash::ofFile(file) != hash) {
             logError("Dropping the damaged cached bundle {}", file.string());
             fs::remove(file, error);
-            return std::nullopt;
+            return false;
         }
-        return content;
+        return true;
     }
 };
 
@@ -199,7 +193,7 @@ BundleCache::BundleCache(fs::path folder, HttpClient& http, Clock now)
 }
 
 bool BundleCache::isCached(std::string_view url, const BundleHash& hash) const {
-    return hash.valid() && store->readTrusted(store->fileFor(bundleCacheKey(url), hash), hash).has_value();
+    return hash.valid() && store->trusted(store->fileFor(bundleCacheKey(url), hash), hash);
 }
 
 std::shared_ptr<BundleRequest> BundleCache::request(std::string_view url, const BundleHash& hash) {
@@ -210,9 +204,10 @@ std::shared_ptr<BundleRequest> BundleCache::request(std::string_view url, const 
         return request;
     }
     const fs::path file = store->fileFor(key, hash);
-    if (store->readTrusted(file, hash)) {
+    if (store->trusted(file, hash)) {
         std::string why;
-        if (std::shared_ptr<Bundle> bundle = Bundle::fromZipFile(nameOf(key), file, &why)) {
+        // The bytes are those that were checked whole when they were downloaded.
+        if (std::shared_ptr<Bundle> bundle = Bundle::fromZipFile(nameOf(key), file, &why, Bundle::Check::Layout)) {
             store->touch(file);
             auto request = std::make_shared<BundleRequest>();
             request->cached = true;

@@ -5,6 +5,8 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <fstream>
+#include <memory>
 
 namespace orvex {
 
@@ -25,6 +27,24 @@ BundleHash BundleHash::of(std::string_view bytes) {
     BundleHash hash;
     unsigned int length = 0;
     EVP_Digest(bytes.data(), bytes.size(), hash.bytes.data(), &length, EVP_md5(), nullptr);
+    return hash;
+}
+
+std::optional<BundleHash> BundleHash::ofFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> digest(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (!digest || EVP_DigestInit_ex(digest.get(), EVP_md5(), nullptr) != 1)
+        return std::nullopt;
+    std::array<char, 64 * 1024> chunk;
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0)
+        EVP_DigestUpdate(digest.get(), chunk.data(), std::size_t(in.gcount()));
+    if (in.bad())
+        return std::nullopt;
+    BundleHash hash;
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(digest.get(), hash.bytes.data(), &length);
     return hash;
 }
 

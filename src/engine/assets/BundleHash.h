@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,8 @@ public:
     /// Exactly 32 hexadecimal digits, in either case; anything else gives the invalid (all-zero) hash.
     [[nodiscard]] static BundleHash parse(std::string_view hex);
     [[nodiscard]] static BundleHash of(std::string_view bytes);
+    /// The hash of the file at `path`, read in pieces; nothing when it cannot be read to its end.
+    [[nodiscard]] static std::optional<BundleHash> ofFile(const std::filesystem::path& path);
 
     [[nodiscard]] bool valid() const;
     /// 32 lower-case hexadecimal digits.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace orvex {
 namespace {
@@ -159,18 +160,28 @@ void fillQuad(Image& output, const Bounds& bounds, const Quad& quad, const Image
             columns[std::size_t(x - x0)] =
                 texelOf(quad.uLeft + (float(x) + 0.5f - quad.left) * uStep, texture->width) * 4;
     }
+    // The choice between plain colour, texels as they are and tinted texels is made once a quad, not a pixel.
+    const Tint tint = quad.tint;
     for (int y = y0; y < y1; ++y) {
         std::uint8_t* to = output.at(x0, y);
         if (!texture) {
             for (int x = x0; x < x1; ++x, to += 4)
-                put<Mode>(to, nullptr, quad.tint);
+                blend<Mode>(to, tint.r, tint.g, tint.b, tint.a);
             continue;
         }
         const int row = texelOf(quad.vTop + (float(y) + 0.5f - quad.top) * vStep, texture->height);
         const std::uint8_t* texels = texture->at(0, row);
-        for (const int column : columns) {
-            put<Mode>(to, texels + column, quad.tint);
-            to += 4;
+        if (tint.white()) {
+            for (const int column : columns) {
+                const std::uint8_t* texel = texels + column;
+                blend<Mode>(to, texel[0], texel[1], texel[2], texel[3]);
+                to += 4;
+            }
+        } else {
+            for (const int column : columns) {
+                put<Mode>(to, texels + column, tint);
+                to += 4;
+            }
         }
     }
 }
@@ -281,11 +292,15 @@ void SoftwareDevice::destroyTexture(TextureId texture) {
 }
 
 void SoftwareDevice::clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
-    for (std::size_t k = 0; k + 3 < output.pixels.size(); k += 4) {
-        output.pixels[k] = r;
-        output.pixels[k + 1] = g;
-        output.pixels[k + 2] = b;
-        output.pixels[k + 3] = a;
+    if (output.pixels.size() < 4)
+        return;
+    const std::array<std::uint8_t, 4> pixel{r, g, b, a};
+    std::memcpy(output.pixels.data(), pixel.data(), 4);
+    // Each copy doubles the pixels set, from those set already.
+    for (std::size_t done = 4, total = output.pixels.size() / 4 * 4; done < total;) {
+        const std::size_t step = std::min(done, total - done);
+        std::memcpy(output.pixels.data() + done, output.pixels.data(), step);
+        done += step;
     }
 }
 

@@ -56,7 +56,7 @@ bool Pictures::mount(const std::shared_ptr<const AssetSource>& from, std::string
             continue;
         const std::string name = path.substr(8, path.size() - 13);
         const auto index = source.read(path);
-        const auto png = source.read("atlases/" + name + ".png");
+        const auto png = source.readStart("atlases/" + name + ".png", 24);
         if (!index || !png) {
             error = fmt::format("{}: the atlas has no picture", path);
             return false;

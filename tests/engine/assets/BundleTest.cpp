@@ -84,6 +84,29 @@ TEST(Bundle, StaysReadableAfterItsFileIsGone) {
     EXPECT_EQ(bundle->read("scenes/splash.xml"), "<scene/>");
 }
 
+TEST(Bundle, ALayoutCheckTrustsTheBytesButNotThePaths) {
+    TempFolder folder;
+    std::string altered = makeZip({{.name = "texts/vi.txt", .bytes = "Xin chao ban", .stored = true},
+                                   {.name = "atlases/a.png", .bytes = "\x89PNG header and the rest"}});
+    altered[altered.find("chao")] ^= 1;
+    writeFile(folder / "core.bundle", altered);
+    std::string why;
+    EXPECT_FALSE(Bundle::fromZipFile("core", folder / "core.bundle", &why));
+    EXPECT_THAT(why, HasSubstr("damaged"));
+
+    // A file whose digest was just checked opens without reading its entries; a damaged one fails as it is read.
+    const auto opened = Bundle::fromZipFile("core", folder / "core.bundle", &why, Bundle::Check::Layout);
+    ASSERT_TRUE(opened) << why;
+    EXPECT_FALSE(opened->read("texts/vi.txt"));
+    EXPECT_EQ(opened->readStart("atlases/a.png", 4), "\x89PNG");
+    EXPECT_EQ(opened->readStart("atlases/a.png", 1000), "\x89PNG header and the rest");
+    EXPECT_FALSE(opened->readStart("atlases/none.png", 4));
+
+    writeFile(folder / "escaping.bundle", makeZip({{.name = "../x", .bytes = "x"}}));
+    EXPECT_FALSE(Bundle::fromZipFile("core", folder / "escaping.bundle", &why, Bundle::Check::Layout));
+    EXPECT_THAT(why, HasSubstr("leaves the bundle"));
+}
+
 TEST(Bundle, OpensAnUnpackedFolderButNotOneWithALink) {
     TempFolder folder;
     writeFile(folder / "common_scene/scenes/login.xml", "<scene/>");
