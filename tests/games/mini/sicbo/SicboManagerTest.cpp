@@ -1,5 +1,6 @@
 #include "shell/overlay/OverlayFixture.h"
 
+#include "engine/input/Collider.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
 #include "games/mini/sicbo/BoxChatScripts.h"
@@ -366,6 +367,31 @@ TEST_F(SicboTable, TheLeaderboardShowsOneDayAndSaysWhenThatDayHasNoOne) {
     EXPECT_TRUE(at("top/box/lose/none").activeSelf());
     EXPECT_EQ(at("top/box/lose").get<BoxTopSicbo>()->_typeCase, BoxTopSicbo::LOSE);
     EXPECT_EQ(at("top/box/lose").get<BoxTopSicbo>()->_boxDate->day(), BoxDate::today());
+}
+
+TEST_F(SicboTable, EveryButtonOfEitherTableIsAFingertipTall) {
+    // The boxes and their row templates too, shown or not: a row's button is as much a target as the table's. The
+    // strip's dots are let off: twenty recent matches share the strip, each dot its own cell of it.
+    std::vector<std::string> small;
+    const auto walk = [&](auto&& self, const Node& node, float scale) -> void {
+        if (node.get<ResultSicboItem>())
+            return;
+        scale *= node.localScale().y;
+        const auto* collider = node.get<Collider>();
+        if (node.get<Button>() && collider) {
+            const Vec2 size = collider->localBox().size() * scale;
+            if (std::min(size.x, size.y) < 48)
+                small.push_back(fmt::format("{} ({}x{})", node.path(), size.x, size.y));
+        }
+        for (const Node* child : node.children())
+            self(self, *child, scale);
+    };
+    // Both tables stand under the mini-game root, the closed one too; sizes are in canvas units below it.
+    const Node& root = *table().node().parent();
+    ASSERT_TRUE(root.find("sicboMD5"));
+    for (const Node* overlay : root.children())
+        walk(walk, *overlay, 1);
+    EXPECT_THAT(small, ::testing::IsEmpty());
 }
 
 } // namespace
