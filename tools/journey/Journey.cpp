@@ -80,6 +80,21 @@ std::optional<std::chrono::seconds> clockStep(const std::string& text) {
     return std::chrono::seconds(count * units.at(unit));
 }
 
+/// "2028-03-01": noon (UTC) of that day; nothing when it does not read so.
+std::optional<WallClock::TimePoint> clockDay(const std::string& text) {
+    int year = 0;
+    unsigned month = 0, day = 0;
+    char dash1 = 0, dash2 = 0;
+    std::istringstream in(text);
+    if (!(in >> year >> dash1 >> month >> dash2 >> day) || in.peek() != EOF || dash1 != '-' || dash2 != '-')
+        return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
+    if (!date.ok())
+        return std::nullopt;
+    return std::chrono::time_point_cast<WallClock::TimePoint::duration>(std::chrono::sys_days(date) +
+                                                                        std::chrono::hours(12));
+}
+
 } // namespace
 
 namespace {
@@ -241,9 +256,20 @@ bool Journey::perform(const Step& step, std::string& why) {
         return true;
     }
     if (verb == "clock") {
+        // A day is set before the client starts, so that it starts on that day as it would on the device's.
+        if (const auto day = clockDay(textArgument(step, 0))) {
+            if (app) {
+                why = "clock sets a day only before the client starts";
+                return false;
+            }
+            journeyStart = *day;
+            *wallTime = *day;
+            return true;
+        }
         const auto forward = clockStep(textArgument(step, 0));
         if (!forward) {
-            why = "clock takes a step forward, such as +1d, +6h, +30m or +90s";
+            why = "clock takes a step forward, such as +1d, +6h, +30m or +90s, or a day before the start, such as "
+                  "2028-03-01";
             return false;
         }
         *wallTime += *forward;

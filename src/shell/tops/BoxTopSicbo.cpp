@@ -55,6 +55,8 @@ void BoxTopSicbo::onEnable() {
 }
 
 void BoxTopSicbo::progressLoadTop(Ref<DataItem>) {
+    // Nothing serves these boards yet: each day comes back empty, and the box says so.
+    executeInfos({});
     if (ScrollView* view = _scrollView.get())
         view->resetPosition();
 }

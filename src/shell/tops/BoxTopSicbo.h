@@ -43,7 +43,7 @@ public:
 
     static void describe(Type<BoxTopSicbo>& type);
 
-    /// The day picker's listener. The box has no source of rows: the list goes back to its start.
+    /// The day picker's listener. The box has no source of rows: it shows its empty state, back at its start.
     void progressLoadTop(Ref<DataItem> date);
     void onExecuteLoadTop(const KxMessage&) {}
 

@@ -93,6 +93,7 @@ public:
     void openJackpots() { openBox(boxJackpots); }
     void openTrends();
     void openChat() { openBox(boxChat); }
+    void OnOpenBoxTopSicbo1() { openBox(BoxTopSicbo1); }
 
     // --- The bet panel ---
 
@@ -161,6 +162,8 @@ public:
     /// chosen.
     Ref<Node> md5Bar, jackpotBar, betHint;
     Ref<Node> boxRules, boxHistory, boxJackpots, boxChat, jackpotButton;
+    /// The leaderboards' panel.
+    Ref<Node> BoxTopSicbo1;
     Ref<AudioSource> sourceShake;
     /// The pictures of the faces 1 to 6.
     std::vector<std::string> dicePictures;

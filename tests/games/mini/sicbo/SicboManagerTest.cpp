@@ -1,5 +1,6 @@
 #include "shell/overlay/OverlayFixture.h"
 
+#include "engine/input/Collider.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
 #include "games/mini/sicbo/BoxChatScripts.h"
@@ -11,7 +12,10 @@
 #include "lists/paging/PageBar.h"
 #include "net/message/ConnectSupoort.h"
 #include "shell/minigames/TopGameLayer.h"
+#include "shell/tops/BoxTopSicbo.h"
 #include "ui/money/AmountInput.h"
+#include "ui/widgets/BoxDate.h"
+#include "ui/widgets/NimoGroupTabWidget.h"
 
 #include "support/FakeHttp.h"
 #include "support/Messages.h"
@@ -334,6 +338,60 @@ TEST_F(SicboTable, SendingChatWaitsTenSecondsBetweenLines) {
         sends += sent->msgType() == SICBO_NORMAL_START_DEFINE + MSG_CHAT_SEND_REQ;
     EXPECT_EQ(sends, 1);
     EXPECT_EQ(text("toast/label"), "Bạn không thể chat quá nhanh, thử lại sau 9 giây nữa!");
+}
+
+TEST_F(SicboTable, TheLeaderboardShowsOneDayAndSaysWhenThatDayHasNoOne) {
+    joined();
+    table().OnOpenBoxTopSicbo1();
+    wait(0.5f);
+    BoxTopSicbo& board = *at("top/box/win").get<BoxTopSicbo>();
+    Node& none = at("top/box/win/none");
+    EXPECT_TRUE(none.activeSelf()) << "a day with no rows says so";
+    EXPECT_EQ(board._boxDate->day(), BoxDate::today());
+
+    board.executeInfos({TopSicboInfo(1, "Lan", 7, 1'250'000, 100'201, 100'207, 500'000)});
+    EXPECT_FALSE(none.activeSelf());
+    ASSERT_TRUE(board.item(0));
+    EXPECT_EQ(label("top/box/win/view/content/row/total"), "1.250.000");
+    EXPECT_EQ(label("top/box/win/view/content/row/reward"), "500.000");
+
+    ASSERT_TRUE(at("top/box/win/day/previous").get<Button>()->activate());
+    EXPECT_EQ(board._boxDate->day(), BoxDate::today() - std::chrono::days(1));
+    EXPECT_FALSE(board.item(0)->node().activeSelf()) << "the rows of one day never stand for another's";
+    EXPECT_TRUE(none.activeSelf());
+
+    // The other board starts on today, with its own line.
+    table().BoxTopSicbo1->find("box")->get<NimoGroupTabWidget>()->changeTab(1);
+    wait(0.5f);
+    EXPECT_FALSE(at("top/box/win").activeSelf());
+    EXPECT_TRUE(at("top/box/lose/none").activeSelf());
+    EXPECT_EQ(at("top/box/lose").get<BoxTopSicbo>()->_typeCase, BoxTopSicbo::LOSE);
+    EXPECT_EQ(at("top/box/lose").get<BoxTopSicbo>()->_boxDate->day(), BoxDate::today());
+}
+
+TEST_F(SicboTable, EveryButtonOfEitherTableIsAFingertipTall) {
+    // The boxes and their row templates too, shown or not: a row's button is as much a target as the table's. The
+    // strip's dots are let off: twenty recent matches share the strip, each dot its own cell of it.
+    std::vector<std::string> small;
+    const auto walk = [&](auto&& self, const Node& node, float scale) -> void {
+        if (node.get<ResultSicboItem>())
+            return;
+        scale *= node.localScale().y;
+        const auto* collider = node.get<Collider>();
+        if (node.get<Button>() && collider) {
+            const Vec2 size = collider->localBox().size() * scale;
+            if (std::min(size.x, size.y) < 48)
+                small.push_back(fmt::format("{} ({}x{})", node.path(), size.x, size.y));
+        }
+        for (const Node* child : node.children())
+            self(self, *child, scale);
+    };
+    // Both tables stand under the mini-game root, the closed one too; sizes are in canvas units below it.
+    const Node& root = *table().node().parent();
+    ASSERT_TRUE(root.find("sicboMD5"));
+    for (const Node* overlay : root.children())
+        walk(walk, *overlay, 1);
+    EXPECT_THAT(small, ::testing::IsEmpty());
 }
 
 } // namespace
