@@ -13,6 +13,7 @@
 #include "shell/overlay/PanelMotion.h"
 #include "shell/overlay/TopLayer.h"
 #include "shell/scenes/SceneManageState.h"
+#include "ui/widgets/NimoLoadingText.h"
 
 #include <fmt/format.h>
 
@@ -134,6 +135,7 @@ void BoxDialogScripts::OnReset() {
         setText(*caption, {});
     setText(LbReason, {});
     setText(LbLoading, "Loading...");
+    loadingDots(true);
     for (const Ref<Node>* button : {&BtnOne, &BtnTwo, &BtnThree})
         setShown(*button, false);
     _actionNonObjBtn1 = _actionNonObjBtn2 = _actionNonObjBtn3 = {};
@@ -256,8 +258,15 @@ std::string BoxDialogScripts::OnGetText3() const {
     return SupportScripts::ConvertChat(BoxText3 ? BoxText3->value() : std::string());
 }
 
+void BoxDialogScripts::loadingDots(bool on) {
+    if (LbLoading)
+        if (NimoLoadingText* dots = LbLoading->node().get<NimoLoadingText>())
+            dots->setEnabled(on);
+}
+
 void BoxDialogScripts::SetInfoLoad(std::string_view reason, float percent) {
     setText(LbReason, reason);
+    loadingDots(false);
     setText(LbLoading, fmt::format("{:02}%", int(percent * 100)));
     // A download that moves is alive, however long it takes as a whole.
     if (percent != lastPercent) {

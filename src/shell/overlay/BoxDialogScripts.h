@@ -131,6 +131,8 @@ private:
     void setButton(int index, std::string_view caption, std::string_view defaultKey, Action action);
     void press(int index);
     void enableInput(const Ref<Input>& input, std::string_view hint, bool isPass);
+    /// Starts or stops the dots that step after the percentage label's word while no percentage is known.
+    void loadingDots(bool on);
     Routine OnDisconect();
     Routine delayMethod(float delay);
 
