@@ -14,6 +14,7 @@
 #include "shell/overlay/TopLayer.h"
 #include "shell/scenes/SceneManageState.h"
 #include "ui/widgets/NimoLoadingText.h"
+#include "ui/widgets/UIElement.h"
 
 #include <fmt/format.h>
 
@@ -122,9 +123,9 @@ void BoxDialogScripts::OnReset() {
         BoxOut->setSize({BoxOut->width(), std::trunc(sizeOnResetOut.y)});
     setShown(ProcessItem, false);
     for (const Ref<Input>* input : {&BoxText1, &BoxText2, &BoxText3})
-        if (*input) {
-            (*input)->setValueSilently({});
-            (*input)->node().setActive(false);
+        if (UIEditBox* box = editBox(*input)) {
+            box->setText({});
+            box->closeNow();
         }
     for (const Ref<Label>* label : {&MessageDialog, &TitleDialog})
         if (*label) {
@@ -218,12 +219,17 @@ Routine BoxDialogScripts::delayMethod(float delay) {
             button->setIsEnabled(true);
 }
 
+UIEditBox* BoxDialogScripts::editBox(const Ref<Input>& input) {
+    return input ? input->node().get<UIEditBox>() : nullptr;
+}
+
 void BoxDialogScripts::enableInput(const Ref<Input>& input, std::string_view hint, bool isPass) {
-    if (!input)
+    UIEditBox* box = editBox(input);
+    if (!box)
         return;
     input->password = isPass;
-    input->setHint(std::string(hint));
-    input->node().setActive(true);
+    box->setHint(std::string(hint));
+    box->show();
     OnSortMess();
 }
 
