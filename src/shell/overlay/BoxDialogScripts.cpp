@@ -13,6 +13,8 @@
 #include "shell/overlay/PanelMotion.h"
 #include "shell/overlay/TopLayer.h"
 #include "shell/scenes/SceneManageState.h"
+#include "ui/widgets/NimoLoadingText.h"
+#include "ui/widgets/UIElement.h"
 
 #include <fmt/format.h>
 
@@ -121,9 +123,9 @@ void BoxDialogScripts::OnReset() {
         BoxOut->setSize({BoxOut->width(), std::trunc(sizeOnResetOut.y)});
     setShown(ProcessItem, false);
     for (const Ref<Input>* input : {&BoxText1, &BoxText2, &BoxText3})
-        if (*input) {
-            (*input)->setValueSilently({});
-            (*input)->node().setActive(false);
+        if (UIEditBox* box = editBox(*input)) {
+            box->setText({});
+            box->closeNow();
         }
     for (const Ref<Label>* label : {&MessageDialog, &TitleDialog})
         if (*label) {
@@ -134,6 +136,7 @@ void BoxDialogScripts::OnReset() {
         setText(*caption, {});
     setText(LbReason, {});
     setText(LbLoading, "Loading...");
+    loadingDots(true);
     for (const Ref<Node>* button : {&BtnOne, &BtnTwo, &BtnThree})
         setShown(*button, false);
     _actionNonObjBtn1 = _actionNonObjBtn2 = _actionNonObjBtn3 = {};
@@ -216,12 +219,17 @@ Routine BoxDialogScripts::delayMethod(float delay) {
             button->setIsEnabled(true);
 }
 
+UIEditBox* BoxDialogScripts::editBox(const Ref<Input>& input) {
+    return input ? input->node().get<UIEditBox>() : nullptr;
+}
+
 void BoxDialogScripts::enableInput(const Ref<Input>& input, std::string_view hint, bool isPass) {
-    if (!input)
+    UIEditBox* box = editBox(input);
+    if (!box)
         return;
     input->password = isPass;
-    input->setHint(std::string(hint));
-    input->node().setActive(true);
+    box->setHint(std::string(hint));
+    box->show();
     OnSortMess();
 }
 
@@ -256,8 +264,15 @@ std::string BoxDialogScripts::OnGetText3() const {
     return SupportScripts::ConvertChat(BoxText3 ? BoxText3->value() : std::string());
 }
 
+void BoxDialogScripts::loadingDots(bool on) {
+    if (LbLoading)
+        if (NimoLoadingText* dots = LbLoading->node().get<NimoLoadingText>())
+            dots->setEnabled(on);
+}
+
 void BoxDialogScripts::SetInfoLoad(std::string_view reason, float percent) {
     setText(LbReason, reason);
+    loadingDots(false);
     setText(LbLoading, fmt::format("{:02}%", int(percent * 100)));
     // A download that moves is alive, however long it takes as a whole.
     if (percent != lastPercent) {

@@ -28,6 +28,7 @@ class Input;
 class Label;
 class Node;
 class Table;
+class UIEditBox;
 class Widget;
 
 class BoxDialogScripts : public Component, public ISubmitBehavior, public IBackBehavior {
@@ -130,7 +131,11 @@ private:
     void OnSortBtn();
     void setButton(int index, std::string_view caption, std::string_view defaultKey, Action action);
     void press(int index);
+    /// The edit box that shows and hides an input, with its hint and its text.
+    [[nodiscard]] static UIEditBox* editBox(const Ref<Input>& input);
     void enableInput(const Ref<Input>& input, std::string_view hint, bool isPass);
+    /// Starts or stops the dots that step after the percentage label's word while no percentage is known.
+    void loadingDots(bool on);
     Routine OnDisconect();
     Routine delayMethod(float delay);
 

@@ -245,6 +245,24 @@ orvex::Input* UIEditBox::Input() {
     return _input.get();
 }
 
+namespace {
+
+bool written(const NimoStringXml& text) {
+    return text._xml ? !text._tag.empty() : !text._stringDefault.empty();
+}
+
+} // namespace
+
+void UIEditBox::awake() {
+    orvex::Input* input = Input();
+    if (!input)
+        return;
+    if (written(_hint))
+        input->setHint(_hint.nm_str());
+    if (written(_text))
+        input->setValueSilently(_text.nm_str());
+}
+
 void UIEditBox::setHint(std::string str, bool pXml) {
     _hint._xml = pXml;
     _hint.setNm_str(std::move(str));

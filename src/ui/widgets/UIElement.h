@@ -121,7 +121,11 @@ private:
     Subscription lateStep;
 };
 
-/// A panel that drives the text input on its node: its hint and its text.
+/// A panel that drives the text input on its node: its hint and its text. A hint or a text written in the scene
+/// (plain or a localization key) reaches the input as the box wakes; empty ones leave the input's own.
+///
+///     <node name="code" use="input" active="false"><UIEditBox><_hint tag="txt_hint_code"
+///     xml="true"/></UIEditBox></node>
 class UIEditBox : public UIElement {
 public:
     static void describe(Type<UIEditBox>& type);
@@ -139,6 +143,7 @@ public:
     void setText(std::string str);
 
 protected:
+    void awake() override;
     /// An edit box raises no `onInitEvent`.
     void start() override {}
 

@@ -2,12 +2,14 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Sprite.h"
 #include "net/ids/MainMessages.h"
 #include "shell/lobby/BoxSetup.h"
 #include "shell/overlay/ShellHooks.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/ToogleSlider.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace orvex {
@@ -169,11 +171,17 @@ TEST_F(Lobby, TheSettingsSwitchesDriveTheStoredSoundSwitches) {
     lobby().OnShowSetup();
     frames(30);
     auto& box = *world().findObject<BoxSetup>();
+    const auto icon = [&](std::string_view row) {
+        return box.node().find(fmt::format("box/{}/icon", row))->get<Sprite>()->pictureName();
+    };
     EXPECT_TRUE(box.sound->Value());
+    EXPECT_EQ(icon("sound"), "themeicons/speaker");
     box.sound->turnValue();
     EXPECT_FALSE(SoundManager::Instance().SfxOn());
     EXPECT_EQ(services().preferences->getInt("Sound", 1), 0);
+    EXPECT_EQ(icon("sound"), "themeicons/silenced") << "the icon follows the switch at once";
     box.music->setValue(false);
+    EXPECT_EQ(icon("music"), "themeicons/music") << "music is still on until the box applies it";
     box.close();
     EXPECT_FALSE(SoundManager::Instance().MusicOn());
     EXPECT_FALSE(box.node().activeSelf());
@@ -181,6 +189,9 @@ TEST_F(Lobby, TheSettingsSwitchesDriveTheStoredSoundSwitches) {
     frames();
     EXPECT_FALSE(box.sound->Value());
     EXPECT_FALSE(box.music->Value());
+    EXPECT_EQ(icon("music"), "themeicons/silenced");
+    box.sound->turnValue();
+    EXPECT_EQ(icon("sound"), "themeicons/speaker");
 }
 
 } // namespace

@@ -94,6 +94,34 @@ TEST_F(Dialog, AContentChangeLeavesTheProgressViewAndDisarmsTheWatchdog) {
     EXPECT_EQ(message(), "Hộp thư đầy");
 }
 
+TEST_F(Dialog, AWaitStepsItsDotsUntilTheFirstPercentageWhichTheyNeverOverwrite) {
+    const char* percent = "dialog/box/body/info/progress/percent";
+    dialog().OnShowProcess(MSG_GET_MAIL_REQ);
+    frames();
+    // What the label shows in turn over two seconds, a step every 0.35 s.
+    std::vector<std::string> seen{text(percent)};
+    for (int frame = 0; frame < 120; ++frame) {
+        world().frame(1 / 60.0f);
+        if (text(percent) != seen.back())
+            seen.push_back(text(percent));
+    }
+    EXPECT_THAT(seen, ElementsAre("Loading...", "Loading", "Loading.", "Loading..", "Loading...", "Loading"));
+
+    dialog().SetInfoLoad("Đang tải trò chơi", 0.42f);
+    wait(2);
+    EXPECT_EQ(text(percent), "42%");
+
+    // The next wait starts them again.
+    dialog().onHideDialog(MSG_GET_MAIL_REQ);
+    wait(0.5f);
+    dialog().OnShowProcess(MSG_GET_MAIL_REQ);
+    frames();
+    EXPECT_EQ(text(percent), "Loading...");
+    wait(1.5f);
+    EXPECT_THAT(text(percent), ::testing::StartsWith("Loading"));
+    EXPECT_NE(text(percent), "42%");
+}
+
 TEST_F(Dialog, PercentagesAndTheResendCountdown) {
     top().OnShowProgress();
     for (const auto& [percent, shownAs] : {std::pair(0.0f, "00%"), std::pair(0.05f, "05%"), std::pair(0.5f, "50%"),

@@ -1,10 +1,12 @@
 #include "table/social/SocialFixture.h"
 
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "net/ids/TableMessages.h"
 #include "table/social/settings/BoxSettingChanScripts.h"
 #include "ui/widgets/NimoGroupTabWidget.h"
+#include "ui/widgets/UINimoText.h"
 
 namespace orvex::testing {
 namespace {
@@ -46,14 +48,17 @@ TEST_F(Settings, ChanTurnTimesFollowTheSliderFromFifteenToThirtySeconds) {
     UserInfo::Instance().setGameId(1);
     Slider& slider = root.addChild("slider").add<Slider>();
     box.slide = &slider;
-    box.lbTime = root.find("box/askJoin/text")->get<Label>();
+    Node& time = root.addChild("time");
+    const Label& shown = time.add<Label>();
+    box.lbTime = &time.add<UINimoText>();
+    box.lbTime->_string._stringDefault = "{0} Giây";
     box.OnSetInfoChan(InfoSettingChan(1, 2, 22));
     EXPECT_FLOAT_EQ(slider.value(), 7.0f / 15);
-    EXPECT_EQ(box.lbTime->text(), "22 Giây");
+    EXPECT_EQ(shown.text(), "22 Giây");
     slider.setValueSilently(1);
     box.updateTimeLine();
     EXPECT_EQ(box.TimeChan(), 30);
-    EXPECT_EQ(box.lbTime->text(), "30 Giây");
+    EXPECT_EQ(shown.text(), "30 Giây");
     box.OnSentSetting();
     ASSERT_NE(lastSent(), nullptr);
     EXPECT_EQ(ConnectSupoort::getInt(lastSent()->getAt(FieldTag::at(128))), 1);

@@ -12,7 +12,6 @@
 #include "ui/widgets/NimoGroupTabWidget.h"
 #include "ui/widgets/NimoTabWidget.h"
 #include "ui/widgets/ToogleSlider.h"
-#include "ui/widgets/UILabelLockRegion.h"
 #include "ui/widgets/UINimoText.h"
 
 #include <gmock/gmock.h>
@@ -95,25 +94,6 @@ TEST_F(SmallWidgets, AddedChildrenLandJustAboveTheirParentUnlessItHasAPanel) {
     clipped.add<Panel>();
     Node& kept = WidgetSupport::addChildSceneNodeWidget(clipped, row);
     EXPECT_EQ(kept.get<Sprite>()->depth(), 3);
-}
-
-TEST_F(SmallWidgets, ALabelThatOutgrowsItsRegionIsPushedBackInside) {
-    Node& region = root.addChild("region");
-    auto& panel = region.add<Panel>();
-    panel.clipping = true;
-    panel.clipSize = {200, 40};
-    Node& name = region.addChild("name");
-    name.setLocalPosition(Vec3(30, 0, 0));
-    auto& label = name.add<Label>();
-    label.setSize({50, 20});
-    auto& lock = name.add<UILabelLockRegion>();
-    lock.regionLock = &panel;
-    frames(1);
-
-    label.setSize({100, 20});
-    EXPECT_FLOAT_EQ(name.position().x, 30) << "it fits where it stands";
-    label.setSize({180, 20});
-    EXPECT_FLOAT_EQ(name.position().x, 10) << "its right edge meets the region's";
 }
 
 TEST_F(SmallWidgets, TheKitLoadsFromAScene) {

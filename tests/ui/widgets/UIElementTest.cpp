@@ -1,8 +1,10 @@
 #include "support/Fresh.h"
 
 #include "engine/assets/FolderSource.h"
+#include "engine/services/Services.h"
 #include "engine/tween/Tweens.h"
 #include "engine/types/SceneFile.h"
+#include "engine/widgets/Input.h"
 #include "framework/tween/TweenStyleDatbase.h"
 #include "ui/widgets/UIElement.h"
 
@@ -251,6 +253,42 @@ TEST_F(Panels, AScenePanelCopiesItsStylesAsItLoadsAndRunsItsBoundEvents) {
     frames(15);
     EXPECT_FALSE(shop.activeSelf());
     EXPECT_THAT(shop.get<PanelNotes>()->heard, ElementsAre("open", "saving"));
+}
+
+TEST_F(Panels, AnEditBoxGivesItsInputTheHintAndTextOfTheSceneAndOfItsCallers) {
+    ASSERT_EQ(services().texts.load(R"({"txt_hint_code": "Nhập mã", "txt_hint_phone": "Số điện thoại"})"), "");
+    files.files["scenes/form.xml"] = R"xml(<scene>
+  <node name="form">
+    <node name="code" active="false">
+      <Input hint="mã" label="t"/><UIEditBox><_hint tag="txt_hint_code" xml="true"/></UIEditBox>
+      <node name="t"><Label/></node>
+    </node>
+    <node name="name">
+      <Input hint="Tên" label="t"/><UIEditBox><_text default="Lan"/></UIEditBox><node name="t"><Label/></node>
+    </node>
+    <node name="plain"><Input hint="Tên" label="t"/><UIEditBox/><node name="t"><Label/></node></node>
+  </node>
+</scene>)xml";
+    auto roots = scenes.loadScene("form", errors);
+    ASSERT_TRUE(roots) << errors[0].text();
+    Node& form = world().addRoot(std::move((*roots)[0]));
+    const auto input = [&](std::string_view name) { return form.find(name)->get<Input>(); };
+    auto& code = *form.find("code")->get<UIEditBox>();
+
+    EXPECT_EQ(input("name")->hint(), "Tên") << "an empty hint leaves the input's own";
+    EXPECT_EQ(input("name")->value(), "Lan");
+    EXPECT_EQ(input("plain")->value(), "");
+    code.show();
+    EXPECT_EQ(input("code")->hint(), "Nhập mã") << "a key is looked up as the box wakes";
+
+    code.setHint("txt_hint_phone", true);
+    EXPECT_EQ(input("code")->hint(), "Số điện thoại");
+    code.setHint("txt_hint_phone");
+    EXPECT_EQ(input("code")->hint(), "txt_hint_phone") << "the one-argument form shows the text as it stands";
+    code.setText("0911222333");
+    EXPECT_EQ(input("code")->value(), "0911222333");
+    code.closeNow();
+    EXPECT_FALSE(code.node().activeSelf());
 }
 
 TEST_F(Panels, TheShippedPanelStylesOpenAndClose) {

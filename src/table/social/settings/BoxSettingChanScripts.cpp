@@ -3,7 +3,6 @@
 #include "engine/core/Node.h"
 #include "engine/input/Collider.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Widget.h"
 #include "net/connection/ConnectManager.h"
@@ -13,6 +12,7 @@
 #include "net/session/UserInfo.h"
 #include "ui/widgets/NimoGroupTabWidget.h"
 #include "ui/widgets/UIElement.h"
+#include "ui/widgets/UINimoText.h"
 
 #include <cmath>
 
@@ -140,7 +140,7 @@ void BoxSettingChanScripts::updateTimeLine() {
 
 void BoxSettingChanScripts::showTime() {
     if (lbTime)
-        lbTime->setText(std::to_string(_nTimeChan) + " Giây");
+        lbTime->setParrameter(std::int64_t(_nTimeChan));
 }
 
 void BoxSettingChanScripts::OnSentSetting() {

@@ -13,10 +13,10 @@
 namespace orvex {
 
 class Button;
-class Label;
 class Node;
 class NimoGroupTabWidget;
 class Slider;
+class UINimoText;
 
 /// The ask-to-join setting as the server last sent it (1: newcomers need the host's approval).
 struct InfoSettingBase {
@@ -84,7 +84,8 @@ public:
     Ref<Node> boxAskJoin;
     Ref<Node> boxTimeBinh;
     Ref<Node> CheckAskJoin;
-    Ref<Label> lbTime;
+    /// Its wording holds the seconds as {0}.
+    Ref<UINimoText> lbTime;
     Ref<Slider> slide;
     Ref<Button> BtnOk;
     Ref<Button> BtnChicken;

@@ -5,7 +5,6 @@
 #include "engine/types/ActionCall.h"
 #include "engine/types/Value.h"
 
-#include <cstdint>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -19,7 +18,7 @@ class Type;
 
 /// Writes arguments into event handlers: slot i of a handler (its action's parameter i) takes `values[i]` when
 /// that parameter is exactly of type `element`; other slots, and values beyond the slots, are left alone.
-/// Handlers whose action takes nothing are skipped. What the two parameter widgets share.
+/// Handlers whose action takes nothing are skipped.
 struct HandlerParameters {
     static void fill(ActionCall& handler, const std::vector<Value>& values, std::type_index element);
     /// Fills every click handler of `button` (when it has any).
@@ -30,39 +29,9 @@ struct HandlerParameters {
                            const std::vector<Value>& values, std::type_index element);
 };
 
-/// Fills the integer arguments of the click handlers of its node's button, and of a handler or handler list
-/// that another component holds under a member name, from `parameters`; so one button template serves many
-/// buttons that differ in their arguments. It writes when it wakes and at every frame.
-class WidgetParameterInt : public Component {
-public:
-    static void describe(Type<WidgetParameterInt>& type);
-
-    void updateParameters();
-    /// The button on this node.
-    [[nodiscard]] Button* GetButton();
-    [[nodiscard]] const std::vector<std::int32_t>& Parameters() const { return parameters; }
-    /// Stores them; the next frame writes them.
-    void setParameters(std::vector<std::int32_t> values) { parameters = std::move(values); }
-
-    bool isIgnoreButton = false;
-    Ref<Node> _target;
-    std::string nameComponent;
-    std::string nameEventDelegate;
-
-protected:
-    void awake() override;
-    void start() override;
-    void update() override;
-
-private:
-    [[nodiscard]] std::vector<Value> values() const;
-
-    Ref<Button> button;
-    std::vector<std::int32_t> parameters;
-};
-
-/// The same for text arguments. It writes when it wakes, before its first frame, and whenever `Parameters` is
-/// set.
+/// Fills the text arguments of the click handlers of its node's button, and of a handler or handler list that
+/// another component holds under a member name, from `parameters`; so one button template serves many buttons that
+/// differ in their arguments. It writes when it wakes, before its first frame, and whenever `Parameters` is set.
 class WidgetButtonParameterString : public Component {
 public:
     static void describe(Type<WidgetButtonParameterString>& type);

@@ -1,4 +1,4 @@
-#include "ui/visual/WidgetParameterInt.h"
+#include "ui/visual/WidgetButtonParameterString.h"
 
 #include "engine/core/Node.h"
 #include "engine/types/Type.h"
@@ -51,45 +51,6 @@ void HandlerParameters::fillMember(Node* target, const std::string& component, c
         for (ActionCall& handler : *static_cast<std::vector<ActionCall>*>(at))
             fill(handler, values, element);
     }
-}
-
-void WidgetParameterInt::describe(Type<WidgetParameterInt>& type) {
-    type.field("isIgnoreButton", &WidgetParameterInt::isIgnoreButton)
-        .field("_target", &WidgetParameterInt::_target)
-        .field("nameComponent", &WidgetParameterInt::nameComponent)
-        .field("nameEventDelegate", &WidgetParameterInt::nameEventDelegate)
-        .property("parameters", &WidgetParameterInt::Parameters, &WidgetParameterInt::setParameters)
-        .action("updateParameters", &WidgetParameterInt::updateParameters);
-}
-ORVEX_TYPE(WidgetParameterInt, Component);
-
-Button* WidgetParameterInt::GetButton() {
-    if (!button)
-        button = node().get<Button>();
-    return button.get();
-}
-
-std::vector<Value> WidgetParameterInt::values() const {
-    return {parameters.begin(), parameters.end()};
-}
-
-void WidgetParameterInt::updateParameters() {
-    const auto given = values();
-    if (!isIgnoreButton)
-        HandlerParameters::fillButton(GetButton(), given, typeid(std::int32_t));
-    HandlerParameters::fillMember(_target.get(), nameComponent, nameEventDelegate, given, typeid(std::int32_t));
-}
-
-void WidgetParameterInt::awake() {
-    updateParameters();
-}
-
-void WidgetParameterInt::start() {
-    HandlerParameters::fillButton(GetButton(), values(), typeid(std::int32_t));
-}
-
-void WidgetParameterInt::update() {
-    updateParameters();
 }
 
 void WidgetButtonParameterString::describe(Type<WidgetButtonParameterString>& type) {
