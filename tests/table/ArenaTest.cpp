@@ -42,6 +42,8 @@ TEST_F(Arena, TheFillBarsColourFollowsTheOccupancyAndATableWithoutSeatsDividesNo
         {9, 9, Color(1, 0, 0, 1), 1},
         {0, 0, Color(0, 1, 0, 1), 0},
         {3, 0, Color(1, 0, 0, 1), 0},
+        // Counts from a server at the ends of their range still compare.
+        {INT32_MAX, INT32_MAX, Color(1, 0, 0, 1), 1},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::to_string(each.players) + " of " + std::to_string(each.seats));

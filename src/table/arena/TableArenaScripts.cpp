@@ -46,9 +46,11 @@ float BtnTableScripts::fill(const BtnTableInfo& table) {
 }
 
 Color BtnTableScripts::fillColor(const BtnTableInfo& table) {
-    if (table._nPlayerMax >= 2 * table._nPlaying)
+    // In 64 bits: counts from the wire may be anything a 32-bit field holds.
+    const std::int64_t seats = table._nPlayerMax, playing = table._nPlaying;
+    if (seats >= 2 * playing)
         return Color(0, 1, 0, 1);
-    if (table._nPlayerMax >= 4 * (table._nPlaying / 3))
+    if (seats >= 4 * (playing / 3))
         return Color(1, 235.0f / 255, 4.0f / 255, 1);
     return Color(1, 0, 0, 1);
 }
