@@ -1,6 +1,7 @@
 #include "table/social/SocialFixture.h"
 
 #include "engine/widgets/Input.h"
+#include "engine/widgets/Widget.h"
 #include "net/ids/TableMessages.h"
 #include "shell/chat/ChatItem.h"
 #include "table/social/chat/BoxEmo.h"
@@ -164,6 +165,20 @@ TEST_F(Chat, LongEmptyAndBadlyEncodedLinesEachTakeARowOfTheirOwn) {
     const float empty = chat->item(1)->node().get<Widget>()->size().y;
     EXPECT_GT(tall, empty) << "a long line wraps and its row grows";
     EXPECT_GT(empty, 0);
+}
+
+TEST_F(Chat, RowsFitTheirLinesWithoutOverlapWhenTheHistoryComesAtOnce) {
+    history({{"Lan", std::string(300, 'a')}, {"Lan", "chào"}, {"", "Bàn sắp bắt đầu"}, {"Huy", std::string(200, 'b')}});
+    chat->toggle();
+    frames();
+    ASSERT_EQ(shownLines().size(), 4u);
+    for (std::size_t i = 0; i + 1 < 4; ++i) {
+        const Node &upper = chat->item(i)->node(), &lower = chat->item(i + 1)->node();
+        const auto above = widgetBounds(upper), below = widgetBounds(lower);
+        ASSERT_TRUE(above && below);
+        EXPECT_GE(upper.localPosition().y + above->min.y + 0.01f, lower.localPosition().y + below->max.y)
+            << "rows " << i << " and " << i + 1 << " overlap";
+    }
 }
 
 } // namespace
