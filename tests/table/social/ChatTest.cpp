@@ -154,6 +154,22 @@ TEST_F(Chat, TheUnreadBadgeCountsOthersWhileTheChatIsHidden) {
     EXPECT_FLOAT_EQ(badge.get<Widget>()->alpha(), 0);
 }
 
+TEST_F(Chat, TheBadgeWidensForALongCountAndKeepsItsRoundShapeForAShortOne) {
+    Node& badge = open("badge");
+    Label& count = *badge.find("label")->get<Label>();
+    const auto sizeFor = [&](std::string text) {
+        count.setText(std::move(text));
+        frames();
+        return badge.get<Widget>()->size();
+    };
+    EXPECT_EQ(sizeFor("7"), Vec2(32, 32));
+    const Vec2 wide = sizeFor("1.024");
+    EXPECT_GT(wide.x, 40) << "the count is not shrunk to fit";
+    EXPECT_GE(wide.x, count.size().x + 8) << "the count stays inside the badge";
+    EXPECT_FLOAT_EQ(wide.y, 32);
+    EXPECT_EQ(sizeFor("3"), Vec2(32, 32)) << "a count that shrinks takes the badge back";
+}
+
 TEST_F(Chat, LongEmptyAndBadlyEncodedLinesEachTakeARowOfTheirOwn) {
     history({});
     chat->toggle();
