@@ -7,14 +7,15 @@
 #include "engine/draw/GlyphCache.h"
 #include "engine/draw/SoftwareDevice.h"
 #include "engine/types/SceneFile.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Pictures.h"
 #include "engine/widgets/Sprite.h"
+#include "lists/paging/PageBar.h"
 #include "platform/SdlGlyphSource.h"
 #include "platform/SdlPictureCodec.h"
 #include "ui/visual/FillColor.h"
-#include "ui/visual/PageController.h"
 #include "ui/widgets/NimoFrameCache.h"
 #include "ui/widgets/NimoGroupTabWidget.h"
 #include "ui/widgets/UINimoText.h"
@@ -24,32 +25,6 @@
 #include <filesystem>
 
 namespace orvex {
-
-/// The look of a page slot, as a list screen gives it: its number, "…" where more pages follow, gold while chosen.
-class PageNumber : public Component {
-public:
-    static void describe(Type<PageNumber>& type) {
-        type.field("label", &PageNumber::label)
-            .action("number", &PageNumber::number)
-            .action("more", &PageNumber::more)
-            .action("choose", &PageNumber::choose)
-            .action("unchoose", &PageNumber::unchoose);
-    }
-    void number(int page) { label->setText(std::to_string(page + 1)); }
-    void more() { label->setText("…"); }
-    void choose() { look(true); }
-    void unchoose() { look(false); }
-
-    Ref<Label> label;
-
-private:
-    void look(bool chosen) {
-        node().get<Sprite>()->setPicture(chosen ? "theme/page_on" : "theme/page_off");
-        label->setColor(Color::rgb(chosen ? 0x3b1a08 : 0xe9d6e2));
-    }
-};
-ORVEX_TYPE(PageNumber, Component);
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -94,10 +69,7 @@ protected:
         win.addColorCharacter(21, 12, Color::rgb(0xffd75e)); // "1.250.000 Xu"
         win.updateCorlor();
 
-        auto& pages = *node("honours/pages").get<PageController>();
-        pages.setTotalPage(9);
-        pages.chooseIndexPage(1);
-        node("honours/pages/last/label").get<Label>()->setText(std::to_string(pages.TotalPage()));
+        node("honours/pages").get<PageBar>()->show(1, 8);
 
         node("downloads/loading").get<FillColor>()->fill(0.5f);
         node("top/sound/icon").get<NimoFrameCache>()->setFrameIndex(2, false);
@@ -165,12 +137,9 @@ TEST_F(UiKitShot, DrawsTheKitAsItsComponentsSay) {
     EXPECT_FALSE(node("room/history").activeSelf());
     EXPECT_EQ(node("room/tabs/spin").get<Sprite>()->pictureName(), "theme/tab_on");
     EXPECT_EQ(node("room/tabs/history/label").get<Label>()->color(), Color::rgb(0xe9d6e2));
-    // The page bar reads "1 2 3 … 9" with page 2 chosen.
-    std::string bar9;
-    for (const char* slot : {"p0", "p1", "p2", "p3", "last"})
-        bar9 += node(std::string("honours/pages/") + slot + "/label").get<Label>()->text() + " ";
-    EXPECT_EQ(bar9, "1 2 3 … 9 ");
-    EXPECT_EQ(node("honours/pages/p1").get<Sprite>()->pictureName(), "theme/page_on");
+    // The page bar shows the second of nine pages; both ways are open.
+    EXPECT_EQ(node("honours/pages/page").get<Label>()->text(), "2/9");
+    EXPECT_TRUE(node("honours/pages/previous").get<Button>()->isEnabled());
 
     // The washed tile is darker than it is once its game has loaded.
     const Vec2 tile = canvasPoint("downloads/loading") + Vec2(-50, -40);

@@ -3,7 +3,6 @@
 #include "engine/core/Node.h"
 #include "engine/types/Type.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Widget.h"
 #include "net/session/UserInfo.h"
 
 namespace orvex {
@@ -26,9 +25,6 @@ void ChatItem::setInfo(ChatInfo info) {
     username->node().setLocalPosition(Vec3(0, 0, 0));
     if (Line1)
         Line1->setLocalPosition(Vec3(0, -(username->size().y / 2) - 5, 0));
-    // A row as tall as its wrapped line, so that a list lays long and short lines out without overlap.
-    if (Widget* row = node().get<Widget>(); row && &row->node() != &username->node())
-        row->setSize(Vec2(row->size().x, username->size().y + 12));
 }
 
 void ChatQuickPerGame::describe(Type<ChatQuickPerGame>& type) {

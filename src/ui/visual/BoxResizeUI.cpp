@@ -1,7 +1,9 @@
 #include "ui/visual/BoxResizeUI.h"
 
+#include "engine/core/Node.h"
 #include "engine/types/Type.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Layout.h"
 #include "engine/widgets/Widget.h"
 
 #include <cmath>
@@ -29,6 +31,7 @@ void BoxResizeUI::update() {
     Widget* self = Self();
     if (!content || !self)
         return;
+    const Vec2 before = self->size();
     const Vec2 size = content->size();
     const Vec2 change = size - _oldSize;
     if (glm::dot(change, change) >= 1e-10f || isDirty) {
@@ -40,6 +43,11 @@ void BoxResizeUI::update() {
         self->setSize({std::trunc(_min.x), self->height()});
     if (size.y < _min.y)
         self->setSize({self->width(), std::trunc(_min.y)});
+    // A box in a grid or table moves its neighbours when it grows or shrinks.
+    if (self->size() != before && &self->node() == &node())
+        if (Node* parent = node().parent())
+            if (auto* layout = parent->get<Layout>())
+                layout->reposition();
 }
 
 void BottomLineLabelWidget::describe(Type<BottomLineLabelWidget>& type) {

@@ -14,7 +14,8 @@ template <class>
 class Type;
 
 /// Keeps its widget as large as a content widget plus margins, and never smaller than `_min`. Sizes are whole
-/// canvas units.
+/// canvas units. When its own node's widget changes size under a grid or table, the layout places its children
+/// again, so a row that fits its text pushes the rows after it.
 class BoxResizeUI : public Component {
 public:
     static void describe(Type<BoxResizeUI>& type);

@@ -71,6 +71,15 @@ TEST_F(News, ARefusalClosesTheEventsButLeavesTheirButtonAndAnEmptyListDoesNot) {
     EXPECT_FALSE(pictures.btnEvent->isEnabled());
 }
 
+TEST_F(News, TheBannerBoxLaidOutAt1920IsFittedToTheCanvas) {
+    Node& box = place("lobby/banner");
+    frames();
+    // Its 1500 x 900 of a 1920 x 1080 layout take 1000 x 600 of ours, the whole box in sight.
+    const Vec3 scale = box.lossyScale() / box.parent()->lossyScale();
+    EXPECT_NEAR(1500 * scale.x, 1000, 0.5f);
+    EXPECT_NEAR(900 * scale.y, 600, 0.5f);
+}
+
 TEST_F(News, MoreBannersThanDotsAndAShorterListThanThePageLeftOn) {
     Node& box = place("lobby/banner");
     BoxBanner& banner = *box.get<BoxBanner>();

@@ -45,6 +45,14 @@ TEST_F(Ticker, ServerNoticesRunByPriorityThenByArrivalOnce) {
     EXPECT_THAT(order(), ElementsAre("đầu", "hai", "hai nữa", "năm"));
 }
 
+TEST_F(Ticker, ItsWideLayoutIsFittedToTheCanvas) {
+    // The band is laid out 1086 x 66 on a canvas of 1920 x 1080; on ours it is as wide as the lobby's band.
+    const Node& back = *top().node().find("notice/back");
+    const Vec3 scale = back.lossyScale() / top().node().lossyScale();
+    EXPECT_NEAR(1086 * scale.x, 724, 0.5f);
+    EXPECT_NEAR(66 * scale.y, 44, 0.5f);
+}
+
 TEST_F(Ticker, TheLastLabelLeavingHidesTheBackdropAndTheIcon) {
     const Node& back = *top().node().find("notice/back");
     notice("Chào mừng bạn đến với Orvex", 0);

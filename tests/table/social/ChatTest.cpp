@@ -1,6 +1,7 @@
 #include "table/social/SocialFixture.h"
 
 #include "engine/widgets/Input.h"
+#include "engine/widgets/Widget.h"
 #include "net/ids/TableMessages.h"
 #include "shell/chat/ChatItem.h"
 #include "table/social/chat/BoxEmo.h"
@@ -153,6 +154,22 @@ TEST_F(Chat, TheUnreadBadgeCountsOthersWhileTheChatIsHidden) {
     EXPECT_FLOAT_EQ(badge.get<Widget>()->alpha(), 0);
 }
 
+TEST_F(Chat, TheBadgeWidensForALongCountAndKeepsItsRoundShapeForAShortOne) {
+    Node& badge = open("badge");
+    Label& count = *badge.find("label")->get<Label>();
+    const auto sizeFor = [&](std::string text) {
+        count.setText(std::move(text));
+        frames();
+        return badge.get<Widget>()->size();
+    };
+    EXPECT_EQ(sizeFor("7"), Vec2(32, 32));
+    const Vec2 wide = sizeFor("1.024");
+    EXPECT_GT(wide.x, 40) << "the count is not shrunk to fit";
+    EXPECT_GE(wide.x, count.size().x + 8) << "the count stays inside the badge";
+    EXPECT_FLOAT_EQ(wide.y, 32);
+    EXPECT_EQ(sizeFor("3"), Vec2(32, 32)) << "a count that shrinks takes the badge back";
+}
+
 TEST_F(Chat, LongEmptyAndBadlyEncodedLinesEachTakeARowOfTheirOwn) {
     history({});
     chat->toggle();
@@ -164,6 +181,20 @@ TEST_F(Chat, LongEmptyAndBadlyEncodedLinesEachTakeARowOfTheirOwn) {
     const float empty = chat->item(1)->node().get<Widget>()->size().y;
     EXPECT_GT(tall, empty) << "a long line wraps and its row grows";
     EXPECT_GT(empty, 0);
+}
+
+TEST_F(Chat, RowsFitTheirLinesWithoutOverlapWhenTheHistoryComesAtOnce) {
+    history({{"Lan", std::string(300, 'a')}, {"Lan", "chào"}, {"", "Bàn sắp bắt đầu"}, {"Huy", std::string(200, 'b')}});
+    chat->toggle();
+    frames();
+    ASSERT_EQ(shownLines().size(), 4u);
+    for (std::size_t i = 0; i + 1 < 4; ++i) {
+        const Node &upper = chat->item(i)->node(), &lower = chat->item(i + 1)->node();
+        const auto above = widgetBounds(upper), below = widgetBounds(lower);
+        ASSERT_TRUE(above && below);
+        EXPECT_GE(upper.localPosition().y + above->min.y + 0.01f, lower.localPosition().y + below->max.y)
+            << "rows " << i << " and " << i + 1 << " overlap";
+    }
 }
 
 } // namespace
