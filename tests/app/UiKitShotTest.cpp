@@ -135,8 +135,8 @@ TEST_F(UiKitShot, DrawsTheKitAsItsComponentsSay) {
     // The first tab is chosen: its layer shows, its tab is gold, with dark text.
     EXPECT_EQ(node("room").get<NimoGroupTabWidget>()->CurrentTab(), 0);
     EXPECT_FALSE(node("room/history").activeSelf());
-    EXPECT_EQ(node("room/tabs/spin").get<Sprite>()->pictureName(), "theme/tab_on");
-    EXPECT_EQ(node("room/tabs/history/label").get<Label>()->color(), Color::rgb(0xe9d6e2));
+    EXPECT_EQ(node("room/tabs/spin/on").get<Widget>()->alpha(), 1);
+    EXPECT_EQ(node("room/tabs/history/on").get<Widget>()->alpha(), 0);
     // The page bar shows the second of nine pages; both ways are open.
     EXPECT_EQ(node("honours/pages/page").get<Label>()->text(), "2/9");
     EXPECT_TRUE(node("honours/pages/previous").get<Button>()->isEnabled());

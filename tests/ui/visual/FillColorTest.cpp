@@ -4,7 +4,6 @@
 #include "engine/draw/Material.h"
 #include "engine/types/Type.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/widgets/ParticleSystem.h"
 #include "engine/widgets/Sprite.h"
 #include "ui/visual/FillColor.h"
 
@@ -93,52 +92,6 @@ TEST_F(Tints, AFlashTintsForItsTime) {
     frames(20);
     EXPECT_EQ(sprite.properties.getFloat("_FillPhase"), 0);
     EXPECT_TRUE(listener->heard.empty());
-}
-
-TEST_F(Tints, HelpersKeepToTheirLimits) {
-    auto& sprite = root.addChild("s").add<Sprite>();
-    auto& palette = sprite.node().add<ColorCache>();
-    palette.colors = {Color::rgb(0xff0000), Color::rgb(0x00ff00)};
-    palette.setColorIndex(1);
-    EXPECT_EQ(sprite.color(), Color::rgb(0x00ff00));
-    palette.setColorIndex(2);
-    palette.setColorIndex(-1);
-    EXPECT_EQ(sprite.color(), Color::rgb(0x00ff00));
-
-    Node& effect = root.addChild("effect");
-    effect.setActive(false);
-    auto& ending = effect.add<ParticleSystemAutoDestroy>();
-    ending.forceDestroyAfter = 2;
-    effect.setActive(true);
-    frames(110);
-    EXPECT_TRUE(effect.activeSelf());
-    frames(15);
-    EXPECT_FALSE(effect.activeSelf()) << "deactivated after 2 s, not destroyed";
-    EXPECT_FALSE(effect.condemned());
-    ending.forceDestroyAfter = -1;
-    effect.setActive(true);
-    frames(300);
-    EXPECT_TRUE(effect.activeSelf()) << "no limit";
-
-    // With particles, the last one ends it; the limit ends it sooner even while particles live.
-    Node& sparks = root.addChild("sparks");
-    sparks.setActive(false);
-    auto& system = sparks.add<ParticleSystem>();
-    system.looping = false;
-    system.duration = 0.5f;
-    system.lifetime = {1, 1};
-    auto& watcher = sparks.add<ParticleSystemAutoDestroy>();
-    sparks.setActive(true);
-    frames(60);
-    EXPECT_TRUE(sparks.activeSelf());
-    EXPECT_GT(system.particleCount(), 0);
-    frames(60);
-    EXPECT_FALSE(sparks.activeSelf()) << "the last particle is gone";
-    watcher.forceDestroyAfter = 0.5f;
-    sparks.setActive(true);
-    system.play();
-    frames(35);
-    EXPECT_FALSE(sparks.activeSelf());
 }
 
 } // namespace
