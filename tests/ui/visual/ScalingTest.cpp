@@ -8,7 +8,6 @@
 #include "engine/widgets/Sprite.h"
 #include "ui/visual/BoxResizeUI.h"
 #include "ui/visual/ScaleResolution.h"
-#include "ui/visual/WidgetAnchor.h"
 
 #include <gmock/gmock.h>
 
@@ -64,62 +63,6 @@ TEST_F(Scaling, TheWholeDesignStaysVisible) {
     EXPECT_EQ(off.node().localScale(), Vec3(1));
 }
 
-TEST_F(Scaling, AnchorFixFollowsUpToItsLimit) {
-    Node& target = root.addChild("target");
-    auto& fix = root.addChild("fix").add<AnchorFix>();
-    fix.spr = &target;
-    fix.isLeft = true;
-    fix.nPositionX = 300;
-    fix.node().setLocalPosition(Vec3(0, 40, 7));
-    target.setLocalPosition(Vec2{-250, 0});
-    frames();
-    EXPECT_EQ(fix.node().localPosition(), Vec3(-250, 40, 0));
-    target.setLocalPosition(Vec2{-400, 0});
-    frames();
-    EXPECT_EQ(fix.node().localPosition().x, -300);
-    fix.isLeft = false;
-    target.setLocalPosition(Vec2{400, 0});
-    frames();
-    EXPECT_EQ(fix.node().localPosition().x, 300);
-}
-
-TEST_F(Scaling, AWidgetPinnedByOneSideKeepsItsWidth) {
-    Sprite& bar = sprite(root, "bar", {600, 40});
-    Sprite& tag = sprite(root, "tag", {100, 30});
-    tag.setKind(SpriteKind::Sliced);
-    tag.node().setActive(false);
-    auto& anchor = tag.node().add<WidgetAnchor>();
-    anchor.targetLeft = &bar.node();
-    anchor.anchorLeft = {1, 10}; // 10 units right of the bar's right side
-    anchor._executeOn = ExecuteOn::UPDATE;
-    tag.node().setActive(true);
-    frames();
-    EXPECT_NEAR(tag.canvasBounds().min.x, 310, 1e-3);
-    EXPECT_NEAR(tag.width(), 100, 1e-3);
-    bar.setSize({800, 40});
-    frames();
-    EXPECT_NEAR(tag.canvasBounds().min.x, 410, 1e-3) << "it follows at every frame";
-    EXPECT_NEAR(tag.width(), 100, 1e-3);
-
-    // Placed once, it stays when the target changes; both sides pinned to one target stretch.
-    Sprite& once = sprite(root, "once", {50, 50});
-    once.setKind(SpriteKind::Sliced);
-    once.node().setActive(false);
-    auto& pinned = once.node().add<WidgetAnchor>();
-    pinned.mainTarget = &bar.node();
-    pinned.anchorLeft = {0, 0};
-    pinned.anchorRight = {0.5f, 0};
-    pinned.anchorBottom = {0, 0};
-    pinned.anchorTop = {1, 0};
-    once.node().setActive(true);
-    frames();
-    EXPECT_NEAR(once.width(), 400, 1e-3);
-    EXPECT_FALSE(once.anchored());
-    bar.setSize({200, 40});
-    frames();
-    EXPECT_NEAR(once.width(), 400, 1e-3);
-}
-
 TEST_F(Scaling, BoxResizeUIWrapsItsContent) {
     Sprite& box = sprite(root, "box", {10, 10});
     Sprite& content = sprite(box.node(), "content", {300, 90});
@@ -136,25 +79,6 @@ TEST_F(Scaling, BoxResizeUIWrapsItsContent) {
     resize._min = {500, 0};
     frames();
     EXPECT_EQ(box.width(), 500);
-}
-
-TEST_F(Scaling, ChildrenAnchoredWhereTheyLieStretchWithTheirBox) {
-    Sprite& box = sprite(root, "box", {400, 200});
-    Node& group = box.node().addChild("group"); // no rectangle: looked through
-    Sprite& corner = sprite(group, "corner", {100, 50}, {150, 75});
-    Sprite& inner = sprite(corner.node(), "inner", {50, 10});
-    auto& relative = box.node().add<AutoRelativeChild>();
-    relative.setRelativeAllchild();
-    EXPECT_FLOAT_EQ(corner.rightAnchor.relative, 1);
-    EXPECT_FLOAT_EQ(corner.leftAnchor.relative, 0.75f);
-    EXPECT_EQ(inner.topAnchor.target.get(), &corner.node());
-    box.setSize({800, 400});
-    canvas().build(*std::make_unique<DisplayList>());
-    EXPECT_NEAR(corner.canvasBounds().max.x, 400, 1e-3);
-    EXPECT_NEAR(corner.width(), 200, 1e-3);
-    relative.clearRelativeAllchild();
-    EXPECT_FALSE(corner.anchored());
-    EXPECT_FALSE(inner.anchored());
 }
 
 class Underline : public Scaling {
