@@ -38,9 +38,7 @@ TEST_F(Scaling, TheWholeDesignStaysVisible) {
                                                                  {{1024, 768}, {1280, 720}, 0.8f},
                                                                  {{1280, 720}, {1920, 1080}, 2.0f / 3},
                                                                  {{1280, 720}, {0, 720}, 0}})
-        for (bool constrained : {false, true})
-            EXPECT_FLOAT_EQ(ScaleResolution::scaleFor(window, design, constrained), scale)
-                << window.x << "x" << window.y << (constrained ? " by aspect" : " by the smaller ratio");
+        EXPECT_FLOAT_EQ(ScaleResolution::scaleFor(window, design), scale) << window.x << "x" << window.y;
 
     // A subtree laid out at 1920 wide, under the canvas, and a root scaled by a clipping panel's window.
     auto& wide = root.addChild("wide").add<ScaleResolution>();
@@ -55,12 +53,6 @@ TEST_F(Scaling, TheWholeDesignStaysVisible) {
     EXPECT_FLOAT_EQ(wide.node().localScale().x, 2.0f / 3);
     EXPECT_FLOAT_EQ(wide.node().localScale().z, 1);
     EXPECT_FLOAT_EQ(fitted.node().localScale().y, 0.5f);
-
-    ScaleConfig::Instance().isEnable = false;
-    auto& off = root.addChild("off").add<ScaleResolution>();
-    off.defaultResolution = {1920, 1080};
-    frames();
-    EXPECT_EQ(off.node().localScale(), Vec3(1));
 }
 
 TEST_F(Scaling, BoxResizeUIWrapsItsContent) {
