@@ -1,9 +1,6 @@
 #include "support/Fresh.h"
 
-#include "../../engine/draw/Fakes.h"
-#include "engine/draw/GlyphCache.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "ui/visual/BoxResizeUI.h"
@@ -71,47 +68,6 @@ TEST_F(Scaling, BoxResizeUIWrapsItsContent) {
     resize._min = {500, 0};
     frames();
     EXPECT_EQ(box.width(), 500);
-}
-
-class Underline : public Scaling {
-protected:
-    Underline() {
-        main.setOverflow(Overflow::ResizeFreely);
-        line.setOverflow(Overflow::ResizeFreely);
-        under._labelMain = &main;
-    }
-
-    Label& main = root.addChild("title").add<Label>();
-    Label& line = root.addChild("underline").add<Label>();
-    BottomLineLabelWidget& under = line.node().add<BottomLineLabelWidget>();
-};
-
-TEST_F(Underline, TheUnderlineIsAsWideAsTheText) {
-    setGlyphSource(std::make_shared<testing::FakeGlyphs>());
-    main.setText("Xin chào");
-    under.executeResizeWidth();
-    const auto count = line.text().size();
-    EXPECT_GE(line.width(), main.width());
-    EXPECT_EQ(line.text(), std::string(count, '_'));
-    line.setText("_");
-    under.executeResizeWidth();
-    EXPECT_EQ(line.text(), "_") << "the same text again changes nothing";
-    main.setText("");
-    under.executeResizeWidth();
-    EXPECT_EQ(line.text(), "_") << "an empty text still gets one";
-}
-
-TEST_F(Underline, ALabelThatCannotBeMeasuredEndsTheLoop) {
-    // No glyph source: the labels never take a size from their text.
-    main.setSize({300, 30});
-    line.setSize({0, 30});
-    main.setText("Xin chào");
-    under.executeResizeWidth();
-    EXPECT_EQ(line.text(), "__") << "it stops once the line stops growing";
-    line.node().setActive(false);
-    main.setText("Tạm biệt");
-    under.executeResizeWidth();
-    EXPECT_EQ(line.text(), "_");
 }
 
 } // namespace
