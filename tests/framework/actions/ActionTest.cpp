@@ -6,6 +6,7 @@
 #include "framework/actions/RootMotionController.h"
 #include "framework/actions/Sequences.h"
 #include "framework/actions/ValueActions.h"
+#include "framework/actions/WidgetActions.h"
 
 #include <gmock/gmock.h>
 
@@ -13,8 +14,6 @@
 
 namespace orvex {
 namespace {
-
-using testing::Faded;
 
 class Actions : public testing::Fresh {
 protected:
@@ -60,24 +59,25 @@ TEST_F(Actions, ANonPositiveSpeedOrDurationEndsInTheFirstStepAtTheEnd) {
         EXPECT_TRUE(move->IsDone) << unit;
         EXPECT_EQ(node.localPosition(), Vec3(4, 0, 0)) << unit;
     }
-    auto still = NimoFade::to(1.0f, 0, false); // no distance and no speed
-    node.add<Faded>();
+    auto still = WidgetFadeAction::to(1.0f, 0, false); // no distance and no speed
+    auto& sprite = node.add<Sprite>();
     RootMotionController::runAction(&node, list({still}));
     frames(1, 0.125f);
-    EXPECT_FALSE(std::isnan(node.get<Faded>()->alpha));
+    EXPECT_FALSE(std::isnan(sprite.alpha()));
     EXPECT_TRUE(still->IsDone);
 }
 
 TEST_F(Actions, PassesGoOnFromWhereTheLastEnded) {
-    auto& faded = node.add<Faded>();
-    faded.alpha = 0.5f;
-    RootMotionController::runAction(
-        &node, list({NimoMove::by(Vec3(1, 0, 0), 1, true)->loop(3), NimoFade::by(0.2f, 1, true)->loop(3)}));
+    auto& sprite = node.add<Sprite>();
+    sprite.setAlpha(0.5f);
+    auto fade = std::make_shared<WidgetFadeAction>(TypeBehaviorAction::BY);
+    fade->setBy(0.2f, 1, true);
+    RootMotionController::runAction(&node, list({NimoMove::by(Vec3(1, 0, 0), 1, true)->loop(3), fade->loop(3)}));
     frames(1, 1);
     EXPECT_FLOAT_EQ(node.localPosition().x, 1);
     frames(2, 1);
     EXPECT_FLOAT_EQ(node.localPosition().x, 3);
-    EXPECT_FLOAT_EQ(faded.alpha, 0.7f); // a float keeps its end over the passes
+    EXPECT_FLOAT_EQ(sprite.alpha(), 0.7f); // a float keeps its end over the passes
 
     node.setLocalPosition(Vec3(9, 9, 0));
     std::vector<float> ys;
@@ -221,13 +221,12 @@ TEST_F(Actions, EasingsFollowTheTable) {
 TEST_F(Actions, ColourActionsReachTheWidgetsOfTheNode) {
     auto& sprite = node.add<Sprite>();
     sprite.setColor(Color{1, 1, 1, 1});
-    RootMotionController::runAction(&node,
-                                    list({NimoFade::to(0.0f, 1, true), NimoColor3F::to(Vec3(0, 0.5f, 1), 1, true)}));
+    sprite.setAlpha(0.5f);
+    RootMotionController::runAction(&node, list({NimoColor3F::to(Vec3(0, 0.5f, 1), 1, true)}));
     frames(1, 0.5f);
-    EXPECT_FLOAT_EQ(sprite.alpha(), 0.5f);
     EXPECT_FLOAT_EQ(sprite.color().r, 0.5f);
     frames(1, 0.5f);
-    EXPECT_EQ(sprite.color(), (Color{0, 0.5f, 1, 0}));
+    EXPECT_EQ(sprite.color(), (Color{0, 0.5f, 1, 0.5f})) << "the alpha is left alone";
 }
 
 TEST_F(Actions, RotationsTurnEachAngleWithoutAShortestWay) {

@@ -3,12 +3,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/Painted.h"
-#include "framework/tween/ButtonStyle.h"
 #include "framework/tween/ColorHolder.h"
 #include "framework/tween/NimoType.h"
 #include "framework/tween/SequenceTween.h"
 #include "framework/tween/TweenKinds.h"
 #include "framework/tween/TweenRefflection.h"
+#include "framework/tween/TweenStyleDatbase.h"
 
 #include <gmock/gmock.h>
 
@@ -272,7 +272,7 @@ TEST_F(TweenStyles, TheDatabaseHoldsTheStylesTheCodeNames) {
     EXPECT_EQ(TweenStyleDatbase::find("ScalePress"), nullptr);
     loadDatabase();
     ASSERT_NE(TweenStyleDatbase::Instance(), nullptr);
-    for (const char* name : {"ScalePress", "ScaleUnPress", "HoverIn", "HoverOut", "ElementShow", "ElementClose"}) {
+    for (const char* name : {"ScalePress", "ElementShow", "ElementClose"}) {
         const BaseTween* style = TweenStyleDatbase::find(name);
         ASSERT_NE(style, nullptr) << name;
         if (const auto* timed = dynamic_cast<const BaseTweenInterval*>(style)) {
@@ -348,61 +348,20 @@ TEST_F(TweenDescriptions, AButtonPressWithoutASpriteStillMoves) {
     EXPECT_EQ(node.get<WidgetEditMaterial>(), nullptr);
 }
 
-TEST_F(TweenStyles, AReleaseRightAfterAPressStartsWhereThePressEnded) {
-    loadDatabase();
-    auto& style = node.add<ButtonStyle>();
-    node.sendMessage("OnPress", {true});
-    EXPECT_TRUE(tweens().isTweening(node));
-    frames(1, 0.01f);
-    EXPECT_GT(node.localScale().x, 0.92f);
-    EXPECT_LT(node.localScale().x, 1);
-    style.OnPress(false);
-    EXPECT_FLOAT_EQ(node.localScale().x, 0.92f); // the press completed inside the call
-    frames(30, 1.0f / 60);
-    EXPECT_FLOAT_EQ(node.localScale().x, 1);
-    EXPECT_FALSE(tweens().isTweening(node));
-
-    // The database entry itself is never touched by a player.
-    const auto& press = dynamic_cast<const TweenScale&>(*TweenStyleDatbase::find("ScalePress"));
-    EXPECT_FALSE(press.target);
-}
-
-TEST_F(TweenStyles, DeactivatingAHoveredButtonAppliesTheHoverEndAtOnce) {
-    loadDatabase();
-    auto& style = node.add<ButtonStyle>();
-    style.OnHover(true);
-    frames(10, 1.0f / 60);
-    EXPECT_GT(node.localScale().x, 1);
-    node.setActive(false);
-    EXPECT_FLOAT_EQ(node.localScale().x, 1);
-    EXPECT_FALSE(tweens().isTweening(node));
-}
-
-TEST_F(TweenStyles, CommonStyleWithNoStylesStopsNothing) {
-    loadDatabase();
-    auto& common = node.add<CommonStyle>();
-    auto other = linear<TweenScale>(2);
-    other.setTarget(&node);
-    other.onExcute()->setTarget(node);
-    common.OnPress(true);
-    common.OnHover(true);
-    EXPECT_TRUE(tweens().isTweening(node));
-
-    common.onPressStyle = "ScalePress";
-    common.cacheTween = false;
-    common.OnPress(true);
-    EXPECT_FLOAT_EQ(node.localScale().x, 2); // the running one was completed first
-    EXPECT_FALSE(common.cachePressTween);    // a fresh copy next time
-    frames(10, 0.02f);
-    EXPECT_FLOAT_EQ(node.localScale().x, 0.92f);
-}
+/// A component that stores one description of any kind inline, as the panels store theirs.
+class Described : public Component {
+public:
+    Poly<BaseTween> tween;
+    static void describe(Type<Described>& type) { type.field("tween", &Described::tween); }
+};
+ORVEX_TYPE(Described, Component);
 
 TEST_F(TweenStyles, DescriptionsLiveInSceneFiles) {
     files.files["scenes/test.xml"] = R"(<scene>
   <node name="badge">
     <Faded/>
-    <NimoTweenBehaviour _mainKey="pulse">
-      <tween type="SequenceTween" parallel="true" loop="-1">
+    <Described>
+      <tween type="SequenceTween" parallel="true" loop="-1" _IDTween="pulse">
         <tween>
           <TweenScale target="." duration="0.5" ease="Linear" fromRuntime="false"><from value="1"/><to value="1.5"/></TweenScale>
           <TweenFade target="." targetComponent="Faded" duration="0.25" ease="Custom">
@@ -411,31 +370,30 @@ TEST_F(TweenStyles, DescriptionsLiveInSceneFiles) {
           </TweenFade>
         </tween>
       </tween>
-    </NimoTweenBehaviour>
+    </Described>
   </node>
 </scene>)";
     auto roots = scenes.loadScene("test", errors);
     ASSERT_TRUE(roots) << errors[0].text();
     Node& badge = world().addRoot(std::move((*roots)[0]));
-    auto* behaviour = badge.get<NimoTweenBehaviour>();
-    ASSERT_NE(behaviour, nullptr);
-    auto& sequence = dynamic_cast<SequenceTween&>(*behaviour->tween);
+    auto* described = badge.get<Described>();
+    ASSERT_NE(described, nullptr);
+    auto& sequence = dynamic_cast<SequenceTween&>(*described->tween);
     ASSERT_EQ(sequence.tween.size(), 2u);
     EXPECT_EQ(dynamic_cast<TweenFade&>(*sequence.tween[1]).curve.keys[0].outTangent, 2);
 
-    // A copy of the component is a deep copy of its description.
+    // A copy of the component is a deep copy of its description, aimed at the copy.
     auto copy = badge.clone();
-    auto* copied = copy->get<NimoTweenBehaviour>();
-    EXPECT_NE(copied->tween.get(), behaviour->tween.get());
+    auto* copied = copy->get<Described>();
+    EXPECT_NE(copied->tween.get(), described->tween.get());
     EXPECT_EQ(dynamic_cast<TweenScale&>(*dynamic_cast<SequenceTween&>(*copied->tween).tween[0]).target.get(),
               copy.get());
 
+    ASSERT_TRUE(described->tween->onExcute());
     EXPECT_TRUE(tweens().isTweening("pulse"));
     frames(1, 0.25f);
     EXPECT_FLOAT_EQ(badge.localScale().x, 1.25f);
     EXPECT_FLOAT_EQ(badge.get<Faded>()->alpha, 0.5f);
-    badge.setActive(false);
-    EXPECT_FALSE(tweens().isTweening("pulse"));
 }
 
 } // namespace

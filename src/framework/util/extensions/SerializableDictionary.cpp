@@ -3,6 +3,5 @@
 namespace orvex {
 
 ORVEX_TYPE(StringIntDictionary, Record);
-ORVEX_TYPE(SceneNodeFloatDictionary, Record);
 
 } // namespace orvex

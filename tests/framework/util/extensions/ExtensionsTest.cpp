@@ -169,22 +169,6 @@ ORVEX_TYPE(Settings, Settings);
 
 class Panels : public testing::Fresh {};
 
-TEST_F(Panels, ANodeDictionaryKeepsTheOrderItsNodesCameIn) {
-    Node& b = world().createRoot("b");
-    Node& a = world().createRoot("a");
-    SceneNodeFloatDictionary table;
-    table.keys = {&b, &a, &b};
-    table.values = {1, 2, 3};
-    table.OnAfterDeserialize();
-    ASSERT_TRUE(table.dictionary);
-    EXPECT_EQ(table.dictionary->size(), 2u);
-    EXPECT_EQ(*table.dictionary->find(&b), 3) << "a repeated key keeps its last value";
-    (*table.dictionary)[&a] = 5;
-    table.OnBeforeSerialize();
-    EXPECT_THAT(table.keys, ElementsAre(&b, &a));
-    EXPECT_THAT(table.values, ElementsAre(3, 5));
-}
-
 TEST_F(Panels, CopyAllToCopiesEveryRegisteredMember) {
     Settings source{7, "Lan"}, target;
     objExtend::CopyAllTo(source, target);

@@ -5,7 +5,6 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/util/material/RenderQueueModifier.h"
-#include "framework/util/material/RendererMaterialEdit.h"
 #include "framework/util/material/SkeletonRigBindingAlpha.h"
 #include "framework/util/material/WidgetEditMaterial.h"
 
@@ -186,21 +185,6 @@ TEST_F(EditMaterial, ANameReachesTheActiveComponentsBelowWithIncludeChild) {
     EXPECT_FLOAT_EQ(shown.properties[1].effectAmount, 2);
     EXPECT_FLOAT_EQ(hiddenEdit.properties[1].effectAmount, 4);
     EXPECT_EQ(shown.colorProperties[0].effectAmount, (Color{0, 0, 0, 0}));
-}
-
-TEST_F(EditMaterial, ARendererEditChangesOnlyItsWidgetsOwnCopy) {
-    Material shared("Custom/Glow");
-    auto& sprite = ui.add<Sprite>();
-    sprite.material = shared;
-    auto& edit = ui.add<RendererMaterialEdit>();
-    edit.properties = {prop("_GlowSize", 6)};
-    frames(1);
-    ASSERT_NE(sprite.material.get(), &shared);
-    EXPECT_EQ(sprite.material->shader, "Custom/Glow");
-    EXPECT_EQ(sprite.material->getFloat("_GlowSize"), 6.0f);
-    edit.setEffectAmount(std::string_view("_GlowSize"), 3.0f);
-    EXPECT_EQ(sprite.material->getFloat("_GlowSize"), 3.0f);
-    EXPECT_FALSE(shared.getFloat("_GlowSize"));
 }
 
 class SkeletonAlpha : public testing::Fresh {
