@@ -14,7 +14,7 @@ public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() { expire(); }
+    virtual ~Object();
 
     /// False once it has been destroyed. Its memory stays valid until the end of that frame.
     [[nodiscard]] bool alive() const { return *living; }

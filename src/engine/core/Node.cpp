@@ -66,6 +66,17 @@ Node* Node::child(std::size_t index) const {
     return index < kids.size() ? kids[index].get() : nullptr;
 }
 
+bool Node::walkSubtree(bool includeInactive, void* context, bool (*visit)(void*, const Node&)) const {
+    if (!includeInactive && !activeNow)
+        return false;
+    if (visit(context, *this))
+        return true;
+    for (Node* node : children())
+        if (node->walkSubtree(includeInactive, context, visit))
+            return true;
+    return false;
+}
+
 std::vector<Node*> Node::children() const {
     std::vector<Node*> list;
     list.reserve(kids.size());

@@ -174,20 +174,18 @@ public:
     /// Visits the subtree depth first, this node first, until `visit` answers true.
     template <class Visit>
     bool walk(bool includeInactive, Visit&& visit) const {
-        if (!includeInactive && !activeNow)
-            return false;
-        if (visit(*this))
-            return true;
-        for (Node* node : children())
-            if (node->walk(includeInactive, visit))
-                return true;
-        return false;
+        using Visitor = std::remove_reference_t<Visit>;
+        return walkSubtree(
+            includeInactive, const_cast<void*>(static_cast<const void*>(std::addressof(visit))),
+            [](void* context, const Node& node) -> bool { return (*static_cast<Visitor*>(context))(node); });
     }
 
 private:
     friend class World;
     friend class Component;
 
+    /// The one compiled body of `walk`: `visit` gets `context` with each node.
+    bool walkSubtree(bool includeInactive, void* context, bool (*visit)(void*, const Node&)) const;
     std::unique_ptr<Node> release();
     std::unique_ptr<Component> detachComponent(Component& component);
     void refreshActivity();

@@ -9,7 +9,8 @@ namespace {
 
 struct Enrolled {
     std::type_index base;
-    std::function<void(TypeInfo&)> describe;
+    const char* name;
+    void (*describe)(TypeInfo&, std::string_view);
 };
 
 /// Registration happens before main, from every translation unit; the description waits for first use.
@@ -35,7 +36,7 @@ struct TypeRegistryAccess {
         r.described = true;
         for (auto& [id, entry] : r.enrolled) {
             auto info = std::make_unique<TypeInfo>();
-            entry.describe(*info);
+            entry.describe(*info, entry.name);
             r.byName[info->name()] = info.get();
             r.byId[id] = std::move(info);
         }
@@ -47,9 +48,10 @@ struct TypeRegistryAccess {
     }
 };
 
-void TypeRegistry::enrol(std::type_index id, std::type_index base, std::function<void(TypeInfo&)> describe) {
+void TypeRegistry::enrol(std::type_index id, std::type_index base, const char* name,
+                         void (*describe)(TypeInfo&, std::string_view)) {
     Registry& r = registry();
-    r.enrolled.emplace_back(id, Enrolled{base, std::move(describe)});
+    r.enrolled.emplace_back(id, Enrolled{base, name, describe});
     r.described = false;
     r.byId.clear();
     r.byName.clear();
@@ -73,6 +75,72 @@ std::vector<const TypeInfo*> TypeRegistry::all() {
     for (const auto& [name, info] : registry().byName)
         list.push_back(info);
     return list;
+}
+
+void* detail::resolveObject(std::string_view text, const Resolver& resolver, std::string& error,
+                            const TargetType& target) {
+    if (text.starts_with('@')) {
+        void* found = target.fromAsset(reinterpret_cast<Object*>(resolver.asset(text.substr(1))));
+        if (!found)
+            error = fmt::format("no data asset named {} of the right type", text.substr(1));
+        return found;
+    }
+    Node* node = resolver.node(text);
+    if (!node) {
+        error = fmt::format("no node at {}", text);
+        return nullptr;
+    }
+    void* found = target.fromNode(*node);
+    if (!found)
+        error = fmt::format("the node at {} has no {}", text, target.type->name());
+    return found;
+}
+
+bool detail::ReferenceField::resolve(void* object, std::string_view text, const Resolver& resolver,
+                                     std::string& error) const {
+    void* member = address(object);
+    if (!list) {
+        if (trimText(text).empty()) {
+            ops.bind(member, nullptr);
+            return true;
+        }
+        void* found = resolveObject(trimText(text), resolver, error, ops.target);
+        ops.bind(member, found);
+        return found != nullptr;
+    }
+    ops.clear(member);
+    while (!trimText(text).empty()) {
+        const auto end = text.find(';');
+        void* found = resolveObject(trimText(text.substr(0, end)), resolver, error, ops.target);
+        if (!found)
+            return false;
+        ops.bind(ops.append(member), found);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+    return true;
+}
+
+Value detail::ReferenceField::get(const void* object) const {
+    if (list)
+        return Value();
+    Object* held = ops.read(address(const_cast<void*>(object)));
+    return held ? Value(Ref<Object>(held)) : Value();
+}
+
+void detail::ReferenceField::copy(const void* from, void* to, const Remap& remap) const {
+    const void* source = address(const_cast<void*>(from));
+    void* target = address(to);
+    const auto map = [&](const void* ref) {
+        Object* original = ops.read(ref);
+        return original ? remap(original) : nullptr;
+    };
+    if (!list) {
+        ops.assign(target, map(source));
+        return;
+    }
+    ops.clear(target);
+    for (std::size_t i = 0; i < ops.count(source); ++i)
+        ops.assign(ops.append(target), map(ops.item(source, i)));
 }
 
 void* FieldInfo::self(void* root) const {
@@ -146,6 +214,20 @@ std::unique_ptr<Record> TypeInfo::createRecord() const {
 
 std::unique_ptr<Record> TypeInfo::copyRecord(const Record& record) const {
     return cloneRecord ? cloneRecord(record) : nullptr;
+}
+
+void TypeInfo::addField(std::unique_ptr<FieldInfo> field) {
+    field->owner = this;
+    ownFields.push_back(std::move(field));
+}
+
+void TypeInfo::addAction(std::unique_ptr<ActionInfo> action, std::vector<std::type_index> parameterTypes,
+                         std::type_index resultType, void* (*cast)(Component&)) {
+    action->parameterTypes = std::move(parameterTypes);
+    action->resultType = resultType;
+    action->owner = this;
+    action->cast = cast;
+    ownActions.push_back(std::move(action));
 }
 
 void TypeInfo::copyFields(const void* from, void* to, const Remap& remap) const {

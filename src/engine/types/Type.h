@@ -106,7 +106,7 @@ public:
     Value invoke(Component& component, const std::vector<Value>& arguments) const;
 
     /// Set by the registry: converts a component to the registered class before the call.
-    std::function<void*(Component&)> cast;
+    void* (*cast)(Component&) = nullptr;
     /// Set by the registry: the type of each parameter, references and constness dropped.
     std::vector<std::type_index> parameterTypes;
     /// Set by the registry: the type of the result (`void` for none), references and constness dropped.
@@ -137,7 +137,7 @@ public:
     /// The bases' first.
     [[nodiscard]] std::vector<const ActionInfo*> actions() const;
 
-    [[nodiscard]] bool canCreate() const { return bool(makeObject); }
+    [[nodiscard]] bool canCreate() const { return makeObject != nullptr; }
     [[nodiscard]] std::unique_ptr<Component> createComponent() const;
     [[nodiscard]] std::unique_ptr<DataAsset> createAsset() const;
     [[nodiscard]] std::unique_ptr<Record> createRecord() const;
@@ -146,10 +146,10 @@ public:
     void copyFields(const void* from, void* to, const Remap& remap) const;
 
     /// Converts a root pointer of an object of this type to the registered class.
-    std::function<void*(void*)> fromObject;
+    void* (*fromObject)(void*) = nullptr;
     /// Records whose class has `OnAfterDeserialize()`: runs it on a record, given as a root pointer. Scene files
     /// call it on each record they filled once the file's references are bound, inner records first.
-    std::function<void(void*)> afterLoad;
+    void (*afterLoad)(void*) = nullptr;
 
 private:
     friend class TypeRegistry;
@@ -159,15 +159,19 @@ private:
     template <class T, class Base>
     friend void detail::describeType(TypeInfo& info, std::string_view name);
 
+    void addField(std::unique_ptr<FieldInfo> field);
+    void addAction(std::unique_ptr<ActionInfo> action, std::vector<std::type_index> parameterTypes,
+                   std::type_index resultType, void* (*cast)(Component&));
+
     std::string typeName;
     Kind typeKind = Kind::Component;
     const TypeInfo* parent = nullptr;
     std::type_index parentId = typeid(void);
     std::vector<std::unique_ptr<FieldInfo>> ownFields;
     std::vector<std::unique_ptr<ActionInfo>> ownActions;
-    std::function<std::unique_ptr<Object>()> makeObject;
-    std::function<std::unique_ptr<Record>()> makeRecord;
-    std::function<std::unique_ptr<Record>(const Record&)> cloneRecord;
+    std::unique_ptr<Object> (*makeObject)() = nullptr;
+    std::unique_ptr<Record> (*makeRecord)() = nullptr;
+    std::unique_ptr<Record> (*cloneRecord)(const Record&) = nullptr;
 };
 
 /// An owning pointer to a polymorphic record that copies what it holds, by its registered type.
@@ -204,8 +208,9 @@ public:
     [[nodiscard]] static const TypeInfo* of(const Record& record) { return find(typeid(record)); }
     [[nodiscard]] static std::vector<const TypeInfo*> all();
 
-    /// Called by `ORVEX_TYPE`; `describe` runs at first use of the registry.
-    static void enrol(std::type_index id, std::type_index base, std::function<void(TypeInfo&)> describe);
+    /// Called by `ORVEX_TYPE`; `describe` runs at first use of the registry, with `name`.
+    static void enrol(std::type_index id, std::type_index base, const char* name,
+                      void (*describe)(TypeInfo&, std::string_view name));
 };
 
 template <class T>
@@ -284,34 +289,35 @@ bool fromValue(const Value& value, V& out) {
     return false;
 }
 
-/// Finds the object a reference of target `T` names.
-template <class T>
-T* resolveTarget(std::string_view text, const Resolver& resolver, std::string& error) {
-    if (text.starts_with('@')) {
-        auto* found = dynamic_cast<T*>(reinterpret_cast<Object*>(resolver.asset(text.substr(1))));
-        if (!found)
-            error = fmt::format("no data asset named {} of the right type", text.substr(1));
-        return found;
-    }
-    Node* node = resolver.node(text);
-    if (!node) {
-        error = fmt::format("no node at {}", text);
-        return nullptr;
-    }
-    if constexpr (std::is_same_v<T, Node>) {
-        return node;
-    } else {
-        T* found = node->get<T>();
-        if (!found)
-            error = fmt::format("the node at {} has no {}", text, typeid(T).name());
-        return found;
-    }
-}
+/// How a reference of one target type takes what a scene names: the target as a `void*` of the target type, or
+/// null when it is not one.
+struct TargetType {
+    void* (*fromAsset)(Object* asset);
+    void* (*fromNode)(Node& node);
+    const std::type_info* type;
+};
 
-template <class C, class V>
-class MemberField final : public FieldInfo {
+/// Finds the object a reference names: "@name" a data asset, else a node by path and the target on it.
+void* resolveObject(std::string_view text, const Resolver& resolver, std::string& error, const TargetType& target);
+
+template <class T>
+inline constexpr TargetType targetType{
+    [](Object* asset) -> void* { return dynamic_cast<T*>(asset); },
+    [](Node& node) -> void* {
+        if constexpr (std::is_same_v<T, Node>)
+            return &node;
+        else
+            return node.get<T>();
+    },
+    &typeid(T),
+};
+
+/// The operations of a field that depend on its value's type alone, so that every class with a member of that type
+/// shares them; `MemberField` adds where the member is (`address`).
+template <class V>
+class ValueField : public FieldInfo {
 public:
-    MemberField(std::string name, V C::*member) : FieldInfo(std::move(name), kindOf()), member(member) {}
+    explicit ValueField(std::string name) : FieldInfo(std::move(name), kindOf()) {}
 
     static constexpr Kind kindOf() {
         if constexpr (isRecordList<V>)
@@ -324,80 +330,32 @@ public:
 
     bool parse(void* object, std::string_view text) const override {
         if constexpr (kindOf() == Kind::Plain)
-            return parseField(text, static_cast<C*>(object)->*member);
+            return parseField(text, slot(object));
         else
             return false;
     }
-    bool resolve(void* object, std::string_view text, const Resolver& resolver, std::string& error) const override {
-        if constexpr (kindOf() == Kind::Reference) {
-            using T = typename FieldTraits<V>::Target;
-            auto& slot = static_cast<C*>(object)->*member;
-            if constexpr (std::is_same_v<V, Ref<T>>) {
-                if (trimText(text).empty()) {
-                    slot = nullptr;
-                    return true;
-                }
-                T* found = resolveTarget<T>(trimText(text), resolver, error);
-                slot = found;
-                return found != nullptr;
-            } else {
-                slot.clear();
-                while (!trimText(text).empty()) {
-                    const auto end = text.find(';');
-                    T* found = resolveTarget<T>(trimText(text.substr(0, end)), resolver, error);
-                    if (!found)
-                        return false;
-                    slot.emplace_back(found);
-                    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-                }
-                return true;
-            }
-        }
-        return false;
-    }
-    Value get(const void* object) const override { return toValue(static_cast<const C*>(object)->*member); }
-    bool set(void* object, const Value& value) const override {
-        return fromValue(value, static_cast<C*>(object)->*member);
-    }
-    void* address(void* object) const override { return &(static_cast<C*>(object)->*member); }
+    Value get(const void* object) const override { return toValue(slot(object)); }
+    bool set(void* object, const Value& value) const override { return fromValue(value, slot(object)); }
     std::type_index valueType() const override { return typeid(V); }
     void copy(const void* from, void* to, const Remap& remap) const override {
-        const V& source = static_cast<const C*>(from)->*member;
-        V& target = static_cast<C*>(to)->*member;
-        if constexpr (kindOf() == Kind::Reference) {
-            using T = typename FieldTraits<V>::Target;
-            const auto map = [&](const Ref<T>& ref) -> Ref<T> {
-                T* original = ref.get();
-                if (!original)
-                    return nullptr;
-                return dynamic_cast<T*>(remap(dynamic_cast<const Object*>(original)));
-            };
-            if constexpr (std::is_same_v<V, Ref<T>>) {
-                target = map(source);
-            } else {
-                target.clear();
-                for (const auto& ref : source)
-                    target.push_back(map(ref));
-            }
-        } else {
-            target = source;
-            // Nested records are copied whole; their references are then remapped like the object's own.
-            if constexpr (kindOf() == Kind::Record) {
-                remapNested(TypeRegistry::find(typeid(V)), &source, &target, remap);
-            } else if constexpr (kindOf() == Kind::Poly) {
-                if (source)
-                    remapNested(TypeRegistry::of(static_cast<const Record&>(*source)), source.get(), target.get(),
-                                remap);
-            } else if constexpr (kindOf() == Kind::List) {
-                using Item = typename V::value_type;
-                for (std::size_t i = 0; i < source.size() && i < target.size(); ++i) {
-                    if constexpr (FieldTraits<Item>::kind == Kind::Poly) {
-                        if (source[i])
-                            remapNested(TypeRegistry::of(static_cast<const Record&>(*source[i])), source[i].get(),
-                                        target[i].get(), remap);
-                    } else {
-                        remapNested(TypeRegistry::find(typeid(Item)), &source[i], &target[i], remap);
-                    }
+        const V& source = slot(from);
+        V& target = slot(to);
+        target = source;
+        // Nested records are copied whole; their references are then remapped like the object's own.
+        if constexpr (kindOf() == Kind::Record) {
+            remapNested(TypeRegistry::find(typeid(V)), &source, &target, remap);
+        } else if constexpr (kindOf() == Kind::Poly) {
+            if (source)
+                remapNested(TypeRegistry::of(static_cast<const Record&>(*source)), source.get(), target.get(), remap);
+        } else if constexpr (kindOf() == Kind::List) {
+            using Item = typename V::value_type;
+            for (std::size_t i = 0; i < source.size() && i < target.size(); ++i) {
+                if constexpr (FieldTraits<Item>::kind == Kind::Poly) {
+                    if (source[i])
+                        remapNested(TypeRegistry::of(static_cast<const Record&>(*source[i])), source[i].get(),
+                                    target[i].get(), remap);
+                } else {
+                    remapNested(TypeRegistry::find(typeid(Item)), &source[i], &target[i], remap);
                 }
             }
         }
@@ -405,7 +363,7 @@ public:
     /// Lists: the items a scene file gives replace the defaults.
     void clear(void* object) const override {
         if constexpr (kindOf() == Kind::List)
-            (static_cast<C*>(object)->*member).clear();
+            slot(object).clear();
     }
     const TypeInfo* itemType() const override {
         if constexpr (kindOf() == Kind::List)
@@ -418,12 +376,12 @@ public:
     }
     void reserve(void* object, std::size_t count) const override {
         if constexpr (kindOf() == Kind::List) {
-            V& slot = static_cast<C*>(object)->*member;
+            V& slot = this->slot(object);
             slot.reserve(slot.size() + count);
         }
     }
     void* open(void* object, const TypeInfo* type) const override {
-        V& slot = static_cast<C*>(object)->*member;
+        V& slot = this->slot(object);
         if constexpr (kindOf() == Kind::Record) {
             return rootPointer(&slot);
         } else if constexpr (kindOf() == Kind::List) {
@@ -444,6 +402,11 @@ public:
         }
         return nullptr;
     }
+
+protected:
+    /// The member in `object`, given as `FieldInfo::self` gives it.
+    [[nodiscard]] V& slot(void* object) const { return *static_cast<V*>(address(object)); }
+    [[nodiscard]] const V& slot(const void* object) const { return slot(const_cast<void*>(object)); }
 
 private:
     template <class X>
@@ -470,7 +433,94 @@ private:
         made.release();
         return P(std::unique_ptr<B>(cast));
     }
+};
 
+/// What a reference field needs of its target type, so that one class serves the references of every type.
+struct ReferenceOps {
+    TargetType target;
+    /// The object a `Ref<T>` at `ref` holds, or null.
+    Object* (*read)(const void* ref);
+    /// Stores in the `Ref<T>` at `ref` a target that `target` found.
+    void (*bind)(void* ref, void* found);
+    /// Stores `object` when it is a `T`, and an empty reference otherwise.
+    void (*assign)(void* ref, Object* object);
+    /// A list of references, `std::vector<Ref<T>>`: its length, its item at an index, a new empty item at its end.
+    std::size_t (*count)(const void* list);
+    const void* (*item)(const void* list, std::size_t index);
+    void* (*append)(void* list);
+    void (*clear)(void* list);
+};
+
+template <class T>
+inline constexpr ReferenceOps referenceOps{
+    targetType<T>,
+    [](const void* ref) -> Object* {
+        T* held = static_cast<const Ref<T>*>(ref)->get();
+        return held ? dynamic_cast<Object*>(held) : nullptr;
+    },
+    [](void* ref, void* found) { *static_cast<Ref<T>*>(ref) = static_cast<T*>(found); },
+    [](void* ref, Object* object) { *static_cast<Ref<T>*>(ref) = object ? dynamic_cast<T*>(object) : nullptr; },
+    [](const void* list) { return static_cast<const std::vector<Ref<T>>*>(list)->size(); },
+    [](const void* list, std::size_t index) -> const void* {
+        return &(*static_cast<const std::vector<Ref<T>>*>(list))[index];
+    },
+    [](void* list) -> void* { return &static_cast<std::vector<Ref<T>>*>(list)->emplace_back(); },
+    [](void* list) { static_cast<std::vector<Ref<T>>*>(list)->clear(); },
+};
+
+/// A field that is a reference (`Ref<T>`) or a list of them (`std::vector<Ref<T>>`), of any target type.
+class ReferenceField : public FieldInfo {
+public:
+    ReferenceField(std::string name, const ReferenceOps& ops, bool list, std::type_index type,
+                   bool (*fromValue)(const Value&, void* member))
+        : FieldInfo(std::move(name), Kind::Reference), ops(ops), list(list), type(type), convert(fromValue) {}
+
+    bool resolve(void* object, std::string_view text, const Resolver& resolver, std::string& error) const override;
+    Value get(const void* object) const override;
+    bool set(void* object, const Value& value) const override { return convert(value, address(object)); }
+    std::type_index valueType() const override { return type; }
+    void copy(const void* from, void* to, const Remap& remap) const override;
+
+private:
+    const ReferenceOps& ops;
+    bool list;
+    std::type_index type;
+    bool (*convert)(const Value&, void* member);
+};
+
+template <class V>
+struct FieldBase {
+    using type = ValueField<V>;
+};
+template <class T>
+struct FieldBase<Ref<T>> {
+    using type = ReferenceField;
+};
+template <class T>
+struct FieldBase<std::vector<Ref<T>>> {
+    using type = ReferenceField;
+};
+
+/// `fromValue` into a member given by its address.
+template <class V>
+bool convertInto(const Value& value, void* member) {
+    return fromValue(value, *static_cast<V*>(member));
+}
+
+/// A data member of `C`, of type `V`.
+template <class C, class V>
+class MemberField final : public FieldBase<V>::type {
+public:
+    MemberField(std::string name, V C::*member) requires std::is_same_v<typename FieldBase<V>::type, ReferenceField>
+        : ReferenceField(std::move(name), referenceOps<typename FieldTraits<V>::Target>,
+                         !std::is_same_v<V, Ref<typename FieldTraits<V>::Target>>, typeid(V), &convertInto<V>),
+          member(member) {}
+    MemberField(std::string name, V C::*member) requires(!std::is_same_v<typename FieldBase<V>::type, ReferenceField>)
+        : ValueField<V>(std::move(name)), member(member) {}
+
+    void* address(void* object) const override { return &(static_cast<C*>(object)->*member); }
+
+private:
     V C::*member;
 };
 
@@ -521,34 +571,28 @@ std::remove_cvref_t<A> argumentAt(const std::vector<Value>& arguments, std::size
     return converted;
 }
 
-class FunctionAction final : public ActionInfo {
+/// An action that calls a method of `C` taking `A...`.
+template <class C, class Method, class R, class... A>
+class MethodAction final : public ActionInfo {
 public:
-    using Body = std::function<Value(void*, const std::vector<Value>&)>;
+    MethodAction(std::string name, Method method) : ActionInfo(std::move(name), sizeof...(A)), method(method) {}
 
-    FunctionAction(std::string name, std::size_t arity, Body body)
-        : ActionInfo(std::move(name), arity), body(std::move(body)) {}
-
-    Value invoke(void* object, const std::vector<Value>& arguments) const override { return body(object, arguments); }
-
-private:
-    Body body;
-};
-
-template <class C, class R, class... A, class Method>
-FunctionAction::Body bindMethod(Method method, std::string name) {
-    return [method, name](void* object, const std::vector<Value>& arguments) -> Value {
+    Value invoke(void* object, const std::vector<Value>& arguments) const override {
         C& target = *static_cast<C*>(object);
         return [&]<std::size_t... I>(std::index_sequence<I...>)->Value {
             if constexpr (std::is_void_v<R>) {
-                (target.*method)(argumentAt<A>(arguments, I, name)...);
+                (target.*method)(argumentAt<A>(arguments, I, name())...);
                 return {};
             } else {
-                return toValue((target.*method)(argumentAt<A>(arguments, I, name)...));
+                return toValue((target.*method)(argumentAt<A>(arguments, I, name())...));
             }
         }
         (std::index_sequence_for<A...>());
-    };
-}
+    }
+
+private:
+    Method method;
+};
 
 } // namespace detail
 
@@ -565,9 +609,7 @@ public:
     template <class C, class V>
     Type& field(std::string name, V C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        auto made = std::make_unique<detail::MemberField<T, V>>(std::move(name), static_cast<V T::*>(member));
-        made->owner = &info;
-        info.ownFields.push_back(std::move(made));
+        info.addField(std::make_unique<detail::MemberField<T, V>>(std::move(name), static_cast<V T::*>(member)));
         return *this;
     }
     /// Marks the last field as a reference that every scene must bind.
@@ -577,9 +619,7 @@ public:
     }
     template <class Getter, class Setter>
     Type& property(std::string name, Getter getter, Setter setter) {
-        auto made = std::make_unique<detail::PropertyField<T, Getter, Setter>>(std::move(name), getter, setter);
-        made->owner = &info;
-        info.ownFields.push_back(std::move(made));
+        info.addField(std::make_unique<detail::PropertyField<T, Getter, Setter>>(std::move(name), getter, setter));
         return *this;
     }
     template <class C, class R, class... A>
@@ -595,19 +635,18 @@ private:
     template <class C, class R, class... A, class Method>
     Type& addAction(std::string name, Method method) {
         static_assert(std::is_base_of_v<C, T>);
-        auto body = detail::bindMethod<C, R, A...>(method, name);
-        auto made = std::make_unique<detail::FunctionAction>(std::move(name), sizeof...(A), std::move(body));
-        made->parameterTypes = {std::type_index(typeid(std::remove_cvref_t<A>))...};
-        made->resultType = typeid(std::remove_cvref_t<R>);
-        made->owner = &info;
-        made->cast = [](Component& component) -> void* {
-            if constexpr (std::is_base_of_v<Component, T>)
-                return static_cast<C*>(dynamic_cast<T*>(&component));
-            else
-                return nullptr;
-        };
-        info.ownActions.push_back(std::move(made));
+        info.addAction(std::make_unique<detail::MethodAction<C, Method, R, A...>>(std::move(name), method),
+                       {std::type_index(typeid(std::remove_cvref_t<A>))...}, typeid(std::remove_cvref_t<R>),
+                       &castComponent<C>);
         return *this;
+    }
+    /// The component as the class that declares an action.
+    template <class C>
+    static void* castComponent(Component& component) {
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<C*>(dynamic_cast<T*>(&component));
+        else
+            return nullptr;
     }
 
     TypeInfo& info;
@@ -620,9 +659,7 @@ void describeType(TypeInfo& info, std::string_view name);
 
 template <class T, class Base>
 struct Enrolment {
-    explicit Enrolment(const char* name) {
-        TypeRegistry::enrol(typeid(T), typeid(Base), [name](TypeInfo& info) { describeType<T, Base>(info, name); });
-    }
+    explicit Enrolment(const char* name) { TypeRegistry::enrol(typeid(T), typeid(Base), name, &describeType<T, Base>); }
 };
 
 } // namespace detail

@@ -13,6 +13,9 @@
 
 namespace orvex {
 
+ConnectManager::ConnectManager() = default;
+ConnectManager::~ConnectManager() = default;
+
 void ConnectManager::describe(Type<ConnectManager>& type) {
     type.field("lblVersion", &ConnectManager::lblVersion);
 }

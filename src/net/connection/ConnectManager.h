@@ -22,6 +22,8 @@ class Label;
 
 class ConnectManager : public PersistentSingleton<ConnectManager> {
 public:
+    ConnectManager();
+    ~ConnectManager() override;
     /// Which game-server address `initConnect` uses.
     enum SERVER : std::int32_t { LOCAL = 0, TEST = 1, REAL = 2 };
     /// Hears one server message on the main thread.

@@ -9,6 +9,9 @@
 
 namespace orvex {
 
+UserInfo::UserInfo() = default;
+UserInfo::~UserInfo() = default;
+
 void UserInfo::describe(Type<UserInfo>& type) {
     type.field("username", &UserInfo::username)
         .field("fullname", &UserInfo::fullname)

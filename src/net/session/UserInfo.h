@@ -56,6 +56,8 @@ struct InfoGame {
 
 class UserInfo : public PersistentSingleton<UserInfo> {
 public:
+    UserInfo();
+    ~UserInfo() override;
     using StringVariable = VariableAsset<std::string>;
     using Int64Variable = VariableAsset<std::int64_t>;
 

@@ -30,6 +30,9 @@
 #include <algorithm>
 
 namespace orvex {
+
+TopLayer::TopLayer() = default;
+TopLayer::~TopLayer() = default;
 namespace {
 
 /// The messages of the mini-games that the overlay reads while their overlays are hidden, with their fields.

@@ -42,6 +42,8 @@ public:
 
 class TopLayer : public Singleton<TopLayer> {
 public:
+    TopLayer();
+    ~TopLayer() override;
     /// What a dialog button runs; an empty one closes the dialog.
     using Action = std::function<void()>;
 

@@ -11,6 +11,9 @@
 #include <algorithm>
 
 namespace orvex {
+
+SceneManageState::SceneManageState() = default;
+SceneManageState::~SceneManageState() = default;
 namespace {
 
 constexpr float fadeSeconds = 0.2f;

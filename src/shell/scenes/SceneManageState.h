@@ -27,6 +27,8 @@ public:
 
 class SceneManageState : public PersistentSingleton<SceneManageState> {
 public:
+    SceneManageState();
+    ~SceneManageState() override;
     static void describe(Type<SceneManageState>& type);
 
     /// Records `target` as the current scene, then fades over to it. Leaving a lobby ("main") for "login" closes

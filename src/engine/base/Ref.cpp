@@ -1,0 +1,9 @@
+#include "engine/base/Ref.h"
+
+namespace orvex {
+
+Object::~Object() {
+    expire();
+}
+
+} // namespace orvex
