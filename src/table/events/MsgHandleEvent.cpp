@@ -4,6 +4,10 @@
 
 namespace orvex {
 
+template class MsgHandleEvent<StringGameEvent, std::string>;
+template class MsgHandleEvent<BoolGameEvent, bool>;
+template class MsgHandleEvent<IntGameEvent, std::int32_t>;
+
 ORVEX_TYPE(StringGameEvent, DataAsset);
 ORVEX_TYPE(BoolGameEvent, DataAsset);
 ORVEX_TYPE(IntGameEvent, DataAsset);

@@ -88,6 +88,11 @@ private:
     Subscription listening;
 };
 
+// Compiled once, in MsgHandleEvent.cpp.
+extern template class MsgHandleEvent<StringGameEvent, std::string>;
+extern template class MsgHandleEvent<BoolGameEvent, bool>;
+extern template class MsgHandleEvent<IntGameEvent, std::int32_t>;
+
 class StringHandleEvent : public MsgHandleEvent<StringGameEvent, std::string> {};
 class BoolHandleMsg : public MsgHandleEvent<BoolGameEvent, bool> {};
 class IntHandleMsg : public MsgHandleEvent<IntGameEvent, std::int32_t> {};

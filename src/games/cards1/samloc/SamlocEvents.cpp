@@ -2,6 +2,12 @@
 
 namespace orvex {
 
+template class MsgHandleEvent<SamlocGameInfoGameEvent, std::shared_ptr<SamlocGameInfo>>;
+template class MsgHandleEvent<PutCardEventGameEvent, PutCardEvent>;
+template class MsgHandleEvent<PutCardEventArrayGameEvent, std::vector<PutCardEvent>>;
+template class MsgHandleEvent<ResultInfoArrayGameEvent, std::vector<ResultInfo>>;
+template class MsgHandleEvent<TurnInfoGameEvent, TurnInfo>;
+
 ORVEX_TYPE(PutCardEventGameEvent, DataAsset);
 ORVEX_TYPE(PutCardEventArrayGameEvent, DataAsset);
 ORVEX_TYPE(ResultInfoArrayGameEvent, DataAsset);

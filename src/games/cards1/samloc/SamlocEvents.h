@@ -21,6 +21,13 @@ class ResultInfoArrayGameEvent : public EventAsset<std::vector<ResultInfo>> {};
 class SamlocGameInfoGameEvent : public EventAsset<std::shared_ptr<SamlocGameInfo>> {};
 class TurnInfoGameEvent : public EventAsset<TurnInfo> {};
 
+// The adapters' code is compiled once, in SamlocEvents.cpp, not again in every file that makes one.
+extern template class MsgHandleEvent<SamlocGameInfoGameEvent, std::shared_ptr<SamlocGameInfo>>;
+extern template class MsgHandleEvent<PutCardEventGameEvent, PutCardEvent>;
+extern template class MsgHandleEvent<PutCardEventArrayGameEvent, std::vector<PutCardEvent>>;
+extern template class MsgHandleEvent<ResultInfoArrayGameEvent, std::vector<ResultInfo>>;
+extern template class MsgHandleEvent<TurnInfoGameEvent, TurnInfo>;
+
 class SamlocGameInfoHandleMsg : public MsgHandleEvent<SamlocGameInfoGameEvent, std::shared_ptr<SamlocGameInfo>> {};
 class PutCardEventHandleMsg : public MsgHandleEvent<PutCardEventGameEvent, PutCardEvent> {};
 class PutCardEventArrayHandleMsg : public MsgHandleEvent<PutCardEventArrayGameEvent, std::vector<PutCardEvent>> {};
