@@ -20,6 +20,7 @@
 #include "shell/notices/NoticeLayer.h"
 #include "shell/overlay/TopLayer.h"
 #include "shell/tops/BoxTop.h"
+#include "shell/tops/BoxTopSicbo.h"
 #include "shell/tops/ItemTopHu.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,24 @@ TEST_F(LobbyPieces, TheTickerTheMenuTheProfileAndTheBoards) {
         world().frame(1.0f / 30);
     (void)top;
     shoot("lobbybox");
+}
+
+TEST_F(LobbyPieces, TheSicboLeaderboardWithItsMedals) {
+    ASSERT_NO_FATAL_FAILURE(testing::mountPackedBundles({"core", "common", "asset_lobby", "asset_main"}));
+    Node& lobby = world().createRoot("lobby");
+    lobby.add<UIRoot>();
+    place("ground", &lobby);
+    Node& board = place("sicbo/leaderboard", &lobby);
+    board.setActive(true);
+    frames();
+    std::vector<TopSicboInfo> rows;
+    const char* names[] = {"Hoàng Long", "Thu Trang", "Quốc Bảo", "Ngọc Ánh", "Nguyễn Thị Phương Linh"};
+    for (int i = 0; i < 5; ++i)
+        rows.emplace_back(i + 1, names[i], 12 - 2 * i, 48'250'000 / (i + 1), 18'240 + 31 * i, 18'251 + 29 * i,
+                          i < 3 ? 5'000'000 / (i + 1) : 0);
+    board.find("box/win")->get<BoxTopSicbo>()->executeInfos(rows);
+    frames(30);
+    shoot("sicbo-leaderboard-medals");
 }
 
 TEST_F(LobbyPieces, TheAvatarChooser) {

@@ -1,13 +1,11 @@
 #pragma once
 /// Invitations to the table. A seated player taps an empty seat and the send box lists the players the server
-/// finds in the area; a tap on one invites that player (once per listing). The history box has no source and
-/// shows an empty list. Both boxes sit on the overlay, so they outlive table scenes.
+/// finds in the area; a tap on one invites that player (once per listing). The box sits on the overlay, so it
+/// outlives table scenes.
 
 #include "shell/invite/PlayerRow.h"
 
 namespace orvex {
-
-using HistoryInviteInfo = PlayerRowInfo;
 
 class HistoryInviteItem : public PlayerRowItem {
 public:
@@ -29,17 +27,6 @@ public:
 protected:
     void onEnable() override;
     void onExecuteMessage(const KxMessage& msg) override;
-};
-
-class BoxHistoryInvite : public BaseBox<BoxHistoryInvite, HistoryInviteItem, HistoryInviteInfo> {
-public:
-    static void describe(Type<BoxHistoryInvite>& type);
-
-    void progressloadHistory();
-    void executeLoadHistory(const KxMessage& message);
-
-protected:
-    void onEnable() override;
 };
 
 } // namespace orvex

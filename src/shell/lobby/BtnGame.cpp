@@ -42,10 +42,6 @@ void BtnGame::describe(Type<BtnGame>& type) {
 }
 ORVEX_TYPE(BtnGame, GameBundleLoader);
 ORVEX_TYPE(TileSize, TileSize);
-void JackpotLabel::describe(Type<JackpotLabel>& type) {
-    type.field("label", &JackpotLabel::label);
-}
-ORVEX_TYPE(JackpotLabel, JackpotLabel);
 
 namespace {
 
@@ -64,9 +60,9 @@ bool sceneThere(std::string_view name) {
 void BtnGame::onEnable() {
     isFirst = true;
     cacheMoneyHu = {};
-    for (const JackpotLabel& slot : labels)
-        if (slot.label)
-            slot.label->node().setActive(false);
+    for (const Ref<Label>& slot : labels)
+        if (slot)
+            slot->node().setActive(false);
     NmEventManager::AddListener<LoadGameEvent>(*this);
     messages = ConnectManager::onServerMessage(*this, &BtnGame::onMessage);
 }
@@ -128,8 +124,8 @@ void BtnGame::placeModel(const Node& modelTemplate, bool withAnchors) {
             if (child->name() == "bingo")
                 childs.emplace_back(child);
     for (std::size_t i = 0; i < labels.size() && i < 3; ++i)
-        if (labels[i].label && i < childs.size())
-            labels[i].label->node().setPosition(childs[i]->position());
+        if (labels[i] && i < childs.size())
+            labels[i]->node().setPosition(childs[i]->position());
 }
 
 Routine BtnGame::loadModel(std::string name) {
@@ -272,9 +268,9 @@ void BtnGame::OnResetLoad() {
     if (progress)
         progress->setText("");
     fillAll(0);
-    for (const JackpotLabel& slot : labels)
-        if (slot.label && !childs.empty())
-            slot.label->node().setActive(true);
+    for (const Ref<Label>& slot : labels)
+        if (slot && !childs.empty())
+            slot->node().setActive(true);
 }
 
 void BtnGame::fillAll(float alpha) {
@@ -291,9 +287,9 @@ void BtnGame::onBingoFund(const KxMessage& message) {
     if (ConnectSupoort::getLong(message.getAt(mACKBaseParam::ERRCODE)) != 0 || !_model)
         return;
     if (childs.empty()) {
-        for (const JackpotLabel& slot : labels)
-            if (slot.label)
-                slot.label->node().setActive(false);
+        for (const Ref<Label>& slot : labels)
+            if (slot)
+                slot->node().setActive(false);
         return;
     }
     const KxValue field = message.getAt(mLoadBingoFundACK::LIST_BINGO_FUND);
@@ -316,9 +312,9 @@ void BtnGame::OnLoadBingoByApi(const std::vector<CacheBetInfo>& lstInfo) {
 }
 
 void BtnGame::showAmount(std::size_t i, std::int64_t amount) {
-    if (i >= labels.size() || !labels[i].label)
+    if (i >= labels.size() || !labels[i])
         return;
-    Label& label = *labels[i].label;
+    Label& label = *labels[i];
     counting[i].stop();
     if (isFirst)
         label.setText(StringUtils::addDotMoney(amount));
@@ -333,7 +329,7 @@ void BtnGame::showAmount(std::size_t i, std::int64_t amount) {
 Routine BtnGame::countUp(std::size_t i, std::int64_t from, std::int64_t to) {
     // In 64-bit steps from a long double fraction, ending on the amount itself: jackpots pass what 32 bits or a
     // float can hold exactly.
-    Label& label = *labels[i].label;
+    Label& label = *labels[i];
     const long double span = static_cast<long double>(to) - static_cast<long double>(from);
     float passed = 0;
     while (passed < countSeconds) {

@@ -44,13 +44,6 @@ struct TileSize {
     static void describe(Type<TileSize>& type) { type.field("size", &TileSize::size); }
 };
 
-/// One of the tile's three jackpot labels.
-struct JackpotLabel {
-    Ref<Label> label;
-
-    static void describe(Type<JackpotLabel>& type);
-};
-
 class BtnGame : public GameBundleLoader, public NmEventListener<LoadGameEvent> {
 public:
     static void describe(Type<BtnGame>& type);
@@ -83,7 +76,8 @@ public:
     std::vector<TileSize> _sizes;
     /// The node whose children are the built-in models ("model_" + id).
     Ref<Node> templateModel;
-    std::vector<JackpotLabel> labels;
+    /// The three jackpot amounts.
+    std::vector<Ref<Label>> labels;
     Ref<Label> progress;
     /// The placeholder, hidden once a model shows.
     Ref<Widget> SprItem;

@@ -13,9 +13,6 @@ void IconEventScripts::describe(Type<IconEventScripts>& type) {
 }
 ORVEX_TYPE(IconEventScripts, Component);
 
-void InstantialBox::describe(Type<InstantialBox>&) {}
-ORVEX_TYPE(InstantialBox, Component);
-
 void IconEventScripts::setTheme(std::int32_t id) {
     idIcon = id;
     show();

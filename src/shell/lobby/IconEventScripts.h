@@ -31,15 +31,4 @@ private:
     void show();
 };
 
-/// Stands in where a box is made from a template by the scene; it does nothing.
-class InstantialBox : public Component {
-public:
-    static void describe(Type<InstantialBox>& type);
-
-    void Instantiate(Ref<Node> prefab, Ref<Node> parent) {
-        (void)prefab;
-        (void)parent;
-    }
-};
-
 } // namespace orvex

@@ -1,41 +1,10 @@
 #include "shell/overlay/KeyBehaviours.h"
 
 #include "engine/core/Node.h"
-#include "engine/widgets/Input.h"
 #include "shell/overlay/PanelMotion.h"
 #include "shell/overlay/TopLayer.h"
 
 namespace orvex {
-
-void SubmitBehavior::describe(Type<SubmitBehavior>& type) {
-    type.field("_level", &SubmitBehavior::_level).field("_events", &SubmitBehavior::_events);
-}
-ORVEX_TYPE(SubmitBehavior, Component);
-
-bool SubmitBehavior::onSubmit() {
-    for (const ActionCall& call : _events)
-        call.invoke(node());
-    return true;
-}
-
-void SubmitBehavior::onEnable() {
-    TopLayer::Instance().addListenerSubmit(*this);
-}
-
-void SubmitBehavior::onDisable() {
-    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-        top->removeLisnterSubmit(*this);
-}
-
-void UIInputSubmitBehavior::describe(Type<UIInputSubmitBehavior>&) {}
-ORVEX_TYPE(UIInputSubmitBehavior, SubmitBehavior);
-
-bool UIInputSubmitBehavior::onSubmit() {
-    const Input* input = node().get<Input>();
-    if (!input || !input->hasFocus())
-        return false;
-    return SubmitBehavior::onSubmit();
-}
 
 void OnBackBox::describe(Type<OnBackBox>& type) {
     type.field("onBackEvent", &OnBackBox::onBackEvent).field("level", &OnBackBox::level);

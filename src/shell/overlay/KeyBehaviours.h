@@ -28,32 +28,6 @@ public:
     [[nodiscard]] virtual int getLevel() const = 0;
 };
 
-/// Runs the actions bound in the scene on the submit key, at its level, while it is enabled.
-class SubmitBehavior : public Component, public ISubmitBehavior {
-public:
-    static void describe(Type<SubmitBehavior>& type);
-
-    [[nodiscard]] int getLevel() const override { return _level; }
-    /// Runs `_events`; true.
-    bool onSubmit() override;
-
-    int _level = 0;
-    std::vector<ActionCall> _events;
-
-protected:
-    void onEnable() override;
-    void onDisable() override;
-};
-
-/// A submit listener that answers only while the text input on its own node has the focus; otherwise the key goes
-/// on to lower levels.
-class UIInputSubmitBehavior : public SubmitBehavior {
-public:
-    static void describe(Type<UIInputSubmitBehavior>& type);
-
-    bool onSubmit() override;
-};
-
 /// Closes its panel on the back key, then runs the actions bound in the scene. Level 1 unless the scene says.
 class OnBackBox : public Component, public IBackBehavior {
 public:

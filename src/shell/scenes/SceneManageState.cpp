@@ -133,24 +133,4 @@ void FadeLayout::fade(float from, float to, float seconds, std::function<void()>
         .onComplete(std::move(done));
 }
 
-void GlowBehavior::describe(Type<GlowBehavior>& type) {
-    type.field("countMarkDirty", &GlowBehavior::countMarkDirty);
-}
-ORVEX_TYPE(GlowBehavior, Component);
-
-void GlowBehavior::onEnable() {
-    currentBloom += countMarkDirty;
-    SceneManageState& switcher = SceneManageState::Instance();
-    for (std::int32_t i = 0; i < currentBloom; ++i)
-        switcher.markDirtyBloom();
-}
-
-void GlowBehavior::onDisable() {
-    // At the end of the run the switcher may have gone first.
-    if (SceneManageState::exists())
-        for (std::int32_t i = 0; i < currentBloom; ++i)
-            SceneManageState::Instance().removeDirtyBloom();
-    currentBloom = 0;
-}
-
 } // namespace orvex

@@ -48,9 +48,6 @@ public:
     /// Asks the layers from the highest `oderLayer` down until one handles the back key.
     void onBack();
 
-    void markDirtyBloom() { ++dirtyBloom; }
-    void removeDirtyBloom() { --dirtyBloom; }
-    [[nodiscard]] std::int32_t DirtyBloom() const { return dirtyBloom; }
     /// Starts a routine on the switcher that runs `action` after `seconds`.
     void delayAction(float seconds, std::function<void()> action);
 
@@ -61,7 +58,6 @@ private:
     Routine runAfter(float seconds, std::function<void()> action);
 
     std::vector<IStateScene*> allState;
-    std::int32_t dirtyBloom = 0;
 };
 
 /// The full-screen cover that the switcher fades in and out. One per scene; the overlay's root carries it.
@@ -81,21 +77,6 @@ protected:
 
 private:
     void fade(float from, float to, float seconds, std::function<void()> done);
-};
-
-/// Counts its object's glow users in the switcher while it is active.
-class GlowBehavior : public Component {
-public:
-    static void describe(Type<GlowBehavior>& type);
-
-    std::int32_t countMarkDirty = 1;
-
-protected:
-    void onEnable() override;
-    void onDisable() override;
-
-private:
-    std::int32_t currentBloom = 0;
 };
 
 } // namespace orvex

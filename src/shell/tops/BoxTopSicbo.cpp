@@ -16,7 +16,8 @@ void TopSicboItem::describe(Type<TopSicboItem>& type) {
         .field("firstMatch", &TopSicboItem::firstMatch)
         .field("lastMatch", &TopSicboItem::lastMatch)
         .field("reward", &TopSicboItem::reward)
-        .field("fullname", &TopSicboItem::fullname);
+        .field("fullname", &TopSicboItem::fullname)
+        .field("badge", &TopSicboItem::badge);
 }
 ORVEX_TYPE(TopSicboItem, RowItem);
 
@@ -33,6 +34,12 @@ void TopSicboItem::setInfo(TopSicboInfo info) {
     put(firstMatch, StringUtils::addDotMoney(_info.firstMatch));
     put(lastMatch, StringUtils::addDotMoney(_info.lastMatch));
     put(reward, StringUtils::addDotMoney(_info.reward));
+    // Places count from 1; the badges of the first three are 0 to 2.
+    const bool medalled = _info.rank >= 1 && _info.rank <= 3;
+    if (LoadRank* place = badge.get())
+        place->setRank(_info.rank - 1);
+    if (rank && badge)
+        rank->node().setActive(!medalled);
 }
 
 void BoxTopSicbo::describe(Type<BoxTopSicbo>& type) {

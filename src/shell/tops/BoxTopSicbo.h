@@ -12,6 +12,7 @@ namespace orvex {
 class BoxDate;
 class DataItem;
 class Label;
+class LoadRank;
 template <class>
 class Type;
 
@@ -32,9 +33,11 @@ class TopSicboItem : public BaseItem<TopSicboInfo> {
 public:
     static void describe(Type<TopSicboItem>& type);
 
+    /// Fills the labels; the first three places show their badge in place of the number.
     void setInfo(TopSicboInfo info) override;
 
     Ref<Label> rank, countWin, totalMoney, firstMatch, lastMatch, reward, fullname;
+    Ref<LoadRank> badge;
 };
 
 class BoxTopSicbo : public BaseBox<BoxTopSicbo, TopSicboItem, TopSicboInfo> {

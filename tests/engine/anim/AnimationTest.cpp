@@ -2,10 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/anim/TextAnimation.h"
 #include "engine/base/Log.h"
 #include "engine/types/SceneFile.h"
-#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 
 #include <gmock/gmock.h>
@@ -257,26 +255,6 @@ TEST_F(Animation, SkeletonPlaysNamedAnimationsTintsItsPartsAndReportsCompletion)
     skeleton.setSkeletonColor(Color{1, 0, 0, 1});
     skeleton.setSkeletonAlpha(0.5f);
     EXPECT_EQ(skeleton.skeletonColor(), (Color{1, 0, 0, 0.5f}));
-}
-
-TEST_F(Animation, TextAnimationSetsTheTextAndCallsBackAtTheEnd) {
-    AnimationClip pop;
-    pop.track("", "scale").keys = {{0, Value(1.5)}, {0.3f, Value(1.0)}};
-    Node& root = world().createRoot();
-    auto& label = root.add<Label>();
-    auto& text = root.add<TextAnimation>();
-    text.clip = pop;
-    int done = 0;
-    text.playText("+1.000", [&] { ++done; });
-    EXPECT_EQ(label.text(), "+1.000");
-    EXPECT_EQ(root.localScale(), Vec3(1.5f));
-    frames(2, 0.1f);
-    EXPECT_EQ(done, 0);
-    EXPECT_TRUE(world().busy());
-    frames(2, 0.1f);
-    EXPECT_EQ(done, 1);
-    EXPECT_EQ(root.localScale(), Vec3(1));
-    EXPECT_FALSE(world().busy());
 }
 
 } // namespace

@@ -22,7 +22,7 @@ protected:
                 return *node->get<BtnGame>();
         throw std::logic_error("no tile");
     }
-    static std::string amount(BtnGame& view, std::size_t i) { return view.labels[i].label->text(); }
+    static std::string amount(BtnGame& view, std::size_t i) { return view.labels[i]->text(); }
     /// A jackpot reply with one row per game: id, then three amounts.
     void jackpots(std::int64_t code, std::vector<std::array<std::int64_t, 4>> rows) {
         auto table = std::make_shared<KxTable>();
@@ -39,11 +39,11 @@ protected:
 TEST_F(Tile, TheFirstJackpotsShowAtOnceAndTheNextCountUpToTheirExactAmount) {
     openLobby();
     BtnGame& highLow = tile(513);
-    EXPECT_FALSE(highLow.labels[0].label->node().activeSelf());
+    EXPECT_FALSE(highLow.labels[0]->node().activeSelf());
     jackpots(0, {{513, 960500, 8125000, 52400000}});
     EXPECT_EQ(amount(highLow, 0), "52.400.000") << "label 0 takes the third column";
     EXPECT_EQ(amount(highLow, 2), "960.500");
-    EXPECT_TRUE(highLow.labels[0].label->node().activeSelf());
+    EXPECT_TRUE(highLow.labels[0]->node().activeSelf());
 
     jackpots(7, {{513, 1, 1, 1}});
     EXPECT_EQ(amount(highLow, 0), "52.400.000") << "a refused reply changes nothing";
@@ -64,15 +64,15 @@ TEST_F(Tile, TheFirstJackpotsShowAtOnceAndTheNextCountUpToTheirExactAmount) {
 TEST_F(Tile, AModelWithoutAnchorsHidesTheJackpotsAndAListFillsOnlyItsEntries) {
     openLobby();
     jackpots(0, {{2, 5, 6, 7}});
-    for (const JackpotLabel& slot : tile(2).labels)
-        EXPECT_FALSE(slot.label->node().activeSelf());
+    for (const Ref<Label>& slot : tile(2).labels)
+        EXPECT_FALSE(slot->node().activeSelf());
     BtnGame& slot3x3 = tile(768);
     // That reply ended the tiles' first showing, so these count up.
     slot3x3.OnLoadBingoByApi({{1, 4500}, {2, 7700}});
     wait(3);
     EXPECT_EQ(amount(slot3x3, 0), "4.500");
     EXPECT_EQ(amount(slot3x3, 1), "7.700");
-    EXPECT_FALSE(slot3x3.labels[2].label->node().activeSelf());
+    EXPECT_FALSE(slot3x3.labels[2]->node().activeSelf());
 }
 
 TEST_F(Tile, AGameWithoutBundlesOpensAtOnceAndOneWithoutAnAreaSaysItHasNotOpened) {

@@ -107,17 +107,26 @@ TEST_F(Jackpots, TheBoardAsksForItsKindAndShowsMedalsThenPlaces) {
     EXPECT_EQ(fourth.find("name")->get<Label>()->text(), "Người 4");
 }
 
-TEST_F(Jackpots, ARankBadgeShowsOnlyForTheFirstThreePlaces) {
-    Node& row = world().createRoot("row");
-    LoadRank& rank = row.add<LoadRank>();
-    Node& templates = world().createRoot("badges");
-    for (const char* name : {"gold", "silver", "bronze"})
-        rank.model.push_back(&templates.addChild(name));
-    rank.setRank(1);
-    ASSERT_EQ(row.childCount(), 1u);
-    EXPECT_EQ(row.child(0)->name(), "silver");
-    rank.setRank(3);
-    EXPECT_EQ(row.childCount(), 0u);
+TEST_F(Jackpots, ASicboLeaderRowShowsABadgeForTheFirstThreePlacesAndTheNumberAfter) {
+    assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_main"));
+    Node& row = place("sicbo/leaderRow");
+    TopSicboItem& item = *row.get<TopSicboItem>();
+    Node& badge = *row.find("badge");
+    Node& number = *row.find("rank");
+    const auto shown = [&] { return badge.childCount() == 1 ? std::string(badge.child(0)->name()) : ""; };
+
+    item.setInfo({1, "Lan", 9, 1'200'000, 101, 109, 50'000});
+    EXPECT_EQ(shown(), "gold");
+    EXPECT_FALSE(number.activeSelf());
+    // A row shown again for another place swaps its badge rather than stacking a second.
+    item.setInfo({3, "Minh", 7, 800'000, 120, 126, 20'000});
+    EXPECT_EQ(shown(), "bronze");
+    item.setInfo({4, "Hoa", 5, 400'000, 130, 134, 0});
+    EXPECT_EQ(badge.childCount(), 0u);
+    EXPECT_TRUE(number.activeSelf());
+    EXPECT_EQ(number.get<Label>()->text(), "4");
+    // The models stay whole for the rows filled after.
+    EXPECT_EQ(row.find("badges")->childCount(), 3u);
 }
 
 } // namespace

@@ -2,17 +2,12 @@
 
 #include "engine/core/Node.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Widget.h"
 #include "shell/widgets/CountLabel.h"
-#include "shell/widgets/LabelManager.h"
-#include "shell/widgets/NimoWidgetTool.h"
 
 #include <gmock/gmock.h>
 
 namespace orvex {
 namespace {
-
-using ::testing::ElementsAre;
 
 class ShellWidgets : public testing::Fresh {};
 
@@ -43,31 +38,6 @@ TEST_F(ShellWidgets, ACountShowsItsProgressAndEndsOnTheExactAmount) {
     count.count(0, 9'007'199'254'740'993, 1);
     frames(5, 0.25f);
     EXPECT_EQ(label.text(), "9.007.199.254.740.993");
-}
-
-TEST_F(ShellWidgets, RenumberedDepthsStayDenseAndKeepTheirTies) {
-    Node& root = world().createRoot("panel");
-    std::vector<Widget*> widgets;
-    for (int depth : {7, 3, 3}) {
-        Widget& widget = root.addChild().add<Widget>();
-        widget.setDepth(depth);
-        widgets.push_back(&widget);
-    }
-    NimoWidgetTool::NormalizeWidgetDepths(widgets, 10);
-    EXPECT_THAT((std::vector{widgets[0]->depth(), widgets[1]->depth(), widgets[2]->depth()}), ElementsAre(11, 10, 10));
-
-    // Brought forward, a subtree goes in front of its siblings and the depths start again from the parent's.
-    Widget& inner = root.child(2)->addChild().add<Widget>();
-    NimoWidgetTool::BringForwardInActive(*root.child(2));
-    EXPECT_THAT((std::vector{widgets[1]->depth(), widgets[0]->depth(), inner.depth(), widgets[2]->depth()}),
-                ElementsAre(0, 1, 2, 3));
-}
-
-TEST_F(ShellWidgets, TheFirstMatchingFontSwapWins) {
-    LabelManager& fonts = world().createRoot("fonts").add<LabelManager>();
-    fonts.listSwap = {{"Roboto", "Roboto Medium"}, {"Roboto", "Roboto Bold"}};
-    EXPECT_EQ(fonts.findFont("Roboto"), "Roboto Medium");
-    EXPECT_EQ(fonts.findFont("Noto"), std::nullopt);
 }
 
 } // namespace

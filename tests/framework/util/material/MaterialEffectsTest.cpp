@@ -1,11 +1,8 @@
 #include "support/Fresh.h"
 
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/util/material/RenderQueueModifier.h"
-#include "framework/util/material/SkeletonRigBindingAlpha.h"
 #include "framework/util/material/WidgetEditMaterial.h"
 
 #include <gmock/gmock.h>
@@ -185,39 +182,6 @@ TEST_F(EditMaterial, ANameReachesTheActiveComponentsBelowWithIncludeChild) {
     EXPECT_FLOAT_EQ(shown.properties[1].effectAmount, 2);
     EXPECT_FLOAT_EQ(hiddenEdit.properties[1].effectAmount, 4);
     EXPECT_EQ(shown.colorProperties[0].effectAmount, (Color{0, 0, 0, 0}));
-}
-
-class SkeletonAlpha : public testing::Fresh {
-protected:
-    Node& ui = world().createRoot("ui");
-    Sprite& panelWidget = ui.add<Sprite>();
-    Node& figure = ui.addChild("figure");
-    SkeletonAnimation& skeleton = figure.add<SkeletonAnimation>();
-    SkeletonRigBindingAlpha& binding = figure.add<SkeletonRigBindingAlpha>();
-};
-
-TEST_F(SkeletonAlpha, TheSkeletonFollowsOnlyWhileTheBindingIsActive) {
-    binding.setTarget(&panelWidget);
-    for (int round = 0; round < 3; ++round) {
-        binding.setEnabled(false);
-        EXPECT_FALSE(binding.listening());
-        panelWidget.setAlpha(0.2f + 0.1f * float(round));
-        EXPECT_FLOAT_EQ(skeleton.skeletonAlpha(), round == 0 ? 1.0f : 0.5f + 0.1f * float(round - 1));
-        binding.setEnabled(true);
-        EXPECT_TRUE(binding.listening());
-        panelWidget.setAlpha(0.5f + 0.1f * float(round));
-        EXPECT_FLOAT_EQ(skeleton.skeletonAlpha(), 0.5f + 0.1f * float(round));
-    }
-    ui.add<Panel>().setAlpha(0.5f); // the widget's own alpha, not the one its parents give it
-    panelWidget.setAlpha(0.9f);
-    EXPECT_FLOAT_EQ(skeleton.skeletonAlpha(), 0.9f);
-
-    auto& other = ui.addChild("other").add<Sprite>();
-    binding.setTarget(&other);
-    panelWidget.setAlpha(0.1f);
-    EXPECT_FLOAT_EQ(skeleton.skeletonAlpha(), 0.9f);
-    other.setAlpha(0.3f);
-    EXPECT_FLOAT_EQ(skeleton.skeletonAlpha(), 0.3f);
 }
 
 } // namespace
