@@ -127,6 +127,34 @@ Value detail::ReferenceField::get(const void* object) const {
     return held ? Value(Ref<Object>(held)) : Value();
 }
 
+template class detail::ValueField<bool>;
+template class detail::ValueField<std::int32_t>;
+template class detail::ValueField<std::int64_t>;
+template class detail::ValueField<float>;
+template class detail::ValueField<double>;
+template class detail::ValueField<std::string>;
+template class detail::ValueField<Vec2>;
+template class detail::ValueField<Vec3>;
+template class detail::ValueField<Color>;
+template class detail::ValueField<std::vector<std::string>>;
+
+bool detail::ReferenceField::set(void* object, const Value& value) const {
+    if (list)
+        return false;
+    if (value.empty()) {
+        ops.bind(address(object), nullptr);
+        return true;
+    }
+    const auto* held = std::get_if<Ref<Object>>(&value.storage());
+    if (!held)
+        return false;
+    void* target = held->get() ? ops.target.fromAsset(held->get()) : nullptr;
+    if (held->get() && !target)
+        return false;
+    ops.bind(address(object), target);
+    return true;
+}
+
 void detail::ReferenceField::copy(const void* from, void* to, const Remap& remap) const {
     const void* source = address(const_cast<void*>(from));
     void* target = address(to);

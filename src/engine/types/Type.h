@@ -6,6 +6,7 @@
 #include "engine/types/Codec.h"
 #include "engine/types/Value.h"
 
+#include <bit>
 #include <functional>
 #include <map>
 #include <memory>
@@ -312,12 +313,20 @@ inline constexpr TargetType targetType{
     &typeid(T),
 };
 
-/// The operations of a field that depend on its value's type alone, so that every class with a member of that type
-/// shares them; `MemberField` adds where the member is (`address`).
+/// Where a data member lies in its class. In the Itanium C++ ABI, which every compiler that builds this project
+/// follows, a pointer to a data member is the member's offset from the start of the object.
+template <class C, class V>
+std::ptrdiff_t memberOffset(V C::*member) {
+    static_assert(sizeof(member) == sizeof(std::ptrdiff_t));
+    return std::bit_cast<std::ptrdiff_t>(member);
+}
+
+/// A data member of type `V`, in any class: one compiled class for each value type, found in the object at its
+/// offset.
 template <class V>
-class ValueField : public FieldInfo {
+class ValueField final : public FieldInfo {
 public:
-    explicit ValueField(std::string name) : FieldInfo(std::move(name), kindOf()) {}
+    ValueField(std::string name, std::ptrdiff_t offset) : FieldInfo(std::move(name), kindOf()), offset(offset) {}
 
     static constexpr Kind kindOf() {
         if constexpr (isRecordList<V>)
@@ -403,7 +412,9 @@ public:
         return nullptr;
     }
 
-protected:
+    void* address(void* object) const override { return static_cast<char*>(object) + offset; }
+
+private:
     /// The member in `object`, given as `FieldInfo::self` gives it.
     [[nodiscard]] V& slot(void* object) const { return *static_cast<V*>(address(object)); }
     [[nodiscard]] const V& slot(const void* object) const { return slot(const_cast<void*>(object)); }
@@ -433,7 +444,21 @@ private:
         made.release();
         return P(std::unique_ptr<B>(cast));
     }
+
+    std::ptrdiff_t offset;
 };
+
+// The value types that most classes have, compiled once.
+extern template class ValueField<bool>;
+extern template class ValueField<std::int32_t>;
+extern template class ValueField<std::int64_t>;
+extern template class ValueField<float>;
+extern template class ValueField<double>;
+extern template class ValueField<std::string>;
+extern template class ValueField<Vec2>;
+extern template class ValueField<Vec3>;
+extern template class ValueField<Color>;
+extern template class ValueField<std::vector<std::string>>;
 
 /// What a reference field needs of its target type, so that one class serves the references of every type.
 struct ReferenceOps {
@@ -468,60 +493,26 @@ inline constexpr ReferenceOps referenceOps{
     [](void* list) { static_cast<std::vector<Ref<T>>*>(list)->clear(); },
 };
 
-/// A field that is a reference (`Ref<T>`) or a list of them (`std::vector<Ref<T>>`), of any target type.
-class ReferenceField : public FieldInfo {
+/// A field that is a reference (`Ref<T>`) or a list of them (`std::vector<Ref<T>>`), of any target type and in
+/// any class: one compiled class for all of them.
+class ReferenceField final : public FieldInfo {
 public:
-    ReferenceField(std::string name, const ReferenceOps& ops, bool list, std::type_index type,
-                   bool (*fromValue)(const Value&, void* member))
-        : FieldInfo(std::move(name), Kind::Reference), ops(ops), list(list), type(type), convert(fromValue) {}
+    ReferenceField(std::string name, const ReferenceOps& ops, bool list, std::type_index type, std::ptrdiff_t offset)
+        : FieldInfo(std::move(name), Kind::Reference), ops(ops), list(list), type(type), offset(offset) {}
 
     bool resolve(void* object, std::string_view text, const Resolver& resolver, std::string& error) const override;
     Value get(const void* object) const override;
-    bool set(void* object, const Value& value) const override { return convert(value, address(object)); }
+    /// A single reference takes an object of its target type, or nothing; a list takes no value.
+    bool set(void* object, const Value& value) const override;
     std::type_index valueType() const override { return type; }
     void copy(const void* from, void* to, const Remap& remap) const override;
+    void* address(void* object) const override { return static_cast<char*>(object) + offset; }
 
 private:
     const ReferenceOps& ops;
     bool list;
     std::type_index type;
-    bool (*convert)(const Value&, void* member);
-};
-
-template <class V>
-struct FieldBase {
-    using type = ValueField<V>;
-};
-template <class T>
-struct FieldBase<Ref<T>> {
-    using type = ReferenceField;
-};
-template <class T>
-struct FieldBase<std::vector<Ref<T>>> {
-    using type = ReferenceField;
-};
-
-/// `fromValue` into a member given by its address.
-template <class V>
-bool convertInto(const Value& value, void* member) {
-    return fromValue(value, *static_cast<V*>(member));
-}
-
-/// A data member of `C`, of type `V`.
-template <class C, class V>
-class MemberField final : public FieldBase<V>::type {
-public:
-    MemberField(std::string name, V C::*member) requires std::is_same_v<typename FieldBase<V>::type, ReferenceField>
-        : ReferenceField(std::move(name), referenceOps<typename FieldTraits<V>::Target>,
-                         !std::is_same_v<V, Ref<typename FieldTraits<V>::Target>>, typeid(V), &convertInto<V>),
-          member(member) {}
-    MemberField(std::string name, V C::*member) requires(!std::is_same_v<typename FieldBase<V>::type, ReferenceField>)
-        : ValueField<V>(std::move(name)), member(member) {}
-
-    void* address(void* object) const override { return &(static_cast<C*>(object)->*member); }
-
-private:
-    V C::*member;
+    std::ptrdiff_t offset;
 };
 
 template <class C, class Getter, class Setter>
@@ -607,9 +598,17 @@ public:
     explicit Type(TypeInfo& info) : info(info) {}
 
     template <class C, class V>
-    Type& field(std::string name, V C::*member) {
+    Type& field(std::string_view name, V C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        info.addField(std::make_unique<detail::MemberField<T, V>>(std::move(name), static_cast<V T::*>(member)));
+        if constexpr (detail::FieldTraits<V>::kind == FieldInfo::Kind::Reference) {
+            using Target = typename detail::FieldTraits<V>::Target;
+            info.addField(std::make_unique<detail::ReferenceField>(std::string(name), detail::referenceOps<Target>,
+                                                                   !std::is_same_v<V, Ref<Target>>, typeid(V),
+                                                                   detail::memberOffset(static_cast<V T::*>(member))));
+        } else {
+            info.addField(std::make_unique<detail::ValueField<V>>(std::string(name),
+                                                                  detail::memberOffset(static_cast<V T::*>(member))));
+        }
         return *this;
     }
     /// Marks the last field as a reference that every scene must bind.
@@ -618,24 +617,24 @@ public:
         return *this;
     }
     template <class Getter, class Setter>
-    Type& property(std::string name, Getter getter, Setter setter) {
-        info.addField(std::make_unique<detail::PropertyField<T, Getter, Setter>>(std::move(name), getter, setter));
+    Type& property(std::string_view name, Getter getter, Setter setter) {
+        info.addField(std::make_unique<detail::PropertyField<T, Getter, Setter>>(std::string(name), getter, setter));
         return *this;
     }
     template <class C, class R, class... A>
-    Type& action(std::string name, R (C::*method)(A...)) {
-        return addAction<C, R, A...>(std::move(name), method);
+    Type& action(std::string_view name, R (C::*method)(A...)) {
+        return addAction<C, R, A...>(name, method);
     }
     template <class C, class R, class... A>
-    Type& action(std::string name, R (C::*method)(A...) const) {
-        return addAction<C, R, A...>(std::move(name), method);
+    Type& action(std::string_view name, R (C::*method)(A...) const) {
+        return addAction<C, R, A...>(name, method);
     }
 
 private:
     template <class C, class R, class... A, class Method>
-    Type& addAction(std::string name, Method method) {
+    Type& addAction(std::string_view name, Method method) {
         static_assert(std::is_base_of_v<C, T>);
-        info.addAction(std::make_unique<detail::MethodAction<C, Method, R, A...>>(std::move(name), method),
+        info.addAction(std::make_unique<detail::MethodAction<C, Method, R, A...>>(std::string(name), method),
                        {std::type_index(typeid(std::remove_cvref_t<A>))...}, typeid(std::remove_cvref_t<R>),
                        &castComponent<C>);
         return *this;
