@@ -164,6 +164,29 @@ TEST_F(Materials, RenderQueueOrdersWithinADepthAndDataNamesTheMaterial) {
     EXPECT_EQ(device.lastVertices.back().x, 645) << "a, first in the tree, is drawn last";
 }
 
+TEST_F(Materials, AColourComesFromTheDataAndAWidgetsOwnValuesFromItsScene) {
+    MemorySource files;
+    files.files["data/looks.xml"] = R"(<data>
+  <Material name="wash" shader="Custom/Fill"><colors><item name="_FillColor" value="#ff0000"/></colors></Material>
+</data>)";
+    files.files["scenes/test.xml"] = R"(<scene><node name="ui"><UIRoot/>
+  <node name="tile"><Sprite size="10 10" material="@wash">
+    <properties><floats><item name="_FillPhase" value="0.5"/></floats></properties>
+  </Sprite></node>
+</node></scene>)";
+    SceneFiles scenes(files);
+    std::vector<SceneError> errors;
+    ASSERT_TRUE(scenes.loadData("data/looks.xml", errors)) << errors[0].text();
+    auto roots = scenes.loadScene("test", errors);
+    ASSERT_TRUE(roots) << errors[0].text();
+    root.destroyImmediate();
+    world().addRoot(std::move(roots->front()));
+    canvas().build(list);
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list.item(0).vertices[0].color, (Color{1, 0.5f, 0.5f, 1})) << "half way to the data's red";
+    EXPECT_EQ(list.item(1).vertices[0].color, (Color{1, 0, 0, 0.5f}));
+}
+
 TEST_F(Materials, AFigureTintsEveryPartBelowIt) {
     auto& figure = root.addChild("hero").add<SkeletonAnimation>();
     auto& arm = figure.node().addChild("arm").add<Sprite>();
