@@ -21,14 +21,12 @@ public:
             .action("pair", &AdapterSink::pair)
             .action("ping", &AdapterSink::ping)
             .action("count", &AdapterSink::count)
-            .action("flag", &AdapterSink::flag)
             .action("names", &AdapterSink::names);
     }
     void say(std::string text) { heard.push_back("say " + text); }
     void pair(std::string text, int number) { heard.push_back(fmt::format("pair {} {}", text, number)); }
     void ping() { heard.push_back("ping"); }
     void count(int number) { heard.push_back(fmt::format("count {}", number)); }
-    void flag(bool on) { heard.push_back(on ? "flag on" : "flag off"); }
     void names(const std::vector<std::string>& list) { heard.push_back(fmt::format("names {}", fmt::join(list, ","))); }
 
     std::vector<std::string> heard;
@@ -85,21 +83,15 @@ TEST_F(Adapters, ARaiseFillsOnlyOneParameterCallsAndRunsTheWholeListInOrder) {
     EXPECT_EQ(sink->heard.size(), 6u);
 }
 
-TEST_F(Adapters, NumbersAndFlagsReachTheirCalls) {
+TEST_F(Adapters, NumbersReachTheirCalls) {
     IntGameEvent score;
-    BoolGameEvent ready;
     IntHandleMsg onScore;
     onScore.ownerEvent = &score;
     onScore.onRecevie = calls({"AdapterSink.count(0)"});
-    BoolHandleMsg onReady;
-    onReady.ownerEvent = &ready;
-    onReady.onRecevie = calls({"AdapterSink.flag"});
     onScore.OnEnable(sink->node());
-    onReady.OnEnable(sink->node());
 
     score.raise(-42);
-    ready.raise(true);
-    EXPECT_THAT(sink->heard, ElementsAre("count -42", "flag on"));
+    EXPECT_THAT(sink->heard, ElementsAre("count -42"));
 }
 
 TEST_F(Adapters, ARecordPayloadIsLentToTheCallsOnlyWhileTheyRun) {

@@ -61,7 +61,8 @@ bool NimoActionContructor::parse(std::string_view text, NimoActionContructor& va
     }
     const TypeInfo* type = TypeRegistry::find(name);
     const TypeInfo* base = TypeRegistry::find(typeid(NimoAction));
-    if (!type || !base || !type->derivesFrom(*base))
+    // An abstract class cannot be made, so a file that names one fails where it names it.
+    if (!type || !base || !type->derivesFrom(*base) || !type->createRecord())
         return false;
     value = NimoActionContructor(name, false, false, {});
     value.setMainType(type);

@@ -42,6 +42,8 @@ public:
     RootMotionController* mainTarget = nullptr;
 
     void setUpAction(RootMotionController* pRoot) override { mainTarget = pRoot; }
+    /// Abstract: a description names the manager that derives from it.
+    int apply(float pTime) override = 0;
 };
 
 /// Runs its children one after another, as one action. Each child takes whole frames: the frame in which one

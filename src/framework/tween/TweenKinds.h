@@ -15,9 +15,12 @@ public:
 /// A colour with no target. No kind derives from it.
 class TweenColor : public TweenGeneric<Color, ColorField> {};
 
-/// A three-float vector with no target.
+/// A three-float vector. Abstract, like the two kinds with a target below: each kind that derives from them says
+/// where its value goes, so a scene cannot name them.
 class TweenVector3 : public TweenGeneric<Vec3, Vector3Field> {
 public:
+    void onUpdateTween() override = 0;
+
     static void describe(Type<TweenVector3>& type) { describeValue(type); }
 };
 
@@ -26,6 +29,7 @@ class TweenTargetFloat : public TweenFloat {
 public:
     Ref<Node> target;
 
+    void onUpdateTween() override = 0;
     bool validateTween() override { return bool(target); }
     /// Taken only while the description has no live target.
     void setTarget(Node* pObject) override;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/types/Type.h"
+#include "framework/tween/BaseTween.h"
 
 #include <cstdint>
 
@@ -12,8 +13,6 @@ namespace orvex {
 class BtnMainMinigameScripts : public Component {
 public:
     static constexpr std::int64_t TAI_XIU = 256, TAI_XIU_MD5 = 257, POKER = 512, LONGSHORT = 513, RAZEDIVAVEV = 768;
-    /// How long the menu takes to open or close.
-    static constexpr float spinSeconds = 0.5f;
 
     static void describe(Type<BtnMainMinigameScripts>& type);
 
@@ -24,12 +23,14 @@ public:
 
     /// The menu; its x scale tells its state: 0 closed, 1 open, between the two moving.
     Ref<Node> BoxMain;
+    /// Played on the menu as it opens (from a half turn at scale 0) and as it closes.
+    Poly<BaseTween> openSpin, closeSpin;
 
 protected:
     void start() override;
 
 private:
-    void spin(float scale, float angle);
+    void spin(BaseTween* tween);
 };
 
 } // namespace orvex

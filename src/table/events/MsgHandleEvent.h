@@ -18,9 +18,8 @@
 
 namespace orvex {
 
-/// An event asset carrying a text, a flag or a number; made in data files.
+/// An event asset carrying a text or a number; made in data files.
 class StringGameEvent : public EventAsset<std::string> {};
-class BoolGameEvent : public EventAsset<bool> {};
 class IntGameEvent : public EventAsset<std::int32_t> {};
 
 /// The common face of every adapter: switched on with the node its bound calls find their targets from.
@@ -90,11 +89,9 @@ private:
 
 // Compiled once, in MsgHandleEvent.cpp.
 extern template class MsgHandleEvent<StringGameEvent, std::string>;
-extern template class MsgHandleEvent<BoolGameEvent, bool>;
 extern template class MsgHandleEvent<IntGameEvent, std::int32_t>;
 
 class StringHandleEvent : public MsgHandleEvent<StringGameEvent, std::string> {};
-class BoolHandleMsg : public MsgHandleEvent<BoolGameEvent, bool> {};
 class IntHandleMsg : public MsgHandleEvent<IntGameEvent, std::int32_t> {};
 
 } // namespace orvex

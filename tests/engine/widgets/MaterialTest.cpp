@@ -54,6 +54,21 @@ protected:
         return made;
     }
 
+    /// Loads the data file and the scene, which takes the place of `root`, and builds the display list.
+    void load(std::string data, std::string scene) {
+        MemorySource files;
+        files.files["data/looks.xml"] = std::move(data);
+        files.files["scenes/test.xml"] = std::move(scene);
+        SceneFiles scenes(files);
+        std::vector<SceneError> errors;
+        ASSERT_TRUE(scenes.loadData("data/looks.xml", errors)) << errors[0].text();
+        auto roots = scenes.loadScene("test", errors);
+        ASSERT_TRUE(roots) << errors[0].text();
+        root.destroyImmediate();
+        world().addRoot(std::move(roots->front()));
+        canvas().build(list);
+    }
+
     Node& root = world().createRoot("ui");
     DisplayList list;
     testing::RecordingDevice device;
@@ -131,26 +146,17 @@ TEST_F(Materials, FillTintsAndGlowAddsALargerAdditiveCopy) {
 }
 
 TEST_F(Materials, RenderQueueOrdersWithinADepthAndDataNamesTheMaterial) {
-    MemorySource files;
-    files.files["data/looks.xml"] = R"(<data>
+    load(R"(<data>
   <Material name="front" renderQueue="1"/>
   <Material name="cut" shader="Custom/Cropped">
     <floats><item name="_FillAmount" value="0.5"/></floats>
     <vectors><item name="_MidPoint" value="1 0"/></vectors>
   </Material>
-</data>)";
-    files.files["scenes/test.xml"] = R"(<scene><node name="ui"><UIRoot/>
+</data>)",
+         R"(<scene><node name="ui"><UIRoot/>
   <node name="a"><Sprite size="10 10" material="@front"/></node>
   <node name="b"><Sprite size="20 20" material="@cut"/></node>
-</node></scene>)";
-    SceneFiles scenes(files);
-    std::vector<SceneError> errors;
-    ASSERT_TRUE(scenes.loadData("data/looks.xml", errors));
-    auto roots = scenes.loadScene("test", errors);
-    ASSERT_TRUE(roots) << errors[0].text();
-    root.destroyImmediate();
-    world().addRoot(std::move(roots->front()));
-    canvas().build(list);
+</node></scene>)");
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list.item(0).key.renderQueue, 1);
     const Extent cut = extentOf(list, 1);
@@ -162,6 +168,20 @@ TEST_F(Materials, RenderQueueOrdersWithinADepthAndDataNamesTheMaterial) {
     ASSERT_EQ(device.calls.size(), 1u);
     EXPECT_GE(device.lastVertices.front().x, 640);
     EXPECT_EQ(device.lastVertices.back().x, 645) << "a, first in the tree, is drawn last";
+}
+
+TEST_F(Materials, AColourComesFromTheDataAndAWidgetsOwnValuesFromItsScene) {
+    load(R"(<data>
+  <Material name="wash" shader="Custom/Fill"><colors><item name="_FillColor" value="#ff0000"/></colors></Material>
+</data>)",
+         R"(<scene><node name="ui"><UIRoot/>
+  <node name="tile"><Sprite size="10 10" material="@wash">
+    <properties><floats><item name="_FillPhase" value="0.5"/></floats></properties>
+  </Sprite></node>
+</node></scene>)");
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list.item(0).vertices[0].color, (Color{1, 0.5f, 0.5f, 1})) << "half way to the data's red";
+    EXPECT_EQ(list.item(1).vertices[0].color, (Color{1, 0, 0, 0.5f}));
 }
 
 TEST_F(Materials, AFigureTintsEveryPartBelowIt) {

@@ -1,9 +1,11 @@
 #include "support/Fresh.h"
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/types/SceneFile.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/Painted.h"
 #include "framework/actions/NimoActionInfo.h"
 #include "framework/actions/RootMotionController.h"
 #include "framework/actions/WidgetActions.h"
@@ -16,6 +18,7 @@ namespace orvex {
 namespace {
 
 using ::testing::ElementsAre;
+using testing::Painted;
 
 class WidgetActions : public testing::Fresh {
 protected:
@@ -150,6 +153,57 @@ TEST_F(WidgetActions, ADescriptionMakesAWidgetAction) {
     run(action);
     finish();
     EXPECT_FLOAT_EQ(sprite.alpha(), 0.5f);
+}
+
+TEST_F(WidgetActions, EveryKindASceneDescribesReachesItsNode) {
+    struct Case {
+        std::string node; // the node the description runs on, named "target"
+        std::string info; // the description's own attributes and slots
+        std::function<void(Node& target)> check;
+    };
+    const std::vector<Case> cases = {
+        {R"(<Sprite size="10 20"/>)", R"(selectedAction="WidgetHeight"><infoStep float="100.7"/>)",
+         [](Node& target) { EXPECT_EQ(target.get<Sprite>()->height(), 100); }},
+        {R"(<SkeletonAnimation/>)", R"(selectedAction="SkeletonFadeAction"><infoStep float="0.25"/>)",
+         [](Node& target) { EXPECT_FLOAT_EQ(target.get<SkeletonAnimation>()->skeletonAlpha(), 0.25f); }},
+        {R"(<Sprite size="10 10" color="#0000ff80"/>)",
+         R"(selectedAction="WidgetColorAction"><infoStep vector3="255 0 0"/>)",
+         [](Node& target) {
+             EXPECT_EQ(target.get<Sprite>()->color(), (Color{1, 0, 0, 1}));
+         }},
+        // A slot that names a member reads it as the description converts.
+        {R"(<Sprite size="10 20"/>)",
+         R"(selectedAction="WidgetHeight"><infoStep isMethod="true">
+              <methodInfo typeReflection="Field" componentString="Painted" methodString="glow" target="level"/>
+            </infoStep>)",
+         [](Node& target) { EXPECT_EQ(target.get<Sprite>()->height(), 64); }},
+    };
+    for (const auto& [shape, info, check] : cases) {
+        SCOPED_TRACE(info);
+        MemorySource files;
+        SceneFiles scenes{files};
+        std::vector<SceneError> errors;
+        files.files["scenes/test.xml"] = R"(<scene><node name="table"><RootMotionController><_arrayAction>
+          <item _name="show" _isDefault="true"><_arrayAction>
+            <item _target="target"><_info name="run" unit="0.5" )" +
+                                         info + R"(</_info></item>
+          </_arrayAction></item>
+        </_arrayAction></RootMotionController>
+        <node name="target">)" + shape + R"(</node>
+        <node name="level"><Painted glow="64"/></node>
+      </node></scene>)";
+        auto roots = scenes.loadScene("test", errors);
+        ASSERT_TRUE(roots && errors.empty()) << (errors.empty() ? "no scene" : errors[0].text());
+        Node& table = world().addRoot(std::move((*roots)[0]));
+        frames(8, 0.125f); // the runner starts its default group, which takes four frames
+        check(*table.find("target"));
+        table.destroyImmediate();
+    }
+
+    // The manager base lends its runner to sequences; a description cannot make one.
+    NimoActionContructor made;
+    EXPECT_FALSE(NimoActionContructor::parse("NimoActionManager", made));
+    EXPECT_TRUE(NimoActionContructor::parse("Sequences", made));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "framework/tween/TweenRefflection.h"
 #include "framework/tween/TweenStyleDatbase.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -394,6 +395,91 @@ TEST_F(TweenStyles, DescriptionsLiveInSceneFiles) {
     frames(1, 0.25f);
     EXPECT_FLOAT_EQ(badge.localScale().x, 1.25f);
     EXPECT_FLOAT_EQ(badge.get<Faded>()->alpha, 0.5f);
+}
+
+TEST_F(TweenStyles, EveryKindAScenePlaysDoesWhatItsNameSays) {
+    files.files["data/looks.xml"] = R"(<data><Material name="glow" shader="Custom/Glow"/></data>)";
+    ASSERT_TRUE(scenes.loadData("data/looks.xml", errors)) << errors[0].text();
+    struct Case {
+        std::string tween;
+        std::function<void(Node& box)> check;
+    };
+    // Each plays for its default second, from (1, 2, 3) under a parent at (100, 200, 300).
+    const Vec3 start(1, 2, 3);
+    const std::vector<Case> cases = {
+        {R"(<tween type="TweenFloat" fromRuntime="false"><from value="2"/><to value="4"/></tween>)",
+         [&](Node& box) {
+             EXPECT_FLOAT_EQ(dynamic_cast<TweenFloat&>(*box.get<Described>()->tween).current, 4);
+             EXPECT_EQ(box.localPosition(), start) << "no target: it moves only its value";
+         }},
+        {R"(<tween type="TweenMoveX" target="."><to value="10"/></tween>)",
+         [&](Node& box) { EXPECT_EQ(box.localPosition(), Vec3(10, 2, 3)); }},
+        {R"(<tween type="TweenMoveX" target="." _isLocal="false"><to value="10"/></tween>)",
+         [&](Node& box) { EXPECT_EQ(box.position(), Vec3(10, 202, 303)); }},
+        {R"(<tween type="TweenMoveY" target="."><to value="10"/></tween>)",
+         [&](Node& box) { EXPECT_EQ(box.localPosition(), Vec3(1, 10, 3)); }},
+        {R"(<tween type="TweenMoveZ" target="." _isLocal="false"><to value="10"/></tween>)",
+         [&](Node& box) { EXPECT_EQ(box.position(), Vec3(101, 202, 10)); }},
+        {R"(<tween type="TweenMove" target="."><to value="5 6 7"/></tween>)",
+         [&](Node& box) { EXPECT_EQ(box.localPosition(), Vec3(5, 6, 7)); }},
+        {R"(<tween type="TweenMove" target="." _isLocal="false"><to value="5 6 7"/></tween>)",
+         [&](Node& box) { EXPECT_EQ(box.position(), Vec3(5, 6, 7)); }},
+        {R"(<tween type="TweenRotation" target="."><to value="90"/></tween>)",
+         [&](Node& box) { EXPECT_NEAR(box.localEulerAngles().z, 90, 1e-3); }},
+        {R"(<tween type="TweenRefflectionFloat" loop="2" relative="true"><to value="1.5"/>
+              <setter reflection="true"><method typeReflection="Field" componentString="Painted" methodString="glow"
+                                                target="."/></setter></tween>)",
+         [&](Node& box) { EXPECT_FLOAT_EQ(box.get<Painted>()->glow, 3) << "two relative plays of 1.5"; }},
+        {R"(<tween type="TweenRefflectionColor"><to value="#ff0000"/>
+              <setter reflection="true"><method typeReflection="Field" componentString="Painted" methodString="color"
+                                                target="."/></setter></tween>)",
+         [&](Node& box) {
+             EXPECT_EQ(box.get<Painted>()->color, (Color{1, 0, 0, 1}));
+         }},
+        {R"(<tween type="TweenRefflectionVector3"><to value="2 3 1"/>
+              <setter reflection="true"><method typeReflection="Properties" componentString="Transform"
+                                                methodString="localScale" target="."/></setter></tween>)",
+         [&](Node& box) { EXPECT_EQ(box.localScale(), Vec3(2, 3, 1)); }},
+        {R"(<tween type="TweenButtonPress" target="." mat="@glow" parameter="_GlowSize" start="0.5"
+                   colorGlow="#ffd75e"><to value="6"/></tween>)",
+         [&](Node& box) {
+             ASSERT_NE(box.get<Sprite>()->material.get(), nullptr);
+             EXPECT_EQ(box.get<Sprite>()->material->shader, "Custom/Glow");
+             const auto* edit = box.get<WidgetEditMaterial>();
+             ASSERT_NE(edit, nullptr);
+             ASSERT_EQ(edit->properties.size(), 1u);
+             EXPECT_FLOAT_EQ(edit->properties[0].effectAmount, 6);
+             EXPECT_EQ(edit->colorProperties[0].effectAmount, Color::rgb(0xffd75e));
+         }},
+    };
+    for (const auto& [tween, check] : cases) {
+        SCOPED_TRACE(tween);
+        files.files["scenes/kind.xml"] = R"(<scene><node name="parent"><node name="box"><Sprite size="100 50"/>
+          <Painted/><Described>)" + tween +
+                                         "</Described></node></node></scene>";
+        errors.clear();
+        auto roots = scenes.loadScene("kind", errors);
+        ASSERT_TRUE(roots && errors.empty()) << (errors.empty() ? "no scene" : errors[0].text());
+        Node& parent = world().addRoot(std::move((*roots)[0]));
+        parent.setLocalPosition(Vec3(100, 200, 300));
+        Node& box = *parent.find("box");
+        box.setLocalPosition(start);
+        ASSERT_TRUE(box.get<Described>()->tween->onExcute());
+        frames(4, 0.5f);
+        check(box);
+        parent.destroyImmediate();
+    }
+
+    // The kinds that only lend their fields to others cannot be made from a scene.
+    for (const char* base : {"TweenVector3", "TweenTargetFloat", "TweenTargetVector3"}) {
+        files.files["scenes/base.xml"] = fmt::format(R"(<scene><node name="box"><Described><tween type="{}"/>
+          </Described></node></scene>)",
+                                                     base);
+        errors.clear();
+        EXPECT_FALSE(scenes.loadScene("base", errors)) << base;
+        ASSERT_FALSE(errors.empty()) << base;
+        EXPECT_THAT(errors[0].text(), ::testing::HasSubstr(base));
+    }
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "framework/util/extensions/CacheBehaviorExtension.h"
 #include "framework/util/extensions/MathExtends.h"
 #include "framework/util/extensions/SceneNodeExtensions.h"
-#include "framework/util/extensions/SerializableDictionary.h"
 #include "framework/util/extensions/TranformExtension.h"
 #include "framework/util/extensions/VectorExtension.h"
 #include "framework/util/extensions/WidgetExtension.h"
@@ -145,19 +144,6 @@ TEST(Extensions, FixedSlots) {
     EXPECT_EQ(CacheBehaviorExtension::at(nested, 3), "");
     EXPECT_EQ(CacheBehaviorExtension::at(nested, -1), "");
     EXPECT_THAT(errors, ElementsAre("out of index array", "out of index array"));
-}
-
-TEST(Extensions, DictionaryRoundTrip) {
-    auto table = StringIntDictionary::New<StringIntDictionary>();
-    ASSERT_TRUE(table.dictionary);
-    table.keys = {"a", "b", "a"};
-    table.values = {1, 2, 3};
-    table.OnAfterDeserialize();
-    EXPECT_EQ(table.dictionary->at("a"), 3) << "a repeated key keeps its last value";
-    EXPECT_TRUE(table.keys.empty());
-    table.OnBeforeSerialize();
-    EXPECT_THAT(table.keys, ElementsAre("a", "b"));
-    EXPECT_THAT(table.values, ElementsAre(3, 2));
 }
 
 struct Settings {
