@@ -261,7 +261,10 @@ public:
         const TypeInfo* declared = field.itemType();
         switch (field.kind()) {
         case FieldInfo::Kind::Record:
-            if (void* record = field.open(object, nullptr); record && declared) {
+            // A record whose type was never registered would otherwise be skipped in silence.
+            if (!declared)
+                return fail(element, fmt::format("{} is a record of no registered type", field.name()));
+            if (void* record = field.open(object, nullptr)) {
                 fillObject(*declared, record, element, base, {});
                 filled(*declared, record);
             }

@@ -5,8 +5,12 @@
 #include "engine/base/Log.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
+#include "engine/types/Type.h"
 
 namespace orvex {
+
+ORVEX_TYPE(AssetVerionMap, AssetVerionMap);
+
 namespace {
 
 /// A fresh value that keeps proxies from serving a stale copy.

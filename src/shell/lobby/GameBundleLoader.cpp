@@ -15,14 +15,13 @@
 #include "net/ids/GameConfig.h"
 #include "shell/lobby/LoadGameEvent.h"
 #include "shell/overlay/TopLayer.h"
+#include "shell/start/SplashScene.h"
 
 #include <fmt/format.h>
 
 namespace orvex {
 
-void GameBundleLoader::describe(Type<GameBundleLoader>& type) {
-    type.field("currentAssetVersion", &GameBundleLoader::currentAssetVersion);
-}
+void GameBundleLoader::describe(Type<GameBundleLoader>&) {}
 ORVEX_TYPE(GameBundleLoader, Component);
 
 namespace {
@@ -180,11 +179,13 @@ std::shared_ptr<Bundle> GameBundleLoader::GetAssetBundleLocal(std::string_view n
     return openLocalBundle(name);
 }
 
+const AssetBundleConfigJsonVariable* GameBundleLoader::versionTable() const {
+    return SplashScene::Instance().currentAssetVersion.get();
+}
+
 std::int32_t GameBundleLoader::bundleVersion(std::string_view fullName) const {
-    for (const AssetVerionMap& entry : currentAssetVersion)
-        if (entry.name == fullName)
-            return entry.version;
-    return 0;
+    const AssetBundleConfigJsonVariable* table = versionTable();
+    return table ? table->value().versionOf(fullName) : 0;
 }
 
 Routine GameBundleLoader::InstantiateObject(std::string name) {

@@ -17,10 +17,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace orvex {
 
+class AssetBundleConfigJsonVariable;
 class Bundle;
 class Node;
 
@@ -71,13 +71,15 @@ public:
     [[nodiscard]] bool IsDownloading() const { return isDownloading; }
     /// The assets download in flight, or null.
     [[nodiscard]] const AssetBundleLoader* request() const { return loaderMain.get(); }
-    /// The version of a bundle (its full name) in `currentAssetVersion`; 0 without an entry.
+    /// The version that this loader asks for the bundle `fullName` ("chan_assets"): its entry in `versionTable`; 0
+    /// without one, or without a table.
     [[nodiscard]] std::int32_t bundleVersion(std::string_view fullName) const;
 
-    /// The published bundle versions; a bundle without an entry is asked for as version 0.
-    std::vector<AssetVerionMap> currentAssetVersion;
-
 protected:
+    /// The published bundle versions that this loader reads: by default the table held by the scene's
+    /// `SplashScene`, which the lobby's tiles and the table join share.
+    [[nodiscard]] virtual const AssetBundleConfigJsonVariable* versionTable() const;
+
     /// Fetches the bundles of `name` (from local copies when there are some), raising LOAD once a frame while the
     /// assets bundle downloads. Ends in `bundlesIn`, or in `bundlesFailed` after the toast.
     Routine InstantiateObject(std::string name);

@@ -15,6 +15,7 @@ void LoadGameBehavior::describe(Type<LoadGameBehavior>& type) {
         .field("onStart", &LoadGameBehavior::onStart)
         .field("onComplete", &LoadGameBehavior::onComplete)
         .field("onLoading", &LoadGameBehavior::onLoading)
+        .field("currentAssetHandle", &LoadGameBehavior::currentAssetHandle)
         .action("onClick", &LoadGameBehavior::onClick)
         .action("onClick_BtnGame", &LoadGameBehavior::onClick_BtnGame);
 }

@@ -7,6 +7,7 @@
 #include "framework/core/NmEventManager.h"
 #include "shell/lobby/GameBundleLoader.h"
 #include "shell/lobby/LoadGameEvent.h"
+#include "shell/start/SplashScene.h"
 #include "ui/widgets/UIEvents.h"
 
 #include <cstdint>
@@ -33,12 +34,17 @@ public:
     std::int64_t gameID = 0;
     EventList<> onStart, onComplete;
     EventList<float> onLoading;
+    /// The bundle versions that this loader asks for: its own, not the splash component's. None asks version 0.
+    Ref<AssetBundleConfigJsonVariable> currentAssetHandle;
 
 protected:
     void onEnable() override;
     void onDisable() override;
 
     [[nodiscard]] std::int64_t loadingGameId() const override { return loadingId; }
+    [[nodiscard]] const AssetBundleConfigJsonVariable* versionTable() const override {
+        return currentAssetHandle.get();
+    }
     void bundlesIn(const std::string& name, const std::shared_ptr<Bundle>& assets,
                    const std::shared_ptr<Bundle>& scene) override;
 

@@ -40,6 +40,15 @@ std::optional<AssetBundleConfigJson> AssetBundleConfigJson::fromJson(std::string
     return table;
 }
 
+ORVEX_TYPE(AssetBundleConfigJson, AssetBundleConfigJson);
+
+std::int32_t AssetBundleConfigJson::versionOf(std::string_view fullName) const {
+    for (const AssetVerionMap& entry : assets)
+        if (entry.name == fullName)
+            return entry.version;
+    return 0;
+}
+
 void StringVariable::describe(Type<StringVariable>& type) {
     type.field("value", static_cast<std::string StringVariable::*>(&StringVariable::current));
 }

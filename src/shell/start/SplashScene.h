@@ -1,7 +1,8 @@
 #pragma once
-/// Holds the shared table of bundle versions that the game tiles read, and can fetch it from the address in a
-/// shared text variable (`initGame`). Nothing starts the fetch at present, so the table in use is the one written
-/// in the variable's data file. Main thread.
+/// Holds the shared table of bundle versions that the game tiles and the table join read, and can fetch it from the
+/// address in a shared text variable (`initGame`). Nothing starts the fetch at present, so the table in use is the
+/// one written in the variable's data file. One sits in each scene that downloads game bundles (the login and the
+/// lobby), every one bound to that same variable. Main thread.
 
 #include "engine/base/Ref.h"
 #include "engine/core/Routine.h"
@@ -10,6 +11,7 @@
 #include "framework/core/Singleton.h"
 #include "framework/util/AssetBundleLoader.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,8 @@ struct AssetBundleConfigJson {
     std::vector<AssetVerionMap> assets;
 
     static void describe(auto& type) { type.field("assets", &AssetBundleConfigJson::assets); }
+    /// The version of the bundle `fullName` ("chan_scene", "chan_assets"): that of its first entry; 0 without one.
+    [[nodiscard]] std::int32_t versionOf(std::string_view fullName) const;
     /// The table in a JSON text; nothing when the text is no such table (a member of the wrong kind included).
     [[nodiscard]] static std::optional<AssetBundleConfigJson> fromJson(std::string_view text);
 };

@@ -128,6 +128,19 @@ public:
 };
 ORVEX_TYPE(Telling, Component);
 
+/// A record left out of the registry, as one forgotten would be.
+struct Unlisted {
+    int count = 0;
+    static void describe(auto& type) { type.field("count", &Unlisted::count); }
+};
+
+class Holder : public Component {
+public:
+    static void describe(Type<Holder>& type) { type.field("inner", &Holder::inner); }
+    Unlisted inner;
+};
+ORVEX_TYPE(Holder, Component);
+
 class SceneFiles : public testing::Fresh {
 protected:
     MemorySource files;
@@ -247,6 +260,7 @@ TEST_F(SceneFiles, FaultsNameTheFileTheLineAndTheCause) {
         {"<node>\n<node", 3, ""},
         {"<node>\n<node find=\"gone\"/></node>", 3, "find=\"gone\" names no node here"},
         {"<node>\n<Widget size=\"9 9\"/>\n<Label text=\"hidden\"/></node>", 4, "already has the widget Widget"},
+        {"<node>\n<Holder>\n<inner count=\"2\"/></Holder></node>", 4, "inner is a record of no registered type"},
     };
     for (const auto& [body, line, cause] : cases) {
         errors.clear();

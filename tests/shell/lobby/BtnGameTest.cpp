@@ -1,11 +1,16 @@
 #include "shell/lobby/LobbyFixture.h"
 
+#include "engine/assets/BundleCache.h"
 #include "engine/services/DataFolder.h"
+#include "engine/services/Preferences.h"
 #include "net/ids/MainMessages.h"
 #include "shell/lobby/BtnGame.h"
 #include "shell/lobby/CheckFormat.h"
 #include "shell/lobby/IconEventScripts.h"
+#include "shell/lobby/LoadGameBehavior.h"
 #include "shell/overlay/ShellHooks.h"
+#include "shell/start/SplashScene.h"
+#include "support/FakeHttp.h"
 #include "support/TempFolder.h"
 #include "ui/widgets/NimoFrameCache.h"
 
@@ -13,6 +18,8 @@
 
 namespace orvex {
 namespace {
+
+using ::testing::ElementsAre;
 
 class Tile : public testing::LobbyFixture {
 protected:
@@ -84,6 +91,83 @@ TEST_F(Tile, AGameWithoutBundlesOpensAtOnceAndOneWithoutAnAreaSaysItHasNotOpened
     EXPECT_FALSE(tile(256).IsDownloading());
     tile(1280).onClickBtnGame(1280);
     EXPECT_EQ(message(), "Chức năng này chưa được mở. Mời bạn quay lại sau.");
+}
+
+/// The lobby with a bundle cache and a web client that fails every request as it comes, so that a tap's download
+/// runs to its end and shows what it asked for.
+class BundleVersions : public Tile {
+protected:
+    static constexpr std::string_view address = "https://127.0.0.1:9/bundles/Android/";
+
+    BundleVersions() {
+        openLobby();
+        http = &services().http.install<testing::FakeHttp>();
+        setBundleCache(std::make_unique<BundleCache>(folder / "cache", *http));
+        ConnectManager::Instance().uri_asset_bundle = std::string(address);
+    }
+    ~BundleVersions() override { setBundleCache(nullptr); }
+
+    /// Remembers a build of the bundle `fullName` fetched at `version`, as a download before this run left it.
+    static void remember(std::string_view fullName, std::int32_t version) {
+        const std::string key = std::string(address) + std::string(fullName);
+        services().preferences->setInt(key + "_vs", version);
+        services().preferences->setString(key + "_hash", BundleHash::of(fullName).text());
+    }
+    /// Runs `tap` and the download it starts; the paths asked for, in order, below the bundle address.
+    std::vector<std::string> asked(const std::function<void()>& tap) {
+        const std::size_t before = http->sent.size();
+        tap();
+        for (int frame = 0; frame < 20; ++frame) {
+            for (const auto& call : http->calls)
+                if (!call->done())
+                    call->finish(0, "", "no network");
+            frames();
+        }
+        std::vector<std::string> paths;
+        for (std::size_t i = before; i < http->sent.size(); ++i) {
+            const std::string& url = http->sent[i].url;
+            paths.push_back(url.substr(address.size(), url.find('?') - address.size()));
+        }
+        return paths;
+    }
+
+    testing::TempFolder folder;
+    testing::FakeHttp* http = nullptr;
+};
+
+TEST_F(BundleVersions, ATileAsksForTheVersionsOfTheSplashTableAndABumpAsksTheManifestAgain) {
+    const Ref<AssetBundleConfigJsonVariable> table = SplashScene::Instance().currentAssetVersion;
+    ASSERT_TRUE(table) << "the lobby's splash component is bound to the shared table";
+    const std::int32_t scene = table->value().versionOf("maubinh_scene");
+    const std::int32_t assets = table->value().versionOf("maubinh_assets");
+    EXPECT_GT(scene, 0) << "the data holds a published build";
+    remember("maubinh_scene", scene);
+    remember("maubinh_assets", assets);
+    BtnGame& maubinh = tile(2);
+    EXPECT_THAT(asked([&] { maubinh.onClickBtnGame(2); }), ElementsAre("maubinh_scene", "maubinh_assets"))
+        << "at the remembered version the builds are asked for without their manifests";
+
+    AssetBundleConfigJson bumped = table->value();
+    for (AssetVerionMap& entry : bumped.assets)
+        entry.version += 1;
+    table->setValue(std::move(bumped));
+    EXPECT_THAT(asked([&] { maubinh.onClickBtnGame(2); }),
+                ElementsAre("maubinh_scene.manifest", "maubinh_assets.manifest"));
+}
+
+TEST_F(BundleVersions, TheOverlaysLoaderReadsItsOwnTableAndNotTheSplashOne) {
+    AssetBundleConfigJsonVariable own;
+    own.setValue({.assets = {{.name = "maubinh_scene", .version = 40}, {.name = "maubinh_assets", .version = 41}}});
+    remember("maubinh_scene", 40);
+    remember("maubinh_assets", 41);
+    auto& loader = world().createRoot("loader").add<LoadGameBehavior>();
+    loader.gameID = 2;
+    loader.currentAssetHandle = &own;
+    EXPECT_THAT(asked([&] { loader.onClick(); }), ElementsAre("maubinh_scene", "maubinh_assets"));
+
+    loader.currentAssetHandle = nullptr;
+    EXPECT_THAT(asked([&] { loader.onClick(); }), ElementsAre("maubinh_scene.manifest", "maubinh_assets.manifest"))
+        << "without a table every bundle is asked for as version 0";
 }
 
 TEST(GameTable, EachIdHasItsBundleResourceIconAndModel) {

@@ -101,5 +101,15 @@ TEST_F(VersionTable, AFailedRequestOrAnAnswerThatIsNoTableIsLoggedAndKeepsTheTab
     }
 }
 
+TEST(BundleVersion, IsThatOfTheFirstEntryOfTheFullNameAndElse0) {
+    const AssetBundleConfigJson table{.assets = {{.name = "chan_scene", .version = 3},
+                                                 {.name = "chan_assets", .version = 5},
+                                                 {.name = "chan_scene", .version = 9}}};
+    EXPECT_EQ(table.versionOf("chan_scene"), 3);
+    EXPECT_EQ(table.versionOf("chan_assets"), 5);
+    for (const char* other : {"chan", "chan_scene ", "CHAN_SCENE", ""})
+        EXPECT_EQ(table.versionOf(other), 0) << other;
+}
+
 } // namespace
 } // namespace orvex
