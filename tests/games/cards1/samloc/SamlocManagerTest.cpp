@@ -121,7 +121,7 @@ protected:
     /// Whether a seat stands on the scene's place of that name.
     static bool standsAt(int local, std::string_view place) {
         const Node* at = table().node().find(std::string("places/") + std::string(place));
-        return at && glm::distance(seat(local).node().position(), at->position()) < 0.5f;
+        return at && glm::distance(seat(local).node().position(), at->position()) < 1e-3f; // world units
     }
 
     /// An end of match: Bình paid 10 000, the own player won it; `bingo` marks a result that may come in the deal.
@@ -133,7 +133,7 @@ protected:
               rows({{str("nguoichoi1"), codes({})}, {str("binh88"), binhCards}, {str("hungvn"), codes({26})}})},
              {mEndGameNTF::LIST_PURCHASE,
               rows({{str("binh88"), num(-10000), num(70000)}, {str("nguoichoi1"), num(10000), num(260000)}})},
-             {mEndGameNTF::LIST_PLAYER_FOLD, rows({{str("nguoichoi1"), codes({9})}, {str("hungvn"), codes({1})}})},
+             {mEndGameNTF::LIST_PLAYER_FOLD, rows({{str("nguoichoi1"), codes({9})}, {str("hungvn"), codes({1, 2})}})},
              {mEndGameNTF::RESULT_TYPE, num(bingo ? 1 : 0)}});
     }
 };
@@ -222,8 +222,13 @@ TEST_F(SamlocTable, AWholeMatchRunsThroughTheRingAndBackToWaiting) {
     // Each seat shows the reasons of its own row, and only those; a reason takes the place of the match's marks.
     EXPECT_THAT(shownReasons(0), ElementsAre("twos"));
     EXPECT_THAT(shownReasons(1), IsEmpty());
-    EXPECT_THAT(shownReasons(2), ElementsAre("two"));
+    EXPECT_THAT(shownReasons(2), ElementsAre("two", "four"));
     EXPECT_FALSE(shownInTable("seat2/marks/one"));
+    const auto at = [](std::string_view reason) {
+        return seat(2).node().find("reasons")->find(reason)->localPosition();
+    };
+    EXPECT_NEAR(at("two").y - at("four").y, 36, 0.5f) << "the shown reasons stack one under the other";
+    EXPECT_NEAR(at("two").x, at("four").x, 0.5f);
     wait(5);
     EXPECT_EQ(state(), WAIT_START);
     EXPECT_THAT(shownReasons(0), IsEmpty());
