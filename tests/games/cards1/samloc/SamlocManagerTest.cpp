@@ -248,6 +248,9 @@ TEST_F(SamlocTable, TheOwnSeatStandsInTheMiddleUntilItsPlayerPlaysAMatch) {
     EXPECT_TRUE(standsAt(0, "ownPlaying"));
     EXPECT_TRUE(standsAt(1, "right"));
     EXPECT_TRUE(standsAt(3, "left"));
+    EXPECT_TRUE(seat(0).isFilled());
+    EXPECT_TRUE(seat(1).isFilled()) << "another player in the match takes the place of a filled seat";
+    EXPECT_FALSE(seat(3).isFilled());
     arrives(endGame(false));
     wait(1);
     EXPECT_TRUE(standsAt(0, "ownPlaying")) << "the result shows where the match was played";
