@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace orvex::sandbox {
 namespace {
@@ -22,6 +23,26 @@ struct Client : Peer {
         return found == sent.rend() ? nullptr : &*found;
     }
 };
+
+/// The reasons of a result: a loser still holding a two is told so, and so is one who never put a card; the winner
+/// has none but a won sâm. Gives each player's reasons.
+std::map<std::string, std::vector<std::int64_t>> expectReasonsMatchTheHands(const Message& end) {
+    std::map<std::string, std::vector<std::int64_t>> reasons;
+    for (const auto& row : end.at(mEndGameNTF::LIST_PLAYER_FOLD).rows)
+        for (const Value& code : row.at(1).items)
+            reasons[row.at(0).text].push_back(code.number);
+    for (const auto& row : end.at(mEndGameNTF::LIST_PLAYER_CARDS).rows) {
+        const auto& held = row.at(1).items;
+        const bool two = std::any_of(held.begin(), held.end(), [](const Value& card) { return card.number % 13 == 1; });
+        const auto& listed = reasons[row.at(0).text];
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), 1), two ? 1 : 0) << row.at(0).text;
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), 0), held.size() == 10 ? 1 : 0) << row.at(0).text;
+        if (held.empty()) {
+            EXPECT_EQ(std::count(listed.begin(), listed.end(), 5), std::ptrdiff_t(listed.size())) << "the winner";
+        }
+    }
+    return reasons;
+}
 
 /// A seated client at a Sâm lốc table with its two opponents, ready for a match.
 class SamlocTable : public ::testing::Test {
@@ -93,7 +114,7 @@ TEST_F(SamlocTable, PlaysAWholeMatchOfPutsAndSkipsToThePayment) {
     for (const auto& row : end->at(mEndGameNTF::LIST_PURCHASE).rows)
         sum += row.at(1).number;
     EXPECT_EQ(sum, 0) << "what the losers pay, the winner takes";
-
+    expectReasonsMatchTheHands(*end);
     sandbox.advance(6);
     sandbox.message(Message{base + GameBaseMsg::READY_REQ, {{mReadyBaseREQ::IS_READY, 1}}}, client);
     sandbox.advance(2);
@@ -143,6 +164,22 @@ TEST_F(SamlocTable, RefusesMovesOutOfTurnOrOfCardsNotHeld) {
     EXPECT_EQ(snapshot->at(mJoinTableACK::LIST_PLAYER_CARD).rows.size(), 3u);
     EXPECT_FALSE(snapshot->text(mJoinTableACK::CURRENT_TURN).empty());
     sandbox.closed(watcher);
+}
+
+TEST_F(SamlocTable, ADeclarerWhoDoesNotGoOutFirstIsToldTheSamWasLost) {
+    sandbox.message(Message{NOTICE_SAM_REQ, {{mNoticeSamREQ::IS_NOTICE_SAM, 1}}}, client);
+    // The client leaves its turns to the clock: it skips, or leads its weakest card on a free desk.
+    for (int step = 0; step < 400 && !client.last(END_GAME_NTF); ++step)
+        sandbox.advance(1);
+    const Message* end = client.last(END_GAME_NTF);
+    ASSERT_TRUE(end);
+    const auto reasons = expectReasonsMatchTheHands(*end);
+    ASSERT_TRUE(reasons.contains("nguoichoi1"));
+    const std::vector<std::int64_t>& own = reasons.at("nguoichoi1");
+    for (const auto& row : end->at(mEndGameNTF::LIST_PLAYER_CARDS).rows)
+        if (row.at(0).text == "nguoichoi1") {
+            EXPECT_EQ(std::count(own.begin(), own.end(), row.at(1).items.empty() ? 5 : 6), 1);
+        }
 }
 
 } // namespace

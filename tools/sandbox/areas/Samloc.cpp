@@ -23,6 +23,9 @@ constexpr std::int64_t resultSeconds = 5;
 /// The fifth table of each room deals the four twos to the first client in the match: an instant win.
 constexpr std::int64_t instantWinTable = 5;
 
+/// Reasons of a result, as the wire codes them.
+enum : std::int64_t { CONG = 0, THOI_2 = 1, THOI_TUQUY = 2, THANG_SAM = 5, THUA_SAM = 6, TOI_TRANG_TUQUY2 = 9 };
+
 /// The play of one table's match.
 struct SamMatch {
     std::int64_t match = 0;
@@ -32,6 +35,9 @@ struct SamMatch {
     std::vector<bool> skipped;
     /// When the running turn or phase ends, on the sandbox's clock.
     double deadline = 0;
+    /// Who has put a card in this match, and who declared sâm (-1: nobody).
+    std::vector<bool> put;
+    std::int32_t declarer = -1;
 };
 
 struct SamHost {
@@ -90,7 +96,13 @@ public:
     SamTable(SamHost& host, HostTable& table) : host(host), table(table), play(host.matches[table.id]) {}
 
     void start() {
-        play = SamMatch{table.match, -1, {}, -1, std::vector<bool>(table.seats.size(), false)};
+        play = SamMatch{table.match,
+                        -1,
+                        {},
+                        -1,
+                        std::vector<bool>(table.seats.size(), false),
+                        0,
+                        std::vector<bool>(table.seats.size(), false)};
         if (table.id % 100 == instantWinTable)
             giveTwosToClient();
         table.state = BAO_SAM;
@@ -135,12 +147,15 @@ public:
         table.broadcast(
             Message{NOTICE_SAM_NTF,
                     {{mNoticeSamNTF::USERNAME, who.username}, {mNoticeSamNTF::IS_NOTICE_SAM, declare ? 1 : 0}}});
-        if (declare)
-            endSamQuestion(table.seatIndex(who));
+        if (declare) {
+            play.declarer = table.seatIndex(who);
+            endSamQuestion(play.declarer);
+        }
     }
 
     void put(std::int32_t index, const std::vector<std::int64_t>& cards) {
         HostSeat& putter = seat(index);
+        play.put[std::size_t(index)] = true;
         for (const std::int64_t card : cards)
             std::erase(putter.cards, card);
         play.desk = cards;
@@ -256,7 +271,7 @@ private:
 
     /// Four twos win at once, before the sâm question, with a result that may reach a client still dealing.
     void instantWin(std::int32_t winner) {
-        finish(winner, {{seat(winner).username, Value::vector({std::int64_t(9)})}}, true);
+        finishWith(winner, {{seat(winner).username, Value::vector({std::int64_t(TOI_TRANG_TUQUY2)})}}, true);
     }
 
     [[nodiscard]] std::int64_t weakest(std::int32_t index) {
@@ -325,9 +340,40 @@ private:
         finish(index);
     }
 
+    /// The reasons of a played match's result: the sâm won or lost, and for the others cóng (no card put), a two
+    /// or a four of a kind still held.
+    std::vector<std::vector<Value>> reasons(std::int32_t winner) {
+        std::vector<std::vector<Value>> rows;
+        for (std::int32_t i = 0; i < std::int32_t(table.seats.size()); ++i) {
+            if (!playing(table, i))
+                continue;
+            std::vector<Value> found;
+            if (i == play.declarer)
+                found.emplace_back(std::int64_t(i == winner ? THANG_SAM : THUA_SAM));
+            if (i != winner) {
+                std::map<std::int64_t, int> byStrength;
+                for (const std::int64_t card : seat(i).cards)
+                    ++byStrength[strength(card)];
+                if (!play.put[std::size_t(i)])
+                    found.emplace_back(std::int64_t(CONG));
+                if (byStrength.contains(15))
+                    found.emplace_back(std::int64_t(THOI_2));
+                if (std::any_of(byStrength.begin(), byStrength.end(),
+                                [](const auto& each) { return each.second == 4; }))
+                    found.emplace_back(std::int64_t(THOI_TUQUY));
+            }
+            if (!found.empty())
+                rows.push_back({seat(i).username, Value::vector(std::move(found))});
+        }
+        return rows;
+    }
+
+    /// Ends a played match, with its reasons.
+    void finish(std::int32_t winner) { finishWith(winner, reasons(winner), false); }
+
     /// Ends the match: every other player pays the bet for each card still held, the winner takes it all; `folds`
     /// are the rows of the result's reasons, and `instant` marks a result that may come during the deal.
-    void finish(std::int32_t winner, std::vector<std::vector<Value>> folds = {}, bool instant = false) {
+    void finishWith(std::int32_t winner, std::vector<std::vector<Value>> folds, bool instant) {
         table.state = END_GAME;
         std::vector<std::vector<Value>> hands;
         std::vector<std::vector<Value>> payments;

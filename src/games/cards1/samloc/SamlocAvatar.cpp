@@ -56,7 +56,6 @@ void SamlocAvatar::describe(Type<SamlocAvatar>& type) {
         .field("labelAddIngame", &SamlocAvatar::labelAddIngame)
         .field("labelDownIngame", &SamlocAvatar::labelDownIngame)
         .field("_resultIcon", &SamlocAvatar::_resultIcon)
-        .field("labelReason", &SamlocAvatar::labelReason)
         .field("labelCount", &SamlocAvatar::labelCount)
         .field("countBadge", &SamlocAvatar::countBadge)
         .field("matrixLayer", &SamlocAvatar::matrixLayer)
@@ -453,20 +452,8 @@ void SamlocAvatar::updateStateResult(const ResultInfo& result) {
         _resultIcon->node().setActive(true);
         _resultIcon->setFrameIndex(result.money > 0 ? 2 : result.money == 0 ? 1 : 0);
     }
-    if (labelReason) {
-        std::string reasons;
-        for (const std::int32_t fold : result.folds)
-            if (const std::string caption = foldCaption(fold); !caption.empty())
-                reasons += (reasons.empty() ? "" : " · ") + caption;
-        labelReason->setText(reasons);
-        labelReason->node().setActive(!reasons.empty());
-    }
     player->setListCards(result.listCard);
-    for (const LayerMatricSamLocAva& entry : matrixLayerStatus)
-        setShown(entry._layerShow, listed(entry.equal, result.folds));
-    for (const LayerMatricSamLocAva& entry : matrixLayerStatusDisable)
-        if (listed(entry.equal, result.folds))
-            setShown(entry._layerShow, false);
+    showReasons(result.folds);
     if (isMainPlayer())
         return;
 
@@ -499,6 +486,23 @@ void SamlocAvatar::updateStateResult(const ResultInfo& result) {
         }
     }
     _cardItems = std::move(kept);
+}
+
+void SamlocAvatar::showReasons(const std::vector<std::int32_t>& folds) {
+    std::vector<Node*> stacks;
+    for (const LayerMatricSamLocAva& entry : matrixLayerStatus) {
+        setShown(entry._layerShow, listed(entry.equal, folds));
+        if (entry._layerShow && entry._layerShow->parent())
+            if (Node* stack = entry._layerShow->parent();
+                std::find(stacks.begin(), stacks.end(), stack) == stacks.end())
+                stacks.push_back(stack);
+    }
+    for (const LayerMatricSamLocAva& entry : matrixLayerStatusDisable)
+        if (listed(entry.equal, folds))
+            setShown(entry._layerShow, false);
+    // The shown reasons close up in whatever lays them out (no receiver required).
+    for (Node* stack : stacks)
+        stack->sendMessage("Reposition");
 }
 
 void SamlocAvatar::showCardResult(bool immediately) {
@@ -579,10 +583,8 @@ void SamlocAvatar::refreshNewMatch() {
         setAlpha(*view, 1);
     BoxAvatarGameCard::refreshNewMatch();
     setShown(layer1la, false);
-    showPart(labelReason, false);
     showPart(_resultIcon, false);
-    for (const LayerMatricSamLocAva& entry : matrixLayerStatus)
-        setShown(entry._layerShow, false);
+    showReasons({});
     effectCard = 0;
     reveal.stop();
     if (const auto player = info()) {

@@ -104,8 +104,6 @@ public:
     Ref<Label> labelDownIngame;
     /// Frames: lost, even, won.
     Ref<NimoFrameCache> _resultIcon;
-    /// The reasons of the result, as text.
-    Ref<Label> labelReason;
     /// The number of cards another player holds, on its pile of backs, and the badge it is written on.
     Ref<Label> labelCount;
     Ref<Node> countBadge;
@@ -142,6 +140,8 @@ protected:
 
 private:
     void showCount();
+    /// Shows the reason layers of `folds` and hides the others, then hides what those reasons replace.
+    void showReasons(const std::vector<std::int32_t>& folds);
     void answerSam(const std::string& name, StateSam answer);
     void flashLabel(const Ref<Label>& label, std::int64_t amount);
     Routine revealLater();

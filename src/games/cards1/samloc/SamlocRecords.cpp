@@ -1,27 +1,15 @@
 #include "games/cards1/samloc/SamlocRecords.h"
 
 #include <algorithm>
-#include <array>
 
 namespace orvex {
 namespace {
-
-constexpr std::array<std::string_view, 11> captions = {
-    "Cóng",     "Thối 2",    "Thối tứ quý", "Đền 2 cuối", "Đền không chặn", "Thắng sâm",
-    "Thua sâm", "Sảnh rồng", "5 đôi",       "Tứ quý 2",   "Đồng hoa",
-};
 
 bool sameCard(const CardInfo& a, const CardInfo& b) {
     return a.numberCard == b.numberCard && a.typeCard == b.typeCard;
 }
 
 } // namespace
-
-std::string foldCaption(std::int32_t code) {
-    if (code < 0 || std::size_t(code) >= captions.size())
-        return {};
-    return std::string(captions[std::size_t(code)]);
-}
 
 void SamlocUserInfo::setStatusList(const std::vector<std::int32_t>& statuses) {
     auto has = [&](SamLocGame::PLAYER_STATUS status) {

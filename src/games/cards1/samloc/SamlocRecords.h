@@ -37,9 +37,6 @@ enum class FOLD : std::int32_t {
     TOI_TRANG_DONGHOA = 10,
 };
 
-/// The caption of a result reason; empty for a code outside the list.
-[[nodiscard]] std::string foldCaption(std::int32_t code);
-
 /// One Sâm lốc player: the card-table record with the sâm answer, the skip mark and the one-card mark.
 class SamlocUserInfo : public UserGameCardInfo {
 public:

@@ -18,6 +18,7 @@ namespace {
 using namespace SamLocGame;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using ::testing::Not;
 
 constexpr std::uint16_t base = GameSamMsg::MSG_GAME_SAM;
@@ -109,6 +110,19 @@ protected:
         return node && node->activeInScene();
     }
     std::vector<std::uint16_t> sent() { return socket().sentTypes(); }
+    /// The names of the reasons a seat shows.
+    static std::vector<std::string> shownReasons(int local) {
+        std::vector<std::string> names;
+        for (const Node* reason : seat(local).node().find("reasons")->children())
+            if (reason->activeInScene())
+                names.push_back(reason->name());
+        return names;
+    }
+    /// Whether a seat stands on the scene's place of that name.
+    static bool standsAt(int local, std::string_view place) {
+        const Node* at = table().node().find(std::string("places/") + std::string(place));
+        return at && glm::distance(seat(local).node().position(), at->position()) < 1e-3f; // world units
+    }
 
     /// An end of match: Bình paid 10 000, the own player won it; `bingo` marks a result that may come in the deal.
     static KxMessagePtr endGame(bool bingo, KxValue binhCards = codes({0, 13})) {
@@ -119,7 +133,7 @@ protected:
               rows({{str("nguoichoi1"), codes({})}, {str("binh88"), binhCards}, {str("hungvn"), codes({26})}})},
              {mEndGameNTF::LIST_PURCHASE,
               rows({{str("binh88"), num(-10000), num(70000)}, {str("nguoichoi1"), num(10000), num(260000)}})},
-             {mEndGameNTF::LIST_PLAYER_FOLD, rows({{str("nguoichoi1"), codes({9})}})},
+             {mEndGameNTF::LIST_PLAYER_FOLD, rows({{str("nguoichoi1"), codes({9})}, {str("hungvn"), codes({1, 2})}})},
              {mEndGameNTF::RESULT_TYPE, num(bingo ? 1 : 0)}});
     }
 };
@@ -181,6 +195,7 @@ TEST_F(SamlocTable, AWholeMatchRunsThroughTheRingAndBackToWaiting) {
     EXPECT_TRUE(shownInTable("play/mine"));
     // Hùng's put makes him pay: his balance changes and the amount flashes by his seat; the own seat is untouched.
     arrives(notice(PUT_CARD_NTF, {{mPutCardNTF::USERNAME, str("hungvn")},
+                                  {mPutCardNTF::ONE_CARD_LEFT, num(1)},
                                   {mPutCardNTF::LIST_CARD_SET, codes({8})},
                                   {mPutCardNTF::LIST_PURCHASE, rows({{str("hungvn"), num(-3000), num(637000)}})},
                                   {mPutCardNTF::NEXT_USERNAME, str("nguoichoi1")},
@@ -204,11 +219,56 @@ TEST_F(SamlocTable, AWholeMatchRunsThroughTheRingAndBackToWaiting) {
     ASSERT_EQ(seat(1).cardItems().size(), 2u);
     EXPECT_TRUE(seat(1).cardItems()[0]->isOpen);
     EXPECT_TRUE(shownInTable("seat0/win"));
-    EXPECT_TRUE(shownInTable("seat0/reason"));
+    // Each seat shows the reasons of its own row, and only those; a reason takes the place of the match's marks.
+    EXPECT_THAT(shownReasons(0), ElementsAre("twos"));
+    EXPECT_THAT(shownReasons(1), IsEmpty());
+    EXPECT_THAT(shownReasons(2), ElementsAre("two", "four"));
+    EXPECT_FALSE(shownInTable("seat2/marks/one"));
+    const auto at = [](std::string_view reason) {
+        return seat(2).node().find("reasons")->find(reason)->localPosition();
+    };
+    EXPECT_NEAR(at("two").y - at("four").y, 36, 0.5f) << "the shown reasons stack one under the other";
+    EXPECT_NEAR(at("two").x, at("four").x, 0.5f);
     wait(5);
     EXPECT_EQ(state(), WAIT_START);
+    EXPECT_THAT(shownReasons(0), IsEmpty());
+    EXPECT_THAT(shownReasons(2), IsEmpty());
+    EXPECT_TRUE(shownInTable("seat2/marks"));
     EXPECT_TRUE(seat(1).cards().empty());
     EXPECT_TRUE(table().pool().size() >= 52u);
+}
+
+TEST_F(SamlocTable, TheOwnSeatStandsInTheMiddleUntilItsPlayerPlaysAMatch) {
+    open(snapshot(WAIT_START));
+    EXPECT_TRUE(standsAt(0, "own"));
+    EXPECT_TRUE(standsAt(3, "left")) << "the empty seat";
+    // The deal moves the seat aside for the hand; the others keep their places.
+    startMatch();
+    dealt();
+    EXPECT_TRUE(standsAt(0, "ownPlaying"));
+    EXPECT_TRUE(standsAt(1, "right"));
+    EXPECT_TRUE(standsAt(3, "left"));
+    EXPECT_TRUE(seat(0).isFilled());
+    EXPECT_TRUE(seat(1).isFilled()) << "another player in the match takes the place of a filled seat";
+    EXPECT_FALSE(seat(3).isFilled());
+    arrives(endGame(false));
+    wait(1);
+    EXPECT_TRUE(standsAt(0, "ownPlaying")) << "the result shows where the match was played";
+    wait(5);
+    ASSERT_EQ(state(), WAIT_START);
+    EXPECT_TRUE(standsAt(0, "own"));
+}
+
+TEST_F(SamlocTable, ASeatedPlayerWhoSitsOutTheMatchKeepsTheMiddle) {
+    open(snapshot(START_GAME, {{mJoinTableACK::LIST_PLAYER_CARD, rows({{str("binh88"), codes({10, 11})}})},
+                               {mJoinTableACK::LIST_PLAYER_STATUS, rows({{str("nguoichoi1"), codes({NOT_PLAY})},
+                                                                         {str("binh88"), codes({GAMING})},
+                                                                         {str("hungvn"), codes({GAMING})}})},
+                               {mJoinTableACK::CURRENT_TURN, str("binh88")}}));
+    ASSERT_EQ(state(), START_GAME);
+    ASSERT_TRUE(seat(0).isMainPlayer());
+    EXPECT_TRUE(standsAt(0, "own"));
+    EXPECT_TRUE(standsAt(1, "right"));
 }
 
 TEST_F(SamlocTable, AnInstantWinDuringTheDealWaitsForItAndOneAfterItIsShownAtOnce) {

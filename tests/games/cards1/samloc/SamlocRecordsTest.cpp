@@ -48,12 +48,5 @@ TEST(SamlocRecords, TheChosenCardsKeepTheOrderAndDropEveryCopyOfACard) {
     EXPECT_EQ(chosen.ListCard().size(), 1u);
 }
 
-TEST(SamlocRecords, ResultReasonsHaveCaptionsOnlyInsideTheList) {
-    EXPECT_EQ(foldCaption(0), "Cóng");
-    EXPECT_EQ(foldCaption(9), "Tứ quý 2");
-    EXPECT_EQ(foldCaption(11), "");
-    EXPECT_EQ(foldCaption(-1), "");
-}
-
 } // namespace
 } // namespace orvex
