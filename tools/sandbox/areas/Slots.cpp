@@ -37,9 +37,18 @@ struct Spin {
 struct State {
     explicit State(Area& area) : area(area) {}
     Area& area;
-    std::mt19937 reels{3303};
-    std::array<std::int64_t, 3> funds = {500'000, 5'000'000, 50'000'000};
+    static constexpr std::uint32_t seed = 3303;
+    static constexpr std::array<std::int64_t, 3> startFunds = {500'000, 5'000'000, 50'000'000};
+    std::mt19937 reels{seed};
+    std::array<std::int64_t, 3> funds = startFunds;
     std::deque<Spin> spins;
+
+    /// The reels, the funds and the spins as at the start.
+    void startAfresh() {
+        reels.seed(seed);
+        funds = startFunds;
+        spins.clear();
+    }
     /// The sockets open now: a late answer goes only to a peer still here.
     std::set<Peer*> peers;
 };
@@ -171,6 +180,7 @@ void addSlots(Area& area, HistoryDesk& desk) {
                    {{R::mGetInfoACK::BINGO_FUND, Value::vector({state->funds[0], state->funds[1], state->funds[2]})}});
     });
     area.onClosed([state](Peer& peer) { state->peers.erase(&peer); });
+    area.onReset([state] { state->startAfresh(); });
     desk[R::GAME_ID] = [state](const nlohmann::json& body) {
         return body.value("request_msg_type", -1) == ComonMsg::MSG_GET_BET_HISTORY ? history(*state, body)
                                                                                    : leaderboard(*state, body);
