@@ -61,6 +61,11 @@ void Label::describe(Type<Label>& type) {
 }
 ORVEX_TYPE(Label, Widget);
 
+void setTextOf(const Ref<Label>& label, std::string text) {
+    if (label)
+        label->setText(std::move(text));
+}
+
 void Label::setText(std::string text) {
     if (text == content)
         return;

@@ -59,4 +59,7 @@ private:
     bool resizing = false;
 };
 
+/// Sets the text of a label that a scene may leave unbound; nothing when it is.
+void setTextOf(const Ref<Label>& label, std::string text);
+
 } // namespace orvex

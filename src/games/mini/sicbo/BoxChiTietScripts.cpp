@@ -34,11 +34,6 @@ std::vector<sicbo::SideBet> sideBets(const KxValue& value) {
     return bets;
 }
 
-void put(const Ref<Label>& label, std::string text) {
-    if (label)
-        label->setText(std::move(text));
-}
-
 std::string named(const std::string& name) {
     return name == UserInfo::Instance().Fullname() ? "[41FF00]" + name : name;
 }
@@ -67,12 +62,12 @@ void ItemChiTietSciripts::setInfo(sicbo::ChitietphienInfo pInfo) {
         bgTai->setActive(even);
     if (bgXiu)
         bgXiu->setActive(even);
-    put(timeTai, sicbo::betTime(_info.timeTai));
-    put(timeXiu, sicbo::betTime(_info.timeXiu));
-    put(nameTai, named(_info.nameTai));
-    put(nameXiu, named(_info.nameXiu));
-    put(moneyputTai, _info.moneyWinTai);
-    put(moneyputXiu, _info.moneyWinXiu);
+    setTextOf(timeTai, sicbo::betTime(_info.timeTai));
+    setTextOf(timeXiu, sicbo::betTime(_info.timeXiu));
+    setTextOf(nameTai, named(_info.nameTai));
+    setTextOf(nameXiu, named(_info.nameXiu));
+    setTextOf(moneyputTai, _info.moneyWinTai);
+    setTextOf(moneyputXiu, _info.moneyWinXiu);
     for (const auto& [label, text] :
          {std::pair{&moneybackTai, &_info.moneyBackTai}, {&moneybackXiu, &_info.moneyBackXiu}}) {
         if (!*label || TypeSicbo == SUPERFAST)
@@ -195,10 +190,10 @@ void BoxChiTietScripts::onDetails(const KxMessage& msg) {
         if (*dice[i] && std::size_t(face - 1) < dicePictures.size())
             (*dice[i])->setPicture(dicePictures[std::size_t(face - 1)]);
     }
-    put(lbResult, fmt::format("{}", total));
-    put(matchLabel, fmt::format("# {}", cells::number(msg.getAt(T::GAME_ID))));
-    put(lbTotalTai, StringUtils::convertMoneyAndAddText(cells::number(msg.getAt(T::TOTAL_MONEY_TAI))));
-    put(lbTotalXiu, StringUtils::convertMoneyAndAddText(cells::number(msg.getAt(T::TOTAL_MONEY_XIU))));
+    setTextOf(lbResult, fmt::format("{}", total));
+    setTextOf(matchLabel, fmt::format("# {}", cells::number(msg.getAt(T::GAME_ID))));
+    setTextOf(lbTotalTai, StringUtils::convertMoneyAndAddText(cells::number(msg.getAt(T::TOTAL_MONEY_TAI))));
+    setTextOf(lbTotalXiu, StringUtils::convertMoneyAndAddText(cells::number(msg.getAt(T::TOTAL_MONEY_XIU))));
     const bool taiWon = cells::number(msg.getAt(T::RESULT)) == 0;
     if (SprTai)
         SprTai->setActive(taiWon);
@@ -215,11 +210,11 @@ void BoxChiTietScripts::onDetails(const KxMessage& msg) {
                     box->setEnabled(false);
             }
     } else {
-        put(lbBackTai, StringUtils::convertMoneyAndAddText(cells::number(msg.getAt(T::TOTAL_RETURN_TAI))));
-        put(lbBackXiu, StringUtils::convertMoneyAndAddText(cells::number(msg.getAt(T::TOTAL_RETURN_XIU))));
+        setTextOf(lbBackTai, StringUtils::convertMoneyAndAddText(cells::number(msg.getAt(T::TOTAL_RETURN_TAI))));
+        setTextOf(lbBackXiu, StringUtils::convertMoneyAndAddText(cells::number(msg.getAt(T::TOTAL_RETURN_XIU))));
     }
-    put(lbPlayerTai, fmt::format("{}", cells::number(msg.getAt(T::TAG_COUNT_PLAYER_BET_TAI))));
-    put(lbPlayerXiu, fmt::format("{}", cells::number(msg.getAt(T::TAG_COUNT_PLAYER_BET_XIU))));
+    setTextOf(lbPlayerTai, fmt::format("{}", cells::number(msg.getAt(T::TAG_COUNT_PLAYER_BET_TAI))));
+    setTextOf(lbPlayerXiu, fmt::format("{}", cells::number(msg.getAt(T::TAG_COUNT_PLAYER_BET_XIU))));
     executeInfos(sicbo::detailLines(sideBets(msg.getAt(T::LIST_TAI)), sideBets(msg.getAt(T::LIST_XIU))));
     if (_scrollView)
         _scrollView->resetPosition();

@@ -20,20 +20,6 @@
 namespace orvex {
 namespace {
 
-void put(const Ref<Label>& label, std::string text) {
-    if (label)
-        label->setText(std::move(text));
-}
-
-/// A winner's name as the service sends it: Base64 of the UTF-8 name. Text that is not Base64 shows as it came.
-std::string decodedName(const std::string& sent) {
-    try {
-        return SupportScripts::Base64Decode(sent);
-    } catch (const std::invalid_argument&) {
-        return sent;
-    }
-}
-
 template <class T>
 std::vector<T> pageOf(const std::vector<T>& rows, std::int32_t page, std::int32_t perPage) {
     const auto from = std::min(rows.size(), std::size_t(page) * std::size_t(perPage));
@@ -92,6 +78,14 @@ std::string historyText(const nlohmann::ordered_json& row, const char* key) {
     return found->is_string() ? found->get<std::string>() : found->dump();
 }
 
+std::string decodedName(const std::string& sent) {
+    try {
+        return SupportScripts::Base64Decode(sent);
+    } catch (const std::invalid_argument&) {
+        return sent;
+    }
+}
+
 // --- The player's bets ---
 
 std::vector<HistorySicboInfo> betHistoryRows(const std::vector<nlohmann::ordered_json>& data) {
@@ -123,10 +117,10 @@ ORVEX_TYPE(ItemHistorySicbo, RowItem);
 void ItemHistorySicbo::setInfo(HistorySicboInfo pInfo) {
     BaseItem::setInfo(std::move(pInfo));
     const bool blank = _info.time.empty();
-    put(time, _info.time);
-    put(win, blank ? std::string() : StringUtils::convertMoneyAndAddDot(_info.moneyWin));
-    put(bet, blank ? std::string() : StringUtils::convertMoneyAndAddDot(_info.moneyBet));
-    put(match, blank ? std::string() : fmt::format("#{:06}", _info.matchID));
+    setTextOf(time, _info.time);
+    setTextOf(win, blank ? std::string() : StringUtils::convertMoneyAndAddDot(_info.moneyWin));
+    setTextOf(bet, blank ? std::string() : StringUtils::convertMoneyAndAddDot(_info.moneyBet));
+    setTextOf(match, blank ? std::string() : fmt::format("#{:06}", _info.matchID));
     if (details)
         details->setActive(!blank && _info.betIndex == 1);
 }
@@ -203,17 +197,17 @@ ORVEX_TYPE(ItemSicboHistoryBingo, RowItem);
 
 void ItemSicboHistoryBingo::setInfo(SicboHistoryBingo pInfo) {
     BaseItem::setInfo(std::move(pInfo));
-    put(money, StringUtils::addDotMoney(_info.moneyTotal));
-    put(time, _info.time);
-    put(match, "#" + _info.matchid);
-    put(result, _info.result != 0 ? "Xỉu" : "Tài");
-    put(players, StringUtils::addDotMoney(_info.totalWinCount));
+    setTextOf(money, StringUtils::addDotMoney(_info.moneyTotal));
+    setTextOf(time, _info.time);
+    setTextOf(match, "#" + _info.matchid);
+    setTextOf(result, _info.result != 0 ? "Xỉu" : "Tài");
+    setTextOf(players, StringUtils::addDotMoney(_info.totalWinCount));
     for (std::size_t i = 0; i < names.size() || i < amounts.size(); ++i) {
         const bool has = i < _info.names.size();
         if (i < names.size())
-            put(names[i], has ? _info.names[i] : std::string());
+            setTextOf(names[i], has ? _info.names[i] : std::string());
         if (i < amounts.size())
-            put(amounts[i], has ? StringUtils::addDotMoney(_info.moneyWins[i]) : std::string());
+            setTextOf(amounts[i], has ? StringUtils::addDotMoney(_info.moneyWins[i]) : std::string());
     }
     if (dotdot)
         dotdot->setActive(_info.names.size() > 2);
@@ -236,110 +230,6 @@ void BoxSicboHistoryBingo::onEnable() {
         cacheInfos = jackpotRows(reply.rows);
         showPage(0);
     });
-}
-
-// --- The winners of one jackpot match ---
-
-void ItemTopSicboBingo::describe(Type<ItemTopSicboBingo>& type) {
-    type.field("name", &ItemTopSicboBingo::name).required().field("money", &ItemTopSicboBingo::money).required();
-}
-ORVEX_TYPE(ItemTopSicboBingo, RowItem);
-
-void ItemTopSicboBingo::setInfo(ItemTopSicboBingoInfo pInfo) {
-    BaseItem::setInfo(std::move(pInfo));
-    money->setText(StringUtils::addDotMoney(_info.money));
-    name->setText(_info.name);
-    const Color look = _info.name == UserInfo::Instance().Fullname() ? Color::rgb(0xffeb04) : Color::rgb(0xffffff);
-    name->setColor(look);
-    money->setColor(look);
-}
-
-void BoxDetailSicboBingo::describe(Type<BoxDetailSicboBingo>& type) {
-    type.field("mathid", &BoxDetailSicboBingo::mathid)
-        .field("moneyBingo", &BoxDetailSicboBingo::moneyBingo)
-        .field("time", &BoxDetailSicboBingo::time)
-        .field("totalwin", &BoxDetailSicboBingo::totalwin)
-        .field("result", &BoxDetailSicboBingo::result)
-        .field("pages", &BoxDetailSicboBingo::pages)
-        .required()
-        .action("closeBox", &BoxDetailSicboBingo::closeBox);
-}
-ORVEX_TYPE(BoxDetailSicboBingo, ListBox);
-
-void BoxDetailSicboBingo::awake() {
-    BaseBox::awake();
-    paging = pages->pageChanged.connect([this](std::int32_t page) { changePage(page); });
-}
-
-void BoxDetailSicboBingo::show(std::int64_t match) {
-    matchID = match;
-    if (node().activeSelf()) {
-        limitPage = 1;
-        changePage(0);
-        return;
-    }
-    if (UIElement* element = node().get<UIElement>())
-        element->show();
-    else
-        node().setActive(true);
-}
-
-void BoxDetailSicboBingo::closeBox() {
-    if (UIElement* element = node().get<UIElement>())
-        element->close();
-    else
-        node().setActive(false);
-}
-
-void BoxDetailSicboBingo::onEnable() {
-    BaseBox::onEnable();
-    limitPage = 1;
-    for (const Ref<Label>* label : {&mathid, &moneyBingo, &time, &totalwin, &result})
-        put(*label, {});
-    changePage(0);
-}
-
-void BoxDetailSicboBingo::changePage(std::int32_t page) {
-    pages->show(page, limitPage - 1);
-    executeInfos({});
-    const std::int32_t asking = pages->page();
-    const std::uint32_t ticket = ++asked;
-    const nlohmann::ordered_json body = {{"match_id", matchID},
-                                         {"limit", perPage},
-                                         {"page", asking + 1},
-                                         {"request_msg_type", ComonMsg::MSG_GET_SICBO_BINGO_DETAILS}};
-    HistoryService::post(
-        *this, body,
-        [this, asking, ticket](const HistoryReply& reply) {
-            if (ticket == asked)
-                onReply(asking, reply);
-        },
-        true);
-}
-
-void BoxDetailSicboBingo::onReply(std::int32_t page, const HistoryReply& reply) {
-    // A failure, or a page without rows, is shown as it is: asking again would only get the same answer. A later
-    // page that has emptied meanwhile sends the player back to the first, once.
-    if (!reply.ok)
-        return;
-    const bool hasData = reply.body.contains("data");
-    if (!hasData && page > 0) {
-        changePage(0);
-        return;
-    }
-    if (const auto info = reply.body.find("info"); info != reply.body.end() && info->is_object()) {
-        put(result, historyNumber(*info, "result") != 0 ? "Xỉu" : "Tài");
-        put(mathid, "#" + historyText(*info, "match_id"));
-        put(moneyBingo, StringUtils::addDotMoney(historyNumber(*info, "bingo_fund")));
-        put(time, historyTime(historyNumber(*info, "created")));
-        put(totalwin, StringUtils::addDotMoney(historyNumber(*info, "count_player_bet")));
-    }
-    limitPage = static_cast<std::int32_t>(std::clamp<std::int64_t>(historyNumber(reply.body, "total_page"), 1, 10000));
-    std::vector<ItemTopSicboBingoInfo> rows;
-    for (const auto& row : reply.rows)
-        rows.push_back({decodedName(historyText(row, "fullname")), historyNumber(row, "money_win")});
-    executeInfos(std::move(rows));
-    pages->show(page, limitPage - 1);
 }
 
 } // namespace orvex

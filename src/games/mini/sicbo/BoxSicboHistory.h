@@ -23,6 +23,8 @@ class PageBar;
 [[nodiscard]] std::int64_t historyNumber(const nlohmann::ordered_json& row, const char* key);
 /// A text of the service; a number as its decimal text.
 [[nodiscard]] std::string historyText(const nlohmann::ordered_json& row, const char* key);
+/// A winner's name as the service sends it: Base64 of the UTF-8 name. Text that is not Base64 shows as it came.
+[[nodiscard]] std::string decodedName(const std::string& sent);
 
 /// A Sicbo list that shows its rows `T::perPage` at a time under its page bar.
 template <class T, class Row, class Record>

@@ -16,15 +16,6 @@
 #include <fmt/core.h>
 
 namespace orvex {
-namespace {
-
-void put(const Ref<Label>& label, std::string text) {
-    if (label)
-        label->setText(std::move(text));
-}
-
-} // namespace
-
 void ItemSoiCau::describe(Type<ItemSoiCau>& type) {
     type.field("picture", &ItemSoiCau::picture)
         .required()
@@ -160,12 +151,12 @@ void BoxSoiCauScirpts::onAnalyze(const KxMessage& msg) {
         }
     shown = soiCauBoards(throws);
     if (throws.empty()) {
-        put(LbPhienNow, "Chưa có phiên nào");
+        setTextOf(LbPhienNow, "Chưa có phiên nào");
     } else {
         const sicbo::Dice& last = throws.back();
         const std::int32_t t = sicbo::totalOf(last);
-        put(LbPhienNow, fmt::format("Phiên gần nhất:(#{}) - [F7C034]{} {}: ({}-{}-{})", ids.back(),
-                                    t < 11 ? "XỈU:" : "TÀI:", t, last[0], last[1], last[2]));
+        setTextOf(LbPhienNow, fmt::format("Phiên gần nhất:(#{}) - [F7C034]{} {}: ({}-{}-{})", ids.back(),
+                                          t < 11 ? "XỈU:" : "TÀI:", t, last[0], last[1], last[2]));
     }
     updatePage();
 }
@@ -217,8 +208,8 @@ void BoxSoiCauScirpts::updatePage() {
                 view.node().setLocalPosition(Vec3(15 + 30.3f * float(c), float(5 - int(j)) * 29 - 5, 0));
                 (shown.beads[c][j]._nType == 1 ? xiu : tai)++;
             }
-        put(LbTotalTai1, fmt::format("{}", tai));
-        put(LbTotalXiu1, fmt::format("{}", xiu));
+        setTextOf(LbTotalTai1, fmt::format("{}", tai));
+        setTextOf(LbTotalXiu1, fmt::format("{}", xiu));
         tai = xiu = 0;
         for (std::size_t i = 0; i < shown.all.size(); ++i) {
             ItemSoiCau& view = point(pool2, i, *Bang2);
@@ -226,8 +217,8 @@ void BoxSoiCauScirpts::updatePage() {
             view.node().setLocalPosition(Vec3(15 + 30.3f * float(i / 5), 9 + float(4 - int(i % 5)) * 29, 0));
             (shown.all[i]._nType == 6 ? xiu : tai)++;
         }
-        put(LbTotalTai2, fmt::format("{}", tai));
-        put(LbTotalXiu2, fmt::format("{}", xiu));
+        setTextOf(LbTotalTai2, fmt::format("{}", tai));
+        setTextOf(LbTotalXiu2, fmt::format("{}", xiu));
         return;
     }
     std::vector<Vec3> line;
