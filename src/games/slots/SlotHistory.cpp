@@ -80,11 +80,6 @@ std::string shownTime(double unixSeconds) {
     return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", t.day, t.month, t.year, t.hour, t.minute, t.second);
 }
 
-void setText(const Ref<Label>& label, std::string text) {
-    if (label)
-        label->setText(std::move(text));
-}
-
 } // namespace
 
 std::optional<std::vector<SlotRow>> slotRows(const HistoryReply& reply, bool leaderboard, bool withCards) {
@@ -218,16 +213,16 @@ void ItemHistory3x3::setInfo(History3x3Info pInfo) {
     BaseItem::setInfo(pInfo);
     if (pInfo.time.empty()) {
         for (const Ref<Label>* label : {&time, &bet, &win, &caption})
-            setText(*label, {});
+            setTextOf(*label, {});
         return;
     }
-    setText(time, pInfo.time);
+    setTextOf(time, pInfo.time);
     // A bonus round costs nothing; the 5-reel and LKF lists say so while they are open.
     const bool bonusList = (BoxHistory3x5::InstanceRaw() && BoxHistory3x5::InstanceRaw()->activeAndEnabled()) ||
                            (BoxHistorylkp::InstanceRaw() && BoxHistorylkp::InstanceRaw()->activeAndEnabled());
-    setText(bet, pInfo.betted == 0 && bonusList ? std::string("Bonus") : StringUtils::addDotMoney(pInfo.betted));
-    setText(win, StringUtils::addDotMoney(pInfo.moneyWin));
-    setText(caption, slotWinCaption(pInfo.typeWin));
+    setTextOf(bet, pInfo.betted == 0 && bonusList ? std::string("Bonus") : StringUtils::addDotMoney(pInfo.betted));
+    setTextOf(win, StringUtils::addDotMoney(pInfo.moneyWin));
+    setTextOf(caption, slotWinCaption(pInfo.typeWin));
 }
 
 void ItemTop3x3::describe(Type<ItemTop3x3>& type) {
@@ -242,13 +237,13 @@ void ItemTop3x3::setInfo(TopInfo3x3 pInfo) {
     BaseItem::setInfo(pInfo);
     if (pInfo.name.empty()) {
         for (const Ref<Label>* label : {&time, &name, &win, &caption})
-            setText(*label, {});
+            setTextOf(*label, {});
         return;
     }
-    setText(time, pInfo.time);
-    setText(name, pInfo.name == UserInfo::Instance().Fullname() ? "[41FF00]" + pInfo.name : pInfo.name);
-    setText(win, StringUtils::addDotMoney(pInfo.moneyWin));
-    setText(caption, slotWinCaption(pInfo.typeTop));
+    setTextOf(time, pInfo.time);
+    setTextOf(name, pInfo.name == UserInfo::Instance().Fullname() ? "[41FF00]" + pInfo.name : pInfo.name);
+    setTextOf(win, StringUtils::addDotMoney(pInfo.moneyWin));
+    setTextOf(caption, slotWinCaption(pInfo.typeTop));
 }
 
 void PokerRowCards::show(const Ref<Node>& lstGrid, const std::vector<Ref<ItemCard>>& places,
@@ -279,14 +274,14 @@ void ItemHistoryPoker::setInfo(ItemHistoryPokerInfo pInfo) {
     BaseItem::setInfo(pInfo);
     if (pInfo.time.empty()) {
         for (const Ref<Label>* label : {&time, &bet, &win, &caption})
-            setText(*label, {});
+            setTextOf(*label, {});
         PokerRowCards::show(lstGrid, _cards, {});
         return;
     }
-    setText(time, pInfo.time);
-    setText(bet, StringUtils::addDotMoney(pInfo.betted));
-    setText(win, StringUtils::addDotMoney(pInfo.moneyWin));
-    setText(caption, slotWinCaption(pInfo.typeWin));
+    setTextOf(time, pInfo.time);
+    setTextOf(bet, StringUtils::addDotMoney(pInfo.betted));
+    setTextOf(win, StringUtils::addDotMoney(pInfo.moneyWin));
+    setTextOf(caption, slotWinCaption(pInfo.typeWin));
     PokerRowCards::show(lstGrid, _cards, pInfo.cards);
 }
 
@@ -304,14 +299,14 @@ void ItemTopPoker::setInfo(ItemTopPokerInfo pInfo) {
     BaseItem::setInfo(pInfo);
     if (pInfo.username.empty()) {
         for (const Ref<Label>* label : {&time, &name, &win, &caption})
-            setText(*label, {});
+            setTextOf(*label, {});
         PokerRowCards::show(lstGrid, _cards, {});
         return;
     }
-    setText(time, pInfo.time);
-    setText(name, pInfo.username == UserInfo::Instance().Fullname() ? "[41FF00]" + pInfo.username : pInfo.username);
-    setText(win, StringUtils::addDotMoney(pInfo.moneyWin));
-    setText(caption, slotWinCaption(pInfo.typeWin));
+    setTextOf(time, pInfo.time);
+    setTextOf(name, pInfo.username == UserInfo::Instance().Fullname() ? "[41FF00]" + pInfo.username : pInfo.username);
+    setTextOf(win, StringUtils::addDotMoney(pInfo.moneyWin));
+    setTextOf(caption, slotWinCaption(pInfo.typeWin));
     PokerRowCards::show(lstGrid, _cards, pInfo.cards);
 }
 

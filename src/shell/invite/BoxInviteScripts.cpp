@@ -11,15 +11,6 @@
 #include "ui/widgets/UIElement.h"
 
 namespace orvex {
-namespace {
-
-void write(const Ref<Label>& label, std::string text) {
-    if (label)
-        label->setText(std::move(text));
-}
-
-} // namespace
-
 void BoxInviteScripts::describe(Type<BoxInviteScripts>& type) {
     type.field("LbName", &BoxInviteScripts::LbName)
         .field("LbCoin", &BoxInviteScripts::LbCoin)
@@ -67,16 +58,16 @@ void BoxInviteScripts::onLoadInvite() {
         return;
     }
     using F = mInviteJoinGameNTF;
-    write(LbName, "User: " + cells::text(invite.getAt(F::TAG_FULLNAME)));
-    write(LbCoin, StringUtils::convertMoneyAndAddDot(cells::number(invite.getAt(F::TAG_BALANCE))));
+    setTextOf(LbName, "User: " + cells::text(invite.getAt(F::TAG_FULLNAME)));
+    setTextOf(LbCoin, StringUtils::convertMoneyAndAddDot(cells::number(invite.getAt(F::TAG_BALANCE))));
     if (AvatarLoader* avatar = Ava ? Ava->get<AvatarLoader>() : nullptr)
         avatar->OnChangeAva(std::int32_t(cells::number(invite.getAt(F::TAG_AVATAR_ID))),
                             cells::text(invite.getAt(F::TAG_SOCIAL_ID)));
     _nGameID = std::int32_t(cells::number(invite.getAt(F::TAG_GAME_ID)));
     _nTableID = cells::number(invite.getAt(F::TAG_TABLE_ID));
-    write(LbGameName, "Mời bạn chơi: [FFFF04]" + SupportScripts::OnGetGameName(_nGameID));
-    write(LbTable, "Bàn: [FFFF04]" + std::to_string(_nTableID));
-    write(LbBet, "Cược: [FFFF04]" + StringUtils::addDotMoney(cells::number(invite.getAt(F::TAG_BET_MONEY))));
+    setTextOf(LbGameName, "Mời bạn chơi: [FFFF04]" + SupportScripts::OnGetGameName(_nGameID));
+    setTextOf(LbTable, "Bàn: [FFFF04]" + std::to_string(_nTableID));
+    setTextOf(LbBet, "Cược: [FFFF04]" + StringUtils::addDotMoney(cells::number(invite.getAt(F::TAG_BET_MONEY))));
     _lstInvite.erase(_lstInvite.begin());
     showCount();
 }
@@ -112,7 +103,7 @@ void BoxInviteScripts::close() {
 }
 
 void BoxInviteScripts::showCount() {
-    write(LbCountInvite, std::to_string(_lstInvite.size()));
+    setTextOf(LbCountInvite, std::to_string(_lstInvite.size()));
     if (CountInvite)
         CountInvite->setActive(!_lstInvite.empty());
 }

@@ -39,11 +39,6 @@ void show(const Ref<Label>& label, std::string_view text) {
     label->node().setActive(true);
 }
 
-void setText(const Ref<Label>& label, std::string_view text) {
-    if (label)
-        label->setText(std::string(text));
-}
-
 } // namespace
 
 void BoxDialogScripts::describe(Type<BoxDialogScripts>& type) {
@@ -100,10 +95,10 @@ void BoxDialogScripts::update() {
     const float whole = std::trunc(std::max(timeRun, 0.0f));
     if (whole != oldTimer) {
         oldTimer = whole;
-        setText(TextBtnThree, fmt::format("Gửi lại ({:02})", int(whole)));
+        setTextOf(TextBtnThree, fmt::format("Gửi lại ({:02})", int(whole)));
     }
     if (whole == 0)
-        setText(TextBtnThree, "Gửi lại");
+        setTextOf(TextBtnThree, "Gửi lại");
 }
 
 // --- Showing and hiding ---
@@ -133,9 +128,9 @@ void BoxDialogScripts::OnReset() {
             (*label)->node().setActive(false);
         }
     for (const Ref<Label>* caption : {&TextBtnOne, &TextBtnTwo, &TextBtnThree})
-        setText(*caption, {});
-    setText(LbReason, {});
-    setText(LbLoading, "Loading...");
+        setTextOf(*caption, {});
+    setTextOf(LbReason, {});
+    setTextOf(LbLoading, "Loading...");
     loadingDots(true);
     for (const Ref<Node>* button : {&BtnOne, &BtnTwo, &BtnThree})
         setShown(*button, false);
@@ -182,7 +177,7 @@ void BoxDialogScripts::setButton(int index, std::string_view caption, std::strin
     const Ref<Label>* captions[] = {&TextBtnOne, &TextBtnTwo, &TextBtnThree};
     const Ref<Node>* buttons[] = {&BtnOne, &BtnTwo, &BtnThree};
     Action* actions[] = {&_actionNonObjBtn1, &_actionNonObjBtn2, &_actionNonObjBtn3};
-    setText(*captions[index], caption.empty() ? localized(defaultKey) : std::string(caption));
+    setTextOf(*captions[index], caption.empty() ? localized(defaultKey) : std::string(caption));
     setShown(*buttons[index], true);
     *actions[index] = std::move(action);
     OnSortBtn();
@@ -271,9 +266,9 @@ void BoxDialogScripts::loadingDots(bool on) {
 }
 
 void BoxDialogScripts::SetInfoLoad(std::string_view reason, float percent) {
-    setText(LbReason, reason);
+    setTextOf(LbReason, std::string(reason));
     loadingDots(false);
-    setText(LbLoading, fmt::format("{:02}%", int(percent * 100)));
+    setTextOf(LbLoading, fmt::format("{:02}%", int(percent * 100)));
     // A download that moves is alive, however long it takes as a whole.
     if (percent != lastPercent) {
         lastPercent = percent;

@@ -33,11 +33,6 @@ Label* labelOf(const Ref<Node>& node) {
     return node->getInChildren<Label>(true);
 }
 
-void setText(Label* label, std::string text) {
-    if (label)
-        label->setText(std::move(text));
-}
-
 bool atPoker() {
     return UserInfo::Instance().GameId() == GameConfig::GAME_POKER;
 }
@@ -78,8 +73,8 @@ void BoxGiaidauController::OnNmEvent(const InfoGiaiDau& e) {
     currentTime = float(e.time);
     setShown(objectNotPlaying, !e.isPlaying);
     setShown(objectPlaying, e.isPlaying);
-    setText(countMatch.get(), fmt::format("{}/{}", e.currentMatch, e.maxMatch));
-    setText(timeLeft.get(), minutesSeconds(e.time));
+    setTextOf(countMatch.get(), fmt::format("{}/{}", e.currentMatch, e.maxMatch));
+    setTextOf(timeLeft.get(), minutesSeconds(e.time));
 }
 
 void BoxGiaidauController::showPoker(const InfoGiaiDau& e) {
@@ -92,10 +87,10 @@ void BoxGiaidauController::showPoker(const InfoGiaiDau& e) {
     cacheInfo = e;
     currentTime = float(e.time);
     setShown(objectPlaying, true);
-    setText(labelOf(objectPlaying), e.nextBet > 0
-                                        ? "Mức cược tiếp theo " + StringUtils::convertMoneyAndAddDot(e.nextBet)
-                                        : "Mức cược cuối " + StringUtils::convertMoneyAndAddDot(e.currentBet));
-    setText(labelOf(tranphu), "Mực cược tăng sau " + minutesSeconds(e.time));
+    setTextOf(labelOf(objectPlaying), e.nextBet > 0
+                                          ? "Mức cược tiếp theo " + StringUtils::convertMoneyAndAddDot(e.nextBet)
+                                          : "Mức cược cuối " + StringUtils::convertMoneyAndAddDot(e.currentBet));
+    setTextOf(labelOf(tranphu), "Mực cược tăng sau " + minutesSeconds(e.time));
     setShown(tranphu, true);
 }
 
@@ -108,13 +103,13 @@ void BoxGiaidauController::update() {
     if (ended)
         currentTime = 0;
     if (!atPoker()) {
-        setText(timeLeft.get(), minutesSeconds(whole));
+        setTextOf(timeLeft.get(), minutesSeconds(whole));
         return;
     }
     if (!ended)
-        setText(labelOf(tranphu), "Mực cược tăng trong " + minutesSeconds(whole));
+        setTextOf(labelOf(tranphu), "Mực cược tăng trong " + minutesSeconds(whole));
     else
-        setText(labelOf(tranphu), cacheInfo.nextBet > 0 ? "Ván sau sẽ tăng mức cược" : "Trận cuối đang diễn ra");
+        setTextOf(labelOf(tranphu), cacheInfo.nextBet > 0 ? "Ván sau sẽ tăng mức cược" : "Trận cuối đang diễn ra");
 }
 
 } // namespace orvex

@@ -56,14 +56,6 @@ Ref<SicboManager>& slotOf(std::int32_t variant) {
     return runLocal<Overlays>().byVariant[std::size_t(std::clamp(variant, 0, 2))];
 }
 
-void setText(Label* label, std::string text) {
-    if (label)
-        label->setText(std::move(text));
-}
-void setText(const Ref<Label>& label, std::string text) {
-    setText(label.get(), std::move(text));
-}
-
 } // namespace
 
 // --- The strip's dot ---
@@ -118,7 +110,7 @@ std::int64_t SicboManager::CurrentGameID() const {
 
 void SicboManager::setGameId(std::string id) {
     currentGameID = std::move(id);
-    setText(matchLabel, currentGameID.empty() ? std::string() : "#" + currentGameID);
+    setTextOf(matchLabel, currentGameID.empty() ? std::string() : "#" + currentGameID);
 }
 
 void SicboManager::onEnable() {
@@ -127,7 +119,7 @@ void SicboManager::onEnable() {
     if (typeSicbo == NORMAL && bingoLabel)
         bingoLabel->count(0, 0, 0);
     UserInfo& user = UserInfo::Instance();
-    setText(LbUserMoney, StringUtils::addDotMoney(user.Money()));
+    setTextOf(LbUserMoney, StringUtils::addDotMoney(user.Money()));
     TopLayer::Instance().addListenerSubmit(*this);
     holds.clear();
     isFirst = true;
@@ -193,7 +185,7 @@ void SicboManager::OnNmEvent(const UserInfoEvent& event) {
     if (event.propertyChanged != UserProperties::Money)
         return;
     if (const auto* money = std::get_if<std::int64_t>(&event.value))
-        setText(LbUserMoney, StringUtils::addDotMoney(*money));
+        setTextOf(LbUserMoney, StringUtils::addDotMoney(*money));
 }
 
 bool SicboManager::onSubmit() {
@@ -259,13 +251,13 @@ void SicboManager::onJoin(const KxMessage& msg) {
     const std::int64_t players[2] = {cells::number(msg.getAt(T::TOTAL_USER_BET_TAI)),
                                      cells::number(msg.getAt(T::TOTAL_USER_BET_XIU))};
     for (std::size_t gate = 0; gate < 2; ++gate) {
-        setText(_betWorlds()[gate], StringUtils::addDotMoney(world[gate]));
+        setTextOf(_betWorlds()[gate], StringUtils::addDotMoney(world[gate]));
         ownStakes[gate] = own[gate];
         if (_betSelf()[gate])
             _betSelf()[gate]->count(own[gate], own[gate], 0);
         if (own[gate] != 0)
             isBetted = true;
-        setText(_quantityJoin()[gate], fmt::format("{}", players[gate]));
+        setTextOf(_quantityJoin()[gate], fmt::format("{}", players[gate]));
     }
 }
 
@@ -329,18 +321,18 @@ void SicboManager::onBet(const KxMessage& msg) {
             _betSelf()[gate]->count(ownStakes[gate], own[gate], 0.5f);
         ownStakes[gate] = own[gate];
     }
-    setText(_betWorlds()[0], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_BET_TAI))));
-    setText(_betWorlds()[1], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_BET_XIU))));
-    setText(_quantityJoin()[0], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_USER_BET_TAI))));
-    setText(_quantityJoin()[1], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_USER_BET_XIU))));
+    setTextOf(_betWorlds()[0], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_BET_TAI))));
+    setTextOf(_betWorlds()[1], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_BET_XIU))));
+    setTextOf(_quantityJoin()[0], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_USER_BET_TAI))));
+    setTextOf(_quantityJoin()[1], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_USER_BET_XIU))));
 }
 
 void SicboManager::onInfo(const KxMessage& msg) {
     using T = SicboDefine::mGetInfoACK;
-    setText(_betWorlds()[0], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_BET_TAI))));
-    setText(_betWorlds()[1], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_BET_XIU))));
-    setText(_quantityJoin()[0], fmt::format("{}", cells::number(msg.getAt(T::TOTAL_USER_BET_TAI))));
-    setText(_quantityJoin()[1], fmt::format("{}", cells::number(msg.getAt(T::TOTAL_USER_BET_XIU))));
+    setTextOf(_betWorlds()[0], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_BET_TAI))));
+    setTextOf(_betWorlds()[1], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_BET_XIU))));
+    setTextOf(_quantityJoin()[0], fmt::format("{}", cells::number(msg.getAt(T::TOTAL_USER_BET_TAI))));
+    setTextOf(_quantityJoin()[1], fmt::format("{}", cells::number(msg.getAt(T::TOTAL_USER_BET_XIU))));
     if (typeSicbo == MD5) {
         if (state == RESULT) {
             valueMD5 = cells::text(msg.getAt(T::TAG_RESULT_TEXT));
@@ -779,10 +771,10 @@ void SicboManager::update() {
                     ringSpeedNow = *speed;
             oldTimer = left;
             if (state == RESULT) {
-                setText(_timerLabel, fmt::format("{:02}:{:02}", left / 60, left % 60));
+                setTextOf(_timerLabel, fmt::format("{:02}:{:02}", left / 60, left % 60));
             } else {
-                setText(_timerLabel1, fmt::format("{}", left));
-                setText(_timerEffect1, fmt::format("{}", left));
+                setTextOf(_timerLabel1, fmt::format("{}", left));
+                setTextOf(_timerEffect1, fmt::format("{}", left));
             }
         }
         if (currentTime <= 0)
