@@ -7,6 +7,7 @@
 #include "framework/util/StringUtils.h"
 #include "framework/util/TimeExtension.h"
 #include "games/slots/ItemCard.h"
+#include "net/history/HistoryService.h"
 #include "net/ids/MainMessages.h"
 #include "net/session/SupportScripts.h"
 #include "net/session/UserInfo.h"

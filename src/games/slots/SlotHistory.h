@@ -7,7 +7,8 @@
 /// Only the outcome of a request is logged, never its reply.
 
 #include "lists/BaseBox.h"
-#include "net/history/HistoryService.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <chrono>
 #include <cstdint>
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace orvex {
+
+struct HistoryReply;
 
 class Button;
 class Label;

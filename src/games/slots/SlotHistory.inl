@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "lists/paging/PageBar.h"
+#include "net/history/HistoryService.h"
 
 namespace orvex {
 

@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "framework/util/StringUtils.h"
 #include "lists/paging/PageBar.h"
+#include "net/history/HistoryService.h"
 #include "net/session/SupportScripts.h"
 #include "net/session/UserInfo.h"
 #include "ui/widgets/UIElement.h"

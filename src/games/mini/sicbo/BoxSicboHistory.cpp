@@ -7,6 +7,7 @@
 #include "framework/util/StringUtils.h"
 #include "framework/util/TimeExtension.h"
 #include "lists/paging/PageBar.h"
+#include "net/history/HistoryService.h"
 #include "net/session/SupportScripts.h"
 #include "net/session/UserInfo.h"
 #include "ui/widgets/UIElement.h"

@@ -5,7 +5,8 @@
 
 #include "games/mini/sicbo/SicboMessages.h"
 #include "lists/BaseBox.h"
-#include "net/history/HistoryService.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace orvex {
+
+struct HistoryReply;
 
 class Label;
 class PageBar;

@@ -1,4 +1,5 @@
 #include "games/mini/sicbo/SicboRules.h"
+#include "engine/values/Json.h"
 #include "games/mini/sicbo/BoxSicboHistory.h"
 #include "games/mini/sicbo/BoxSoiCauScirpts.h"
 
