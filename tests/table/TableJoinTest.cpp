@@ -43,6 +43,7 @@ protected:
         EXPECT_FALSE(joining());
         EXPECT_FALSE(holding());
         EXPECT_TRUE(ConnectManager::Instance().getHoldMess().empty());
+        EXPECT_TRUE(top().BoxDialog().waiting().empty());
     }
 };
 

@@ -206,6 +206,9 @@ void TableJoin::fail(const std::string& why) {
         return;
     top->joiningGame = false;
     top->planePing = false;
+    // The join's request is not awaited any more; left in the list, it would keep the next join's dialog up.
+    if (const auto base = GameConfig::StartDefineMsg(UserInfo::Instance().GameId()))
+        top->BoxDialog().onHideDialog(std::uint16_t(*base + GameBaseMsg::JOIN_TABLE_REQ));
     top->ShowDialogFromClient(ERR_LOCAL_CONNECT_FAILED);
     if (std::exchange(rejoining, false))
         SceneManageState::Instance().loadScene("main");
