@@ -32,7 +32,6 @@
 #include "platform/services/DesktopServices.h"
 #include "shell/account/AccountDialogs.h"
 #include "shell/lobby/LobbyHooks.h"
-#include "shell/lobby/TableBundleLoader.h"
 #include "shell/login/HomeScene.h"
 #include "shell/overlay/OverlayPorts.h"
 #include "shell/overlay/ShellHooks.h"
@@ -119,10 +118,6 @@ App::App(const AppOptions& options) : rasterize(options.rasterize) {
     // The message layer reaches the overlay and the scene switcher through these.
     installShellPorts();
     TableJoin::install();
-    // A join that finds the game's bundles missing fetches them as the lobby's tiles do.
-    tableJoin().download = [](std::int64_t gameId, std::function<void(std::optional<std::string>)> done) {
-        TableBundleLoader::fetch(gameId, std::move(done));
-    };
     installLobbyHooks();
     // The lobby's table arena comes from the card tables' bundle.
     shellHooks().fillTableArena = [&scenes](Node& slot) {

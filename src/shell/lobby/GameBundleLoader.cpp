@@ -190,6 +190,7 @@ std::int32_t GameBundleLoader::bundleVersion(std::string_view fullName) const {
 
 Routine GameBundleLoader::InstantiateObject(std::string name) {
     isDownloading = true;
+    const std::int64_t gameId = loadingGameId();
     const std::string address = ConnectManager::Instance().uri_asset_bundle;
     const std::string sceneName = name + "_scene";
     const std::string assetsName = name + "_assets";
@@ -215,8 +216,7 @@ Routine GameBundleLoader::InstantiateObject(std::string name) {
             startRoutine(loaderMain->DownloadAndCache(address + assetsName, "", bundleVersion(assetsName)));
         while (download.running()) {
             if (loaderMain->hasWww())
-                NmEventManager::TriggerEvent(
-                    LoadGameEvent(loadingGameId(), loaderMain->percent(), ProcessLoadGame::LOAD));
+                NmEventManager::TriggerEvent(LoadGameEvent(gameId, loaderMain->percent(), ProcessLoadGame::LOAD));
             co_await nextFrame();
         }
         assets = loaderMain->result;
@@ -233,6 +233,7 @@ Routine GameBundleLoader::InstantiateObject(std::string name) {
                             ? std::string("Không tải được dữ liệu trò chơi. Chạm lại để thử lại.")
                             : fmt::format("Không tải được dữ liệu trò chơi ({}). Chạm lại để thử lại.", cause),
                         10);
+        endingId = gameId;
         bundlesFailed();
         co_return;
     }
@@ -245,6 +246,7 @@ Routine GameBundleLoader::InstantiateObject(std::string name) {
         mount(assets);
     }
     loadAsset()[name] = true;
+    endingId = gameId;
     bundlesIn(name, assets, scene);
 }
 

@@ -77,15 +77,18 @@ public:
 
 protected:
     /// The published bundle versions that this loader reads: by default the table held by the scene's
-    /// `SplashScene`, which the lobby's tiles and the table join share.
+    /// `SplashScene`, which the lobby's tiles share.
     [[nodiscard]] virtual const AssetBundleConfigJsonVariable* versionTable() const;
 
     /// Fetches the bundles of `name` (from local copies when there are some), raising LOAD once a frame while the
     /// assets bundle downloads. Ends in `bundlesIn`, or in `bundlesFailed` after the toast.
     Routine InstantiateObject(std::string name);
 
-    /// The game id that the progress events carry.
+    /// The game id of a download that starts, which its progress events carry.
     [[nodiscard]] virtual std::int64_t loadingGameId() const = 0;
+    /// In `bundlesIn` and `bundlesFailed`: the game id that the ending download started with. The loader may
+    /// have started the download of another game since.
+    [[nodiscard]] std::int64_t endingGameId() const { return endingId; }
     /// Both bundles of `name` are in the caches (and mounted); `scene` is the one just loaded.
     virtual void bundlesIn(const std::string& name, const std::shared_ptr<Bundle>& assets,
                            const std::shared_ptr<Bundle>& scene) = 0;
@@ -94,6 +97,9 @@ protected:
 
     bool isDownloading = false;
     std::unique_ptr<AssetBundleLoader> loaderMain;
+
+private:
+    std::int64_t endingId = 0;
 };
 
 /// The text of the "not open" dialog: a tile or button whose area has not opened.

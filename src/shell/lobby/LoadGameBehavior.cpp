@@ -30,7 +30,6 @@ void LoadGameBehavior::onDisable() {
 }
 
 void LoadGameBehavior::fetch(const std::string& name, std::int64_t startId) {
-    loadingId = startId;
     NmEventManager::TriggerEvent(LoadGameEvent(startId, 0, ProcessLoadGame::START));
     (void)startRoutine(InstantiateObject(name));
 }
@@ -61,10 +60,12 @@ void LoadGameBehavior::OnLoadAssetNew(std::string bundleName, std::string sceneN
 void LoadGameBehavior::bundlesIn(const std::string& name, const std::shared_ptr<Bundle>& assets,
                                  const std::shared_ptr<Bundle>& scene) {
     (void)name;
+    // The game this download was for, which a later `gameID` does not change.
+    const std::int64_t id = endingGameId();
     NmEventManager::TriggerEvent(
-        LoadGameEvent(gameID, 1, ProcessLoadGame::COMPLETE, assets, scene).goGame(scene != nullptr));
+        LoadGameEvent(id, 1, ProcessLoadGame::COMPLETE, assets, scene).goGame(scene != nullptr));
     const std::vector<std::string> paths = scene ? scene->scenePaths() : std::vector<std::string>();
-    goInGame(gameID, paths.empty() ? std::string() : paths.front());
+    goInGame(id, paths.empty() ? std::string() : paths.front());
 }
 
 void LoadGameBehavior::goInGame(std::int64_t id, std::string sceneToLoad) {

@@ -1,8 +1,11 @@
 #pragma once
-/// The overlay's loader of a game's bundles: it fetches them when a table join was accepted (or when a game is
-/// opened by bundle name) and then opens the game; on COMPLETE with a scene bundle the overlay loads that scene.
-/// While active it hears the progress of its game and passes it to its events and the wait dialog.
+/// The overlay's loader of a game's bundles, on the overlay's own node: it fetches them when a table join was
+/// accepted (or when a game is opened by bundle name) and then opens the game; on COMPLETE with a scene bundle the
+/// overlay loads that scene. While active it hears the progress of its game and passes it to its events and the
+/// wait dialog. A download that fails is told in a toast and through `failed`, so that the join waiting for it
+/// can let go.
 
+#include "engine/base/Signal.h"
 #include "engine/types/Type.h"
 #include "framework/core/NmEventManager.h"
 #include "shell/lobby/GameBundleLoader.h"
@@ -36,23 +39,25 @@ public:
     EventList<float> onLoading;
     /// The bundle versions that this loader asks for: its own, not the splash component's. None asks version 0.
     Ref<AssetBundleConfigJsonVariable> currentAssetHandle;
+    /// Raised with the `gameID` that a download started with when its bundles did not load, after the player was
+    /// told.
+    Signal<std::int64_t> failed;
 
 protected:
     void onEnable() override;
     void onDisable() override;
 
-    [[nodiscard]] std::int64_t loadingGameId() const override { return loadingId; }
+    [[nodiscard]] std::int64_t loadingGameId() const override { return gameID; }
     [[nodiscard]] const AssetBundleConfigJsonVariable* versionTable() const override {
         return currentAssetHandle.get();
     }
     void bundlesIn(const std::string& name, const std::shared_ptr<Bundle>& assets,
                    const std::shared_ptr<Bundle>& scene) override;
+    void bundlesFailed() override { failed(endingGameId()); }
 
 private:
+    /// Raises START with `startId` (0 for a download by bundle name) and starts the download of `name`.
     void fetch(const std::string& name, std::int64_t startId);
-
-    /// The id of the download in flight: `gameID`, or 0 for one by bundle name.
-    std::int64_t loadingId = 0;
 };
 
 } // namespace orvex

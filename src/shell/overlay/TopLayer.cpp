@@ -1,6 +1,7 @@
 #include "shell/overlay/TopLayer.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Bundle.h"
 #include "engine/base/Log.h"
 #include "engine/base/RunLocal.h"
 #include "engine/core/Node.h"
@@ -22,12 +23,14 @@
 #include "net/message/Request.h"
 #include "net/session/SupportScripts.h"
 #include "net/session/UserInfo.h"
+#include "shell/lobby/LoadGameBehavior.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/PanelMotion.h"
 #include "shell/overlay/ShellHooks.h"
 #include "shell/scenes/SceneManageState.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace orvex {
 
@@ -131,8 +134,14 @@ void TopLayer::awake() {
 }
 
 void TopLayer::onEnable() {
-    if (!passive)
-        showDailyBanner();
+    if (passive)
+        return;
+    NmEventManager::AddListener<LoadGameEvent>(*this);
+    showDailyBanner();
+}
+
+void TopLayer::onDisable() {
+    NmEventManager::RemoveListener<LoadGameEvent>(*this);
 }
 
 // --- Dialogs ---
@@ -735,6 +744,28 @@ void TopLayer::JoinGame(std::int64_t tableId, std::int64_t gameId) {
         shellHooks().joinGame(tableId, gameId);
 }
 
+LoadGameBehavior* TopLayer::gameLoader() const {
+    return node().get<LoadGameBehavior>();
+}
+
+void TopLayer::OnNmEvent(const LoadGameEvent& event) {
+    if (event.process != ProcessLoadGame::COMPLETE || !event.goGameNow || !event.bundleScene)
+        return;
+    // A join given up while its bundles downloaded (a return to the login, a join of another game since) leaves
+    // nothing for the table to take over.
+    const bool waited =
+        joiningGame && ConnectManager::Instance().isHoldingMess() && UserInfo::Instance().GameId() == event._gameID;
+    if (GameConfig::StartDefineMsg(event._gameID) && !waited)
+        return;
+    const std::vector<std::string> paths = event.bundleScene->scenePaths();
+    // A second download of the same bundles, started while the first ran, finds the scene on its way already.
+    if (paths.empty() || SceneManageState::currentName() == paths.front())
+        return;
+    SceneManageState::Instance().loadScene(paths.front());
+    if (std::exchange(planePing, false))
+        ProgressPing();
+}
+
 // --- Keep-alive and the end of a session ---
 
 void TopLayer::ProgressPing() {
@@ -769,6 +800,7 @@ void TopLayer::returnToLogin() {
     if (boxDialog)
         boxDialog->removeAllWaiting();
     joiningGame = false;
+    planePing = false;
     ConnectManager& connection = ConnectManager::Instance();
     connection.registerHoldMess(false);
     connection.clearHoldMess();

@@ -2,7 +2,8 @@
 /// The overlay above every scene, for the whole run: it turns server codes and client situations into dialogs,
 /// shows toasts, hands the back and submit keys to its listeners, shows the games' win pop-ups, hears the server
 /// for the whole app (balances, transfers, mail, kicks, invitations, tournament calls), keeps the connection alive
-/// with a ping every 15 s, and turns the application's pause and resume into calls to the running game.
+/// with a ping every 15 s, and turns the application's pause and resume into calls to the running game. When its
+/// loader (`gameLoader`) has fetched the bundles of a table that a join waits for, it loads the table's scene.
 ///
 /// The first overlay to wake is the one (`Instance`); it keeps its root across scene loads and the app never
 /// destroys it. One made while it lives (a scene that brings its own) shares its key lists and stays passive.
@@ -12,9 +13,11 @@
 #include "engine/base/Signal.h"
 #include "engine/core/Routine.h"
 #include "engine/types/Type.h"
+#include "framework/core/NmEventManager.h"
 #include "framework/core/Singleton.h"
 #include "net/connection/ShellPorts.h"
 #include "net/message/KxMessage.h"
+#include "shell/lobby/LoadGameEvent.h"
 #include "shell/overlay/KeyBehaviours.h"
 
 #include <chrono>
@@ -30,6 +33,7 @@ namespace orvex {
 
 class BoxDialogScripts;
 class Input;
+class LoadGameBehavior;
 class Node;
 
 /// Told when the app goes to the background and comes back (the running table game).
@@ -40,7 +44,7 @@ public:
     virtual void onResume() = 0;
 };
 
-class TopLayer : public Singleton<TopLayer> {
+class TopLayer : public Singleton<TopLayer>, public NmEventListener<LoadGameEvent> {
 public:
     TopLayer();
     ~TopLayer() override;
@@ -103,6 +107,12 @@ public:
     /// The only way into a table game (the join hooks do it): the table list, invitations, tournament tables, a
     /// table that rejoins after a pause, the login that finds the player seated.
     void JoinGame(std::int64_t tableId, std::int64_t gameId);
+    /// The loader of game bundles on the overlay's own node, which a join uses when the table's bundles are
+    /// missing; null when the scene gave the overlay none.
+    [[nodiscard]] LoadGameBehavior* gameLoader() const;
+    /// A game's bundles are in: with `goGameNow` and a scene bundle, loads its first scene, and then starts the
+    /// ping when `planePing` asks for it. A table game's scene loads only while its join waits for it.
+    void OnNmEvent(const LoadGameEvent& event) override;
 
     // --- Key listeners, asked from the highest level down; one may be added twice ---
 
@@ -156,11 +166,14 @@ public:
     bool isGetInviteTour = false;
     /// A table join is in flight (set by the join, cleared when it lands and by the return to login).
     bool joiningGame = false;
+    /// A join made from the login waits for its table's bundles: the ping starts as the table's scene loads.
+    bool planePing = false;
     std::vector<ScheduleNotificationInfo> scheduleNotifi;
 
 protected:
     void awake() override;
     void onEnable() override;
+    void onDisable() override;
     void onApplicationPause(bool paused) override { OnApplicationPause(paused); }
 
 private:

@@ -11,10 +11,12 @@
 #include "net/message/Request.h"
 #include "net/session/UserInfo.h"
 #include "shell/lobby/GameBundleLoader.h"
+#include "shell/lobby/LoadGameBehavior.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/ShellHooks.h"
 #include "shell/overlay/TopLayer.h"
 #include "shell/scenes/SceneManageState.h"
+#include "shell/start/SplashScene.h"
 
 namespace orvex {
 namespace {
@@ -146,28 +148,52 @@ void TableJoin::ExecuteJoinTable(const KxMessagePtr& reply) {
         loadGameScene(ready ? *ready : scene, fromLogin);
         return;
     }
-    if (!download) {
-        fail("no way to fetch the bundles of game " + std::to_string(gameId));
+    if (!fetchBundles(gameId)) {
+        fail("the overlay has no loader of game bundles");
         return;
     }
-    const std::uint64_t join = joinNumber;
-    download(gameId, [this, join, fromLogin](std::optional<std::string> fetched) {
-        if (join != joinNumber)
-            return;
-        if (!fetched) {
+    // The overlay loads the scene when the bundles are in, at once when they were at hand; a download that
+    // failed as it began has let the join go already.
+    if (fromLogin && top->joiningGame)
+        startPing();
+}
+
+bool TableJoin::fetchBundles(std::int64_t gameId) {
+    TopLayer* top = overlay();
+    LoadGameBehavior* loader = top ? top->gameLoader() : nullptr;
+    if (!loader)
+        return false;
+    // Only this join lets go when the download fails, and only while it waits: it may have ended since (a return
+    // to the login), or another download of the same bundles may have brought its scene already.
+    downloadFailed = loader->failed.connect([this, join = joinNumber, gameId](std::int64_t failedId) {
+        const TopLayer* top = overlay();
+        if (join == joinNumber && failedId == gameId && top && top->joiningGame && !inScene(sceneName(gameId)))
             fail("the game's bundles did not download");
-            return;
-        }
-        loadGameScene(*fetched, fromLogin);
     });
+    // The versions that the scene's tiles ask for, so that copies cached at them open without the bundle server;
+    // the overlay's template can name no data file of its own.
+    if (!loader->currentAssetHandle)
+        if (const Ref<SplashScene> splash = SplashScene::InstanceRaw())
+            loader->currentAssetHandle = splash->currentAssetVersion;
+    loader->gameID = gameId;
+    loader->onClick();
+    return true;
 }
 
 void TableJoin::loadGameScene(const std::string& scene, bool fromLogin) {
     SceneManageState::Instance().loadScene(scene);
-    // A join made from the login scene starts the keep-alive ping once the scene has moved on.
-    if (fromLogin && !inScene("login"))
-        if (TopLayer* top = overlay())
-            top->ProgressPing();
+    if (fromLogin)
+        startPing();
+}
+
+void TableJoin::startPing() {
+    TopLayer* top = overlay();
+    if (!top)
+        return;
+    if (inScene("login"))
+        top->planePing = true;
+    else
+        top->ProgressPing();
 }
 
 void TableJoin::fail(const std::string& why) {
@@ -179,6 +205,10 @@ void TableJoin::fail(const std::string& why) {
     if (!top)
         return;
     top->joiningGame = false;
+    top->planePing = false;
+    // The join's request is not awaited any more; left in the list, it would keep the next join's dialog up.
+    if (const auto base = GameConfig::StartDefineMsg(UserInfo::Instance().GameId()))
+        top->BoxDialog().onHideDialog(std::uint16_t(*base + GameBaseMsg::JOIN_TABLE_REQ));
     top->ShowDialogFromClient(ERR_LOCAL_CONNECT_FAILED);
     if (std::exchange(rejoining, false))
         SceneManageState::Instance().loadScene("main");

@@ -1,13 +1,15 @@
 #pragma once
 /// The one way into a table game: sends the join request with the wait dialog; when the join succeeds, holds the
-/// reply and every later message in the connection manager's hold queue while the game's scene loads (downloading
-/// the game's bundles first when they are missing), for the game's manager to replay as its scene starts.
+/// reply and every later message in the connection manager's hold queue while the game's scene loads, for the
+/// game's manager to replay as its scene starts. When the game's bundles are missing, the overlay's loader fetches
+/// them and the overlay loads the scene once they are in.
 ///
 /// The overlay's `joiningGame` is set while a join is in flight. A join that is refused, never sent, or whose
 /// download fails leaves nothing set: no join in flight, no holding, an empty hold queue. A refused rejoin of the
 /// table on screen (after a pause or an out-of-order state) goes back to the lobby, since that table is gone.
 /// One for the run; the app installs it as the overlay's join hooks (`install`). Main thread.
 
+#include "engine/base/Signal.h"
 #include "net/message/KxMessage.h"
 
 #include <cstdint>
@@ -19,10 +21,6 @@ namespace orvex {
 
 class TableJoin {
 public:
-    /// Downloads a game's bundles; `done(scene)` with the scene to load, or with none when the download failed.
-    using Download =
-        std::function<void(std::int64_t gameId, std::function<void(std::optional<std::string> scene)> done)>;
-
     /// Makes the overlay's join hooks this join.
     static void install();
 
@@ -36,8 +34,6 @@ public:
     /// The scene of a game whose bundles are loaded, or none; by default the game's scene when its file is among
     /// the mounted assets.
     std::function<std::optional<std::string>(std::int64_t gameId)> loadedScene;
-    /// Fetches the bundles of a game that has none loaded; by default none can be fetched, and the join fails.
-    Download download;
 
     /// The name of each game's table scene.
     [[nodiscard]] static std::string sceneName(std::int64_t gameId);
@@ -48,12 +44,18 @@ public:
 private:
     void fail(const std::string& why);
     void loadGameScene(const std::string& scene, bool fromLogin);
+    /// Has the overlay's loader fetch the game's bundles; false when the overlay has no loader.
+    bool fetchBundles(std::int64_t gameId);
+    /// Starts the ping after a join from the login: now when the scene has moved on, else as it does.
+    void startPing();
 
     bool rejoining = false;
     /// The reply to the join in flight has come.
     bool replied = false;
     /// Bumped by every join, so that a download of an earlier one changes nothing.
     std::uint64_t joinNumber = 0;
+    /// Hears the loader fail for the join that waits for its download.
+    Subscription downloadFailed;
 };
 
 /// The join of the present run.
