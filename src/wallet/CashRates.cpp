@@ -4,6 +4,8 @@
 #include "net/ids/MainMessages.h"
 #include "net/message/KxMessage.h"
 
+#include <stdexcept>
+
 namespace orvex {
 namespace {
 
@@ -125,6 +127,14 @@ std::optional<MinMaxInfo> CashRates::range(std::string_view kind) const {
 
 std::optional<std::int64_t> wholeXu(const Decimal& value) {
     return value.toInt64();
+}
+
+std::string amountText(const Decimal& value) {
+    try {
+        return StringUtils::addDotMoneyFloat(value);
+    } catch (const std::out_of_range&) {
+        return value.toString();
+    }
 }
 
 std::optional<std::string> depositRefusal(std::int64_t amount, const std::optional<MinMaxInfo>& range,

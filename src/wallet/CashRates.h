@@ -84,6 +84,10 @@ private:
 /// The whole Xu of a converted amount, the fraction cut (never rounded); nothing when it does not fit a balance.
 [[nodiscard]] std::optional<std::int64_t> wholeXu(const Decimal& value);
 
+/// A decimal amount a service sent, as the wallet writes it ("25.000,50", as `addDotMoneyFloat`); one whose whole
+/// part does not fit in 64 bits, which no real amount reaches, is shown as its digits rather than failing the screen.
+[[nodiscard]] std::string amountText(const Decimal& value);
+
 /// Why a deposit amount cannot be ordered, or nothing when it can. Below 1 is always refused; a limit of 0 sets
 /// no bound. `unit` names the amount's currency in the texts ("VND", or "USDT" for crypto).
 [[nodiscard]] std::optional<std::string> depositRefusal(std::int64_t amount, const std::optional<MinMaxInfo>& range,

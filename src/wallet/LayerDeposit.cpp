@@ -24,6 +24,7 @@
 #include "ui/widgets/NimoTabWidget.h"
 #include "wallet/BoxInfoDeposit.h"
 #include "wallet/CashForm.h"
+#include "wallet/CashRates.h"
 #include "wallet/PaymentService.h"
 
 #include <span>
@@ -141,22 +142,21 @@ void LayerDeposit::OnReloadRule() {
     const CashRates& rates = form->rates();
     const std::string& kind = form->kind();
     const std::optional<CurrencyRate> usdt = rates.currency("crypto");
-    LbPhi->setText(usdt ? "1 USDT= " + StringUtils::addDotMoneyFloat(usdt->rate) + " " + std::string(moneyName)
+    LbPhi->setText(usdt ? "1 USDT= " + amountText(usdt->rate) + " " + std::string(moneyName)
                         : std::string("1 USDT= … ") + std::string(moneyName));
 
     const std::optional<MinMaxInfo> range = rates.range(kind);
     const Decimal low = range ? range->_nMin : Decimal();
     const Decimal high = range ? range->_nMax : Decimal();
     const std::string suffix = range ? " " + unit() : std::string();
-    titMin->setText("Nạp ít nhất: " + StringUtils::addDotMoneyFloat(low) + suffix);
-    titMax->setText("Nạp tối đa: " + StringUtils::addDotMoneyFloat(high) + suffix);
+    titMin->setText("Nạp ít nhất: " + amountText(low) + suffix);
+    titMax->setText("Nạp tối đa: " + amountText(high) + suffix);
     titMax->node().setActive(high > Decimal());
     LbRule2->node().setActive(kind == "crypto");
 
     std::string ruleValue = "…";
     if (rates.known())
-        ruleValue = kind == "crypto" && usdt ? StringUtils::addDotMoneyFloat(usdt->rate)
-                                             : StringUtils::addDotMoneyFloat(rates.factor(kind));
+        ruleValue = kind == "crypto" && usdt ? amountText(usdt->rate) : amountText(rates.factor(kind));
     const std::string pattern = services().texts.text("txt_rule_deposit");
     const std::array values{ruleValue};
     try {

@@ -8,6 +8,7 @@
 #include "framework/util/StringUtils.h"
 #include "net/session/SupportScripts.h"
 #include "shell/overlay/TopLayer.h"
+#include "wallet/CashRates.h"
 #include "wallet/PaymentService.h"
 
 #include <algorithm>
@@ -23,14 +24,6 @@ Decimal decimalAt(const Json& row, const char* key) {
 std::string nameOf(const Json& row, const char* key) {
     const auto found = row.find(key);
     return found == row.end() ? std::string() : jsonText(*found, "name");
-}
-
-std::string money(const Decimal& value) {
-    try {
-        return StringUtils::addDotMoneyFloat(value);
-    } catch (const std::out_of_range&) {
-        return value.toString();
-    }
 }
 
 std::string upper(std::string_view text) {
@@ -72,10 +65,11 @@ HistoryPage readHistoryPage(const Json& data, bool deposits) {
                 const std::optional<Json> detail = parseJson(jsonText(row, "data"));
                 const std::string address = detail ? jsonText(*detail, "address") : std::string();
                 if (info.method == "USDT")
-                    info.more_info = "Ví: " + address + " \nPhí: " + money(decimalAt(row, "fee")) + "USDT";
+                    info.more_info = "Ví: " + address + " \nPhí: " + amountText(decimalAt(row, "fee")) + "USDT";
                 else
                     info.more_info = "Ngân hàng: " + (detail ? jsonText(*detail, "bank_code") : std::string()) +
-                                     ". Phí: " + money(decimalAt(row, "amountWithdrawFee")) + "Xu .\nSTK: " + address;
+                                     ". Phí: " + amountText(decimalAt(row, "amountWithdrawFee")) +
+                                     "Xu .\nSTK: " + address;
             }
             page.rows.push_back(std::move(info));
         }
@@ -106,9 +100,9 @@ ORVEX_TYPE(ItemHistoryDeposit, RowItem);
 void ItemHistoryDeposit::setInfo(ItemHistoryDepositInfo info) {
     BaseItem::setInfo(std::move(info));
     _method->setText(_info.method);
-    _value->setText(money(_info.value));
+    _value->setText(amountText(_info.value));
     _wallet->setText(_info.wallet);
-    _real->setText(money(_info.value_real) + std::string(realUnit(_info.method)));
+    _real->setText(amountText(_info.value_real) + std::string(realUnit(_info.method)));
     _time->setText(_info.time);
     _status->setText(_info.status);
     _moreinfo->setText(_info.more_info);

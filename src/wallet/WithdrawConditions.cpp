@@ -2,6 +2,7 @@
 
 #include "engine/services/Services.h"
 #include "framework/util/StringUtils.h"
+#include "wallet/CashRates.h"
 
 #include <array>
 
@@ -13,8 +14,11 @@ Decimal figure(const Json& data, const char* key) {
     return found == data.end() ? Decimal() : jsonDecimal(*found).value_or(Decimal());
 }
 
+/// As `addDotMoneyAndMoneyName`, through the wallet's amount text.
 std::string money(const Decimal& value) {
-    return StringUtils::addDotMoneyAndMoneyName(value);
+    if (value == Decimal(-1))
+        return "Không giới hạn";
+    return amountText(value) + " " + std::string(moneyName);
 }
 
 std::string format(std::string_view key, std::span<const std::string> values) {
