@@ -197,8 +197,8 @@ TEST_F(Conditions, MissingFiguresReadZeroAndMinusOneIsUnlimited) {
 
 TEST_F(Conditions, AFigurePastSixtyFourBitsShowsItsDigitsAndTheRuleStillReads) {
     EXPECT_EQ(services().texts.load(R"({"txt_new_rule_withdraw": "A {0} B {1} C {2}"})"), "");
-    const auto conditions = WithdrawConditions::read(*parseJson(
-        R"({"totalDepositIn24H": "123456789012345678901234567890", "totalTradeVolumeInDay": 2500})"));
+    const auto conditions = WithdrawConditions::read(
+        *parseJson(R"({"totalDepositIn24H": "123456789012345678901234567890", "totalTradeVolumeInDay": 2500})"));
     EXPECT_EQ(conditions.withdrawRule(), "A 123456789012345678901234567890 Xu B 2.500 Xu C 0 Xu");
     EXPECT_EQ(amountText(*Decimal::parse("-99999999999999999999.5")), "-99999999999999999999.5");
 }
