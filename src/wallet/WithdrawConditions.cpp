@@ -5,6 +5,7 @@
 #include "wallet/CashRates.h"
 
 #include <array>
+#include <stdexcept>
 
 namespace orvex {
 namespace {
@@ -14,11 +15,13 @@ Decimal figure(const Json& data, const char* key) {
     return found == data.end() ? Decimal() : jsonDecimal(*found).value_or(Decimal());
 }
 
-/// As `addDotMoneyAndMoneyName`, through the wallet's amount text.
+/// As `addDotMoneyAndMoneyName`; an amount past 64 bits shows its digits, as `amountText` writes it.
 std::string money(const Decimal& value) {
-    if (value == Decimal(-1))
-        return "Không giới hạn";
-    return amountText(value) + " " + std::string(moneyName);
+    try {
+        return StringUtils::addDotMoneyAndMoneyName(value);
+    } catch (const std::out_of_range&) {
+        return amountText(value) + " " + std::string(moneyName);
+    }
 }
 
 std::string format(std::string_view key, std::span<const std::string> values) {
