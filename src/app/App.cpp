@@ -173,7 +173,7 @@ RenderDevice& App::device() {
 }
 
 Image App::screenshot() {
-    canvas().draw(device(), true);
+    canvas().drawSettled(device());
     return device().readPixels();
 }
 

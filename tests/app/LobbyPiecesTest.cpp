@@ -62,7 +62,7 @@ protected:
             });
         EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
         auto device = std::make_unique<SoftwareDevice>(1280, 720);
-        canvas().draw(*device, true);
+        canvas().drawSettled(*device);
         EXPECT_TRUE(savePng(device->readPixels(), fs::path(ORVEX_BUILD_DIR).parent_path() / "shots" / (name + ".png")));
     }
 };

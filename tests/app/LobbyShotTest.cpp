@@ -55,7 +55,7 @@ TEST_F(LobbyShot, DrawsTheLobbyInEachTheme) {
         EXPECT_EQ(world().findObject<ChangeGameScripts>()->tiles().size(), 15u);
 
         auto device = std::make_unique<SoftwareDevice>(1280, 720);
-        canvas().draw(*device, true);
+        canvas().drawSettled(*device);
         EXPECT_TRUE(savePng(device->readPixels(), fs::path(ORVEX_BUILD_DIR).parent_path() / "shots" /
                                                       ("lobby-theme-" + std::to_string(theme) + ".png")));
     }

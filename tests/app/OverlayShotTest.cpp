@@ -48,13 +48,13 @@ TEST_F(OverlayShot, DrawsTheDialogAndTheToast) {
     frames(30);
 
     auto device = std::make_unique<SoftwareDevice>(1280, 720);
-    canvas().draw(*device, true);
+    canvas().drawSettled(*device);
     const Image shot = device->readPixels();
     EXPECT_TRUE(savePng(shot, fs::path(ORVEX_BUILD_DIR).parent_path() / "shots" / "overlay-dialog.png"));
 
     top.ShowDialogFromSever(3);
     frames(30);
-    canvas().draw(*device, true);
+    canvas().drawSettled(*device);
     EXPECT_TRUE(
         savePng(device->readPixels(), fs::path(ORVEX_BUILD_DIR).parent_path() / "shots" / "overlay-notice.png"));
 }

@@ -126,7 +126,7 @@ TEST_F(TableShot, DrawsATableWithDealtCards) {
     TableFixture::wait(6);
 
     auto device = std::make_unique<SoftwareDevice>(1280, 720);
-    canvas().draw(*device, true);
+    canvas().drawSettled(*device);
     EXPECT_TRUE(savePng(device->readPixels(), fs::path(ORVEX_BUILD_DIR).parent_path() / "shots" / "table.png"));
 }
 

@@ -84,7 +84,7 @@ protected:
 
     Image draw() {
         device = std::make_unique<SoftwareDevice>(1280, 720);
-        canvas().draw(*device, true);
+        canvas().drawSettled(*device);
         return device->readPixels();
     }
     static const std::uint8_t* at(const Image& shot, Vec2 point) {

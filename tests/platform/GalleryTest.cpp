@@ -108,7 +108,7 @@ protected:
 
     Image draw(int width, int height) {
         device = std::make_unique<SoftwareDevice>(width, height);
-        canvas().draw(*device, true);
+        canvas().drawSettled(*device);
         return device->readPixels();
     }
 

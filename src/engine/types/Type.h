@@ -6,10 +6,13 @@
 #include "engine/types/Codec.h"
 #include "engine/types/Value.h"
 
+#include <fmt/format.h>
+
 #include <bit>
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>

@@ -115,6 +115,13 @@ const DisplayList::Stats& Canvas::draw(RenderDevice& device, bool force) {
     return stats;
 }
 
+const DisplayList::Stats& Canvas::drawSettled(RenderDevice& device) {
+    draw(device, true);
+    for (int look = 0; look < 3 && needsDraw(); ++look)
+        draw(device);
+    return stats;
+}
+
 const DisplayList::Stats& Canvas::prepare(bool force) {
     if (!force && !needsDraw())
         return stats;

@@ -44,6 +44,10 @@ public:
     /// Builds, draws and presents, when anything changed since the last time or `force`. Returns the stats of the
     /// drawing, or the last ones when nothing was drawn.
     const DisplayList::Stats& draw(RenderDevice& device, bool force = false);
+    /// Draws now, then again while the picture is out of date, a few times at most, with no time passing: a
+    /// label whose scale has just changed is laid out exactly on the look after, so this is the picture a player
+    /// sees a frame later, for a screenshot.
+    const DisplayList::Stats& drawSettled(RenderDevice& device);
     /// What `draw` does but the pixels: builds and batches the list when anything changed or `force`, and leaves
     /// the device alone, for a frame whose picture nobody looks at. The next `draw` then draws, built afresh.
     const DisplayList::Stats& prepare(bool force = false);

@@ -8,6 +8,8 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include <cmath>
+
 namespace orvex {
 
 template <>
@@ -147,10 +149,35 @@ std::optional<std::string> Label::linkAt(Vec2 canvasPoint) const {
     return layout().linkAt({local.x - r.min.x, local.y - r.max.y});
 }
 
+namespace {
+
+/// The scale at or above `scale` on a ladder of quarter octaves from the canvas's own: text laid out there and drawn
+/// smaller stays sharp, and a scale that keeps changing asks the glyph atlas for a few sizes only.
+float ladderStepAbove(float scale) {
+    const float base = std::max(canvas().viewport().scale, 0.01f);
+    const float steps = std::ceil(4 * std::log2(scale / base) - 1e-3f);
+    return base * std::exp2(steps / 4);
+}
+
+} // namespace
+
 void Label::fill(DrawContext& context) {
     const float scale = std::max(context.pixelScale, 0.01f);
-    if (!fresh || laidOut.stale() || std::abs(scale - laidAtScale) > 1e-3f)
-        layOut(scale);
+    // Text is laid out at the scale it is drawn at once that scale holds still. While it changes (a panel growing
+    // in), the last layout is drawn to the new size instead, laid out again on the ladder only when it would be
+    // enlarged past a step, and the frame after the change ends lays it out exactly.
+    const bool still = std::abs(scale - drawnAtScale) <= 1e-3f;
+    drawnAtScale = scale;
+    if (!fresh || laidOut.stale()) {
+        layOut(still || laidAtScale <= 0 ? scale : ladderStepAbove(scale));
+    } else if (std::abs(scale - laidAtScale) > 1e-3f) {
+        if (still)
+            layOut(scale);
+        else if (scale > laidAtScale * 1.1f)
+            layOut(ladderStepAbove(scale));
+    }
+    if (!still)
+        markChanged(); // one more frame, to see whether the scale has settled
     if (!fresh)
         return;
     const Rect r = localRect();

@@ -55,6 +55,7 @@ private:
     TextStyle look;
     mutable TextLayout laidOut;
     mutable float laidAtScale = 0;
+    float drawnAtScale = 0; // the scale of the last frame that drew the label
     mutable bool fresh = false;
     bool resizing = false;
 };

@@ -9,6 +9,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <set>
+
 namespace orvex {
 namespace {
 
@@ -176,6 +179,52 @@ TEST_F(Widgets, OnlyALabelThatNamesItsPicturesTurnsCodesIntoThem) {
     // The fake font sets a digit or "#" half an em wide, 10 units here; a picture is one em.
     EXPECT_NEAR(width(std::nullopt), 70, 1) << "by default a match id stays seven characters";
     EXPECT_NEAR(width("emoticons"), 60, 1) << "a chat line shows \"#10\" as its picture";
+}
+
+TEST_F(Widgets, ALabelGrowingInDrawsItsLastTextUntilItsScaleSettles) {
+    auto glyphs = std::make_shared<testing::FakeGlyphs>();
+    setGlyphSource(glyphs);
+    Node& popup = root.addChild("popup");
+    auto& label = popup.addChild("label").add<Label>();
+    label.setSize({400, 40});
+    label.setFontSize(20);
+    label.setText("Ván mới sau 5 giây");
+    const float unit = canvas().viewport().scale;
+    canvas().draw(device);
+    const int restingDraw = glyphs->rasterized;
+
+    // A panel growing in from a third of its size, at uneven frame times, then holding still.
+    int laidOutSizes = 0, lastSize = label.layout().pixelSize();
+    for (float scale = 0.3f, step = 0.013f; scale < 1; scale += step, step *= 1.09f) {
+        popup.setLocalScale(scale);
+        canvas().draw(device);
+        if (label.layout().pixelSize() != lastSize)
+            ++laidOutSizes, lastSize = label.layout().pixelSize();
+    }
+    popup.setLocalScale(1);
+    canvas().draw(device);
+    EXPECT_EQ(laidOutSizes, 0) << "shrinking the text it has keeps it sharp: nothing to draw anew";
+    EXPECT_EQ(glyphs->rasterized, restingDraw);
+
+    // Growing from small asks for the sizes of quarter octaves, not for one at every frame.
+    popup.setLocalScale(0.25f);
+    canvas().draw(device);
+    canvas().draw(device);
+    ASSERT_EQ(label.layout().pixelSize(), int(std::lround(5 * unit))) << "held still, it is laid out exactly";
+    std::set<int> sizes;
+    for (float scale = 0.26f, step = 0.011f; scale < 1; scale += step, step *= 1.07f) {
+        popup.setLocalScale(scale);
+        canvas().draw(device);
+        sizes.insert(label.layout().pixelSize());
+        EXPECT_TRUE(canvas().needsDraw()) << "while the scale moves, the next frame looks again";
+    }
+    EXPECT_THAT(sizes, ::testing::ElementsAre(5, 6, 7, 8, 10, 12, 14, 17, 20)) << "two octaves of four steps";
+
+    popup.setLocalScale(0.8f);
+    canvas().draw(device);
+    canvas().draw(device);
+    EXPECT_EQ(label.layout().pixelSize(), int(std::lround(16 * unit)));
+    EXPECT_FALSE(canvas().needsDraw()) << "a settled label asks for no more frames";
 }
 
 TEST_F(Widgets, AnchorsStretchAWidgetOverItsTarget) {
