@@ -21,7 +21,8 @@ struct ZipEntry {
     bool stored = false;
 };
 
-/// The bytes of a zip with these entries, made without any of the checks a bundle gets.
+/// The bytes of a zip with these entries, made without any of the checks a bundle gets. The same entries make the
+/// same bytes, since every entry has one fixed time: a hash taken of one making holds for the next.
 [[nodiscard]] inline std::string makeZip(const std::vector<ZipEntry>& entries) {
     TempFolder folder;
     const auto file = folder / "made.zip";
@@ -35,6 +36,7 @@ struct ZipEntry {
         if (index < 0)
             throw std::runtime_error(zip_strerror(archive));
         zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, entry.mode << 16);
+        zip_file_set_mtime(archive, index, 1767225600, 0); // 2026-01-01
         if (entry.stored)
             zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
     }
