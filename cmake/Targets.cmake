@@ -11,7 +11,9 @@ orvex_precompile(orvex_precompiled)
 # orvex_library(NAME FOLDER [USES lib...] [PRIVATE lib...] [PRECOMPILED target])
 #
 # Makes orvex_NAME of every source under FOLDER except main.cpp. Its objects go whole into each
-# program that uses it, since a component that only scene files name has no other reference.
+# program that uses it, since a component that only scene files name has no other reference. With
+# ORVEX_SHARED_LAYERS it is a shared library instead, which every program loads whole: the sanitizer
+# builds' programs would otherwise each carry their own copy of every layer, several hundred MiB apiece.
 function(orvex_library name folder)
     cmake_parse_arguments(ARG "" "PRECOMPILED" "USES;PRIVATE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -21,9 +23,14 @@ function(orvex_library name folder)
     endif()
 
     set(target orvex_${name})
-    add_library(${target} OBJECT ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+    if(ORVEX_SHARED_LAYERS)
+        add_library(${target} SHARED ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+        target_link_libraries(${target} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE})
+    else()
+        add_library(${target} OBJECT ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+        target_link_libraries(${target} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE} INTERFACE $<TARGET_OBJECTS:${target}>)
+    endif()
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
-    target_link_libraries(${target} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE} INTERFACE $<TARGET_OBJECTS:${target}>)
     target_precompile_headers(${target} REUSE_FROM ${ARG_PRECOMPILED})
 endfunction()
 

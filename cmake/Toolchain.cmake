@@ -23,7 +23,14 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
-add_link_options(LINKER:--as-needed)
+option(ORVEX_SHARED_LAYERS "Build each layer as a shared library rather than objects in every program" OFF)
+if(ORVEX_SHARED_LAYERS)
+    # A program loads every layer it names, also one that only its scenes use, and all code is position-independent
+    # so that the precompiled headers serve the libraries and the programs alike.
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+else()
+    add_link_options(LINKER:--as-needed)
+endif()
 
 set(ORVEX_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(ORVEX_SANITIZE)
