@@ -59,14 +59,8 @@ void CodeKindSwitch::OnChangeTypeGetOtp(std::int32_t index) {
         top->ShowDialogFromClient(
             ERR_LOCAL_NOT_HAVE_GG2FA,
             "Chưa xác thực GG2FA. Bạn có muốn chuyển sang thông tin cá nhân để bật xác thực GG2FA không?",
-            [self = Ref<CodeKindSwitch>(this)] {
-                if (self)
-                    self->OnShowGG2FA();
-            },
-            [self = Ref<CodeKindSwitch>(this)] {
-                if (self)
-                    self->OnDontShowGG2FA();
-            });
+            TopLayer::whileAlive(this, [](CodeKindSwitch& self) { self.OnShowGG2FA(); }),
+            TopLayer::whileAlive(this, [](CodeKindSwitch& self) { self.OnDontShowGG2FA(); }));
 }
 
 void CodeKindSwitch::OnShowGG2FA() {

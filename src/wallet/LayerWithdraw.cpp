@@ -311,10 +311,8 @@ void LayerWithdraw::OnWithdraw() {
                              std::string(moneyName) + " để rút " + StringUtils::addDotMoney(quoted.amount) +
                              (quoted.kind == "crypto" ? " USDT " : " VND ") + " thông qua kênh " + quoted.channelName;
     if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-        top->ShowDialogFromSever(0, text, [self = Ref<LayerWithdraw>(this), quoted] {
-            if (self)
-                self->OnProgressWithdraw(quoted);
-        });
+        top->ShowDialogFromSever(
+            0, text, TopLayer::whileAlive(this, [quoted](LayerWithdraw& self) { self.OnProgressWithdraw(quoted); }));
 }
 
 void LayerWithdraw::OnProgressWithdraw(const Pending& pending) {

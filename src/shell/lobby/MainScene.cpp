@@ -285,11 +285,7 @@ void MainScene::btnBack() {
         return;
     }
     showClient(ERR_LOCAL_LOGOUT, fmt::format("Bạn có muốn đăng xuất khỏi {} không?", SupportScripts::GameName),
-               // The dialog outlives the lobby when the connection drops back to the login form.
-               [self = Ref<MainScene>(this)] {
-                   if (self)
-                       self->OnLogout();
-               });
+               TopLayer::whileAlive(this, [](MainScene& self) { self.OnLogout(); }));
 }
 
 void MainScene::OnLogout() {

@@ -104,15 +104,8 @@ void LoginManager::forgotPass() {
     if (const Ref<OneTimeCodes> codes = OneTimeCodes::InstanceRaw(); codes && !codes->OnCheckDelayTime())
         return;
     TopLayer::Instance().ShowDialogFromClient(
-        ERR_LOCAL_FORGET_PASS,
-        [self = Ref<LoginManager>(this)] {
-            if (self)
-                self->OnSentEmail();
-        },
-        [self = Ref<LoginManager>(this)] {
-            if (self)
-                self->OnSentPhone();
-        });
+        ERR_LOCAL_FORGET_PASS, TopLayer::whileAlive(this, [](LoginManager& self) { self.OnSentEmail(); }),
+        TopLayer::whileAlive(this, [](LoginManager& self) { self.OnSentPhone(); }));
 }
 
 void LoginManager::OnSentEmail() {
@@ -165,10 +158,7 @@ void LoginManager::ExecuteSentOTP(std::string_view text) {
         ERR_LOCAL_CONFIRM_OTP_CHANGEPASS,
         "Mã OTP đã được gửi cho bạn. Nhập mã OTP vừa nhận được để xác nhận quyền đổi mật khẩu. Nếu không nhận được mã "
         "OTP vui lòng thử lại.",
-        [self = Ref<LoginManager>(this)] {
-            if (self)
-                self->OnConfirmOTP(self->accountUuid);
-        });
+        TopLayer::whileAlive(this, [](LoginManager& self) { self.OnConfirmOTP(self.accountUuid); }));
     if (const Ref<OneTimeCodes> codes = OneTimeCodes::InstanceRaw())
         codes->SetTimeDelay();
 }
@@ -183,11 +173,9 @@ void LoginManager::OnConfirmOTP(std::string uuid) {
 void LoginManager::ExecuteConfirmOTP(std::string_view text) {
     const std::optional<RecoveryAnswer> answer = readRecovery(text);
     const Json* data = grantedData(answer, [this](const std::string& message) {
-        TopLayer::Instance().ShowDialogFromClient(ERR_LOCAL_CONFIRM_OTP_CHANGEPASS, message + ". Vui lòng thử lại",
-                                                  [self = Ref<LoginManager>(this)] {
-                                                      if (self)
-                                                          self->OnConfirmOTP(self->accountUuid);
-                                                  });
+        TopLayer::Instance().ShowDialogFromClient(
+            ERR_LOCAL_CONFIRM_OTP_CHANGEPASS, message + ". Vui lòng thử lại",
+            TopLayer::whileAlive(this, [](LoginManager& self) { self.OnConfirmOTP(self.accountUuid); }));
     });
     if (!data)
         return;
@@ -197,10 +185,9 @@ void LoginManager::ExecuteConfirmOTP(std::string_view text) {
 }
 
 void LoginManager::showNewPassword(std::string_view why) {
-    TopLayer::Instance().ShowDialogFromClient(ERR_LOCAL_SET_PASSNEW, [self = Ref<LoginManager>(this)] {
-        if (self)
-            self->OnResetPass(self->keyAccessToken, self->userName);
-    });
+    TopLayer::Instance().ShowDialogFromClient(ERR_LOCAL_SET_PASSNEW, TopLayer::whileAlive(this, [](LoginManager& self) {
+                                                  self.OnResetPass(self.keyAccessToken, self.userName);
+                                              }));
     if (!why.empty())
         recoveryDialog().OnSetMessage(why);
 }

@@ -181,6 +181,11 @@ Node& TopLayer::ShowDialogFromSever(std::int64_t code, std::string_view errDes, 
     return dialog.node();
 }
 
+void TopLayer::closeDialog() {
+    if (const Ref<TopLayer> top = InstanceRaw())
+        top->BoxDialog().OnHideBoxDialog();
+}
+
 Node& TopLayer::ShowDialogFromClient(ErrorCodeClient code, Action btn1, Action btn2) {
     return ShowDialogFromClient(code, {}, std::move(btn1), std::move(btn2));
 }

@@ -67,6 +67,20 @@ public:
     /// A client situation, in the layout of its code: its text `errDes`, else "tovark/txt_errclient_CODE".
     Node& ShowDialogFromClient(ErrorCodeClient code, std::string_view errDes = {}, Action btn1 = {}, Action btn2 = {});
     Node& ShowDialogFromClient(ErrorCodeClient code, Action btn1, Action btn2 = {});
+    /// A button's action for a dialog that may outlive the screen which opened it (a cut takes the player back to
+    /// the login form, and the overlay's dialog stays up): it runs `act` on the screen while the screen lives, and
+    /// once it is gone only closes the dialog, so that every button keeps its way out.
+    template <class Screen, class Act>
+    [[nodiscard]] static Action whileAlive(Screen* screen, Act act) {
+        return [screen = Ref<Screen>(screen), act = std::move(act)] {
+            if (screen)
+                act(*screen);
+            else
+                closeDialog();
+        };
+    }
+    /// Closes the dialog, if the overlay is there.
+    static void closeDialog();
     /// The dialog's progress view with no request awaited; only the watchdog or a later dialog closes it.
     void OnShowProgress();
     [[nodiscard]] BoxDialogScripts& BoxDialog() const;

@@ -1,6 +1,7 @@
 #include "shell/overlay/OverlayFixture.h"
 
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "net/ids/MainMessages.h"
 
 #include <gmock/gmock.h>
@@ -155,6 +156,35 @@ TEST_F(Dialog, AButtonWithoutActionClosesAndOneWithAnActionRunsIt) {
     top().node().find("dialog/box/buttons/three")->get<Button>()->activate();
     wait(0.5f);
     EXPECT_FALSE(dialogUp());
+}
+
+TEST_F(Dialog, AButtonOfAScreenThatIsGoneStillClosesTheDialog) {
+    // The transfer screen's two-factor question: both of its buttons run the screen's own actions.
+    int ran = 0;
+    const auto ask = [&] {
+        Label& owner = world().createRoot("lobby").add<Label>();
+        top().ShowDialogFromClient(ERR_LOCAL_NOT_HAVE_GG2FA, "Chưa xác thực GG2FA.",
+                                   TopLayer::whileAlive(&owner, [&](Label&) { ++ran; }),
+                                   TopLayer::whileAlive(&owner, [&](Label&) { ++ran; }));
+        frames();
+        return &owner.node();
+    };
+    Node* screen = ask();
+    top().node().find("dialog/box/buttons/one")->get<Button>()->activate();
+    wait(0.5f);
+    EXPECT_EQ(ran, 1) << "the screen's action runs while it is there";
+    EXPECT_TRUE(dialogUp());
+
+    // A cut takes the player to the login form; the dialog stays over it.
+    screen->destroyImmediate();
+    top().node().find("dialog/box/buttons/one")->get<Button>()->activate();
+    wait(0.5f);
+    EXPECT_FALSE(dialogUp());
+    ask()->destroyImmediate();
+    EXPECT_TRUE(dialog().onBack());
+    wait(0.5f);
+    EXPECT_FALSE(dialogUp()) << "the back key, which presses the close button, gets out too";
+    EXPECT_EQ(ran, 1);
 }
 
 } // namespace
