@@ -8,6 +8,8 @@
 #include "ui/widgets/NimoGroupTabWidget.h"
 #include "ui/widgets/UINimoText.h"
 
+#include <cstdint>
+
 namespace orvex::testing {
 namespace {
 
@@ -64,6 +66,12 @@ TEST_F(Settings, ChanTurnTimesFollowTheSliderFromFifteenToThirtySeconds) {
     EXPECT_EQ(ConnectSupoort::getInt(lastSent()->getAt(FieldTag::at(128))), 1);
     EXPECT_EQ(ConnectSupoort::getInt(lastSent()->getAt(FieldTag::at(129))), 2);
     EXPECT_EQ(ConnectSupoort::getInt(lastSent()->getAt(FieldTag::at(130))), 30);
+
+    // A time from the wire at the ends of 32 bits puts the slider at an end.
+    box.OnSetInfoChan(InfoSettingChan(1, 2, INT32_MIN));
+    EXPECT_FLOAT_EQ(slider.value(), 0);
+    box.OnSetInfoChan(InfoSettingChan(1, 2, INT32_MAX));
+    EXPECT_FLOAT_EQ(slider.value(), 1);
 }
 
 TEST_F(Settings, OnlyTheHostOfAWaitingTableMayChangeSamlocs) {

@@ -96,7 +96,8 @@ void BoxSettingChanScripts::OnSetInfoChan(InfoSettingChan info) {
     _nTimeChan = info.nTime;
     _nType = info.nType;
     _nChicken = info.nChicken;
-    _nTimeProgress = float(info.nTime - _nTimeMin);
+    // In 64 bits: a time from the wire may be any 32-bit value.
+    _nTimeProgress = float(std::int64_t(info.nTime) - _nTimeMin);
     if (TabGuide)
         TabGuide->changeTab(_nType);
     showTime();
