@@ -19,6 +19,8 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Pictures.h"
 #include "framework/settings/ClientSettings.h"
+#include "games/cards1/chan/ChanGame.h"
+#include "games/cards1/samloc/SamlocGame.h"
 #include "games/mini/sicbo/SicboHooks.h"
 #include "games/slots/poker/PokerMiniHooks.h"
 #include "games/slots/roll3x3/Roll3x3Hooks.h"
@@ -141,9 +143,12 @@ App::App(const AppOptions& options) : rasterize(options.rasterize) {
     installAccountHooks();
     // The overlay opens the login layer of the login scene's root.
     shellHooks().openLogin = [] { HomeScene::Instance().OnOpenLogin(); };
-    installSicboHooks();
-    installRoll3x3Hooks();
-    installPokerMiniHooks();
+    // The games: each registers itself, and the shell reads the registry.
+    registerChan();
+    registerSamloc();
+    registerSicbo();
+    registerRoll3x3();
+    registerPokerMini();
 
     world().setSceneSource([&scenes](std::string_view name) -> std::optional<std::vector<std::unique_ptr<Node>>> {
         // A scene that no bundle holds is the world's to report, once.

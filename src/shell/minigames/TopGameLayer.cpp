@@ -7,7 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/types/SceneFile.h"
 #include "net/connection/ConnectManager.h"
-#include "net/session/UserInfo.h"
+#include "shell/games/GameRegistry.h"
 #include "shell/overlay/TopLayer.h"
 #include "ui/widgets/UIElement.h"
 
@@ -20,23 +20,10 @@ namespace {
 constexpr std::string_view comingSoon = "Game này sẽ được ra mắt trong thời gian sớm nhất.";
 constexpr std::string_view notOpen = "Chức năng này chưa được mở. Mời bạn quay lại sau.";
 
-/// The template of each bundle-made overlay, and the child of its copy that is the overlay.
-struct BundleOverlay {
-    std::int64_t gameId;
-    std::string_view templateName;
-    std::string_view kept;
-};
-constexpr BundleOverlay bundleOverlays[] = {
-    {TopGameLayer::GAME_POKER_MINI, "GamePoker", "Container"},
-    {TopGameLayer::GAME_LONGSHORT, "LongShort", "ContainerLongShort"},
-    {TopGameLayer::GAME_ROLL3X3, "layer3x3", "roll3x3"},
-};
-
-const BundleOverlay* bundleOverlay(std::int64_t gameId) {
-    for (const BundleOverlay& overlay : bundleOverlays)
-        if (overlay.gameId == gameId)
-            return &overlay;
-    return nullptr;
+/// The registered game whose overlay is made from its assets bundle, or null.
+const GameEntry* bundleOverlay(std::int64_t gameId) {
+    const GameEntry* game = gameRegistry().find(gameId);
+    return game && game->opens == GameOpening::Overlay && !game->overlayTemplate.empty() ? game : nullptr;
 }
 
 /// A game's bundle first, then everything mounted, so that its templates may use the theme's.
@@ -166,12 +153,16 @@ void TopGameLayer::onDisable() {
 }
 
 Ref<Node>* TopGameLayer::slotOf(std::int64_t gameId) {
-    switch (gameId) {
-    case GAME_POKER_MINI: return &poker;
-    case GAME_LONGSHORT: return &longshort;
-    case GAME_ROLL3X3: return &razedivAvev;
-    default: return nullptr;
-    }
+    const GameEntry* game = bundleOverlay(gameId);
+    if (!game)
+        return nullptr;
+    // The host's own references of the overlays it has always known; a slot of its own for any other.
+    const std::pair<std::string_view, Ref<Node>*> named[] = {
+        {"poker", &poker}, {"longshort", &longshort}, {"razedivAvev", &razedivAvev}};
+    for (const auto& [field, slot] : named)
+        if (field == game->hostField)
+            return slot;
+    return &bundleMade[gameId];
 }
 
 Node* TopGameLayer::overlayOf(std::int64_t gameId) const {
@@ -193,23 +184,21 @@ void TopGameLayer::open(Node& overlay) {
 }
 
 void TopGameLayer::showGame(std::int64_t gameId) {
-    switch (gameId) {
-    case GAME_SICBO:
-        if (sicbo)
-            sicbo->show();
-        else
+    if (gameId == GAME_XOCDIA) {
+        dialog(comingSoon);
+        return;
+    }
+    const GameEntry* game = gameRegistry().find(gameId);
+    if (!game || game->opens != GameOpening::Overlay)
+        return;
+    if (game->comingSoon && game->comingSoon()) {
+        dialog(comingSoon);
+        return;
+    }
+    if (game->openOverlay) {
+        if (!game->openOverlay())
             dialog(notOpen);
         return;
-    case GAME_SICBO_MD5:
-        if (UserInfo::Instance().IsHaveMD5() != 1)
-            dialog(comingSoon);
-        else if (sicboMD5)
-            sicboMD5->show();
-        else
-            dialog(notOpen);
-        return;
-    case GAME_XOCDIA: dialog(comingSoon); return;
-    default: break;
     }
     Ref<Node>* slot = slotOf(gameId);
     if (!slot)
@@ -224,22 +213,22 @@ void TopGameLayer::showGame(std::int64_t gameId) {
 }
 
 void TopGameLayer::addGameID(std::int64_t gameId, std::shared_ptr<const AssetSource> bundle) {
-    const BundleOverlay* made = bundleOverlay(gameId);
+    const GameEntry* made = bundleOverlay(gameId);
     Ref<Node>* slot = slotOf(gameId);
     if (!made || !slot || *slot || !bundle)
         return;
     gameAsset().try_emplace(gameId, bundle);
     BundleFirst files(*bundle);
     std::vector<SceneError> errors;
-    auto copy = SceneFiles(files).instantiate(made->templateName, errors);
+    auto copy = SceneFiles(files).instantiate(made->overlayTemplate, errors);
     for (const SceneError& error : errors)
         logError("{}", error.text());
     if (!copy || !attachMent)
         return;
     Node& placed = attachMent->adopt(std::move(copy));
-    *slot = placed.find(made->kept);
+    *slot = placed.find(made->overlayNode);
     if (!*slot)
-        logError("The overlay of game {} lacks its node {}", gameId, made->kept);
+        logError("The overlay of game {} lacks its node {}", gameId, made->overlayNode);
 }
 
 } // namespace orvex

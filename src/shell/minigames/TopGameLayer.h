@@ -28,14 +28,14 @@ public:
 
     static void describe(Type<TopGameLayer>& type);
 
-    /// Opens a mini-game's overlay. A game that is not open to players, or whose overlay is neither in the scene
-    /// nor in a bundle seen in this run, answers with a dialog; other ids do nothing.
+    /// Opens a registered mini-game's overlay. A game that is not open to players, or whose overlay is neither in
+    /// the scene nor in a bundle seen in this run, answers with a dialog; ids that are no overlay do nothing.
     void showGame(std::int64_t gameId);
     /// Opens a mini-game on the host of the run, or on the next host to start when none is up yet (the login opens
     /// Sicbo while the lobby that brings the host is still loading).
     static void openWhenReady(std::int64_t gameId);
-    /// Makes the overlay of a bundle-made game (512, 513, 768) from its template in `bundle`, once, and remembers
-    /// the bundle for the run. The game-bundle loader calls it when a game's assets bundle has loaded.
+    /// Makes the overlay of a bundle-made game (a registered overlay with a template) from its template in
+    /// `bundle`, once, and remembers the bundle for the run. The game-bundle loader calls it when a game's assets bundle has loaded.
     void addGameID(std::int64_t gameId, std::shared_ptr<const AssetSource> bundle);
     /// A game's bundles are in: its overlay is made from them (`addGameID`). Heard while this is the run's host.
     void OnNmEvent(const LoadGameEvent& event) override;
@@ -65,9 +65,13 @@ protected:
     void onDisable() override;
 
 private:
+    /// Where the overlay of a bundle-made game is kept: the field its entry names (`GameEntry::hostField`), else a
+    /// slot of its own; null for any other game.
     [[nodiscard]] Ref<Node>* slotOf(std::int64_t gameId);
     void open(Node& overlay);
     void makeBuiltIn();
+
+    std::map<std::int64_t, Ref<Node>> bundleMade;
 };
 
 } // namespace orvex

@@ -1,3 +1,4 @@
+#include "shell/games/GameRegistry.h"
 #include "table/arena/TableArenaScripts.h"
 
 #include "engine/core/Node.h"
@@ -21,11 +22,7 @@ namespace orvex {
 namespace {
 
 bool isTableReply(std::uint16_t type) {
-    for (const std::int64_t game : {GameConfig::GAME_MAUBINH, GameConfig::GAME_POKER, GameConfig::GAME_CHAN,
-                                    GameConfig::GAME_LIENG, GameConfig::GAME_SAM, GameConfig::GAME_BAUCUA})
-        if (type == *GameConfig::StartDefineMsg(game) + GameBaseMsg::LOAD_TABLE_ACK)
-            return true;
-    return false;
+    return gameRegistry().isTableMessage(type, GameBaseMsg::LOAD_TABLE_ACK);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "net/ids/MainMessages.h"
 #include "net/message/ConnectSupoort.h"
 #include "net/message/Request.h"
+#include "shell/games/GameRegistry.h"
 #include "shell/overlay/ShellHooks.h"
 
 #include <gmock/gmock.h>
@@ -209,8 +210,10 @@ TEST_F(Overlay, OnlyAnAcceptedTopUpIsAnnouncedAndARefusedPlayKeepsTheBalance) {
     // The 3x3 slot and Poker mini, hidden: only an accepted play moves the balance.
     Node& slot = world().createRoot("slot");
     slot.setActive(false);
-    shellHooks().roll3x3Node = [&] { return &slot; };
-    shellHooks().pokerMiniNode = [&] { return &slot; };
+    for (const auto& [game, reply, balance] : {std::tuple(768, 4357, 5), std::tuple(512, 4869, 6)})
+        gameRegistry().add({.id = game,
+                            .overlay = [&] { return &slot; },
+                            .hears = {playReplyNotice(std::uint16_t(reply), FieldTag::at(std::uint8_t(balance)))}});
     UserInfo::Instance().setMoney(50000);
     arrives(server(4357, {{0, number(3)}}));
     arrives(server(4869, {{0, number(3)}}));
@@ -341,7 +344,7 @@ TEST_F(Overlay, PauseAndFocusFeedOneStateAndHiddenOverlaysComeBack) {
     game.leaves = true;
     TopLayer::listerOnPause() = {&game, &other};
     Node& sicbo = world().createRoot("sicbo");
-    shellHooks().sicboNode = [&] { return &sicbo; };
+    gameRegistry().add({.id = 256, .overlay = [&] { return &sicbo; }});
 
     top().OnApplicationFocus(false);
     top().OnApplicationPause(true);

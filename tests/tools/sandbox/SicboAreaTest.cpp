@@ -1,4 +1,4 @@
-#include "games/mini/sicbo/SicboMessages.h"
+#include "net/ids/SicboMessages.h"
 #include "net/ids/MainMessages.h"
 #include "net/session/MD5.h"
 #include "sandbox/Sandbox.h"

@@ -5,7 +5,7 @@
 
 #include "engine/input/Pointer.h"
 #include "engine/types/ActionCall.h"
-#include "games/mini/sicbo/SicboMessages.h"
+#include "net/ids/SicboMessages.h"
 #include "games/mini/sicbo/SicboRules.h"
 #include "lists/BaseItem.h"
 #include "net/message/KxMessage.h"

@@ -11,7 +11,7 @@
 
 #include "framework/core/NmEventManager.h"
 #include "framework/util/extensions/Pos.h"
-#include "games/mini/sicbo/SicboMessages.h"
+#include "net/ids/SicboMessages.h"
 #include "games/mini/sicbo/SicboRules.h"
 #include "lists/BaseItem.h"
 #include "net/message/KxMessage.h"

@@ -12,7 +12,7 @@
 #include "framework/util/reel/NimoParallax.h"
 #include "games/slots/ItemCard.h"
 #include "games/slots/SlotHistory.h"
-#include "games/slots/poker/PokerMiniMessages.h"
+#include "net/ids/PokerMiniMessages.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
 #include "net/message/Cells.h"
