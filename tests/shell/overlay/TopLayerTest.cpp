@@ -224,6 +224,17 @@ TEST_F(Overlay, OnlyAnAcceptedTopUpIsAnnouncedAndARefusedPlayKeepsTheBalance) {
     EXPECT_EQ(UserInfo::Instance().Money(), 40000);
 }
 
+TEST_F(Overlay, OnlyTheJoinReplyOfARegisteredTableGameGoesToTheJoin) {
+    std::vector<std::uint16_t> replies;
+    shellHooks().joinReply = [&](const KxMessagePtr& reply) { replies.push_back(reply->msgType()); };
+    gameRegistry().add({.id = 8, .opens = GameOpening::Table, .scene = "samloc"});
+    gameRegistry().add({.id = 768, .opens = GameOpening::Overlay});
+    // Sâm lốc's join reply, Mậu binh's (not registered), and the reply at the same offset of no table game.
+    for (const int type : {13568 + 9, 12288 + 9, 4352 + 9})
+        arrives(server(std::uint16_t(type), {{0, number(0)}}));
+    EXPECT_THAT(replies, ElementsAre(13568 + 9));
+}
+
 TEST_F(Overlay, BalanceNoticesMoveTheBalanceAndTellTheTransfer) {
     UserInfo::Instance().setMoney(10000);
     arrives(server(MSG_MONEY_CHANGE_NTF, {{5, number(-500)}, {6, number(9500)}}));
