@@ -2,8 +2,8 @@
 
 #include "engine/assets/Bundle.h"
 #include "engine/core/Node.h"
-#include "shell/overlay/BoxDialogScripts.h"
 #include "shell/games/GameRegistry.h"
+#include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/ShellHooks.h"
 #include "shell/overlay/TopLayer.h"
 #include "shell/scenes/SceneManageState.h"

@@ -35,7 +35,8 @@ public:
     /// Sicbo while the lobby that brings the host is still loading).
     static void openWhenReady(std::int64_t gameId);
     /// Makes the overlay of a bundle-made game (a registered overlay with a template) from its template in
-    /// `bundle`, once, and remembers the bundle for the run. The game-bundle loader calls it when a game's assets bundle has loaded.
+    /// `bundle`, once, and remembers the bundle for the run. The game-bundle loader calls it when a game's assets
+    /// bundle has loaded.
     void addGameID(std::int64_t gameId, std::shared_ptr<const AssetSource> bundle);
     /// A game's bundles are in: its overlay is made from them (`addGameID`). Heard while this is the run's host.
     void OnNmEvent(const LoadGameEvent& event) override;

@@ -1,7 +1,8 @@
 #pragma once
 /// What the overlay and the scene switcher need of screens that sit above them or are built apart: the lobby, the
 /// login screen, the tournament screens, the table join, the account dialogs and the game bundles. The games
-/// themselves are in the game registry (`shell/games/GameRegistry.h`). The app plugs each in; one left empty counts as a screen that is not there, and the call does nothing.
+/// themselves are in the game registry (`shell/games/GameRegistry.h`). The app plugs each in; one left empty counts as
+/// a screen that is not there, and the call does nothing.
 
 #include "net/message/KxMessage.h"
 

@@ -1,5 +1,5 @@
-#include "shell/games/GameRegistry.h"
 #include "table/arena/RoomArenaScripts.h"
+#include "shell/games/GameRegistry.h"
 
 #include "engine/core/Node.h"
 #include "engine/widgets/Button.h"

@@ -1,5 +1,5 @@
-#include "shell/games/GameRegistry.h"
 #include "table/arena/TableArenaScripts.h"
+#include "shell/games/GameRegistry.h"
 
 #include "engine/core/Node.h"
 #include "engine/widgets/Label.h"

@@ -108,8 +108,10 @@ TEST_F(JoinRequests, TheBadgeShowsTheCountOfAnyTableGame) {
     auto& count = badge.add<AskJoinCountScr>();
     frames();
     // Sâm lốc and Chắn are registered; Bầu cua's request is no table here and changes nothing.
-    for (const auto& [type, waiting, shownCount, alpha] : {std::tuple{13602, 2, 2, 1.0f}, {12834, 0, 0, 0.0f},
-                                                           {12834, 5, 5, 1.0f}, {13858, 9, 5, 1.0f},
+    for (const auto& [type, waiting, shownCount, alpha] : {std::tuple{13602, 2, 2, 1.0f},
+                                                           {12834, 0, 0, 0.0f},
+                                                           {12834, 5, 5, 1.0f},
+                                                           {13858, 9, 5, 1.0f},
                                                            {13602, -3, 0, 0.0f}}) {
         arrives(from(std::uint16_t(type), {{mRequestJoinGameNTF::TAG_REQUEST_COUNT, waiting}}));
         EXPECT_EQ(count.Count(), shownCount) << type;
