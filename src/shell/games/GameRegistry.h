@@ -48,6 +48,8 @@ struct GameEntry {
     std::string bundle;
     /// The name under which the overlay finds the game's loaded assets bundle (its jackpot and big-win pop-ups).
     std::string resource;
+    /// Where its jackpot pop-up is found instead, when not under `resource`.
+    std::string jackpotResource;
     std::string icon = "square32x32";
     /// The slot of the game's tile model: -100 for a listed game without one, -1 for none.
     std::int32_t model = -1;

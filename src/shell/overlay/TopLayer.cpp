@@ -373,8 +373,8 @@ Node* TopLayer::showPopup(std::map<std::string, Ref<Node>>& cache, std::string_v
     std::string key = hooks.gameResource ? hooks.gameResource(gameId) : std::string();
     if (key.empty())
         return nullptr;
-    if (bingo && gameId == GameConfig::GMINI_SICBO)
-        key = "common";
+    if (const GameEntry* game = gameRegistry().find(gameId); bingo && game && !game->jackpotResource.empty())
+        key = game->jackpotResource;
     Ref<Node>& cached = cache[key];
     if (!cached) {
         const Node* shape = hooks.gameTemplate ? hooks.gameTemplate(key, templateName) : nullptr;
@@ -395,8 +395,8 @@ void TopLayer::hidePopup(std::map<std::string, Ref<Node>>& cache, std::int64_t g
         return;
     const ShellHooks& hooks = shellHooks();
     std::string key = hooks.gameResource ? hooks.gameResource(gameId) : std::string();
-    if (bingo && gameId == GameConfig::GMINI_SICBO)
-        key = "common";
+    if (const GameEntry* game = gameRegistry().find(gameId); bingo && game && !game->jackpotResource.empty())
+        key = game->jackpotResource;
     if (const auto found = cache.find(key); found != cache.end() && found->second) {
         found->second->setActive(false);
         if (blackBG)

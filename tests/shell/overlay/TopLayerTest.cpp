@@ -235,6 +235,23 @@ TEST_F(Overlay, OnlyTheJoinReplyOfARegisteredTableGameGoesToTheJoin) {
     EXPECT_THAT(replies, ElementsAre(13568 + 9));
 }
 
+TEST_F(Overlay, AJackpotPopUpComesFromWhereItsGameKeepsIt) {
+    gameRegistry().add({.id = 256, .resource = "sicbo", .jackpotResource = "common"});
+    gameRegistry().add({.id = 768, .resource = "3x3"});
+    Node shape("bingo");
+    std::vector<std::string> asked;
+    shellHooks().gameResource = [](std::int64_t id) { return gameRegistry().find(id)->resource; };
+    shellHooks().gameTemplate = [&](std::string_view resource, std::string_view name) -> const Node* {
+        asked.push_back(std::string(resource) + "/" + std::string(name));
+        return &shape;
+    };
+    EXPECT_NE(top().showBingo(256), nullptr);
+    top().hideBingo(256);
+    EXPECT_NE(top().showBingo(768), nullptr);
+    EXPECT_NE(top().showBigwin(256), nullptr);
+    EXPECT_THAT(asked, ElementsAre("common/bingo", "3x3/bingo", "sicbo/bigwin"));
+}
+
 TEST_F(Overlay, BalanceNoticesMoveTheBalanceAndTellTheTransfer) {
     UserInfo::Instance().setMoney(10000);
     arrives(server(MSG_MONEY_CHANGE_NTF, {{5, number(-500)}, {6, number(9500)}}));

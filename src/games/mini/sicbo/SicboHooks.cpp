@@ -46,6 +46,7 @@ void registerSicbo() {
     games.add({.id = GameConfig::GMINI_SICBO,
                .opens = GameOpening::Overlay,
                .resource = "sicbo",
+               .jackpotResource = "common",
                .model = 0,
                .openOverlay = [] { return show(GameConfig::GMINI_SICBO); },
                .overlay = [] { return overlayOf(GameConfig::GMINI_SICBO); },
