@@ -61,12 +61,9 @@ struct GameEntry {
     /// An overlay made from the game's assets bundle: the template, and the child of its copy that is the overlay.
     std::string overlayTemplate;
     std::string overlayNode;
-    /// The mini-game host's reference that keeps that overlay ("poker", "longshort", "razedivAvev"); empty for
-    /// none.
+    /// The mini-game host's reference that holds the overlay: "sicbo" and "sicboMD5" for the two tables it makes
+    /// as it wakes, "poker", "longshort", "razedivAvev" for bundle-made ones; empty for a slot of its own.
     std::string hostField;
-    /// Opens an overlay that the host holds already (not made from a bundle); false when it cannot, and the
-    /// player is told that the game is not open.
-    std::function<bool()> openOverlay;
     /// Whether the game is still to come for this player: the host says so in place of opening it.
     std::function<bool()> comingSoon;
     /// The game's overlay node while it exists; null otherwise. Pausing the app hides it while it shows.

@@ -20,10 +20,10 @@ namespace {
 constexpr std::string_view comingSoon = "Game này sẽ được ra mắt trong thời gian sớm nhất.";
 constexpr std::string_view notOpen = "Chức năng này chưa được mở. Mời bạn quay lại sau.";
 
-/// The registered game whose overlay is made from its assets bundle, or null.
-const GameEntry* bundleOverlay(std::int64_t gameId) {
+/// The registered game that opens as an overlay, or null.
+const GameEntry* overlayGame(std::int64_t gameId) {
     const GameEntry* game = gameRegistry().find(gameId);
-    return game && game->opens == GameOpening::Overlay && !game->overlayTemplate.empty() ? game : nullptr;
+    return game && game->opens == GameOpening::Overlay ? game : nullptr;
 }
 
 /// A game's bundle first, then everything mounted, so that its templates may use the theme's.
@@ -139,7 +139,7 @@ void TopGameLayer::makeBuiltIn() {
 }
 
 void TopGameLayer::OnNmEvent(const LoadGameEvent& event) {
-    if (event.process == ProcessLoadGame::COMPLETE && event.bundle && bundleOverlay(event._gameID))
+    if (event.process == ProcessLoadGame::COMPLETE && event.bundle && overlayGame(event._gameID))
         addGameID(event._gameID, event.bundle);
 }
 
@@ -152,28 +152,31 @@ void TopGameLayer::onDisable() {
     NmEventManager::RemoveListener<LoadGameEvent>(*this);
 }
 
-Ref<Node>* TopGameLayer::slotOf(std::int64_t gameId) {
-    const GameEntry* game = bundleOverlay(gameId);
-    if (!game)
-        return nullptr;
+Ref<Node>* TopGameLayer::slotOf(const GameEntry& game) {
     // The host's own references of the overlays it has always known; a slot of its own for any other.
-    const std::pair<std::string_view, Ref<Node>*> named[] = {
-        {"poker", &poker}, {"longshort", &longshort}, {"razedivAvev", &razedivAvev}};
-    for (const auto& [field, slot] : named)
-        if (field == game->hostField)
-            return slot;
-    return &bundleMade[gameId];
+    for (Ref<Node>* named : {&poker, &longshort, &razedivAvev})
+        if (game.hostField == fieldName(*named))
+            return named;
+    return &bundleMade[game.id];
+}
+
+std::string_view TopGameLayer::fieldName(const Ref<Node>& slot) const {
+    return &slot == &poker ? "poker" : &slot == &longshort ? "longshort" : &slot == &razedivAvev ? "razedivAvev" : "";
 }
 
 Node* TopGameLayer::overlayOf(std::int64_t gameId) const {
-    switch (gameId) {
-    case GAME_SICBO: return sicbo ? &sicbo->node() : nullptr;
-    case GAME_SICBO_MD5: return sicboMD5 ? &sicboMD5->node() : nullptr;
-    default:
-        if (Ref<Node>* slot = const_cast<TopGameLayer*>(this)->slotOf(gameId))
-            return slot->get();
+    const GameEntry* game = overlayGame(gameId);
+    if (!game)
         return nullptr;
-    }
+    if (game->hostField == "sicbo")
+        return sicbo ? &sicbo->node() : nullptr;
+    if (game->hostField == "sicboMD5")
+        return sicboMD5 ? &sicboMD5->node() : nullptr;
+    for (const Ref<Node>* named : {&poker, &longshort, &razedivAvev})
+        if (game->hostField == fieldName(*named))
+            return named->get();
+    const auto made = bundleMade.find(gameId);
+    return made == bundleMade.end() ? nullptr : made->second.get();
 }
 
 void TopGameLayer::open(Node& overlay) {
@@ -188,34 +191,29 @@ void TopGameLayer::showGame(std::int64_t gameId) {
         dialog(comingSoon);
         return;
     }
-    const GameEntry* game = gameRegistry().find(gameId);
-    if (!game || game->opens != GameOpening::Overlay)
+    const GameEntry* game = overlayGame(gameId);
+    if (!game)
         return;
     if (game->comingSoon && game->comingSoon()) {
         dialog(comingSoon);
         return;
     }
-    if (game->openOverlay) {
-        if (!game->openOverlay())
-            dialog(notOpen);
-        return;
-    }
-    Ref<Node>* slot = slotOf(gameId);
-    if (!slot)
-        return;
-    if (!*slot && !ConnectManager::Instance().offline)
+    // A bundle-made overlay comes back from the bundle seen earlier in the run, once its root has gone.
+    if (!overlayOf(gameId) && !game->overlayTemplate.empty() && !ConnectManager::Instance().offline)
         if (const auto found = gameAsset().find(gameId); found != gameAsset().end())
             addGameID(gameId, found->second);
-    if (*slot)
-        open(**slot);
+    if (Node* overlay = overlayOf(gameId))
+        open(*overlay);
     else
         dialog(notOpen);
 }
 
 void TopGameLayer::addGameID(std::int64_t gameId, std::shared_ptr<const AssetSource> bundle) {
-    const GameEntry* made = bundleOverlay(gameId);
-    Ref<Node>* slot = slotOf(gameId);
-    if (!made || !slot || *slot || !bundle)
+    const GameEntry* made = overlayGame(gameId);
+    if (!made || made->overlayTemplate.empty() || !bundle)
+        return;
+    Ref<Node>* slot = slotOf(*made);
+    if (*slot)
         return;
     gameAsset().try_emplace(gameId, bundle);
     BundleFirst files(*bundle);

@@ -14,12 +14,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvex {
 
 class AssetSource;
 class UIElement;
+struct GameEntry;
 
 class TopGameLayer : public Singleton<TopGameLayer>, public NmEventListener<LoadGameEvent> {
 public:
@@ -40,7 +42,8 @@ public:
     void addGameID(std::int64_t gameId, std::shared_ptr<const AssetSource> bundle);
     /// A game's bundles are in: its overlay is made from them (`addGameID`). Heard while this is the run's host.
     void OnNmEvent(const LoadGameEvent& event) override;
-    /// The overlay node of a game, or null.
+    /// The overlay node of a registered overlay game, or null: one of the two Sicbo tables (`hostField` "sicbo",
+    /// "sicboMD5"), or one made from its bundle.
     [[nodiscard]] Node* overlayOf(std::int64_t gameId) const;
 
     /// The bundles of the bundle-made overlays, kept across the root's destruction.
@@ -67,8 +70,10 @@ protected:
 
 private:
     /// Where the overlay of a bundle-made game is kept: the field its entry names (`GameEntry::hostField`), else a
-    /// slot of its own; null for any other game.
-    [[nodiscard]] Ref<Node>* slotOf(std::int64_t gameId);
+    /// slot of its own.
+    [[nodiscard]] Ref<Node>* slotOf(const GameEntry& game);
+    /// The name under which a reference of the host is described ("poker"), for the entries that name it.
+    [[nodiscard]] std::string_view fieldName(const Ref<Node>& slot) const;
     void open(Node& overlay);
     void makeBuiltIn();
 

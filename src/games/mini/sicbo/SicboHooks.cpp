@@ -7,7 +7,6 @@
 #include "net/session/UserInfo.h"
 #include "shell/games/GameRegistry.h"
 #include "shell/minigames/TopGameLayer.h"
-#include "ui/widgets/UIElement.h"
 
 namespace orvex {
 namespace {
@@ -16,15 +15,6 @@ namespace {
 Node* overlayOf(std::int64_t gameId) {
     const Ref<TopGameLayer> host = TopGameLayer::InstanceRaw();
     return host ? host->overlayOf(gameId) : nullptr;
-}
-
-/// Shows a table's overlay; false when the host has none.
-bool show(std::int64_t gameId) {
-    Node* overlay = overlayOf(gameId);
-    UIElement* element = overlay ? overlay->get<UIElement>() : nullptr;
-    if (element)
-        element->show();
-    return element != nullptr;
 }
 
 /// A table's match state: the result (state 2) settles the balance.
@@ -48,12 +38,12 @@ void registerSicbo() {
                .resource = "sicbo",
                .jackpotResource = "common",
                .model = 0,
-               .openOverlay = [] { return show(GameConfig::GMINI_SICBO); },
+               .hostField = "sicbo",
                .overlay = [] { return overlayOf(GameConfig::GMINI_SICBO); },
                .hears = {stateNotice(NORMAL)}});
     games.add({.id = GameConfig::GMINI_SICBO_MD5,
                .opens = GameOpening::Overlay,
-               .openOverlay = [] { return show(GameConfig::GMINI_SICBO_MD5); },
+               .hostField = "sicboMD5",
                .comingSoon = [] { return UserInfo::Instance().IsHaveMD5() != 1; },
                .overlay = [] { return overlayOf(GameConfig::GMINI_SICBO_MD5); },
                .hears = {stateNotice(MD5)}});
