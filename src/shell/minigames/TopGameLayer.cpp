@@ -26,6 +26,13 @@ const GameEntry* overlayGame(std::int64_t gameId) {
     return game && game->opens == GameOpening::Overlay ? game : nullptr;
 }
 
+/// The host's own references of the bundle-made overlays it has always known, by the name an entry gives them.
+const std::pair<std::string_view, Ref<Node> TopGameLayer::*> heldBy[] = {
+    {"poker", &TopGameLayer::poker},
+    {"longshort", &TopGameLayer::longshort},
+    {"razedivAvev", &TopGameLayer::razedivAvev},
+};
+
 /// A game's bundle first, then everything mounted, so that its templates may use the theme's.
 class BundleFirst : public AssetSource {
 public:
@@ -153,15 +160,10 @@ void TopGameLayer::onDisable() {
 }
 
 Ref<Node>* TopGameLayer::slotOf(const GameEntry& game) {
-    // The host's own references of the overlays it has always known; a slot of its own for any other.
-    for (Ref<Node>* named : {&poker, &longshort, &razedivAvev})
-        if (game.hostField == fieldName(*named))
-            return named;
+    for (const auto& [field, member] : heldBy)
+        if (game.hostField == field)
+            return &(this->*member);
     return &bundleMade[game.id];
-}
-
-std::string_view TopGameLayer::fieldName(const Ref<Node>& slot) const {
-    return &slot == &poker ? "poker" : &slot == &longshort ? "longshort" : &slot == &razedivAvev ? "razedivAvev" : "";
 }
 
 Node* TopGameLayer::overlayOf(std::int64_t gameId) const {
@@ -172,9 +174,9 @@ Node* TopGameLayer::overlayOf(std::int64_t gameId) const {
         return sicbo ? &sicbo->node() : nullptr;
     if (game->hostField == "sicboMD5")
         return sicboMD5 ? &sicboMD5->node() : nullptr;
-    for (const Ref<Node>* named : {&poker, &longshort, &razedivAvev})
-        if (game->hostField == fieldName(*named))
-            return named->get();
+    for (const auto& [field, member] : heldBy)
+        if (game->hostField == field)
+            return (this->*member).get();
     const auto made = bundleMade.find(gameId);
     return made == bundleMade.end() ? nullptr : made->second.get();
 }

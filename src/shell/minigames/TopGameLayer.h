@@ -14,7 +14,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace orvex {
@@ -72,8 +71,6 @@ private:
     /// Where the overlay of a bundle-made game is kept: the field its entry names (`GameEntry::hostField`), else a
     /// slot of its own.
     [[nodiscard]] Ref<Node>* slotOf(const GameEntry& game);
-    /// The name under which a reference of the host is described ("poker"), for the entries that name it.
-    [[nodiscard]] std::string_view fieldName(const Ref<Node>& slot) const;
     void open(Node& overlay);
     void makeBuiltIn();
 
