@@ -67,7 +67,12 @@ App::App(const AppOptions& options) : rasterize(options.rasterize) {
 
     try {
         system = std::make_unique<SdlSystem>(options.headless);
-        installDesktopServices({settings->caFile, settings->applicationId, options.launchAddress});
+        installDesktopServices({.extraCaFile = settings->caFile,
+                                .applicationId = settings->applicationId,
+                                .launchAddress = options.launchAddress,
+                                .allowPlaintext = settings->allowPlaintext,
+                                .maxReplyBytes = settings->maxReplyBytes,
+                                .maxMessageBytes = settings->maxMessageBytes});
     } catch (const std::exception& failure) {
         throw StartError(failure.what());
     }

@@ -1,5 +1,7 @@
 #include "shell/overlay/TopLayer.h"
 
+#include "net/connection/Url.h"
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
 #include "engine/base/Log.h"
@@ -440,7 +442,7 @@ void TopLayer::hideBtnMini() {
 
 void TopLayer::openUrlNewTab(std::string_view url) {
     if (services().links && !services().links->open(url))
-        logError("Could not open {}", url);
+        logError("Could not open a link to {}", schemeAndHost(url));
 }
 
 void TopLayer::ShowBoxLogin() {
