@@ -25,8 +25,12 @@
 #include "net/session/UserInfo.h"
 #include "shell/lobby/LoadGameBehavior.h"
 #include "shell/overlay/BoxDialogScripts.h"
+#include "shell/overlay/KeepAlive.h"
+#include "shell/overlay/OverlayDialogs.h"
+#include "shell/overlay/OverlayToasts.h"
 #include "shell/overlay/PanelMotion.h"
 #include "shell/overlay/ShellHooks.h"
+#include "shell/overlay/WinPopups.h"
 #include "shell/scenes/SceneManageState.h"
 
 #include <algorithm>
@@ -59,12 +63,7 @@ struct mVezIzoZurChangeStateNTF {
     enum TAG : std::uint8_t { STATE = 0, CURRENT_MONEY = 5 };
 };
 
-constexpr float pingSeconds = 15;
 constexpr std::string_view pingLost = "Kết nối tới máy chủ đã gián đoạn. Mời bạn đăng nhập lại!";
-
-std::string localized(std::string_view key) {
-    return services().texts.find(key).value_or(std::string());
-}
 
 bool inScene(std::string_view part) {
     return SceneManageState::currentName().find(part) != std::string::npos;
@@ -91,8 +90,6 @@ void TopLayer::describe(Type<TopLayer>& type) {
         .field("boxToast", &TopLayer::boxToast)
         .field("btnMiniGame", &TopLayer::btnMiniGame)
         .field("boxBanner", &TopLayer::boxBanner)
-        .field("attachMent", &TopLayer::attachMent)
-        .field("blackBG", &TopLayer::blackBG)
         .field("boxInvite", &TopLayer::boxInvite)
         .field("boxSendInvite", &TopLayer::boxSendInvite)
         .field("noticeLayer", &TopLayer::noticeLayer)
@@ -104,10 +101,14 @@ void TopLayer::describe(Type<TopLayer>& type) {
 ORVEX_TYPE(TopLayer, Component);
 
 std::vector<IPauseBehaviour*>& TopLayer::listerOnPause() {
-    struct Listeners {
-        std::vector<IPauseBehaviour*> list;
-    };
-    return runLocal<Listeners>().list;
+    return PauseRelay::listeners();
+}
+
+template <class Part>
+Part& TopLayer::part() const {
+    if (Part* found = node().get<Part>())
+        return *found;
+    throw std::logic_error(fmt::format("the overlay has no {}", TypeRegistry::find(typeid(Part))->name()));
 }
 
 void TopLayer::awake() {
@@ -129,6 +130,11 @@ void TopLayer::awake() {
         }
     }
     serverMessages = ConnectManager::onServerMessage([this](const KxMessagePtr& message) { onExecuteMsg(message); });
+    pingWatch = part<KeepAlive>().lost.connect([this] {
+        ShowDialogFromClient(ERR_DISCONECT_BY_PING, pingLost);
+        returnToLogin();
+    });
+    part<PauseRelay>().openOverlays = &TopLayer::openMiniGames;
     keys += inputSystem().backKey.connect([this] { dispatchBack(); });
     keys += inputSystem().submitKey.connect([this] { dispatchSubmit(); });
 }
@@ -157,28 +163,7 @@ Node& TopLayer::ShowDialogFromSever(std::int64_t code, Action btn1, Action btn2)
 }
 
 Node& TopLayer::ShowDialogFromSever(std::int64_t code, std::string_view errDes, Action btn1, Action btn2) {
-    BoxDialogScripts& dialog = BoxDialog();
-    if (dialog.activeAndEnabled())
-        dialog.OnHideBoxDialog();
-    std::string text(errDes);
-    if (text.empty())
-        text = localized("tovark/txt_errsv_" + std::to_string(code));
-    if (text.empty())
-        text = "Lỗi không xác định: " + std::to_string(code);
-    dialog.OnShowBoxDialog();
-    dialog.OnEnableDialog(text);
-    if (code == 409 || code == 2101 || code == 2102 || code == 2103) {
-        if (btn1)
-            dialog.OnSetBtnOne("Đồng ý", std::move(btn1));
-    } else {
-        if (btn1) {
-            dialog.OnSetBtnOne(std::move(btn1));
-            dialog.OnSetBtnThree();
-        }
-        if (btn2)
-            dialog.OnSetBtnTwo(std::move(btn2));
-    }
-    return dialog.node();
+    return part<OverlayDialogs>().ShowDialogFromSever(code, errDes, std::move(btn1), std::move(btn2));
 }
 
 void TopLayer::closeDialog() {
@@ -191,186 +176,25 @@ Node& TopLayer::ShowDialogFromClient(ErrorCodeClient code, Action btn1, Action b
 }
 
 Node& TopLayer::ShowDialogFromClient(ErrorCodeClient code, std::string_view errDes, Action btn1, Action btn2) {
-    _errorCode = code;
-    BoxDialogScripts& dialog = BoxDialog();
-    if (dialog.activeAndEnabled())
-        dialog.OnHideBoxDialog();
-    std::string text(errDes);
-    if (text.empty())
-        text = localized("tovark/txt_errclient_" + std::to_string(std::int32_t(code)));
-    dialog.OnShowBoxDialog();
-    layoutClientDialog(code, text, btn1, btn2);
-    return dialog.node();
+    return part<OverlayDialogs>().ShowDialogFromClient(code, errDes, std::move(btn1), std::move(btn2));
 }
 
-void TopLayer::layoutClientDialog(ErrorCodeClient code, const std::string& text, const Action& btn1,
-                                  const Action& btn2) {
-    BoxDialogScripts& dialog = BoxDialog();
-    // Button one with a caption of its own, when the caller gave it something to do.
-    const auto oneWhenGiven = [&](std::string_view caption) {
-        if (btn1)
-            dialog.OnSetBtnOne(caption, btn1);
-    };
-    switch (code) {
-    case ERR_LOCAL_USERNAMENULL:
-        dialog.OnEnableDialog(text);
-        dialog.OnEnableBoxInput1("Nhập nickname");
-        oneWhenGiven("Cập nhật");
-        dialog.OnSetCharacterLimit(20);
-        break;
-    case ERR_LOCAL_INSERT_PHONENUMBER:
-        dialog.OnEnableDialog("Đã đến lúc bảo vệ tài khoản! Trong trường hợp quên thông tin, mật khẩu & mã PIN sẽ "
-                              "được gửi về e-mail. Hãy nhập e-mail của bạn tại đây (chúng tôi không sử dụng e-mail "
-                              "của bạn cho bất kỳ mục đích nào khác ngoài lấy lại thông tin tài khoản)");
-        dialog.OnEnableBoxInput1("Nhập email");
-        oneWhenGiven("Cập nhật");
-        dialog.OnSetBtnThree("Bỏ Qua", {});
-        break;
-    case ERR_LOCAL_OPEN_CHANGEPASS:
-        dialog.OnEnableDialog("ĐỔI MẬT KHẨU", "Nhập mật khẩu của bạn và mật khẩu mới.");
-        dialog.OnEnableBoxInput1("Nhập mật khẩu cũ", true);
-        dialog.OnEnableBoxInput2("Nhập mật khẩu mới", true);
-        dialog.OnEnableBoxInput3("Nhập lại mật khẩu mới", true);
-        oneWhenGiven({});
-        dialog.OnSetBtnThree();
-        dialog.OnSetCharacterLimit(25);
-        break;
-    case ERR_LOCAL_VERIFY_FAIL:
-        dialog.OnEnableDialog(text);
-        dialog.OnEnableBoxInput1("Nhập mã xác nhận");
-        if (btn1) {
-            dialog.OnSetBtnOne("Xác nhận", btn1);
-            dialog.OnSetBtnTwo("Hủy bỏ", {});
-        } else {
-            dialog.OnSetBtnThree();
-        }
-        dialog.OnSetCharacterLimit(20);
-        break;
-    case ERR_LOCAL_SHOW_CREATE_PIN:
-        dialog.OnEnableDialog("TẠO MÃ PIN", text);
-        dialog.OnEnableBoxInput1("Nhập mã PIN mới", true);
-        dialog.OnEnableBoxInput2("Nhập lại mã PIN mới", true);
-        oneWhenGiven("Tạo mã PIN");
-        dialog.OnSetBtnThree();
-        dialog.OnSetCharacterLimit(SupportScripts::CharLimitPass);
-        break;
-    case ERR_LOCAL_VERIFY_PHONE:
-        dialog.OnEnableDialog("KÍCH HOẠT TÀI KHOẢN", text);
-        dialog.OnEnableBoxInput1("Nhập số điện thoại");
-        oneWhenGiven("Kích hoạt");
-        dialog.OnSetBtnThree();
-        dialog.OnSetCharacterLimit(13);
-        break;
-    case ERR_LOCAL_LOGOUT:
-        dialog.OnEnableDialog(text);
-        oneWhenGiven("Đồng Ý");
-        dialog.OnSetBtnThree();
-        break;
-    case ERR_LOCAL_BACK_LQP:
-        dialog.OnEnableDialog(text);
-        oneWhenGiven({});
-        dialog.OnSetBtnTwo();
-        break;
-    case ERR_LOCAL_INSERT_GIFTCODE:
-        dialog.OnEnableDialog("GIFTCODE", "Nhập mã nhận thưởng để nhận được những phần quà thú vị từ " +
-                                              std::string(SupportScripts::GameName));
-        dialog.OnEnableBoxInput1("Nhập mã nhận thưởng");
-        dialog.OnSetBtnOne("Xác nhận", shellHooks().giftCodeSubmit);
-        dialog.OnSetBtnThree();
-        dialog.OnSetCharacterLimit(30);
-        break;
-    case ERR_INVITE_JOIN_TABLE_TOURN_NTF:
-    case ERR_INVITE_CHECK_IN:
-        dialog.OnEnableDialog("THÔNG BÁO", text);
-        oneWhenGiven(code == ERR_INVITE_CHECK_IN ? "Check In" : "Vào Bàn");
-        // The close button declines: it runs btn2 when the caller gave one.
-        dialog.OnSetBtnThree(btn2);
-        break;
-    case ERR_LOCAL_UPDATE_PHONENUMBER:
-        dialog.OnEnableDialog("Nhập email mới mà bạn muốn thay đổi");
-        dialog.OnEnableBoxInput1("Nhập email");
-        dialog.OnEnableBoxInput2("Nhập mật khẩu", true);
-        dialog.OnEnableBoxInput3("Nhập mã pin", true);
-        oneWhenGiven("Cập nhật");
-        dialog.OnSetBtnThree("Bỏ Qua", {});
-        break;
-    case ERR_LOCAL_FORGET_PASS:
-        dialog.OnEnableDialog("Chọn phương thức nhận OTP để đặt lại mật khẩu");
-        dialog.OnSetTitle("QUÊN MẬT KHẨU");
-        dialog.OnEnableBoxInput1("Nhập số điện thoại hoặc email");
-        if (btn1) {
-            dialog.OnSetBtnOne("Email", btn1);
-            dialog.OnSetBtnTwo("Điện thoại", btn2);
-        }
-        dialog.OnSetBtnThree("Bỏ Qua", {});
-        break;
-    case ERR_LOCAL_INSERT_777:
-        dialog.OnEnableDialog("Nhập thông tin tài khoản");
-        dialog.OnEnableBoxInput1("Nhập tài khoản");
-        dialog.OnEnableBoxInput2("Nhập mật khẩu", true);
-        dialog.OnEnableBoxInput3("Nhập mã pin", true);
-        dialog.OnSetBtnOne("Đồng Ý", shellHooks().moneyBackSubmit);
-        dialog.OnSetBtnThree("Bỏ Qua", {});
-        break;
-    case ERR_LOCAL_REQUEST_OTP:
-        dialog.OnEnableDialog("Lựa chọn phương thức nhận OTP của bạn");
-        dialog.OnSetBtnOne("QUA SDT", btn1);
-        dialog.OnSetBtnTwo("QUA EMAIL", btn2);
-        dialog.OnSetBtnThree();
-        break;
-    case ERR_LOCAL_SET_PASSNEW:
-        dialog.OnEnableDialog("Đổi mật khẩu của bạn để vào game");
-        dialog.OnEnableBoxInput1("Nhập mật khẩu mới", true);
-        dialog.OnSetCharacterLimit(SupportScripts::CharLimitPass);
-        oneWhenGiven("Đồng Ý");
-        dialog.OnSetBtnThree();
-        break;
-    case ERR_LOCAL_CONFIRM_OTP_CHANGEPASS:
-        dialog.OnEnableDialog(text);
-        dialog.OnSetTitle("THÔNG BÁO");
-        dialog.OnEnableBoxInput1("Nhập mã OTP");
-        oneWhenGiven("Đồng ý");
-        dialog.OnSetBtnThree("Bỏ Qua", {});
-        break;
-    case ERR_LOCAL_NOT_HAVE_GG2FA:
-        dialog.OnEnableDialog(text);
-        dialog.OnSetBtnOne("Đồng Ý", btn1);
-        dialog.OnSetBtnThree(btn2);
-        dialog.OnSetCharacterLimit(30);
-        break;
-    case ERR_LOCAL_DEFAULT2:
-        dialog.OnEnableDialog(text);
-        oneWhenGiven({});
-        if (btn2)
-            dialog.OnSetBtnTwo(btn2);
-        dialog.OnSetBtnThree();
-        break;
-    default:
-        dialog.OnEnableDialog(text);
-        oneWhenGiven({});
-        if (btn2)
-            dialog.OnSetBtnTwo(btn2);
-        break;
-    }
+ErrorCodeClient TopLayer::errorCode() const {
+    return part<OverlayDialogs>().errorCode();
 }
 
 void TopLayer::OnShowProgress() {
-    BoxDialogScripts& dialog = BoxDialog();
-    dialog.OnShowBoxDialog();
-    dialog.OnEnableProcess();
+    part<OverlayDialogs>().OnShowProgress();
 }
 
 // --- Toasts ---
 
 void TopLayer::showToast(std::string_view text, float seconds) {
-    if (!boxToast)
-        return;
-    if (Label* label = boxToast->getInChildren<Label>(true))
-        label->setText(std::string(text));
-    delayToast.stop();
-    boxToast->setActive(false);
-    boxToast->setActive(true);
-    delayToast = startRoutine(hideToastAfter(seconds));
+    part<OverlayToasts>().showToast(text, seconds);
+}
+
+void TopLayer::addToast(std::string_view text, float seconds) {
+    part<OverlayToasts>().addToast(text, seconds);
 }
 
 void TopLayer::toast(std::string_view text, float seconds) {
@@ -383,81 +207,26 @@ void TopLayer::dialog(std::string_view text, ErrorCodeClient code) {
         top->ShowDialogFromClient(code, text);
 }
 
-void TopLayer::addToast(std::string_view text, float seconds) {
-    if (!boxToast)
-        return;
-    std::string shown(text);
-    if (boxToast->activeInScene())
-        if (const Label* label = boxToast->getInChildren<Label>(true); label && !label->text().empty())
-            shown = label->text() + "\n" + shown;
-    showToast(shown, seconds);
-}
-
-Routine TopLayer::hideToastAfter(float seconds) {
-    co_await orvex::seconds(seconds);
-    if (boxToast)
-        boxToast->setActive(false);
-}
-
 // --- Pop-ups ---
 
-Node* TopLayer::showPopup(std::map<std::string, Ref<Node>>& cache, std::string_view templateName, std::int64_t gameId,
-                          std::int64_t& current, bool bingo) {
-    const ShellHooks& hooks = shellHooks();
-    std::string key = hooks.gameResource ? hooks.gameResource(gameId) : std::string();
-    if (key.empty())
-        return nullptr;
-    if (bingo && gameId == GameConfig::GMINI_SICBO)
-        key = "common";
-    Ref<Node>& cached = cache[key];
-    if (!cached) {
-        const Node* shape = hooks.gameTemplate ? hooks.gameTemplate(key, templateName) : nullptr;
-        if (!shape || !attachMent)
-            return nullptr;
-        Node& copy = shape->cloneUnder(attachMent.get());
-        copy.setLocalPosition(shape->localPosition());
-        cached = &copy;
-    }
-    cached->setActive(true);
-    current = gameId;
-    return cached.get();
-}
-
-void TopLayer::hidePopup(std::map<std::string, Ref<Node>>& cache, std::int64_t gameId, std::int64_t& current,
-                         bool bingo) {
-    if (gameId != current)
-        return;
-    const ShellHooks& hooks = shellHooks();
-    std::string key = hooks.gameResource ? hooks.gameResource(gameId) : std::string();
-    if (bingo && gameId == GameConfig::GMINI_SICBO)
-        key = "common";
-    if (const auto found = cache.find(key); found != cache.end() && found->second) {
-        found->second->setActive(false);
-        if (blackBG)
-            blackBG->setActive(false);
-    }
-    current = -1;
-}
-
 Node* TopLayer::showBigwin(std::int64_t gameId) {
-    return showPopup(listBigWin, "bigwin", gameId, currentBigwin, false);
+    return part<WinPopups>().showBigwin(gameId);
 }
 
 Node* TopLayer::showBingo(std::int64_t gameId) {
-    return showPopup(listHu, "bingo", gameId, currentBingo, true);
+    return part<WinPopups>().showBingo(gameId);
 }
 
 void TopLayer::hideBigWin(std::int64_t gameId) {
-    hidePopup(listBigWin, gameId, currentBigwin, false);
+    part<WinPopups>().hideBigWin(gameId);
 }
 
 void TopLayer::hideBingo(std::int64_t gameId) {
-    hidePopup(listHu, gameId, currentBingo, true);
+    part<WinPopups>().hideBingo(gameId);
 }
 
 void TopLayer::hideCurrent() {
-    hideBingo(currentBingo);
-    hideBigWin(currentBigwin);
+    part<WinPopups>().hideCurrent();
 }
 
 // --- Small services ---
@@ -488,8 +257,11 @@ void TopLayer::setPasteFromJava(std::string_view text) {
 }
 
 void TopLayer::cancelScheduleNotification() {
-    if (services().notifications)
-        services().notifications->cancelAll();
+    PauseRelay::cancelReminders();
+}
+
+std::vector<TopLayer::ScheduleNotificationInfo>& TopLayer::scheduleNotifi() {
+    return part<PauseRelay>().reminders;
 }
 
 void TopLayer::showDailyBanner(Node* box) {
@@ -569,7 +341,7 @@ void TopLayer::onExecuteMsg(const KxMessagePtr& message) {
         if (hooks.accountReply)
             hooks.accountReply(message);
         break;
-    case MSG_PING_ACK: _isGetPing = true; break;
+    case MSG_PING_ACK: ExecutePing(); break;
     case MSG_CHARGE_CARD_ACK: onChargeCard(message); break;
     case MSG_COMMON_NOTICE_NTF: onCommonNotice(message); break;
     case MSG_TRANSFER_MONEY_NTF: onTransferMoney(message); break;
@@ -774,27 +546,19 @@ void TopLayer::OnNmEvent(const LoadGameEvent& event) {
 // --- Keep-alive and the end of a session ---
 
 void TopLayer::ProgressPing() {
-    if (inScene("login")) {
-        _isGetPing = true;
-        timeCount.stop();
-        timeCount = {};
-        return;
-    }
-    if (_isGetPing) {
-        timeCount.stop();
-        _isGetPing = false;
-        ConnectManager::Instance().sendMess(
-            request(MSG_PING_REQ, {{mREQBaseParam::TOKENID, UserInfo::Instance().SessionID()}}), false);
-        timeCount = startRoutine(pingAfter(pingSeconds));
-        return;
-    }
-    ShowDialogFromClient(ERR_DISCONECT_BY_PING, pingLost);
-    returnToLogin();
+    part<KeepAlive>().ProgressPing();
 }
 
-Routine TopLayer::pingAfter(float delay) {
-    co_await seconds(delay);
-    ProgressPing();
+void TopLayer::SetPing(bool flag) {
+    part<KeepAlive>().SetPing(flag);
+}
+
+void TopLayer::ExecutePing() {
+    part<KeepAlive>().ExecutePing();
+}
+
+bool TopLayer::isGetPing() const {
+    return part<KeepAlive>().isGetPing();
 }
 
 void TopLayer::returnToLogin() {
@@ -810,8 +574,7 @@ void TopLayer::returnToLogin() {
     connection.registerHoldMess(false);
     connection.clearHoldMess();
     SceneManageState::Instance().loadScene("login");
-    timeCount.stop();
-    _isGetPing = true;
+    part<KeepAlive>().stop();
 }
 
 // --- Pause and resume ---
@@ -835,48 +598,22 @@ void TopLayer::onResumeWebgl() {
 }
 
 void TopLayer::setPausedState(bool pausedNow) {
-    if (passive || pausedNow == currentStatePause)
-        return;
-    currentStatePause = pausedNow;
+    if (!passive)
+        part<PauseRelay>().setPaused(pausedNow);
+}
+
+bool TopLayer::paused() const {
+    return part<PauseRelay>().paused();
+}
+
+std::vector<Node*> TopLayer::openMiniGames() {
     const ShellHooks& hooks = shellHooks();
-    // From a copy: a listener may leave the list while it is told (a table game rejoining on resume).
-    const std::vector<IPauseBehaviour*> listeners = listerOnPause();
-    const auto stillListening = [](IPauseBehaviour* listener) {
-        const auto& list = listerOnPause();
-        return std::find(list.begin(), list.end(), listener) != list.end();
-    };
-    if (pausedNow) {
-        for (IPauseBehaviour* listener : listeners)
-            if (stillListening(listener))
-                listener->onPause();
-        // The slot machines too: a machine hidden in mid-spin settles its spin and is ready again when shown.
-        for (const auto* hook :
-             {&hooks.sicboNode, &hooks.sicboMd5Node, &hooks.vezIzoZurNode, &hooks.roll3x3Node, &hooks.pokerMiniNode})
-            if (Node* overlay = miniGame(*hook); overlay && overlay->activeSelf()) {
-                listObjectNeedPause.emplace_back(overlay);
-                overlay->setActive(false);
-            }
-        if (services().notifications) {
-            Notifications& notifications = *services().notifications;
-            notifications.cancelAll();
-            const auto now = services().clock->now();
-            for (const ScheduleNotificationInfo& reminder : scheduleNotifi)
-                if (reminder.tourStart >= now)
-                    notifications.post(reminder.id, {.channel = "chanel_id",
-                                                     .title = "Giải đấu",
-                                                     .text = "Giải đấu sắp bắt đầu, Check - in để tham gia ngay.",
-                                                     .fireAt = reminder.tourStart});
-        }
-    } else {
-        cancelScheduleNotification();
-        for (IPauseBehaviour* listener : listeners)
-            if (stillListening(listener))
-                listener->onResume();
-        for (const Ref<Node>& overlay : listObjectNeedPause)
-            if (overlay)
-                overlay->setActive(true);
-        listObjectNeedPause.clear();
-    }
+    std::vector<Node*> open;
+    for (const auto* hook :
+         {&hooks.sicboNode, &hooks.sicboMd5Node, &hooks.vezIzoZurNode, &hooks.roll3x3Node, &hooks.pokerMiniNode})
+        if (Node* overlay = miniGame(*hook); overlay && overlay->activeSelf())
+            open.push_back(overlay);
+    return open;
 }
 
 } // namespace orvex

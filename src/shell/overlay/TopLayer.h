@@ -1,17 +1,17 @@
 #pragma once
-/// The overlay above every scene, for the whole run: it turns server codes and client situations into dialogs,
-/// shows toasts, hands the back and submit keys to its listeners, shows the games' win pop-ups, hears the server
-/// for the whole app (balances, transfers, mail, kicks, invitations, tournament calls), keeps the connection alive
-/// with a ping every 15 s, and turns the application's pause and resume into calls to the running game. When its
-/// loader (`gameLoader`) has fetched the bundles of a table that a join waits for, it loads the table's scene.
+/// The overlay above every scene, for the whole run, and the one that every screen reaches (`Instance`). It hears
+/// the server for the whole app (balances, transfers, mail, kicks, invitations, tournament calls, the replies of
+/// the account dialogs and of table joins), hands the back and submit keys to its listeners, ends the session
+/// (`returnToLogin`), and when its loader (`gameLoader`) has fetched the bundles of a table that a join waits for,
+/// loads the table's scene. Its other jobs are components of their own on its node, and its calls for them are
+/// forwarders: the dialogs (`OverlayDialogs`), the toast (`OverlayToasts`), the keep-alive ping (`KeepAlive`),
+/// the pause relay (`PauseRelay`) and the win pop-ups (`WinPopups`).
 ///
-/// The first overlay to wake is the one (`Instance`); it keeps its root across scene loads and the app never
-/// destroys it. One made while it lives (a scene that brings its own) shares its key lists and stays passive.
-/// Main thread.
+/// The first overlay to wake is the one; it keeps its root across scene loads and the app never destroys it. One
+/// made while it lives (a scene that brings its own) shares its key lists and stays passive. Main thread.
 
 #include "engine/base/Ref.h"
 #include "engine/base/Signal.h"
-#include "engine/core/Routine.h"
 #include "engine/types/Type.h"
 #include "framework/core/NmEventManager.h"
 #include "framework/core/Singleton.h"
@@ -19,11 +19,10 @@
 #include "net/message/KxMessage.h"
 #include "shell/lobby/LoadGameEvent.h"
 #include "shell/overlay/KeyBehaviours.h"
+#include "shell/overlay/PauseRelay.h"
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,16 +32,12 @@ namespace orvex {
 
 class BoxDialogScripts;
 class Input;
+class KeepAlive;
 class LoadGameBehavior;
 class Node;
-
-/// Told when the app goes to the background and comes back (the running table game).
-class IPauseBehaviour {
-public:
-    virtual ~IPauseBehaviour() = default;
-    virtual void onPause() = 0;
-    virtual void onResume() = 0;
-};
+class OverlayDialogs;
+class OverlayToasts;
+class WinPopups;
 
 class TopLayer : public Singleton<TopLayer>, public NmEventListener<LoadGameEvent> {
 public:
@@ -52,10 +47,7 @@ public:
     using Action = std::function<void()>;
 
     /// One tournament reminder, posted as a local notification while the app is in the background.
-    struct ScheduleNotificationInfo {
-        std::chrono::system_clock::time_point tourStart;
-        std::int32_t id = 0;
-    };
+    using ScheduleNotificationInfo = PauseRelay::Reminder;
 
     static void describe(Type<TopLayer>& type);
 
@@ -85,7 +77,7 @@ public:
     void OnShowProgress();
     [[nodiscard]] BoxDialogScripts& BoxDialog() const;
     /// The code of the last client dialog opened.
-    [[nodiscard]] ErrorCodeClient errorCode() const { return _errorCode; }
+    [[nodiscard]] ErrorCodeClient errorCode() const;
 
     // --- Toasts and pop-ups ---
 
@@ -139,9 +131,9 @@ public:
 
     /// One step of the keep-alive ping: sends 64 and checks 15 s later that a 65 came; off in the login scene.
     void ProgressPing();
-    void SetPing(bool flag) { _isGetPing = flag; }
-    void ExecutePing() { _isGetPing = true; }
-    [[nodiscard]] bool isGetPing() const { return _isGetPing; }
+    void SetPing(bool flag);
+    void ExecutePing();
+    [[nodiscard]] bool isGetPing() const;
     /// Ends the session and returns to the login scene: destroys the mini-game root "GameTop", hides the mini-game
     /// button, clears the session record, the awaited replies, a join in flight and the held messages, and loads
     /// "login". Kicks, a lost ping, the dialog's watchdog and a closed socket all go this way.
@@ -149,7 +141,7 @@ public:
     /// The platform's pause and focus notices; both feed one paused state.
     void OnApplicationPause(bool paused);
     void OnApplicationFocus(bool focused);
-    [[nodiscard]] bool paused() const { return currentStatePause; }
+    [[nodiscard]] bool paused() const;
     /// For a browser host: pause, then freeze the frame clock; thaw, then resume.
     void onPauseWebgl();
     void onResumeWebgl();
@@ -162,8 +154,6 @@ public:
     Ref<Node> boxToast;
     Ref<Node> btnMiniGame;
     Ref<Node> boxBanner;
-    Ref<Node> attachMent;
-    Ref<Node> blackBG;
     Ref<Node> boxInvite;
     Ref<Node> boxSendInvite;
     Ref<Node> noticeLayer;
@@ -182,7 +172,8 @@ public:
     bool joiningGame = false;
     /// A join made from the login waits for its table's bundles: the ping starts as the table's scene loads.
     bool planePing = false;
-    std::vector<ScheduleNotificationInfo> scheduleNotifi;
+    /// The tournament reminders that the next pause posts.
+    [[nodiscard]] std::vector<ScheduleNotificationInfo>& scheduleNotifi();
 
 protected:
     void awake() override;
@@ -206,28 +197,18 @@ private:
     void dispatchBack();
     void dispatchSubmit();
     void setPausedState(bool pausedNow);
-    void layoutClientDialog(ErrorCodeClient code, const std::string& text, const Action& btn1, const Action& btn2);
-    Node* showPopup(std::map<std::string, Ref<Node>>& cache, std::string_view templateName, std::int64_t gameId,
-                    std::int64_t& current, bool bingo);
-    void hidePopup(std::map<std::string, Ref<Node>>& cache, std::int64_t gameId, std::int64_t& current, bool bingo);
-    Routine hideToastAfter(float seconds);
-    Routine pingAfter(float seconds);
+    /// The mini-game overlays open now, which a pause hides.
+    [[nodiscard]] static std::vector<Node*> openMiniGames();
+    /// One of the overlay's parts on its node; a logic error when the template left it out.
+    template <class Part>
+    [[nodiscard]] Part& part() const;
 
     std::shared_ptr<BackList> _onBacks = std::make_shared<BackList>();
     std::shared_ptr<SubmitList> _onSubmits = std::make_shared<SubmitList>();
-    std::map<std::string, Ref<Node>> listHu;
-    std::map<std::string, Ref<Node>> listBigWin;
-    std::int64_t currentBingo = 0, currentBigwin = 0;
-    RoutineHandle delayToast;
-    /// The pending step of the keep-alive ping.
-    RoutineHandle timeCount;
-    ErrorCodeClient _errorCode = ERR_LOCAL_SUCCESS;
-    bool _isGetPing = true;
-    bool currentStatePause = false;
     bool passive = false;
-    std::vector<Ref<Node>> listObjectNeedPause;
     Subscription serverMessages;
     Subscription keys;
+    Subscription pingWatch;
 };
 
 } // namespace orvex
