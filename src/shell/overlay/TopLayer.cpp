@@ -3,7 +3,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
 #include "engine/base/Log.h"
-#include "engine/base/RunLocal.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -11,7 +10,6 @@
 #include "engine/services/Services.h"
 #include "engine/values/Utf8.h"
 #include "engine/widgets/Input.h"
-#include "engine/widgets/Label.h"
 #include "framework/core/BaseDontDestroy.h"
 #include "framework/util/StringUtils.h"
 #include "net/connection/ConnectManager.h"
@@ -20,17 +18,12 @@
 #include "net/ids/TableMessages.h"
 #include "net/ids/TournamentMessages.h"
 #include "net/message/ConnectSupoort.h"
-#include "net/message/Request.h"
 #include "net/session/SupportScripts.h"
 #include "net/session/UserInfo.h"
 #include "shell/lobby/LoadGameBehavior.h"
 #include "shell/overlay/BoxDialogScripts.h"
-#include "shell/overlay/KeepAlive.h"
-#include "shell/overlay/OverlayDialogs.h"
-#include "shell/overlay/OverlayToasts.h"
 #include "shell/overlay/PanelMotion.h"
 #include "shell/overlay/ShellHooks.h"
-#include "shell/overlay/WinPopups.h"
 #include "shell/scenes/SceneManageState.h"
 
 #include <algorithm>
@@ -100,15 +93,9 @@ void TopLayer::describe(Type<TopLayer>& type) {
 }
 ORVEX_TYPE(TopLayer, Component);
 
-std::vector<IPauseBehaviour*>& TopLayer::listerOnPause() {
-    return PauseRelay::listeners();
-}
-
-template <class Part>
-Part& TopLayer::part() const {
-    if (Part* found = node().get<Part>())
-        return *found;
-    throw std::logic_error(fmt::format("the overlay has no {}", TypeRegistry::find(typeid(Part))->name()));
+void TopLayer::missingPart(const std::type_info& part) {
+    const TypeInfo* type = TypeRegistry::find(part);
+    throw std::logic_error(fmt::format("the overlay has no {}", type ? type->name() : part.name()));
 }
 
 void TopLayer::awake() {
@@ -130,11 +117,11 @@ void TopLayer::awake() {
         }
     }
     serverMessages = ConnectManager::onServerMessage([this](const KxMessagePtr& message) { onExecuteMsg(message); });
-    pingWatch = part<KeepAlive>().lost.connect([this] {
+    pingWatch = keepAlive().lost.connect([this] {
         ShowDialogFromClient(ERR_DISCONECT_BY_PING, pingLost);
         returnToLogin();
     });
-    part<PauseRelay>().openOverlays = &TopLayer::openMiniGames;
+    pauseRelay().openOverlays = &TopLayer::openMiniGames;
     keys += inputSystem().backKey.connect([this] { dispatchBack(); });
     keys += inputSystem().submitKey.connect([this] { dispatchSubmit(); });
 }
@@ -158,43 +145,11 @@ BoxDialogScripts& TopLayer::BoxDialog() const {
     return *boxDialog;
 }
 
-Node& TopLayer::ShowDialogFromSever(std::int64_t code, Action btn1, Action btn2) {
-    return ShowDialogFromSever(code, {}, std::move(btn1), std::move(btn2));
-}
-
-Node& TopLayer::ShowDialogFromSever(std::int64_t code, std::string_view errDes, Action btn1, Action btn2) {
-    return part<OverlayDialogs>().ShowDialogFromSever(code, errDes, std::move(btn1), std::move(btn2));
-}
+// --- On the overlay of the run, when there is one ---
 
 void TopLayer::closeDialog() {
     if (const Ref<TopLayer> top = InstanceRaw())
         top->BoxDialog().OnHideBoxDialog();
-}
-
-Node& TopLayer::ShowDialogFromClient(ErrorCodeClient code, Action btn1, Action btn2) {
-    return ShowDialogFromClient(code, {}, std::move(btn1), std::move(btn2));
-}
-
-Node& TopLayer::ShowDialogFromClient(ErrorCodeClient code, std::string_view errDes, Action btn1, Action btn2) {
-    return part<OverlayDialogs>().ShowDialogFromClient(code, errDes, std::move(btn1), std::move(btn2));
-}
-
-ErrorCodeClient TopLayer::errorCode() const {
-    return part<OverlayDialogs>().errorCode();
-}
-
-void TopLayer::OnShowProgress() {
-    part<OverlayDialogs>().OnShowProgress();
-}
-
-// --- Toasts ---
-
-void TopLayer::showToast(std::string_view text, float seconds) {
-    part<OverlayToasts>().showToast(text, seconds);
-}
-
-void TopLayer::addToast(std::string_view text, float seconds) {
-    part<OverlayToasts>().addToast(text, seconds);
 }
 
 void TopLayer::toast(std::string_view text, float seconds) {
@@ -205,28 +160,6 @@ void TopLayer::toast(std::string_view text, float seconds) {
 void TopLayer::dialog(std::string_view text, ErrorCodeClient code) {
     if (const Ref<TopLayer> top = InstanceRaw())
         top->ShowDialogFromClient(code, text);
-}
-
-// --- Pop-ups ---
-
-Node* TopLayer::showBigwin(std::int64_t gameId) {
-    return part<WinPopups>().showBigwin(gameId);
-}
-
-Node* TopLayer::showBingo(std::int64_t gameId) {
-    return part<WinPopups>().showBingo(gameId);
-}
-
-void TopLayer::hideBigWin(std::int64_t gameId) {
-    part<WinPopups>().hideBigWin(gameId);
-}
-
-void TopLayer::hideBingo(std::int64_t gameId) {
-    part<WinPopups>().hideBingo(gameId);
-}
-
-void TopLayer::hideCurrent() {
-    part<WinPopups>().hideCurrent();
 }
 
 // --- Small services ---
@@ -254,14 +187,6 @@ void TopLayer::ShowBoxLogin() {
 void TopLayer::setPasteFromJava(std::string_view text) {
     if (inputToPaste && inputToPaste->hasFocus())
         inputToPaste->insert(text);
-}
-
-void TopLayer::cancelScheduleNotification() {
-    PauseRelay::cancelReminders();
-}
-
-std::vector<TopLayer::ScheduleNotificationInfo>& TopLayer::scheduleNotifi() {
-    return part<PauseRelay>().reminders;
 }
 
 void TopLayer::showDailyBanner(Node* box) {
@@ -545,22 +470,6 @@ void TopLayer::OnNmEvent(const LoadGameEvent& event) {
 
 // --- Keep-alive and the end of a session ---
 
-void TopLayer::ProgressPing() {
-    part<KeepAlive>().ProgressPing();
-}
-
-void TopLayer::SetPing(bool flag) {
-    part<KeepAlive>().SetPing(flag);
-}
-
-void TopLayer::ExecutePing() {
-    part<KeepAlive>().ExecutePing();
-}
-
-bool TopLayer::isGetPing() const {
-    return part<KeepAlive>().isGetPing();
-}
-
 void TopLayer::returnToLogin() {
     if (const Ref<BaseDontDestroy> top = BaseDontDestroy::getInstance("GameTop"))
         top->forceDestroy();
@@ -574,7 +483,7 @@ void TopLayer::returnToLogin() {
     connection.registerHoldMess(false);
     connection.clearHoldMess();
     SceneManageState::Instance().loadScene("login");
-    part<KeepAlive>().stop();
+    keepAlive().stop();
 }
 
 // --- Pause and resume ---
@@ -599,11 +508,7 @@ void TopLayer::onResumeWebgl() {
 
 void TopLayer::setPausedState(bool pausedNow) {
     if (!passive)
-        part<PauseRelay>().setPaused(pausedNow);
-}
-
-bool TopLayer::paused() const {
-    return part<PauseRelay>().paused();
+        pauseRelay().setPaused(pausedNow);
 }
 
 std::vector<Node*> TopLayer::openMiniGames() {

@@ -18,26 +18,27 @@
 #include "net/connection/ShellPorts.h"
 #include "net/message/KxMessage.h"
 #include "shell/lobby/LoadGameEvent.h"
+#include "shell/overlay/KeepAlive.h"
 #include "shell/overlay/KeyBehaviours.h"
+#include "shell/overlay/OverlayDialogs.h"
+#include "shell/overlay/OverlayToasts.h"
 #include "shell/overlay/PauseRelay.h"
+#include "shell/overlay/WinPopups.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace orvex {
 
 class BoxDialogScripts;
 class Input;
-class KeepAlive;
 class LoadGameBehavior;
 class Node;
-class OverlayDialogs;
-class OverlayToasts;
-class WinPopups;
 
 class TopLayer : public Singleton<TopLayer>, public NmEventListener<LoadGameEvent> {
 public:
@@ -51,14 +52,30 @@ public:
 
     static void describe(Type<TopLayer>& type);
 
+    // --- The parts on the overlay's node; each is a logic error when the template left it out ---
+
+    [[nodiscard]] OverlayDialogs& dialogs() const { return part<OverlayDialogs>(); }
+    [[nodiscard]] OverlayToasts& toasts() const { return part<OverlayToasts>(); }
+    [[nodiscard]] KeepAlive& keepAlive() const { return part<KeepAlive>(); }
+    [[nodiscard]] PauseRelay& pauseRelay() const { return part<PauseRelay>(); }
+    [[nodiscard]] WinPopups& winPopups() const { return part<WinPopups>(); }
+
     // --- Dialogs; each gives the dialog's node ---
 
     /// A server code: its text `errDes`, else the localized "tovark/txt_errsv_CODE", else "Lỗi không xác định: CODE".
-    Node& ShowDialogFromSever(std::int64_t code, std::string_view errDes = {}, Action btn1 = {}, Action btn2 = {});
-    Node& ShowDialogFromSever(std::int64_t code, Action btn1, Action btn2 = {});
+    Node& ShowDialogFromSever(std::int64_t code, std::string_view errDes = {}, Action btn1 = {}, Action btn2 = {}) {
+        return dialogs().ShowDialogFromSever(code, errDes, std::move(btn1), std::move(btn2));
+    }
+    Node& ShowDialogFromSever(std::int64_t code, Action btn1, Action btn2 = {}) {
+        return ShowDialogFromSever(code, {}, std::move(btn1), std::move(btn2));
+    }
     /// A client situation, in the layout of its code: its text `errDes`, else "tovark/txt_errclient_CODE".
-    Node& ShowDialogFromClient(ErrorCodeClient code, std::string_view errDes = {}, Action btn1 = {}, Action btn2 = {});
-    Node& ShowDialogFromClient(ErrorCodeClient code, Action btn1, Action btn2 = {});
+    Node& ShowDialogFromClient(ErrorCodeClient code, std::string_view errDes = {}, Action btn1 = {}, Action btn2 = {}) {
+        return dialogs().ShowDialogFromClient(code, errDes, std::move(btn1), std::move(btn2));
+    }
+    Node& ShowDialogFromClient(ErrorCodeClient code, Action btn1, Action btn2 = {}) {
+        return ShowDialogFromClient(code, {}, std::move(btn1), std::move(btn2));
+    }
     /// A button's action for a dialog that may outlive the screen which opened it (a cut takes the player back to
     /// the login form, and the overlay's dialog stays up): it runs `act` on the screen while the screen lives, and
     /// once it is gone only closes the dialog, so that every button keeps its way out.
@@ -74,27 +91,27 @@ public:
     /// Closes the dialog, if the overlay is there.
     static void closeDialog();
     /// The dialog's progress view with no request awaited; only the watchdog or a later dialog closes it.
-    void OnShowProgress();
+    void OnShowProgress() { dialogs().OnShowProgress(); }
     [[nodiscard]] BoxDialogScripts& BoxDialog() const;
     /// The code of the last client dialog opened.
-    [[nodiscard]] ErrorCodeClient errorCode() const;
+    [[nodiscard]] ErrorCodeClient errorCode() const { return dialogs().errorCode(); }
 
     // --- Toasts and pop-ups ---
 
     /// A short notice that hides itself after `seconds`; a new one replaces the text and the timer.
-    void showToast(std::string_view text, float seconds);
+    void showToast(std::string_view text, float seconds) { toasts().showToast(text, seconds); }
     /// As `showToast`, appending a line to the text shown when the toast is up.
-    void addToast(std::string_view text, float seconds);
+    void addToast(std::string_view text, float seconds) { toasts().addToast(text, seconds); }
     /// A toast, and a client dialog of `text`, on the overlay of the run when there is one (a screen made alone
     /// has none).
     static void toast(std::string_view text, float seconds);
     static void dialog(std::string_view text, ErrorCodeClient code = ERR_LOCAL_DEFAULT);
     /// The game's big-win or jackpot pop-up, made once from its bundle; null when the game has none loaded.
-    Node* showBigwin(std::int64_t gameId);
-    Node* showBingo(std::int64_t gameId);
-    void hideBigWin(std::int64_t gameId);
-    void hideBingo(std::int64_t gameId);
-    void hideCurrent();
+    Node* showBigwin(std::int64_t gameId) { return winPopups().showBigwin(gameId); }
+    Node* showBingo(std::int64_t gameId) { return winPopups().showBingo(gameId); }
+    void hideBigWin(std::int64_t gameId) { winPopups().hideBigWin(gameId); }
+    void hideBingo(std::int64_t gameId) { winPopups().hideBingo(gameId); }
+    void hideCurrent() { winPopups().hideCurrent(); }
     void showBtnMini();
     void hideBtnMini();
     void openUrlNewTab(std::string_view url);
@@ -103,7 +120,7 @@ public:
     /// Text from the clipboard for the paste input, when it has the focus.
     void setPasteFromJava(std::string_view text);
     /// Cancels every local notification of the app, shown or scheduled.
-    void cancelScheduleNotification();
+    void cancelScheduleNotification() { PauseRelay::cancelReminders(); }
     /// The daily banner: `box` (the lobby's, after a login) becomes the overlay's banner and opens, unless the player
     /// put it away earlier on this day of the month. With no box it only forgets a choice made on another day.
     void showDailyBanner(Node* box = nullptr);
@@ -130,10 +147,10 @@ public:
     // --- Keep-alive, session end, pause ---
 
     /// One step of the keep-alive ping: sends 64 and checks 15 s later that a 65 came; off in the login scene.
-    void ProgressPing();
-    void SetPing(bool flag);
-    void ExecutePing();
-    [[nodiscard]] bool isGetPing() const;
+    void ProgressPing() { keepAlive().ProgressPing(); }
+    void SetPing(bool flag) { keepAlive().SetPing(flag); }
+    void ExecutePing() { keepAlive().ExecutePing(); }
+    [[nodiscard]] bool isGetPing() const { return keepAlive().isGetPing(); }
     /// Ends the session and returns to the login scene: destroys the mini-game root "GameTop", hides the mini-game
     /// button, clears the session record, the awaited replies, a join in flight and the held messages, and loads
     /// "login". Kicks, a lost ping, the dialog's watchdog and a closed socket all go this way.
@@ -141,12 +158,12 @@ public:
     /// The platform's pause and focus notices; both feed one paused state.
     void OnApplicationPause(bool paused);
     void OnApplicationFocus(bool focused);
-    [[nodiscard]] bool paused() const;
+    [[nodiscard]] bool paused() const { return pauseRelay().paused(); }
     /// For a browser host: pause, then freeze the frame clock; thaw, then resume.
     void onPauseWebgl();
     void onResumeWebgl();
     /// The pause listeners of the whole app; each table game's manager adds itself as its scene starts.
-    [[nodiscard]] static std::vector<IPauseBehaviour*>& listerOnPause();
+    [[nodiscard]] static std::vector<IPauseBehaviour*>& listerOnPause() { return PauseRelay::listeners(); }
 
     // --- Scene references ---
 
@@ -173,7 +190,7 @@ public:
     /// A join made from the login waits for its table's bundles: the ping starts as the table's scene loads.
     bool planePing = false;
     /// The tournament reminders that the next pause posts.
-    [[nodiscard]] std::vector<ScheduleNotificationInfo>& scheduleNotifi();
+    [[nodiscard]] std::vector<ScheduleNotificationInfo>& scheduleNotifi() { return pauseRelay().reminders; }
 
 protected:
     void awake() override;
@@ -199,9 +216,13 @@ private:
     void setPausedState(bool pausedNow);
     /// The mini-game overlays open now, which a pause hides.
     [[nodiscard]] static std::vector<Node*> openMiniGames();
-    /// One of the overlay's parts on its node; a logic error when the template left it out.
     template <class Part>
-    [[nodiscard]] Part& part() const;
+    [[nodiscard]] Part& part() const {
+        if (Part* found = node().template get<Part>())
+            return *found;
+        missingPart(typeid(Part));
+    }
+    [[noreturn]] static void missingPart(const std::type_info& part);
 
     std::shared_ptr<BackList> _onBacks = std::make_shared<BackList>();
     std::shared_ptr<SubmitList> _onSubmits = std::make_shared<SubmitList>();
