@@ -77,7 +77,7 @@ Node& OverlayDialogs::ShowDialogFromSever(std::int64_t code, std::string_view er
 }
 
 Node& OverlayDialogs::ShowDialogFromClient(ErrorCodeClient code, std::string_view errDes, Action btn1, Action btn2) {
-    lastClientCode = code;
+    _errorCode = code;
     std::string text(errDes);
     if (text.empty())
         text = localized("tovark/txt_errclient_" + std::to_string(std::int32_t(code)));

@@ -34,7 +34,7 @@ public:
     /// The progress view with no request awaited; only the watchdog or a later dialog closes it.
     void OnShowProgress();
     /// The code of the last client dialog opened.
-    [[nodiscard]] ErrorCodeClient errorCode() const { return lastClientCode; }
+    [[nodiscard]] ErrorCodeClient errorCode() const { return _errorCode; }
 
     /// The dialog; a logic error when the scene gave none.
     [[nodiscard]] BoxDialogScripts& box() const;
@@ -51,7 +51,7 @@ private:
     BoxDialogScripts& reopen();
 
     Ref<DialogLayouts> layouts;
-    ErrorCodeClient lastClientCode = ERR_LOCAL_SUCCESS;
+    ErrorCodeClient _errorCode = ERR_LOCAL_SUCCESS;
 };
 
 } // namespace orvex
