@@ -1,7 +1,7 @@
 #include "shell/overlay/WinPopups.h"
 
 #include "engine/core/Node.h"
-#include "net/ids/GameConfig.h"
+#include "shell/games/GameRegistry.h"
 #include "shell/overlay/ShellHooks.h"
 
 namespace orvex {
@@ -11,8 +11,8 @@ namespace {
 std::string resourceOf(std::int64_t gameId, bool bingo) {
     const ShellHooks& hooks = shellHooks();
     std::string key = hooks.gameResource ? hooks.gameResource(gameId) : std::string();
-    if (bingo && gameId == GameConfig::GMINI_SICBO)
-        key = "common";
+    if (const GameEntry* game = gameRegistry().find(gameId); bingo && game && !game->jackpotResource.empty())
+        key = game->jackpotResource;
     return key;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/overlay/OverlayFixture.h"
 
+#include "shell/games/GameRegistry.h"
 #include "shell/overlay/PauseRelay.h"
 #include "shell/overlay/ShellHooks.h"
 
@@ -35,7 +36,7 @@ TEST_F(Pause, PauseAndFocusFeedOneStateAndHiddenOverlaysComeBack) {
     game.leaves = true;
     TopLayer::listerOnPause() = {&game, &other};
     Node& sicbo = world().createRoot("sicbo");
-    shellHooks().sicboNode = [&] { return &sicbo; };
+    gameRegistry().add({.id = 256, .overlay = [&] { return &sicbo; }});
 
     top().OnApplicationFocus(false);
     top().OnApplicationPause(true);

@@ -1,5 +1,6 @@
 #include "shell/overlay/OverlayFixture.h"
 
+#include "shell/games/GameRegistry.h"
 #include "shell/overlay/ShellHooks.h"
 #include "shell/overlay/WinPopups.h"
 
@@ -8,10 +9,12 @@
 namespace orvex {
 namespace {
 
-/// Two games with bundles ("maubinh" for game 2, "sicbo" for 256) whose loaded templates are counted as asked.
+/// Two games with bundles ("maubinh" for game 2, "sicbo" for 256, whose jackpot is kept in "common") whose loaded
+/// templates are counted as asked.
 class Popups : public testing::OverlayFixture {
 protected:
     Popups() {
+        gameRegistry().add({.id = 256, .resource = "sicbo", .jackpotResource = "common"});
         shellHooks().gameResource = [](std::int64_t game) {
             return game == 2 ? "maubinh" : game == 256 ? "sicbo" : "";
         };
@@ -47,7 +50,7 @@ TEST_F(Popups, APopUpIsCopiedOnceShownForItsGameAndHiddenOnlyByIt) {
     EXPECT_THAT(asked, ::testing::ElementsAre("maubinh/bigwin"));
 }
 
-TEST_F(Popups, SicbosJackpotIsLookedUpInTheCommonBundleAndAGameWithoutOneShowsNothing) {
+TEST_F(Popups, AJackpotIsLookedUpWhereItsGameKeepsItAndAGameWithoutBundlesShowsNothing) {
     EXPECT_TRUE(top().showBingo(256));
     EXPECT_FALSE(top().showBigwin(256)) << "its own bundle has no big win loaded";
     EXPECT_FALSE(top().showBigwin(5)) << "a game without bundles";
