@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -289,17 +290,18 @@ void TopLayer::onTransferMoney(const KxMessagePtr& message) {
     const std::string partner = ConnectSupoort::getString(message->getAt(mTransferMoneyNTF::USER_PARTNER));
     if (ConnectSupoort::getInt(message->getAt(mTransferMoneyNTF::TRANSFER_TYPE)) == 1) {
         showToast("Bạn đã nhận được [FFFF00FF]" + amount + "[FFFFFFFF] từ người chơi " + partner, 4);
-        user.setMoney(user.Money() + money);
+        user.setMoney(saturatingAdd(user.Money(), money));
     } else {
         showToast("Bạn đã chuyển [FFFF00FF]" + amount + "[FFFFFFFF] đến người chơi " + partner, 4);
-        user.setMoney(user.Money() - money);
+        user.setMoney(saturatingSubtract(user.Money(), money));
     }
     user.setMoneyQueue(ConnectSupoort::getLong(message->getAt(mTransferMoneyNTF::CURRENT_MONEY)));
 }
 
 void TopLayer::onMoneyChange(const KxMessagePtr& message) {
     UserInfo& user = UserInfo::Instance();
-    user.setMoney(user.Money() + ConnectSupoort::getLong(message->getAt(mMoneyChangeNTF::MONEY_CHANGE)));
+    // Amounts from the server may be anything: the balance holds at the limits rather than wrapping.
+    user.setMoney(saturatingAdd(user.Money(), ConnectSupoort::getLong(message->getAt(mMoneyChangeNTF::MONEY_CHANGE))));
     user.setMoneyQueue(ConnectSupoort::getLong(message->getAt(mMoneyChangeNTF::CURRENT_MONEY)));
 }
 

@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace orvex {
 namespace {
 
@@ -225,6 +227,16 @@ TEST_F(Overlay, BalanceNoticesMoveTheBalanceAndTellTheTransfer) {
 
     arrives(server(MSG_NEW_MAIL_NTF, {{2, number(4)}}));
     EXPECT_EQ(UserInfo::Instance().UnreadMail(), 4);
+
+    // Amounts near the limits of 64 bits hold there rather than wrapping round to the other sign; the shown
+    // balance moves by them while a game holds it.
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    const Subscription held = UserInfo::Instance().holdShownMoney();
+    UserInfo::Instance().setMoney(most - 10);
+    arrives(server(MSG_MONEY_CHANGE_NTF, {{5, number(1000)}}));
+    EXPECT_EQ(UserInfo::Instance().Money(), most);
+    arrives(server(MSG_TRANSFER_MONEY_NTF, {{0, number(0)}, {2, number(1)}, {3, words("Lan")}, {4, number(most)}}));
+    EXPECT_EQ(UserInfo::Instance().Money(), most);
 }
 
 TEST_F(Overlay, ATournamentCallDeclinedByItsCloseButtonLetsTheLobbyGoOn) {
