@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "framework/actions/RootMotionController.h"
+#include "framework/actions/RootMotionCurves.h"
 #include "framework/util/extensions/CacheBehaviorExtension.h"
 #include "framework/util/pools/ScheduleLayer.h"
 
@@ -39,6 +40,24 @@ TEST_F(AnimationHooks, ClipEventsReachTheRunnersReceivers) {
     player.start(node, &clip);
     frames(4, 0.25f);
     EXPECT_THAT(heard, ::testing::ElementsAre("cached hit", "animator land", "added 7"));
+}
+
+TEST_F(AnimationHooks, CurvesPlayAnOffsetAnimationAroundTheRestPositionWithoutDrifting) {
+    auto& curves = node.add<RootMotionCurves>();
+    node.setLocalPosition(Vec3(5, 2, 0));
+    frames(1);
+    EXPECT_EQ(curves.DefaultPos(), Vec3(5, 2, 0));
+
+    curves.setApplyRoot(true);
+    AnimationClip clip;
+    clip.track("", "position").keys = {{0, Value(Vec3(0))}, {1, Value(Vec3(2, 0, 0))}};
+    player.start(node, &clip);
+    frames(2, 0.25f);
+    EXPECT_EQ(node.localPosition(), Vec3(6, 2, 0));
+    frames(4, 0.25f); // the clip ends at 1 s and writes no more
+    EXPECT_EQ(node.localPosition(), Vec3(7, 2, 0));
+    frames(3, 0.25f);
+    EXPECT_EQ(node.localPosition(), Vec3(7, 2, 0));
 }
 
 TEST_F(AnimationHooks, SchedulingThroughACachedComponentAddsTheLayerOnce) {
