@@ -1,6 +1,8 @@
 #include "support/Fresh.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/draw/Material.h"
+#include "engine/types/SceneFile.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Pictures.h"
 #include "engine/widgets/Sprite.h"
@@ -120,6 +122,29 @@ TEST_F(Progress, APictureIsAppliedOncePerChange) {
     made->setUpInfo("bars/none", TypeProgress::Horizontal);
     EXPECT_EQ(made->picture(), "") << "a name with no picture gives none";
     EXPECT_EQ(made->TypeCut(), TypeProgress::Horizontal);
+}
+
+TEST_F(Progress, AGaugeFromASceneFileIsCutRound) {
+    MemorySource files;
+    files.files["scenes/gauge.xml"] = R"xml(<scene>
+  <node name="gauge"><ProgressController _sprite="bars/red" TypeCut="Circle" Percentage="0.25" _childProgress="ring"/>
+    <node name="ring"><Sprite/><ProgressChild/></node>
+  </node>
+</scene>)xml";
+    SceneFiles scenes(files);
+    std::vector<SceneError> errors;
+    auto roots = scenes.loadScene("gauge", errors);
+    ASSERT_TRUE(roots) << errors[0].text();
+    made->node().setActive(false);
+    Node& gauge = root.adopt(std::move((*roots)[0]));
+    frames();
+    const auto& controller = *gauge.get<ProgressController>();
+    EXPECT_EQ(controller.material().getFloat("_TypeFill"), float(TypeProgress::Circle));
+    EXPECT_EQ(controller.material().getFloat("_FillAmount"), 0.25f);
+    EXPECT_EQ(gauge.find("ring")->localScale(), Vec3(50, 50, 1)) << "sized as its picture";
+    const auto [at, uv] = drawn();
+    EXPECT_TRUE(near(at, {{0, 0}, {25, 25}})) << "a quarter turn from the top, clockwise";
+    EXPECT_TRUE(near(uv, {{0.5f, 0}, {1, 0.5f}}));
 }
 
 } // namespace
