@@ -10,6 +10,7 @@ std::vector<PackStep> standardSteps() {
         atlasStep(),
         picturesStep(),
         soundsStep(),
+        themeStylesStep(),
         checkScenesStep(checkScene),
     };
 }
