@@ -1,6 +1,8 @@
 #include "support/Fresh.h"
 
+#include "engine/assets/FolderSource.h"
 #include "engine/services/Services.h"
+#include "framework/util/Texts.h"
 #include "net/ids/MainMessages.h"
 #include "net/message/KxMessage.h"
 #include "net/session/UserInfo.h"
@@ -127,6 +129,7 @@ TEST(ChannelKinds, AnEmptyAddressOrThePlaceholderIsNoDepositAddress) {
 }
 
 TEST(ChannelKinds, CodesMapToKindsAndWithdrawCaptions) {
+    ASSERT_EQ(loadTextTables(*FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_lobby")), "");
     EXPECT_EQ(channelKind("momopay"), "momopay");
     EXPECT_EQ(channelKind("wangguan"), "bank");
     EXPECT_EQ(channelKind("bankcode"), "bank");
@@ -137,6 +140,7 @@ TEST(ChannelKinds, CodesMapToKindsAndWithdrawCaptions) {
 }
 
 TEST(WithdrawRules, TheFormIsCheckedInOrder) {
+    ASSERT_EQ(loadTextTables(*FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_lobby")), "");
     const WithdrawForm good{"VCB", "0123456789", "NGUYEN VAN A", 100'000, 100'000, false, 100'000};
     EXPECT_EQ(withdrawRefusal(good), std::nullopt) << "a balance equal to the cost is enough";
     EXPECT_EQ(withoutBlanks("ab 12"), "ab12");
