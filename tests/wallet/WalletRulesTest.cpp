@@ -99,6 +99,7 @@ TEST(CashRates, ConversionIsExactAndCutsTheFraction) {
 }
 
 TEST(CashRates, DepositRangesAndTheirUnits) {
+    ASSERT_EQ(loadTextTables(*FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_lobby")), "");
     CashRates rates;
     rates.apply(readRating(*rating(0, "1", {}), true));
     const auto bank = rates.range("bank");
