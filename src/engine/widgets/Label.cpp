@@ -95,6 +95,8 @@ void Label::setText(std::string text) {
 }
 
 bool Label::setStyle(std::string_view name) {
+    if (name == styledAs)
+        return true;
     const TextStyles* sheet = textStyles();
     const std::optional<TextLook> style = sheet ? sheet->look(name) : std::nullopt;
     if (!style) {
@@ -104,6 +106,16 @@ bool Label::setStyle(std::string_view name) {
     styledAs = std::string(name);
     applyLook(*style);
     return true;
+}
+
+bool Label::setRole(std::string_view role) {
+    if (const auto slash = styledAs.find('/'); slash != std::string::npos)
+        return setStyle(fmt::format("{}{}", role, std::string_view(styledAs).substr(slash)));
+    if (const TextStyles* sheet = textStyles())
+        for (const TextSize& step : sheet->sizes)
+            if (step.size == look.size)
+                return setStyle(fmt::format("{}/{}", role, step.name));
+    return setStyle(role);
 }
 
 void Label::applyLook(const TextLook& style) {

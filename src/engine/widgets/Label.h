@@ -18,9 +18,13 @@ public:
 
     /// The style last applied; empty for a label that was never given one.
     [[nodiscard]] const std::string& styleName() const { return styledAs; }
-    /// Takes the font, size, colour, rim and shadow of a style of the loaded sheet. False, with the label
-    /// unchanged, when the sheet has no such style.
+    /// Takes the font, size, colour, rim and shadow of a style of the loaded sheet; the style it has already is
+    /// not taken again, so that a frame may name it at no cost. False, with the label unchanged, when the sheet has
+    /// no such style.
     bool setStyle(std::string_view name);
+    /// Takes another role at the same step of the scale ("money/xl" with "loss" gives "loss/xl"); a label at its
+    /// role's own size keeps that size when the scale has a step of it. False, unchanged, as `setStyle`.
+    bool setRole(std::string_view role);
 
     [[nodiscard]] const std::string& text() const { return content; }
     void setText(std::string text);

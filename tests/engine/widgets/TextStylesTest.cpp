@@ -76,6 +76,21 @@ TEST_F(TextStylesTest, CodeSwitchesStylesByNameAndAnUnknownOneChangesNothing) {
     EXPECT_EQ(label.color(), Color::rgb(0xfff4e0));
 }
 
+TEST_F(TextStylesTest, ANewRoleKeepsTheSize) {
+    Label& label = built(R"(<Label style="money/s"/>)");
+    EXPECT_TRUE(label.setRole("body"));
+    EXPECT_EQ(label.styleName(), "body/s");
+    EXPECT_EQ(label.color(), Color::rgb(0xfff4e0));
+    EXPECT_TRUE(label.setStyle("body")); // 18, which the scale has no step of
+    EXPECT_TRUE(label.setRole("money"));
+    EXPECT_EQ(label.styleName(), "money");
+    EXPECT_EQ(label.fontSize(), 20);
+    EXPECT_TRUE(label.setStyle("title/5xl"));
+    EXPECT_TRUE(label.setRole("body"));
+    EXPECT_EQ(label.styleName(), "body/5xl");
+    EXPECT_FALSE(label.setRole("gain"));
+}
+
 TEST_F(TextStylesTest, ACopyKeepsAColourSetAfterItsStyle) {
     Label& label = built(R"(<Label style="money"/>)");
     label.setColor(Color::rgb(0x123456));
