@@ -22,15 +22,13 @@
 #include "games/mini/sicbo/BoxChiTietScripts.h"
 #include "games/mini/sicbo/BoxSicboHistory.h"
 #include "games/mini/sicbo/BoxSoiCauScirpts.h"
+#include "games/mini/sicbo/SicboBetPanel.h"
 #include "lists/money/SicboBtnNumber.h"
 #include "net/connection/ConnectManager.h"
 #include "net/message/Cells.h"
 #include "net/message/Request.h"
-#include "net/session/SupportScripts.h"
-#include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/TopLayer.h"
 #include "shell/widgets/CountLabel.h"
-#include "ui/money/AmountInput.h"
 #include "ui/sound/SoundEffects.h"
 #include "ui/widgets/SpringBowl.h"
 #include "ui/widgets/UIElement.h"
@@ -87,9 +85,6 @@ Ref<SicboManager> SicboManager::of(std::int32_t variant) {
 void SicboManager::awake() {
     base = SicboDefine::baseOf(typeSicbo);
     slotOf(typeSicbo) = this;
-    for (const Ref<SicboBtnNumber>& chip : betButtons)
-        if (chip)
-            chipTaps.push_back(chip->chosen.connect([this](Pos record) { betIndex(record); }));
     setShown(md5Bar, typeSicbo == MD5);
     setShown(jackpotBar, typeSicbo != MD5);
     setShown(jackpotButton, typeSicbo != MD5);
@@ -189,10 +184,60 @@ void SicboManager::OnNmEvent(const UserInfoEvent& event) {
 }
 
 bool SicboManager::onSubmit() {
-    if (!btnYes || !btnYes->isEnabled() || !boxBetting || boxBetting->alpha() < 0.5f)
-        return false;
-    betYes();
-    return true;
+    return betPanel->submit();
+}
+
+// --- The bet panel's controls ---
+
+void SicboManager::inputBet(std::int32_t gate) {
+    betPanel->inputBet(gate);
+}
+
+void SicboManager::betIndex(Pos chip) {
+    betPanel->betIndex(chip);
+}
+
+void SicboManager::OnClickBtnOther() {
+    betPanel->OnClickBtnOther();
+}
+
+void SicboManager::betYes() {
+    betPanel->betYes();
+}
+
+void SicboManager::betCancel() {
+    betPanel->betCancel();
+}
+
+void SicboManager::unActive() {
+    betPanel->unActive();
+}
+
+void SicboManager::resetBegin() {
+    betPanel->resetBegin();
+}
+
+std::int64_t SicboManager::cacheBetting() const {
+    return betPanel->cacheBetting();
+}
+
+std::int64_t SicboManager::ownStake(std::int32_t gate) const {
+    return betPanel->ownStake(gate);
+}
+
+void SicboManager::toast(std::string_view text) {
+    if (!boxToast)
+        return;
+    if (toastLabel)
+        toastLabel->setText(std::string(text));
+    boxToast->setActive(true);
+    stopRoutine(toastTimer);
+    toastTimer = startRoutine(hideToast());
+}
+
+Routine SicboManager::hideToast() {
+    co_await seconds(2.5f);
+    setShown(boxToast, false);
 }
 
 // --- Messages ---
@@ -202,7 +247,10 @@ void SicboManager::onMessage(const KxMessagePtr& message) {
     switch (offset) {
     case SicboDefine::MSG_JOIN_ACK: onJoin(*message); break;
     case SicboDefine::MSG_CHANGE_STATE_NTF: onChangeState(*message); break;
-    case SicboDefine::MSG_BET_ACK: onBet(*message); break;
+    case SicboDefine::MSG_BET_ACK:
+        if (betPanel->executeBet(*message))
+            isBetted = true;
+        break;
     case SicboDefine::MSG_GET_INFO_ACK: onInfo(*message); break;
     case SicboDefine::MSG_ADMIN_SET_RESULT_ACK: onSetResult(*message); break;
     default: break;
@@ -227,7 +275,7 @@ void SicboManager::onJoin(const KxMessage& msg) {
         chips.push_back(Pos(std::int32_t(chips.size()), static_cast<std::int32_t>(std::clamp<std::int64_t>(
                                                             amount, 0, std::numeric_limits<std::int32_t>::max()))));
     chips.push_back(Pos(std::int32_t(chips.size()), SicboBtnNumber::ALL_IN));
-    loadChips(std::move(chips));
+    betPanel->executeLoadBets(std::move(chips));
 
     const auto next = static_cast<STATE_SICBO>(std::clamp<std::int64_t>(cells::number(msg.getAt(T::STATE)), 0, 2));
     currentTime = float(cells::number(msg.getAt(T::TIME_STATE)));
@@ -244,21 +292,11 @@ void SicboManager::onJoin(const KxMessage& msg) {
         if (LbMd5Result)
             LbMd5Result->setValueSilently(valueMD5);
     }
-    const std::int64_t world[2] = {cells::number(msg.getAt(T::TOTAL_BET_TAI)),
-                                   cells::number(msg.getAt(T::TOTAL_BET_XIU))};
-    const std::int64_t own[2] = {cells::number(msg.getAt(T::YOURSELF_BET_TAI)),
-                                 cells::number(msg.getAt(T::YOURSELF_BET_XIU))};
-    const std::int64_t players[2] = {cells::number(msg.getAt(T::TOTAL_USER_BET_TAI)),
-                                     cells::number(msg.getAt(T::TOTAL_USER_BET_XIU))};
-    for (std::size_t gate = 0; gate < 2; ++gate) {
-        setTextOf(_betWorlds()[gate], StringUtils::addDotMoney(world[gate]));
-        ownStakes[gate] = own[gate];
-        if (_betSelf()[gate])
-            _betSelf()[gate]->count(own[gate], own[gate], 0);
-        if (own[gate] != 0)
-            isBetted = true;
-        setTextOf(_quantityJoin()[gate], fmt::format("{}", players[gate]));
-    }
+    if (betPanel->showJoined(
+            {cells::number(msg.getAt(T::TOTAL_BET_TAI)), cells::number(msg.getAt(T::TOTAL_BET_XIU))},
+            {cells::number(msg.getAt(T::YOURSELF_BET_TAI)), cells::number(msg.getAt(T::YOURSELF_BET_XIU))},
+            {cells::number(msg.getAt(T::TOTAL_USER_BET_TAI)), cells::number(msg.getAt(T::TOTAL_USER_BET_XIU))}))
+        isBetted = true;
 }
 
 void SicboManager::onChangeState(const KxMessage& msg) {
@@ -300,39 +338,11 @@ void SicboManager::onChangeState(const KxMessage& msg) {
     setState(next);
 }
 
-void SicboManager::onBet(const KxMessage& msg) {
-    using T = SicboDefine::mBetACK;
-    if (const std::int64_t code = cells::number(msg.getAt(mACKBaseParam::ERRCODE)); code != 0) {
-        std::string text = cells::text(msg.getAt(mACKBaseParam::ERRDES));
-        TopLayer::Instance().showToast(text.empty() ? fmt::format("Lỗi không xác định: {}", code) : text, 3);
-        return;
-    }
-    UserInfo& user = UserInfo::Instance();
-    const std::int64_t balance = cells::number(msg.getAt(T::CURRENT_MONEY));
-    user.setMoney(balance);
-    user.setMoneyQueue(balance);
-    isBetted = true;
-    const std::int64_t own[2] = {cells::number(msg.getAt(T::YOURSELF_BET_TAI)),
-                                 cells::number(msg.getAt(T::YOURSELF_BET_XIU))};
-    for (std::size_t gate = 0; gate < 2; ++gate) {
-        if (ownStakes[gate] == own[gate])
-            continue;
-        if (_betSelf()[gate])
-            _betSelf()[gate]->count(ownStakes[gate], own[gate], 0.5f);
-        ownStakes[gate] = own[gate];
-    }
-    setTextOf(_betWorlds()[0], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_BET_TAI))));
-    setTextOf(_betWorlds()[1], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_BET_XIU))));
-    setTextOf(_quantityJoin()[0], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_USER_BET_TAI))));
-    setTextOf(_quantityJoin()[1], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_USER_BET_XIU))));
-}
-
 void SicboManager::onInfo(const KxMessage& msg) {
     using T = SicboDefine::mGetInfoACK;
-    setTextOf(_betWorlds()[0], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_BET_TAI))));
-    setTextOf(_betWorlds()[1], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_BET_XIU))));
-    setTextOf(_quantityJoin()[0], fmt::format("{}", cells::number(msg.getAt(T::TOTAL_USER_BET_TAI))));
-    setTextOf(_quantityJoin()[1], fmt::format("{}", cells::number(msg.getAt(T::TOTAL_USER_BET_XIU))));
+    betPanel->showTotals(
+        {cells::number(msg.getAt(T::TOTAL_BET_TAI)), cells::number(msg.getAt(T::TOTAL_BET_XIU))},
+        {cells::number(msg.getAt(T::TOTAL_USER_BET_TAI)), cells::number(msg.getAt(T::TOTAL_USER_BET_XIU))});
     if (typeSicbo == MD5) {
         if (state == RESULT) {
             valueMD5 = cells::text(msg.getAt(T::TAG_RESULT_TEXT));
@@ -399,13 +409,9 @@ void SicboManager::setState(STATE_SICBO next) {
         textResultWin->node().setActive(false);
     if (textResultLose)
         textResultLose->node().setActive(false);
-    resetGates();
-    for (Button* gate : buttonBetTXs())
-        if (gate)
-            gate->setIsEnabled(false);
     if (dragBowl)
         dragBowl->setEnabled(false);
-    activeBoxBetting(false);
+    betPanel->closeGates();
     setShown(boxToast, false);
     setShown(effectTai, false);
     setShown(effectXiu, false);
@@ -425,14 +431,7 @@ void SicboManager::setState(STATE_SICBO next) {
         setShown(effectCount, true);
         bowl.setActive(true);
         closeBowl();
-        for (std::size_t gate = 0; gate < 2; ++gate) {
-            if (buttonBetTXs()[gate])
-                buttonBetTXs()[gate]->setIsEnabled(true);
-            if (inputBets()[gate])
-                if (Widget* look = inputBets()[gate]->node().get<Widget>())
-                    look->setAlpha(1);
-        }
-        resetBegin();
+        betPanel->openGates();
         break;
     case BALANCE: {
         throwDice(true);

@@ -2,8 +2,8 @@
 /// The controller of one Sicbo overlay, the dice table that floats above the lobby and every other scene. Each time
 /// the overlay opens it joins its table; it then follows the server's states (betting, balancing, result), polls
 /// the table's totals every 2 s, throws and reveals the dice under the bowl, keeps the strip of recent results and
-/// the jackpot counter, and holds the shown balance back until the dice are on screen. It also runs the bet panel:
-/// the two gates, the amount chips, the typed amount and the all-in question.
+/// the jackpot counter, and holds the shown balance back until the dice are on screen. The bet panel beside it
+/// (`SicboBetPanel`) takes the stakes; the table's names for the panel's controls forward to it.
 ///
 /// One class serves the variants (`TypeSicbo`: NORMAL, MD5, SUPERFAST), one overlay each; `of(variant)` finds the
 /// overlay of a variant, so that two overlays never stand for each other. Closed, it hears nothing: the overlay host
@@ -26,7 +26,6 @@
 
 namespace orvex {
 
-class AmountInput;
 class AudioSource;
 class BoxChiTietScripts;
 class BoxDetailSicboBingo;
@@ -36,7 +35,7 @@ class Collider;
 class CountLabel;
 class Input;
 class Label;
-class SicboBtnNumber;
+class SicboBetPanel;
 class SpringBowl;
 class Sprite;
 class Widget;
@@ -95,7 +94,7 @@ public:
     void openChat() { openBox(boxChat); }
     void OnOpenBoxTopSicbo1() { openBox(BoxTopSicbo1); }
 
-    // --- The bet panel ---
+    // --- The bet panel's controls, which `SicboBetPanel` runs ---
 
     void inputBet(std::int32_t gate);
     void betIndex(Pos chip);
@@ -106,13 +105,19 @@ public:
 
     [[nodiscard]] std::int32_t TypeSicbo() const { return typeSicbo; }
     [[nodiscard]] std::int64_t CurrentGameID() const;
+    /// The match id as the server sent it, empty until known.
+    [[nodiscard]] const std::string& gameIdText() const { return currentGameID; }
     [[nodiscard]] STATE_SICBO currentState() const { return state; }
+    /// The id of the table's message at that offset from its base.
+    [[nodiscard]] std::uint16_t messageId(std::uint16_t offset) const { return id(offset); }
     /// The balance holds this overlay has taken and not yet released.
     [[nodiscard]] std::int32_t cacheDelayUpdate() const { return static_cast<std::int32_t>(holds.size()); }
     /// The amount being composed for the chosen gate, as its input shows it.
     [[nodiscard]] std::int64_t cacheBetting() const;
     [[nodiscard]] const std::vector<ShortResultSicbo>& cacheResults() const { return results; }
-    [[nodiscard]] std::int64_t ownStake(std::int32_t gate) const { return ownStakes[std::size_t(gate & 1)]; }
+    [[nodiscard]] std::int64_t ownStake(std::int32_t gate) const;
+    /// The table's own toast box shows `text` for a few seconds.
+    void toast(std::string_view text);
 
     bool onSubmit() override;
     [[nodiscard]] int getLevel() const override { return levelSubmit; }
@@ -133,14 +138,8 @@ public:
     Ref<BoxChiTietScripts> boxChiTiet;
     Ref<BoxDetailSicboBingo> boxDetailBingo;
     Ref<BoxSoiCauScirpts> trendBox;
-    std::vector<Ref<SicboBtnNumber>> betButtons;
-    /// Per gate, Tài first: the amount inputs, the gate buttons, the own and all stakes and the player counts.
-    Ref<AmountInput> inputTai, inputXiu;
-    Ref<Button> buttonTai, buttonXiu;
-    Ref<Widget> boxBetting;
-    Ref<Button> btnYes, btnCancel, btnOther;
-    Ref<CountLabel> selfTai, selfXiu;
-    Ref<Label> worldTai, worldXiu, joinTai, joinXiu;
+    /// The bet panel, on this node.
+    Ref<SicboBetPanel> betPanel;
     Ref<Button> btnNan;
     Ref<Node> nanMark;
     Ref<SpringBowl> _bowl;
@@ -158,9 +157,8 @@ public:
     Ref<Node> effectCount;
     Ref<Node> effectTai, effectXiu;
     Ref<Input> LbMd5Result;
-    /// The MD5 table shows the round's digest where the others show the jackpot; the hint shows while no gate is
-    /// chosen.
-    Ref<Node> md5Bar, jackpotBar, betHint;
+    /// The MD5 table shows the round's digest where the others show the jackpot.
+    Ref<Node> md5Bar, jackpotBar;
     Ref<Node> boxRules, boxHistory, boxJackpots, boxChat, jackpotButton;
     /// The leaderboards' panel.
     Ref<Node> BoxTopSicbo1;
@@ -179,7 +177,6 @@ private:
     void onMessage(const KxMessagePtr& message);
     void onJoin(const KxMessage& msg);
     void onChangeState(const KxMessage& msg);
-    void onBet(const KxMessage& msg);
     void onInfo(const KxMessage& msg);
     void onSetResult(const KxMessage& msg);
 
@@ -193,19 +190,9 @@ private:
     void showDice();
     void showWinLabel();
     void loadResults(std::vector<ShortResultSicbo> list);
-    void loadChips(std::vector<Pos> chips);
-    void activeBoxBetting(bool open);
-    void resetGates();
-    void sendBet(std::int32_t gate, std::int64_t amount);
-    void toast(std::string_view text);
     Routine hideToast();
     void setGameId(std::string id);
     void settleHolds();
-    [[nodiscard]] std::array<AmountInput*, 2> inputBets() const { return {inputTai.get(), inputXiu.get()}; }
-    [[nodiscard]] std::array<Button*, 2> buttonBetTXs() const { return {buttonTai.get(), buttonXiu.get()}; }
-    [[nodiscard]] std::array<CountLabel*, 2> _betSelf() const { return {selfTai.get(), selfXiu.get()}; }
-    [[nodiscard]] std::array<Label*, 2> _betWorlds() const { return {worldTai.get(), worldXiu.get()}; }
-    [[nodiscard]] std::array<Label*, 2> _quantityJoin() const { return {joinTai.get(), joinXiu.get()}; }
     [[nodiscard]] std::array<Sprite*, 3> _dices() const { return {die1.get(), die2.get(), die3.get()}; }
     [[nodiscard]] std::uint16_t id(std::uint16_t offset) const { return static_cast<std::uint16_t>(base + offset); }
 
@@ -226,17 +213,12 @@ private:
     /// One hold of the shown balance per result not yet revealed.
     std::vector<Subscription> holds;
     bool isBetted = false;
-    /// The own stakes the labels show or count towards, Tài first.
-    std::array<std::int64_t, 2> ownStakes{};
     std::string valueMD5;
-    std::int32_t chosenGate = -1;
-    std::vector<Pos> betCaches;
     bool isOpenSlow = false;
     float ringSpeedNow = 1;
     float ringStep = 0;
     RoutineHandle pendingReveal, toastTimer;
     Subscription messages;
-    std::vector<Subscription> chipTaps;
     /// The one row event of every dot of the strip: it opens the match's details.
     EventOnDataItem stripTap;
     Subscription stripTaps;

@@ -11,9 +11,8 @@
 #include "games/mini/sicbo/BoxChiTietScripts.h"
 #include "games/mini/sicbo/BoxSicboHistory.h"
 #include "games/mini/sicbo/BoxSoiCauScirpts.h"
-#include "lists/money/SicboBtnNumber.h"
+#include "games/mini/sicbo/SicboBetPanel.h"
 #include "shell/widgets/CountLabel.h"
-#include "ui/money/AmountInput.h"
 #include "ui/widgets/SpringBowl.h"
 
 namespace orvex {
@@ -30,22 +29,8 @@ void SicboManager::describe(Type<SicboManager>& type) {
         .field("boxChiTiet", &SicboManager::boxChiTiet)
         .field("boxDetailBingo", &SicboManager::boxDetailBingo)
         .field("trendBox", &SicboManager::trendBox)
-        .field("betButtons", &SicboManager::betButtons)
-        .field("inputTai", &SicboManager::inputTai)
-        .field("inputXiu", &SicboManager::inputXiu)
-        .field("buttonTai", &SicboManager::buttonTai)
-        .field("buttonXiu", &SicboManager::buttonXiu)
-        .field("boxBetting", &SicboManager::boxBetting)
+        .field("betPanel", &SicboManager::betPanel)
         .required()
-        .field("btnYes", &SicboManager::btnYes)
-        .field("btnCancel", &SicboManager::btnCancel)
-        .field("btnOther", &SicboManager::btnOther)
-        .field("selfTai", &SicboManager::selfTai)
-        .field("selfXiu", &SicboManager::selfXiu)
-        .field("worldTai", &SicboManager::worldTai)
-        .field("worldXiu", &SicboManager::worldXiu)
-        .field("joinTai", &SicboManager::joinTai)
-        .field("joinXiu", &SicboManager::joinXiu)
         .field("btnNan", &SicboManager::btnNan)
         .field("nanMark", &SicboManager::nanMark)
         .field("_bowl", &SicboManager::_bowl)
@@ -73,7 +58,6 @@ void SicboManager::describe(Type<SicboManager>& type) {
         .field("LbMd5Result", &SicboManager::LbMd5Result)
         .field("md5Bar", &SicboManager::md5Bar)
         .field("jackpotBar", &SicboManager::jackpotBar)
-        .field("betHint", &SicboManager::betHint)
         .field("boxRules", &SicboManager::boxRules)
         .field("boxHistory", &SicboManager::boxHistory)
         .field("boxJackpots", &SicboManager::boxJackpots)
