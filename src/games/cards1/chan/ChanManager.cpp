@@ -6,6 +6,8 @@
 #include "engine/widgets/Label.h"
 #include "games/cards1/chan/BoxCallBingoScripts.h"
 #include "games/cards1/chan/ChanMessages.h"
+#include "games/cards1/chan/ChanPiles.h"
+#include "games/cards1/chan/ChanShowdown.h"
 #include "games/cards1/chan/ShowResultScripts.h"
 #include "net/ids/MainMessages.h"
 #include "net/ids/TableMessages.h"
@@ -26,7 +28,11 @@ struct ChanManagerSlot {
 } // namespace
 
 void ChanManager::describe(Type<ChanManager>& type) {
-    type.field("boxXuongCuoc", &ChanManager::boxXuongCuoc)
+    type.field("piles", &ChanManager::piles)
+        .required()
+        .field("showdown", &ChanManager::showdown)
+        .required()
+        .field("boxXuongCuoc", &ChanManager::boxXuongCuoc)
         .field("boxResult", &ChanManager::boxResult)
         .field("layerButtonOutGame", &ChanManager::layerButtonOutGame)
         .field("layerButtonInGame", &ChanManager::layerButtonInGame)
@@ -38,18 +44,11 @@ void ChanManager::describe(Type<ChanManager>& type) {
         .field("btnPutCard", &ChanManager::btnPutCard)
         .field("btnNext", &ChanManager::btnNext)
         .field("btnBoChiu", &ChanManager::btnBoChiu)
-        .field("docks5", &ChanManager::docks5)
-        .field("posDealMid1", &ChanManager::posDealMid1)
-        .field("posDealMid2", &ChanManager::posDealMid2)
-        .field("dock1", &ChanManager::dock1)
-        .field("dock2", &ChanManager::dock2)
         .field("btnSetting", &ChanManager::btnSetting)
         .field("chicken", &ChanManager::chicken)
         .field("gameMode", &ChanManager::gameMode)
         .field("time", &ChanManager::time)
         .field("countNoc", &ChanManager::countNoc)
-        .field("attachMentCardResult", &ChanManager::attachMentCardResult)
-        .field("bgNoc", &ChanManager::bgNoc)
         .field("textDraw", &ChanManager::textDraw)
         .field("drawHint", &ChanManager::drawHint)
         .field("soundXoeBai", &ChanManager::soundXoeBai)
@@ -65,7 +64,9 @@ void ChanManager::describe(Type<ChanManager>& type) {
         .action("progressBuzzing", &ChanManager::progressBuzzing)
         .action("progressSkipChiu", &ChanManager::progressSkipChiu)
         .action("progressSkipU", &ChanManager::progressSkipU)
-        .action("progressPickDesk", &ChanManager::progressPickDesk);
+        .action("progressPickDesk", &ChanManager::progressPickDesk)
+        .action("progressPickFirst", &ChanManager::progressPickFirst)
+        .action("showCardNoc", &ChanManager::showCardNoc);
 }
 ORVEX_TYPE(ChanManager, CardTableCore);
 
@@ -93,17 +94,26 @@ void ChanManager::onDisable() {
 
 void ChanManager::initGame() {
     CardTableCore::initGame();
-    pileHome.clear();
-    for (const Ref<Node>& pile : docks5)
-        pileHome.push_back(pile ? pile->localPosition() : Vec3(0));
-    const auto save = [](const std::vector<Ref<Node>>& row, std::vector<Vec3>& saved) {
-        saved.clear();
-        for (const Ref<Node>& place : row)
-            saved.push_back(place ? place->localPosition() : Vec3(0));
-    };
-    save(posDealMid1, cachePos1);
-    save(posDealMid2, cachePos2);
-    resetPiles();
+    piles->initGame();
+    resetPool();
+}
+
+// --- The parts' names ---
+
+void ChanManager::progressPickDesk(std::int32_t pile) {
+    piles->progressPickDesk(pile);
+}
+
+void ChanManager::progressPickFirst(std::int32_t pile) {
+    piles->progressPickFirst(pile);
+}
+
+const std::vector<Ref<Node>>& ChanManager::pilesInPlay() const {
+    return piles->pilesInPlay();
+}
+
+void ChanManager::showCardNoc() {
+    showdown->showCardNoc();
 }
 
 void ChanManager::toast(std::string_view text, float seconds) const {
@@ -146,8 +156,11 @@ void ChanManager::executeGameMsg(const KxMessage& message) {
     switch (message.msgType()) {
     case START_GAME_NTF: executeStartGame(message); break;
     case END_GAME_NTF: executeEndGame(message); break;
-    case PICK_DESK_NTF: executePickDesk(message); break;
-    case PICK_FIRST_NTF: executePickFirst(message); break;
+    case PICK_DESK_NTF: piles->executePickDesk(message); break;
+    case PICK_FIRST_NTF:
+        _cacheStateCompleteDeal = ChanState::STATE_GAMING;
+        piles->executePickFirst(message);
+        break;
     case PUT_CARD_NTF: executePutCard(message); break;
     case EAT_CARD_NTF: executeEatCard(message); break;
     case TAKE_CARD_NTF: executeTakeCard(message); break;

@@ -9,7 +9,9 @@
 #include "games/cards1/chan/BoxCallBingoScripts.h"
 #include "games/cards1/chan/ChanManager.h"
 #include "games/cards1/chan/ChanMessages.h"
+#include "games/cards1/chan/ChanPiles.h"
 #include "games/cards1/chan/ChanRules.h"
+#include "games/cards1/chan/ChanShowdown.h"
 #include "games/cards1/chan/ShowResultScripts.h"
 #include "net/ids/MainMessages.h"
 #include "net/ids/TableMessages.h"
@@ -37,16 +39,6 @@ void ChanManager::OnNmEvent(const ChanChangeStateEvent& event) {
     enterState(event);
 }
 
-void ChanManager::layOutPile(const ChanGameInfo& record) {
-    for (std::size_t i = 0; i < record.listCardNoc.size(); ++i)
-        if (ChanCard* card = cardFor(record.listCardNoc[i], attachMentCardResult.get())) {
-            card->node().setActive(false);
-            card->node().setLocalScale(0.75f);
-            card->setDepth(std::int32_t(i) + 30);
-            cardNocs.emplace_back(card);
-        }
-}
-
 void ChanManager::enterState(const ChanChangeStateEvent& event) {
     using S = ChanState;
     const auto record = info();
@@ -65,9 +57,7 @@ void ChanManager::enterState(const ChanChangeStateEvent& event) {
     }
     setShown(_anchorStartDealCard, false);
     pilePicture(_anchorStartDealCard, 0);
-    for (const Ref<Node>& pile : docks5)
-        if (pile)
-            setPileGlow(*pile, 0);
+    piles->dim();
 
     switch (state) {
     case S::WAIT_START:
@@ -88,37 +78,16 @@ void ChanManager::enterState(const ChanChangeStateEvent& event) {
             if (TopLayer* top = TopLayer::InstanceRaw().get())
                 top->BoxDialog().OnHideBoxDialog();
         }
-        dealCardMidAnimation(init);
+        piles->dealCardMidAnimation(init);
         break;
     case S::STATE_PICK_FIRST:
         if (myTurn())
             toast("Bạn hãy chọn 1 trong 4 bộ bài làm cái", float(record->_time));
         if (init) {
-            isPickDeskDone = true;
-            pickedDesk = record->tagDeskID;
-            dealCardMidAnimation(true);
-            circleDock.clear();
-            const Vec3 pivot = _anchorStartDealCard ? _anchorStartDealCard->localPosition() : Vec3(0);
-            for (std::size_t i = 0; i < docks5.size(); ++i) {
-                Node* pile = docks5[i].get();
-                if (!pile)
-                    continue;
-                if (std::int32_t(i) == record->tagDeskID) {
-                    pile->setActive(false);
-                    continue;
-                }
-                const float a = (45.0f + 90.0f * float(circleDock.size())) * 3.14159265f / 180.0f;
-                pile->setLocalPosition(pivot + Vec3(100 * std::sin(a), 100 * std::cos(a), 0));
-                circleDock.emplace_back(pile);
-            }
+            piles->layForFirstPick(record->tagDeskID);
             setShown(_anchorStartDealCard, true);
         }
-        for (const Ref<Node>& pile : circleDock)
-            if (pile) {
-                if (Button* button = pile->get<Button>())
-                    button->setIsEnabled(true);
-                setPileGlow(*pile, myTurn() ? 1.0f : 0.0f);
-            }
+        piles->offerFirstPick(myTurn());
         updateTurn(true);
         break;
     case S::DEAL_CARD:
@@ -157,15 +126,7 @@ void ChanManager::enterState(const ChanChangeStateEvent& event) {
             button->setIsEnabled(true);
         setShown(_anchorStartDealCard, true);
         pilePicture(_anchorStartDealCard, 1);
-        for (std::size_t i = 0; i < record->listCardWin.size(); ++i)
-            if (ChanCard* card = cardFor(record->listCardWin[i], attachMentCardResult.get())) {
-                card->node().setLocalScale(0.75f);
-                if (auto* widget = card->node().get<Widget>())
-                    widget->setAlpha(1);
-                card->setDepth(std::int32_t(i));
-                listCardWin.emplace_back(card);
-            }
-        layOutPile(*record);
+        showdown->showWinningHand(*record);
         for (ChanAvatar* place : seats())
             if (place->record())
                 place->sortGate(true, {});
@@ -174,11 +135,6 @@ void ChanManager::enterState(const ChanChangeStateEvent& event) {
             for (const Ref<ChanCard>& card : mine->hand())
                 if (card)
                     card->node().setActive(false);
-        std::vector<ChanCard*> effect;
-        for (const Ref<ChanCard>& card : listCardWin)
-            if (card)
-                effect.push_back(card.get());
-        resortRotation(effect);
         updateTurn(true);
         std::string text;
         std::string winnerName;
@@ -208,17 +164,7 @@ void ChanManager::enterState(const ChanChangeStateEvent& event) {
             button->setIsEnabled(true);
         setShown(_anchorStartDealCard, true);
         pilePicture(_anchorStartDealCard, 1);
-        if (record->listCardNoc.size() != cardNocs.size()) {
-            for (const Ref<ChanCard>& card : cardNocs)
-                if (card)
-                    freeCard(*card);
-            cardNocs.clear();
-            layOutPile(*record);
-        }
-        for (const Ref<ChanCard>& card : listCardWin)
-            if (card)
-                if (auto* widget = card->node().get<Widget>())
-                    widget->setAlpha(1);
+        showdown->showLeftPile(*record);
         if (ChanAvatar* mine = own())
             for (const Ref<ChanCard>& card : mine->hand())
                 if (card) {
@@ -237,11 +183,6 @@ void ChanManager::enterState(const ChanChangeStateEvent& event) {
 }
 
 void ChanManager::restartGame() {
-    // What the last match left running stops here: delayed state changes, pile moves, a held pick or chance.
-    ++matchNumber;
-    for (RoutineHandle& handle : delayed)
-        handle.stop();
-    delayed.clear();
     CardTableCore::restartGame();
     setShown(textDraw, false);
     if (boxXuongCuoc)
@@ -253,28 +194,22 @@ void ChanManager::restartGame() {
     ChiuState = false;
     thienUPlan = false;
     cacheMessBingo = nullptr;
-    isshowNoc = false;
     _cacheStateCompleteDeal = ChanState::STATE_GAMING;
-    cardNocs.clear();
-    listCardWin.clear();
-    cardLefts.clear();
-    setShown(bgNoc, false);
+    showdown->reset();
     setShown(btnSetting, true);
     setShown(layerU, false);
     setShown(layerInGameCHIU, false);
     setShown(layerButtonOutGame, own() != nullptr);
     if (Button* eat = btnEatCard ? btnEatCard->get<Button>() : nullptr)
         eat->setIsEnabled(false);
-    cachePickFirst = nullptr;
-    isPickDeskDone = false;
-    pileLay = PileLay::None;
-    pickedDesk = -1;
     if (const auto record = info()) {
         record->tagDeskID = -1;
         record->listCardNoc.clear();
         record->listCardWin.clear();
     }
-    resetPiles();
+    // What the last match left running stops here: pile moves, delayed state changes, a held pick.
+    piles->reset();
+    resetPool();
     setShown(layerButtonInGame, false);
     setShown(drawHint, false);
     if (ChanAvatar* mine = own())
@@ -491,7 +426,7 @@ void ChanManager::ExecutingInstance(const KxMessage& message) {
     record->_time = timeLeft;
     record->_infoUsers = std::move(players);
     record->setUserTurning(turn);
-    record->tagDeskID = pickedDesk = std::int32_t(cells::number(message.getAt(F::TAG_DESK_ID)));
+    record->tagDeskID = std::int32_t(cells::number(message.getAt(F::TAG_DESK_ID)));
     setInfo(record);
     showSettings(cells::number(message.getAt(F::TAG_IS_CHICKEN)), cells::number(message.getAt(F::TAG_GAME_MODE)),
                  cells::number(message.getAt(F::TAG_TIME_PER_TURN)));

@@ -8,6 +8,8 @@
 #include "engine/widgets/Widget.h"
 #include "games/cards1/chan/ChanManager.h"
 #include "games/cards1/chan/ChanMessages.h"
+#include "games/cards1/chan/ChanPiles.h"
+#include "games/cards1/chan/ChanShowdown.h"
 #include "games/cards1/chan/ShowResultScripts.h"
 #include "net/ids/MainMessages.h"
 #include "net/ids/TableMessages.h"
@@ -69,28 +71,32 @@ protected:
         view._downCard->add<Widget>();
         card.setActive(false);
         manager = &root.add<ChanManager>();
+        piles = &root.add<ChanPiles>();
+        auto& showdown = root.add<ChanShowdown>();
+        manager->piles = piles;
+        manager->showdown = &showdown;
         manager->GameMsgDefine = GameChanMsg::MSG_GAME_CHAN;
         manager->_cardTemplate = &view;
         manager->attachMentDesk = &desk;
-        manager->attachMentCardResult = &result;
+        showdown.attachMentCardResult = &result;
         manager->_anchorStartDealCard = &pile;
         for (int i = 0; i < 5; ++i) {
             Node& each = root.addChild("pile" + std::to_string(i));
             each.setLocalPosition(Vec3(float(120 * i - 240), 0, 0));
             each.addChild("glow").add<Widget>();
-            manager->docks5.emplace_back(&each);
+            piles->docks5.emplace_back(&each);
         }
         // The deal's rows: the first row's places 0 to 2 and the second's 0 to 1 where the piles stand.
         for (int i = 0; i < 5; ++i) {
             Node& first = root.addChild("first" + std::to_string(i));
             first.setLocalPosition(i < 3 ? Vec3(float(120 * i - 240), 0, 0) : Vec3(float(500 * i - 1800), 100, 0));
-            manager->posDealMid1.emplace_back(&first);
+            piles->posDealMid1.emplace_back(&first);
             Node& second = root.addChild("second" + std::to_string(i));
             second.setLocalPosition(i < 2 ? Vec3(float(120 * i + 120), 0, 0) : Vec3(float(200 * i - 600), -100, 0));
-            manager->posDealMid2.emplace_back(&second);
+            piles->posDealMid2.emplace_back(&second);
         }
-        manager->dock1 = &root.addChild("dock1");
-        manager->dock2 = &root.addChild("dock2");
+        piles->dock1 = &root.addChild("dock1");
+        piles->dock2 = &root.addChild("dock2");
         for (int i = 0; i < 4; ++i) {
             Node& place = root.addChild("seat" + std::to_string(i));
             place.setLocalPosition(Vec3(float(300 * i - 450), -200, 0));
@@ -158,13 +164,14 @@ protected:
     }
     int cardsOnPlaces() const {
         int count = 0;
-        for (const auto& row : {manager->posDealMid1, manager->posDealMid2})
+        for (const auto& row : {piles->posDealMid1, piles->posDealMid2})
             for (const Ref<Node>& place : row)
                 count += cardsUnder(*place);
         return count;
     }
 
     ChanManager* manager = nullptr;
+    ChanPiles* piles = nullptr;
     ShowResultScripts* resultBox = nullptr;
 };
 
@@ -240,23 +247,23 @@ TEST_F(ChanTable, ThePileDealGoesCardByCardAndThePlacesThenJoinThePiles) {
     // The first half-deck has left a card at each place of its row; the second waits a pass; no pile shows yet.
     EXPECT_GE(cardsOnPlaces(), 3);
     EXPECT_LE(cardsOnPlaces(), 5);
-    EXPECT_EQ(cardsUnder(*manager->posDealMid2[0]), 0);
-    EXPECT_GT(cardsUnder(*manager->dock1), 40);
-    for (const Ref<Node>& pile : manager->docks5)
+    EXPECT_EQ(cardsUnder(*piles->posDealMid2[0]), 0);
+    EXPECT_GT(cardsUnder(*piles->dock1), 40);
+    for (const Ref<Node>& pile : piles->docks5)
         EXPECT_FALSE(pile->activeSelf());
-    ASSERT_TRUE(waitUntil([&] { return manager->docks5[0]->activeSelf(); }));
+    ASSERT_TRUE(waitUntil([&] { return piles->docks5[0]->activeSelf(); }));
     EXPECT_GT(cardsOnPlaces(), 0) << "the places join the piles in a move";
     wait(0.6f);
     // Four cards a place in the first row and three in the second, joined into piles with four more each; the
     // half-decks are back on the draw pile with nothing left on them.
-    for (const Ref<Node>& pile : manager->docks5) {
+    for (const Ref<Node>& pile : piles->docks5) {
         EXPECT_TRUE(pile->activeSelf());
         EXPECT_EQ(cardsUnder(*pile), 11);
         EXPECT_EQ(pile->childNamed("glow")->get<Widget>()->alpha(), 1) << "the own player picks";
     }
     EXPECT_EQ(cardsOnPlaces(), 0);
-    EXPECT_EQ(cardsUnder(*manager->dock1) + cardsUnder(*manager->dock2), 0);
-    EXPECT_EQ(manager->dock1->position(), manager->_anchorStartDealCard->position());
+    EXPECT_EQ(cardsUnder(*piles->dock1) + cardsUnder(*piles->dock2), 0);
+    EXPECT_EQ(piles->dock1->position(), manager->_anchorStartDealCard->position());
 }
 
 TEST_F(ChanTable, APickDuringThePileDealFindsThePilesAndAResetStopsWhatWasPending) {
@@ -270,7 +277,7 @@ TEST_F(ChanTable, APickDuringThePileDealFindsThePilesAndAResetStopsWhatWasPendin
         EXPECT_EQ(cardsUnder(*pile), 11);
     }
     EXPECT_EQ(cardsOnPlaces(), 0);
-    EXPECT_EQ(cardsUnder(*manager->dock1) + cardsUnder(*manager->dock2), 0);
+    EXPECT_EQ(cardsUnder(*piles->dock1) + cardsUnder(*piles->dock2), 0);
     // What the deal had left to do stays undone: no card lands on a place later.
     wait(0.2f);
     EXPECT_EQ(cardsOnPlaces(), 0);
@@ -279,7 +286,7 @@ TEST_F(ChanTable, APickDuringThePileDealFindsThePilesAndAResetStopsWhatWasPendin
     wait(2);
     EXPECT_EQ(manager->StateGame(), ChanState::WAIT_START);
     for (int i = 0; i < 5; ++i) {
-        Node& pile = *manager->docks5[std::size_t(i)];
+        Node& pile = *piles->docks5[std::size_t(i)];
         EXPECT_EQ(pile.localScale(), Vec3(1));
         EXPECT_EQ(pile.localPosition(), Vec3(float(120 * i - 240), 0, 0));
         EXPECT_EQ(cardsUnder(pile), 0);
@@ -289,17 +296,17 @@ TEST_F(ChanTable, APickDuringThePileDealFindsThePilesAndAResetStopsWhatWasPendin
 
 TEST_F(ChanTable, AResetInTheMiddleOfTheDealPutsThePlacesBackAndStopsTheDeal) {
     startPicking();
-    ASSERT_TRUE(waitUntil([&] { return manager->docks5[0]->activeSelf(); }));
+    ASSERT_TRUE(waitUntil([&] { return piles->docks5[0]->activeSelf(); }));
     // The places are joining the piles.
-    const Vec3 home = manager->posDealMid2[2]->localPosition();
+    const Vec3 home = piles->posDealMid2[2]->localPosition();
     wait(0.2f);
-    EXPECT_NE(manager->posDealMid2[2]->localPosition(), home);
+    EXPECT_NE(piles->posDealMid2[2]->localPosition(), home);
     NmEventManager::TriggerEvent(ChanChangeStateEvent(ChanState::WAIT_START, false));
-    EXPECT_EQ(manager->posDealMid2[2]->localPosition(), Vec3(-200, -100, 0));
+    EXPECT_EQ(piles->posDealMid2[2]->localPosition(), Vec3(-200, -100, 0));
     wait(3);
     EXPECT_EQ(cardsOnPlaces(), 0);
     EXPECT_EQ(manager->freeCards(), 150u);
-    for (const Ref<Node>& pile : manager->docks5)
+    for (const Ref<Node>& pile : piles->docks5)
         EXPECT_FALSE(pile->activeSelf());
 }
 
