@@ -4,6 +4,7 @@
 #include "engine/widgets/Widget.h"
 #include "framework/actions/RootMotionController.h"
 #include "games/cards1/chan/ChanManager.h"
+#include "games/cards1/chan/ChanMoves.h"
 #include "games/cards1/chan/ChanPiles.h"
 
 namespace orvex {
@@ -134,14 +135,7 @@ void ChanManager::playSoundDeal(bool isLast) {
 
 void ChanManager::dealComplete(bool immediately) {
     NmEventManager::TriggerEvent(ChanChangeStateEvent(_cacheStateCompleteDeal, immediately));
-    if (thienUPlan && cacheMessBingo) {
-        const KxMessagePtr held = std::move(cacheMessBingo);
-        thienUPlan = false;
-        cacheMessBingo = nullptr;
-        executeChanceBuzz(*held);
-    }
-    thienUPlan = false;
-    cacheMessBingo = nullptr;
+    moves->dealt();
 }
 
 } // namespace orvex

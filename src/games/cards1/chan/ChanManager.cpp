@@ -5,7 +5,9 @@
 #include "engine/types/Type.h"
 #include "engine/widgets/Label.h"
 #include "games/cards1/chan/BoxCallBingoScripts.h"
+#include "games/cards1/chan/ChanButtons.h"
 #include "games/cards1/chan/ChanMessages.h"
+#include "games/cards1/chan/ChanMoves.h"
 #include "games/cards1/chan/ChanPiles.h"
 #include "games/cards1/chan/ChanShowdown.h"
 #include "games/cards1/chan/ShowResultScripts.h"
@@ -30,33 +32,21 @@ struct ChanManagerSlot {
 void ChanManager::describe(Type<ChanManager>& type) {
     type.field("piles", &ChanManager::piles)
         .required()
+        .field("moves", &ChanManager::moves)
+        .required()
+        .field("buttons", &ChanManager::buttons)
+        .required()
         .field("showdown", &ChanManager::showdown)
         .required()
         .field("boxXuongCuoc", &ChanManager::boxXuongCuoc)
         .field("boxResult", &ChanManager::boxResult)
-        .field("layerButtonOutGame", &ChanManager::layerButtonOutGame)
-        .field("layerButtonInGame", &ChanManager::layerButtonInGame)
-        .field("layerWaiting", &ChanManager::layerWaiting)
-        .field("layerInGameNormal", &ChanManager::layerInGameNormal)
-        .field("layerInGameCHIU", &ChanManager::layerInGameCHIU)
-        .field("layerU", &ChanManager::layerU)
-        .field("btnEatCard", &ChanManager::btnEatCard)
-        .field("btnPutCard", &ChanManager::btnPutCard)
-        .field("btnNext", &ChanManager::btnNext)
-        .field("btnBoChiu", &ChanManager::btnBoChiu)
         .field("btnSetting", &ChanManager::btnSetting)
         .field("chicken", &ChanManager::chicken)
         .field("gameMode", &ChanManager::gameMode)
         .field("time", &ChanManager::time)
         .field("countNoc", &ChanManager::countNoc)
         .field("textDraw", &ChanManager::textDraw)
-        .field("drawHint", &ChanManager::drawHint)
         .field("soundXoeBai", &ChanManager::soundXoeBai)
-        .field("soundUroi", &ChanManager::soundUroi)
-        .field("chiuAudio", &ChanManager::chiuAudio)
-        .field("eatCardAudio", &ChanManager::eatCardAudio)
-        .field("putCardAudio", &ChanManager::putCardAudio)
-        .field("takeCardAudio", &ChanManager::takeCardAudio)
         .action("progressPutCard", &ChanManager::progressPutCard)
         .action("progressEatCard", &ChanManager::progressEatCard)
         .action("progressTakeCard", &ChanManager::progressTakeCard)
@@ -116,6 +106,65 @@ void ChanManager::showCardNoc() {
     showdown->showCardNoc();
 }
 
+void ChanManager::progressPutCard() {
+    moves->progressPutCard();
+}
+
+void ChanManager::progressEatCard(bool chiu) {
+    moves->progressEatCard(chiu);
+}
+
+void ChanManager::progressTakeCard() {
+    moves->progressTakeCard();
+}
+
+void ChanManager::progressNextTurn() {
+    moves->progressNextTurn();
+}
+
+void ChanManager::progressBuzzing() {
+    moves->progressBuzzing();
+}
+
+void ChanManager::progressSkipChiu() {
+    moves->progressSkipChiu();
+}
+
+void ChanManager::progressSkipU() {
+    moves->progressSkipU();
+}
+
+bool ChanManager::chiuOpen() const {
+    return moves->chiuOpen();
+}
+
+ChanCard* ChanManager::LastCard() const {
+    return moves->LastCard();
+}
+
+ChanCard* ChanManager::lastChosen() const {
+    return moves->lastChosen();
+}
+
+bool ChanManager::holdsUChance() const {
+    return moves->holdsUChance();
+}
+
+void ChanManager::raise(CHANUIBehavior behavior, bool flag) {
+    NmEventManager::TriggerEvent(CHANUIBehaviorEvent(behavior, {}, flag));
+}
+
+void ChanManager::OnNmEvent(const CHANUIBehaviorEvent& event) {
+    moves->hear(event);
+    buttons->behave(event);
+}
+
+void ChanManager::showPileCount(std::int32_t count) {
+    _countNocInt = count;
+    if (countNoc)
+        countNoc->setText(chan::twoDigits(_countNocInt));
+}
+
 void ChanManager::toast(std::string_view text, float seconds) const {
     if (TopLayer* top = TopLayer::InstanceRaw().get())
         top->showToast(text, seconds);
@@ -161,20 +210,20 @@ void ChanManager::executeGameMsg(const KxMessage& message) {
         _cacheStateCompleteDeal = ChanState::STATE_GAMING;
         piles->executePickFirst(message);
         break;
-    case PUT_CARD_NTF: executePutCard(message); break;
-    case EAT_CARD_NTF: executeEatCard(message); break;
-    case TAKE_CARD_NTF: executeTakeCard(message); break;
-    case NEXT_NTF: executeNext(message); break;
-    case NOTICE_BUZZ_NTF: executeNoticeBuzz(message); break;
-    case CHANCE_CHIU_NTF: executeChanceChiu(message); break;
-    case CHANCE_BUZZ_NTF: executeChanceBuzz(message); break;
-    case CALL_BUZZ_NTF: executeCallBuzz(message); break;
+    case PUT_CARD_NTF: moves->executePutCard(message); break;
+    case EAT_CARD_NTF: moves->executeEatCard(message); break;
+    case TAKE_CARD_NTF: moves->executeTakeCard(message); break;
+    case NEXT_NTF: moves->executeNext(message); break;
+    case NOTICE_BUZZ_NTF: moves->executeNoticeBuzz(message); break;
+    case CHANCE_CHIU_NTF: moves->executeChanceChiu(message); break;
+    case CHANCE_BUZZ_NTF: moves->executeChanceBuzz(message); break;
+    case CALL_BUZZ_NTF: moves->executeCallBuzz(message); break;
     case SKIP_CHIU_NTF: raise(CHANUIBehavior::DONE_CHIU); break;
     case SKIP_BUZZ_NTF: raise(CHANUIBehavior::DONE_U); break;
     case PUT_CARD_ACK:
     case EAT_CARD_ACK:
     case NEXT_ACK:
-    case BUZZING_ACK: executeAck(message); break;
+    case BUZZING_ACK: buttons->executeAck(message); break;
     default:
         if (message.msgType() == msgId(GameBaseMsgNTF::CHANGE_SETTING_BASE_NTF))
             executeSettings(message);

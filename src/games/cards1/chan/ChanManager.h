@@ -5,9 +5,10 @@
 /// reports each put, eat, draw and pass, and shows the action buttons through two events of its own: the table
 /// entering a state (`ChanChangeStateEvent`) and what the buttons offer (`CHANUIBehaviorEvent`), which it raises
 /// and handles itself, and which the seats hear too. Beside it on its node: `ChanPiles` (the five piles and their
-/// picks) and `ChanShowdown` (the winning hand and what was left of the draw pile); its names for their work
-/// forward to them. Its own sources: this file's holds the life, the dispatch and the seats; ChanDeal the pool and
-/// the hand deal; ChanMoves the moves and buttons; ChanStates the states and the join snapshot. Main thread.
+/// picks), `ChanMoves` (the moves and what they leave), `ChanButtons` (the action buttons and their layers) and
+/// `ChanShowdown` (the winning hand and what was left of the draw pile); its names for their work forward to them.
+/// Its own sources: this file's holds the life, the dispatch, the seats and the turn; ChanDeal the pool and the
+/// hand deal; ChanStates the states, the start and end of a match and the join snapshot. Main thread.
 
 #include "framework/core/NmEventManager.h"
 #include "games/cards1/chan/ChanAvatar.h"
@@ -22,6 +23,8 @@
 namespace orvex {
 
 class BoxCallBingoScripts;
+class ChanButtons;
+class ChanMoves;
 class ChanPiles;
 class ChanShowdown;
 class Label;
@@ -43,7 +46,7 @@ public:
     void restartGame() override;
     void btnBack() override;
 
-    // --- The player's moves, bound to the table's controls ---
+    // --- The player's moves, bound to the table's controls (`ChanMoves`) ---
 
     void progressPutCard();
     void progressEatCard(bool chiu);
@@ -72,10 +75,10 @@ public:
 
     // --- What tests and the views read ---
 
-    [[nodiscard]] bool chiuOpen() const { return ChiuState; }
-    [[nodiscard]] ChanCard* LastCard() const { return lastCard.get(); }
-    [[nodiscard]] ChanCard* lastChosen() const { return lastCardChoosed.get(); }
-    [[nodiscard]] bool holdsUChance() const { return thienUPlan; }
+    [[nodiscard]] bool chiuOpen() const;
+    [[nodiscard]] ChanCard* LastCard() const;
+    [[nodiscard]] ChanCard* lastChosen() const;
+    [[nodiscard]] bool holdsUChance() const;
     [[nodiscard]] std::int32_t pileCount() const { return _countNocInt; }
     [[nodiscard]] std::size_t freeCards() const;
     [[nodiscard]] const std::vector<Ref<Node>>& pilesInPlay() const;
@@ -92,38 +95,28 @@ public:
     void freeCard(ChanCard& card);
     /// Where the draw pile stands in the world, or `otherwise` in a scene without one.
     [[nodiscard]] Vec3 drawPilePosition(Vec3 otherwise) const;
+    /// The cards left in the draw pile, shown with two digits.
+    void showPileCount(std::int32_t count);
+    /// The ready buttons: the ready button shown when not ready, the unready button when ready.
+    void showReady(bool ready) { showReadyButtons(ready); }
 
     // --- Scene data ---
 
     /// The parts on this node.
     Ref<ChanPiles> piles;
+    Ref<ChanMoves> moves;
+    Ref<ChanButtons> buttons;
     Ref<ChanShowdown> showdown;
     Ref<BoxCallBingoScripts> boxXuongCuoc;
     Ref<ShowResultScripts> boxResult;
-    Ref<Node> layerButtonOutGame;
-    Ref<Node> layerButtonInGame;
-    Ref<Node> layerWaiting;
-    Ref<Node> layerInGameNormal;
-    Ref<Node> layerInGameCHIU;
-    Ref<Node> layerU;
-    Ref<Node> btnEatCard;
-    Ref<Node> btnPutCard;
-    Ref<Node> btnNext;
-    Ref<Node> btnBoChiu;
     Ref<Node> btnSetting;
     Ref<Node> chicken;
     Ref<Label> gameMode;
     Ref<Label> time;
     Ref<Label> countNoc;
     Ref<Node> textDraw;
-    /// The hint on the draw pile while the own player may draw.
-    Ref<Node> drawHint;
+    /// The fan-out at the end of the deal.
     std::string soundXoeBai;
-    std::vector<std::string> soundUroi;
-    std::vector<std::string> chiuAudio;
-    AudioClipCondition eatCardAudio;
-    std::string putCardAudio;
-    std::string takeCardAudio;
 
 protected:
     void awake() override;
@@ -148,18 +141,7 @@ protected:
     void onResultCountdownEnd() override;
 
 private:
-    // Moves (ChanMoves).
-    void executePutCard(const KxMessage& message);
-    void executeEatCard(const KxMessage& message);
-    void executeTakeCard(const KxMessage& message);
-    void executeNext(const KxMessage& message);
-    void executeNoticeBuzz(const KxMessage& message);
-    void executeChanceChiu(const KxMessage& message);
-    void executeChanceBuzz(const KxMessage& message);
-    void executeCallBuzz(const KxMessage& message);
-    void executeAck(const KxMessage& message);
     void executeSettings(const KxMessage& message);
-    void behave(const CHANUIBehaviorEvent& event);
 
     // The pool (ChanDeal).
     void resetPool();
@@ -172,15 +154,8 @@ private:
 
     [[nodiscard]] ChanAvatar* own() const { return ownSeat(); }
 
-    Ref<ChanCard> lastCard;
-    Ref<ChanCard> lastCardChoosed;
     std::int32_t _countNocInt = 23;
-    bool ChiuState = false;
     ChanState _cacheStateCompleteDeal = ChanState::STATE_GAMING;
-    Ref<ChanCard> lastCardEatTempory;
-    bool thienUPlan = false;
-    KxMessagePtr cacheMessBingo;
-    std::vector<std::string> cacheBingoCall;
 };
 
 } // namespace orvex

@@ -7,8 +7,10 @@
 #include "framework/actions/RootMotionController.h"
 #include "framework/util/StringUtils.h"
 #include "games/cards1/chan/BoxCallBingoScripts.h"
+#include "games/cards1/chan/ChanButtons.h"
 #include "games/cards1/chan/ChanManager.h"
 #include "games/cards1/chan/ChanMessages.h"
+#include "games/cards1/chan/ChanMoves.h"
 #include "games/cards1/chan/ChanPiles.h"
 #include "games/cards1/chan/ChanRules.h"
 #include "games/cards1/chan/ChanShowdown.h"
@@ -92,9 +94,7 @@ void ChanManager::enterState(const ChanChangeStateEvent& event) {
         break;
     case S::DEAL_CARD:
         if (!init) {
-            _countNocInt = 23;
-            if (countNoc)
-                countNoc->setText(chan::twoDigits(_countNocInt));
+            showPileCount(23);
             if (own() && own()->IsInGame())
                 playSoundNamed(soundXoeBai);
         }
@@ -109,10 +109,8 @@ void ChanManager::enterState(const ChanChangeStateEvent& event) {
         raise(CHANUIBehavior::GAMING, true);
         if (init)
             if (ChanAvatar* mine = own()) {
-                if (mine->info()->waitChiu) {
-                    ChiuState = true;
-                    raise(CHANUIBehavior::CHIU);
-                }
+                if (mine->info()->waitChiu)
+                    moves->reopenChiu();
                 if (mine->info()->waitU)
                     raise(CHANUIBehavior::U);
             }
@@ -142,7 +140,7 @@ void ChanManager::enterState(const ChanChangeStateEvent& event) {
             winner->showU();
             winnerName = winner->record()->fullName;
         }
-        for (const std::string& name : cacheBingoCall)
+        for (const std::string& name : moves->bingoCalls())
             if (name != winnerName)
                 text += fmt::format("{} đã bị ù đè hoặc ù láo!\n", name);
         text += winnerName + " đã ù. Chờ người chơi này xướng cước";
@@ -158,8 +156,7 @@ void ChanManager::enterState(const ChanChangeStateEvent& event) {
         }
         if (boxXuongCuoc)
             boxXuongCuoc->node().setActive(false);
-        setShown(layerButtonInGame, false);
-        setShown(drawHint, false);
+        buttons->endMatch();
         if (Button* button = _anchorStartDealCard ? _anchorStartDealCard->get<Button>() : nullptr)
             button->setIsEnabled(true);
         setShown(_anchorStartDealCard, true);
@@ -187,21 +184,11 @@ void ChanManager::restartGame() {
     setShown(textDraw, false);
     if (boxXuongCuoc)
         boxXuongCuoc->node().setActive(false);
-    cacheBingoCall.clear();
-    lastCardChoosed = nullptr;
-    lastCard = nullptr;
-    lastCardEatTempory = nullptr;
-    ChiuState = false;
-    thienUPlan = false;
-    cacheMessBingo = nullptr;
+    moves->reset();
     _cacheStateCompleteDeal = ChanState::STATE_GAMING;
     showdown->reset();
     setShown(btnSetting, true);
-    setShown(layerU, false);
-    setShown(layerInGameCHIU, false);
-    setShown(layerButtonOutGame, own() != nullptr);
-    if (Button* eat = btnEatCard ? btnEatCard->get<Button>() : nullptr)
-        eat->setIsEnabled(false);
+    buttons->reset(own() != nullptr);
     if (const auto record = info()) {
         record->tagDeskID = -1;
         record->listCardNoc.clear();
@@ -210,8 +197,6 @@ void ChanManager::restartGame() {
     // What the last match left running stops here: pile moves, delayed state changes, a held pick.
     piles->reset();
     resetPool();
-    setShown(layerButtonInGame, false);
-    setShown(drawHint, false);
     if (ChanAvatar* mine = own())
         showReadyButtons(mine->IsReady());
 }
@@ -220,7 +205,7 @@ void ChanManager::setInfo(std::shared_ptr<ChanGameInfo> record) {
     BaseGameCardManager::setInfo(record);
     if (!record)
         return;
-    record->onChangeTurn = [this](const std::string&, const std::string&) { lastCardEatTempory = nullptr; };
+    record->onChangeTurn = [this](const std::string&, const std::string&) { moves->turnChanged(); };
     showCaption();
     NmEventManager::TriggerEvent(ChanChangeStateEvent(record->StateGame(), true));
     if (own()) {
@@ -250,9 +235,7 @@ void ChanManager::executeStartGame(const KxMessage& message) {
         NmEventManager::TriggerEvent(
             InfoGiaiDau(tour.timeDelay, tour.currentTouramentMatch, tour.maxTouramentMatch).playing(true));
     }
-    _countNocInt = 23;
-    if (countNoc)
-        countNoc->setText(chan::twoDigits(_countNocInt));
+    showPileCount(23);
     if (TopLayer* top = TopLayer::InstanceRaw().get())
         top->BoxDialog().OnHideBoxDialog();
     for (ChanAvatar* place : seats())
@@ -380,9 +363,7 @@ void ChanManager::ExecutingInstance(const KxMessage& message) {
         player.isBingo = status >= 3;
     });
     const std::string turn = cells::text(message.getAt(F::CURRENT_PLAYER));
-    _countNocInt = std::int32_t(cells::number(message.getAt(F::TAG_CARD_DESK_LEFT)));
-    if (countNoc)
-        countNoc->setText(chan::twoDigits(_countNocInt));
+    showPileCount(std::int32_t(cells::number(message.getAt(F::TAG_CARD_DESK_LEFT))));
     const auto timeLeft = std::int32_t(cells::number(message.getAt(B::TIME_LEFT)));
     if (auto holder = find(turn))
         holder->timeLeft = float(timeLeft);

@@ -6,8 +6,10 @@
 #include "engine/core/World.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
+#include "games/cards1/chan/ChanButtons.h"
 #include "games/cards1/chan/ChanManager.h"
 #include "games/cards1/chan/ChanMessages.h"
+#include "games/cards1/chan/ChanMoves.h"
 #include "games/cards1/chan/ChanPiles.h"
 #include "games/cards1/chan/ChanShowdown.h"
 #include "games/cards1/chan/ShowResultScripts.h"
@@ -74,6 +76,8 @@ protected:
         piles = &root.add<ChanPiles>();
         auto& showdown = root.add<ChanShowdown>();
         manager->piles = piles;
+        manager->moves = &root.add<ChanMoves>();
+        manager->buttons = &root.add<ChanButtons>();
         manager->showdown = &showdown;
         manager->GameMsgDefine = GameChanMsg::MSG_GAME_CHAN;
         manager->_cardTemplate = &view;
