@@ -10,12 +10,15 @@
 #include "games/cards1/chan/ChanMoves.h"
 #include "games/cards1/chan/ChanPiles.h"
 #include "games/cards1/chan/ChanShowdown.h"
+#include "games/cards1/chan/ChanSnapshot.h"
+#include "games/cards1/chan/ChanStates.h"
 #include "games/cards1/chan/ShowResultScripts.h"
 #include "net/ids/MainMessages.h"
 #include "net/ids/TableMessages.h"
 #include "net/message/Cells.h"
 #include "net/message/Request.h"
 #include "net/session/UserInfo.h"
+#include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/TopLayer.h"
 #include "table/social/settings/BoxSettingChanScripts.h"
 #include "ui/sound/SoundEffects.h"
@@ -37,6 +40,8 @@ void ChanManager::describe(Type<ChanManager>& type) {
         .field("buttons", &ChanManager::buttons)
         .required()
         .field("showdown", &ChanManager::showdown)
+        .required()
+        .field("states", &ChanManager::states)
         .required()
         .field("boxXuongCuoc", &ChanManager::boxXuongCuoc)
         .field("boxResult", &ChanManager::boxResult)
@@ -203,8 +208,8 @@ std::size_t ChanManager::freeCards() const {
 void ChanManager::executeGameMsg(const KxMessage& message) {
     using namespace ChanMessage;
     switch (message.msgType()) {
-    case START_GAME_NTF: executeStartGame(message); break;
-    case END_GAME_NTF: executeEndGame(message); break;
+    case START_GAME_NTF: states->executeStartGame(message); break;
+    case END_GAME_NTF: states->executeEndGame(message); break;
     case PICK_DESK_NTF: piles->executePickDesk(message); break;
     case PICK_FIRST_NTF:
         _cacheStateCompleteDeal = ChanState::STATE_GAMING;
@@ -323,6 +328,65 @@ void ChanManager::updateTurn(bool reset) {
     raise(myTurn() && (state == ChanState::STATE_GAMING || state == ChanState::STATE_BUZZING)
               ? CHANUIBehavior::MYTURN
               : CHANUIBehavior::ANOTHER_TURN);
+}
+
+// --- States, the match reset and the join ---
+
+void ChanManager::OnNmEvent(const ChanChangeStateEvent& event) {
+    states->enter(event);
+}
+
+void ChanManager::restartGame() {
+    CardTableCore::restartGame();
+    setShown(textDraw, false);
+    if (boxXuongCuoc)
+        boxXuongCuoc->node().setActive(false);
+    moves->reset();
+    _cacheStateCompleteDeal = ChanState::STATE_GAMING;
+    showdown->reset();
+    setShown(btnSetting, true);
+    buttons->reset(own() != nullptr);
+    if (const auto record = info()) {
+        record->tagDeskID = -1;
+        record->listCardNoc.clear();
+        record->listCardWin.clear();
+    }
+    // What the last match left running stops here: pile moves, delayed state changes, a held pick.
+    piles->reset();
+    resetPool();
+    if (ChanAvatar* mine = own())
+        showReadyButtons(mine->IsReady());
+}
+
+void ChanManager::setInfo(std::shared_ptr<ChanGameInfo> record) {
+    BaseGameCardManager::setInfo(record);
+    if (!record)
+        return;
+    record->onChangeTurn = [this](const std::string&, const std::string&) { moves->turnChanged(); };
+    showCaption();
+    NmEventManager::TriggerEvent(ChanChangeStateEvent(record->StateGame(), true));
+    if (own()) {
+        raise(CHANUIBehavior::INGAME);
+        const ChanState state = record->StateGame();
+        raise(CHANUIBehavior::GAMING, state != ChanState::WAIT_START && state != ChanState::END_GAME);
+        raise(myTurn() ? CHANUIBehavior::MYTURN : CHANUIBehavior::ANOTHER_TURN);
+    } else {
+        raise(CHANUIBehavior::OUTGAME);
+    }
+}
+
+void ChanManager::ExecutingInstance(const KxMessage& message) {
+    if (TopLayer* top = TopLayer::InstanceRaw().get())
+        top->BoxDialog().onHideDialog(msgId(GameBaseMsg::JOIN_TABLE_REQ));
+    ChanSnapshot snapshot = readChanSnapshot(message, SelfUsername());
+    _cacheStateCompleteDeal = snapshot.afterDeal;
+    showPileCount(snapshot.pileCount);
+    UserInfo& session = UserInfo::Instance();
+    session.setTableBet(snapshot.record->betMoney);
+    session.setIsTourn(snapshot.record->isTournament ? 1 : 0);
+    session.setTournId(snapshot.tournamentId);
+    setInfo(snapshot.record);
+    showSettings(snapshot.chicken, snapshot.mode, snapshot.seconds);
 }
 
 } // namespace orvex

@@ -1,14 +1,13 @@
 #pragma once
 /// The controller of a Chắn table scene: the card table over Chắn's records and views. It hears the table's
-/// messages, keeps the table record and the seats, lays out the five piles and runs the two pile picks, deals the
-/// hands at once (these cards do not fly), moves cards between hands, gates and eaten groups as the server
-/// reports each put, eat, draw and pass, and shows the action buttons through two events of its own: the table
-/// entering a state (`ChanChangeStateEvent`) and what the buttons offer (`CHANUIBehaviorEvent`), which it raises
-/// and handles itself, and which the seats hear too. Beside it on its node: `ChanPiles` (the five piles and their
-/// picks), `ChanMoves` (the moves and what they leave), `ChanButtons` (the action buttons and their layers) and
+/// messages and hands each to the part that does its job; keeps the table record, the seats, the turn and the pool
+/// of card views; deals the hands at once (these cards do not fly); and drives the views through two events of its
+/// own: the table entering a state (`ChanChangeStateEvent`) and what the buttons offer (`CHANUIBehaviorEvent`),
+/// which it raises and handles itself, and which the seats hear too. Its parts sit beside it on its node:
+/// `ChanStates` (the states and the start and end of a match), `ChanPiles` (the five piles and their picks),
+/// `ChanMoves` (the moves and what they leave), `ChanButtons` (the action buttons and their layers) and
 /// `ChanShowdown` (the winning hand and what was left of the draw pile); its names for their work forward to them.
-/// Its own sources: this file's holds the life, the dispatch, the seats and the turn; ChanDeal the pool and the
-/// hand deal; ChanStates the states, the start and end of a match and the join snapshot. Main thread.
+/// ChanDeal.cpp holds the pool and the hand deal. Main thread.
 
 #include "framework/core/NmEventManager.h"
 #include "games/cards1/chan/ChanAvatar.h"
@@ -27,6 +26,7 @@ class ChanButtons;
 class ChanMoves;
 class ChanPiles;
 class ChanShowdown;
+class ChanStates;
 class Label;
 class ShowResultScripts;
 
@@ -99,6 +99,9 @@ public:
     void showPileCount(std::int32_t count);
     /// The ready buttons: the ready button shown when not ready, the unready button when ready.
     void showReady(bool ready) { showReadyButtons(ready); }
+    using CardTableCore::showCaption;
+    /// Deals the hands (these cards do not fly, so at once).
+    void dealCardStart(bool immediately) override;
 
     // --- Scene data ---
 
@@ -107,6 +110,7 @@ public:
     Ref<ChanMoves> moves;
     Ref<ChanButtons> buttons;
     Ref<ChanShowdown> showdown;
+    Ref<ChanStates> states;
     Ref<BoxCallBingoScripts> boxXuongCuoc;
     Ref<ShowResultScripts> boxResult;
     Ref<Node> btnSetting;
@@ -125,7 +129,6 @@ protected:
     void initGame() override;
     void preloadCard() override;
     [[nodiscard]] CardView* obtainCardItem() override;
-    void dealCardStart(bool immediately) override;
     void dealCardSingle(std::int32_t seat, bool immediately) override;
     void playSoundDeal(bool isLast) override;
     void dealComplete(bool immediately) override;
@@ -146,10 +149,6 @@ private:
     // The pool (ChanDeal).
     void resetPool();
 
-    // States (ChanStates).
-    void enterState(const ChanChangeStateEvent& event);
-    void executeStartGame(const KxMessage& message);
-    void executeEndGame(const KxMessage& message);
     void showSettings(std::int64_t chickenOn, std::int64_t mode, std::int64_t seconds);
 
     [[nodiscard]] ChanAvatar* own() const { return ownSeat(); }

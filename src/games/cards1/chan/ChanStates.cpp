@@ -1,5 +1,7 @@
-// The states of a Chắn table, the start and end of a match, the match reset and the join snapshot.
+#include "games/cards1/chan/ChanStates.h"
+
 #include "engine/core/Node.h"
+#include "engine/types/Type.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -38,141 +40,145 @@ void pilePicture(const Ref<Node>& pile, int frame) {
 
 } // namespace
 
-void ChanManager::OnNmEvent(const ChanChangeStateEvent& event) {
-    enterState(event);
+void ChanStates::describe(Type<ChanStates>&) {}
+ORVEX_TYPE(ChanStates, Component);
+
+ChanManager& ChanStates::table() const {
+    return *node().get<ChanManager>();
 }
 
-void ChanManager::enterState(const ChanChangeStateEvent& event) {
+void ChanStates::enter(const ChanChangeStateEvent& event) {
+    ChanManager& t = table();
     using S = ChanState;
-    const auto record = info();
+    const auto record = t.info();
     if (!record)
         return;
     const S state = event.StateGame;
     const bool init = event.IsInit;
-    if (countNoc)
-        countNoc->node().setActive(state == S::STATE_GAMING || state == S::STATE_BUZZING);
+    if (t.countNoc)
+        t.countNoc->node().setActive(state == S::STATE_GAMING || state == S::STATE_BUZZING);
     record->setStateGame(state);
-    for (ChanAvatar* place : seats()) {
+    for (ChanAvatar* place : t.seats()) {
         if (place->record())
             place->setIsInGame(place->IsInGame());
         else if (auto* widget = place->node().get<Widget>())
             widget->setAlpha(1);
     }
-    setShown(_anchorStartDealCard, false);
-    pilePicture(_anchorStartDealCard, 0);
-    piles->dim();
+    setShown(t._anchorStartDealCard, false);
+    pilePicture(t._anchorStartDealCard, 0);
+    t.piles->dim();
 
     switch (state) {
     case S::WAIT_START:
         if (!init)
-            executeAllPlayers(record->players());
-        if (boxResult)
-            boxResult->node().setActive(false);
-        restartGame();
+            t.executeAllPlayers(record->players());
+        if (t.boxResult)
+            t.boxResult->node().setActive(false);
+        t.restartGame();
         break;
     case S::STATE_PICK_DESK:
-        raise(CHANUIBehavior::ANOTHER_TURN);
-        if (init && myTurn())
-            toast("Bạn hãy chọn 1 trong 5 bộ bài làm nọc.", float(record->_time));
+        ChanManager::raise(CHANUIBehavior::ANOTHER_TURN);
+        if (init && t.myTurn())
+            t.toast("Bạn hãy chọn 1 trong 5 bộ bài làm nọc.", float(record->_time));
         if (init) {
-            if (ChanAvatar* holder = seatOf(record->UserTurning()))
+            if (ChanAvatar* holder = t.seatOf(record->UserTurning()))
                 holder->startTurn();
-        } else if (own()) {
+        } else if (t.ownSeat()) {
             if (TopLayer* top = TopLayer::InstanceRaw().get())
                 top->BoxDialog().OnHideBoxDialog();
         }
-        piles->dealCardMidAnimation(init);
+        t.piles->dealCardMidAnimation(init);
         break;
     case S::STATE_PICK_FIRST:
-        if (myTurn())
-            toast("Bạn hãy chọn 1 trong 4 bộ bài làm cái", float(record->_time));
+        if (t.myTurn())
+            t.toast("Bạn hãy chọn 1 trong 4 bộ bài làm cái", float(record->_time));
         if (init) {
-            piles->layForFirstPick(record->tagDeskID);
-            setShown(_anchorStartDealCard, true);
+            t.piles->layForFirstPick(record->tagDeskID);
+            setShown(t._anchorStartDealCard, true);
         }
-        piles->offerFirstPick(myTurn());
-        updateTurn(true);
+        t.piles->offerFirstPick(t.myTurn());
+        t.updateTurn(true);
         break;
     case S::DEAL_CARD:
         if (!init) {
-            showPileCount(23);
-            if (own() && own()->IsInGame())
-                playSoundNamed(soundXoeBai);
+            t.showPileCount(23);
+            if (t.ownSeat() && t.ownSeat()->IsInGame())
+                t.playSoundNamed(t.soundXoeBai);
         }
         // These cards do not fly: the hands are in at once.
-        dealCardStart(true);
+        t.dealCardStart(true);
         break;
     case S::STATE_GAMING: {
-        setShown(_anchorStartDealCard, true);
-        if (ChanAvatar* mine = own())
+        setShown(t._anchorStartDealCard, true);
+        if (ChanAvatar* mine = t.ownSeat())
             mine->resortRotation(init);
-        updateTurn(true);
-        raise(CHANUIBehavior::GAMING, true);
+        t.updateTurn(true);
+        ChanManager::raise(CHANUIBehavior::GAMING, true);
         if (init)
-            if (ChanAvatar* mine = own()) {
+            if (ChanAvatar* mine = t.ownSeat()) {
                 if (mine->info()->waitChiu)
-                    moves->reopenChiu();
+                    t.moves->reopenChiu();
                 if (mine->info()->waitU)
-                    raise(CHANUIBehavior::U);
+                    ChanManager::raise(CHANUIBehavior::U);
             }
         break;
     }
     case S::STATE_BUZZING: {
-        const bool mineWon = myTurn();
-        if (mineWon && boxXuongCuoc)
-            boxXuongCuoc->node().setActive(true);
-        if (Button* button = _anchorStartDealCard ? _anchorStartDealCard->get<Button>() : nullptr)
+        const bool mineWon = t.myTurn();
+        if (mineWon && t.boxXuongCuoc)
+            t.boxXuongCuoc->node().setActive(true);
+        if (Button* button = t._anchorStartDealCard ? t._anchorStartDealCard->get<Button>() : nullptr)
             button->setIsEnabled(true);
-        setShown(_anchorStartDealCard, true);
-        pilePicture(_anchorStartDealCard, 1);
-        showdown->showWinningHand(*record);
-        for (ChanAvatar* place : seats())
+        setShown(t._anchorStartDealCard, true);
+        pilePicture(t._anchorStartDealCard, 1);
+        t.showdown->showWinningHand(*record);
+        for (ChanAvatar* place : t.seats())
             if (place->record())
                 place->sortGate(true, {});
         // The own fan gives way to the winning hand.
-        if (ChanAvatar* mine = own(); mine && mineWon)
+        if (ChanAvatar* mine = t.ownSeat(); mine && mineWon)
             for (const Ref<ChanCard>& card : mine->hand())
                 if (card)
                     card->node().setActive(false);
-        updateTurn(true);
+        t.updateTurn(true);
         std::string text;
         std::string winnerName;
-        if (ChanAvatar* winner = seatOf(record->UserTurning())) {
+        if (ChanAvatar* winner = t.seatOf(record->UserTurning())) {
             winner->showU();
             winnerName = winner->record()->fullName;
         }
-        for (const std::string& name : moves->bingoCalls())
+        for (const std::string& name : t.moves->bingoCalls())
             if (name != winnerName)
                 text += fmt::format("{} đã bị ù đè hoặc ù láo!\n", name);
         text += winnerName + " đã ù. Chờ người chơi này xướng cước";
-        toast(text, 3);
+        t.toast(text, 3);
         break;
     }
     case S::END_GAME: {
-        for (ChanAvatar* place : seats()) {
+        for (ChanAvatar* place : t.seats()) {
             if (place->record())
                 place->setIsInGame(false);
             else if (auto* widget = place->node().get<Widget>())
                 widget->setAlpha(1);
         }
-        if (boxXuongCuoc)
-            boxXuongCuoc->node().setActive(false);
-        buttons->endMatch();
-        if (Button* button = _anchorStartDealCard ? _anchorStartDealCard->get<Button>() : nullptr)
+        if (t.boxXuongCuoc)
+            t.boxXuongCuoc->node().setActive(false);
+        t.buttons->endMatch();
+        if (Button* button = t._anchorStartDealCard ? t._anchorStartDealCard->get<Button>() : nullptr)
             button->setIsEnabled(true);
-        setShown(_anchorStartDealCard, true);
-        pilePicture(_anchorStartDealCard, 1);
-        showdown->showLeftPile(*record);
-        if (ChanAvatar* mine = own())
+        setShown(t._anchorStartDealCard, true);
+        pilePicture(t._anchorStartDealCard, 1);
+        t.showdown->showLeftPile(*record);
+        if (ChanAvatar* mine = t.ownSeat())
             for (const Ref<ChanCard>& card : mine->hand())
                 if (card) {
                     RootMotionController::stopAllAction(&card->node());
                     card->node().setActive(false);
                 }
-        for (ChanAvatar* place : seats())
+        for (ChanAvatar* place : t.seats())
             if (auto player = place->info()) {
                 place->finishTimer();
-                player->timeLeft = resultSecondsLeft();
+                player->timeLeft = t.resultSecondsLeft();
                 place->startTurn();
             }
         break;
@@ -180,53 +186,15 @@ void ChanManager::enterState(const ChanChangeStateEvent& event) {
     }
 }
 
-void ChanManager::restartGame() {
-    CardTableCore::restartGame();
-    setShown(textDraw, false);
-    if (boxXuongCuoc)
-        boxXuongCuoc->node().setActive(false);
-    moves->reset();
-    _cacheStateCompleteDeal = ChanState::STATE_GAMING;
-    showdown->reset();
-    setShown(btnSetting, true);
-    buttons->reset(own() != nullptr);
-    if (const auto record = info()) {
-        record->tagDeskID = -1;
-        record->listCardNoc.clear();
-        record->listCardWin.clear();
-    }
-    // What the last match left running stops here: pile moves, delayed state changes, a held pick.
-    piles->reset();
-    resetPool();
-    if (ChanAvatar* mine = own())
-        showReadyButtons(mine->IsReady());
-}
-
-void ChanManager::setInfo(std::shared_ptr<ChanGameInfo> record) {
-    BaseGameCardManager::setInfo(record);
-    if (!record)
-        return;
-    record->onChangeTurn = [this](const std::string&, const std::string&) { moves->turnChanged(); };
-    showCaption();
-    NmEventManager::TriggerEvent(ChanChangeStateEvent(record->StateGame(), true));
-    if (own()) {
-        raise(CHANUIBehavior::INGAME);
-        const ChanState state = record->StateGame();
-        raise(CHANUIBehavior::GAMING, state != ChanState::WAIT_START && state != ChanState::END_GAME);
-        raise(myTurn() ? CHANUIBehavior::MYTURN : CHANUIBehavior::ANOTHER_TURN);
-    } else {
-        raise(CHANUIBehavior::OUTGAME);
-    }
-}
-
-void ChanManager::executeStartGame(const KxMessage& message) {
+void ChanStates::executeStartGame(const KxMessage& message) {
+    ChanManager& t = table();
     using F = mStartGameNTF;
-    const auto record = info();
+    const auto record = t.info();
     if (!record)
         return;
-    if (StateGame() != ChanState::WAIT_START) {
+    if (t.StateGame() != ChanState::WAIT_START) {
         record->setStateGame(ChanState::WAIT_START);
-        executeAllPlayers(record->players());
+        t.executeAllPlayers(record->players());
         NmEventManager::TriggerEvent(ChanChangeStateEvent(ChanState::WAIT_START, true));
     }
     if (record->isTournament && record->_infoTourament) {
@@ -236,31 +204,32 @@ void ChanManager::executeStartGame(const KxMessage& message) {
         NmEventManager::TriggerEvent(
             InfoGiaiDau(tour.timeDelay, tour.currentTouramentMatch, tour.maxTouramentMatch).playing(true));
     }
-    showPileCount(23);
+    t.showPileCount(23);
     if (TopLayer* top = TopLayer::InstanceRaw().get())
         top->BoxDialog().OnHideBoxDialog();
-    for (ChanAvatar* place : seats())
+    for (ChanAvatar* place : t.seats())
         if (place->record())
             place->setIsInGame(true);
-    if (own())
-        raise(CHANUIBehavior::GAMING, true);
+    if (t.ownSeat())
+        ChanManager::raise(CHANUIBehavior::GAMING, true);
     const std::string picker = cells::text(message.getAt(F::TAG_PLAYER_TURN));
     const auto seconds = std::int32_t(cells::number(message.getAt(F::TAG_TIME)));
-    if (auto player = recordOf(picker)) {
+    if (auto player = t.recordOf(picker)) {
         player->timeLeft = float(seconds);
-        setStartDealPos(player->posLocal);
+        t.setStartDealPos(player->posLocal);
     }
     record->setUserTurning(picker);
     record->_time = seconds;
     record->matchID = std::to_string(cells::number(message.getAt(F::TAG_MATCH_ID)));
-    showCaption();
-    OnHideAllBox();
+    t.showCaption();
+    t.OnHideAllBox();
     NmEventManager::TriggerEvent(ChanChangeStateEvent(ChanState::STATE_PICK_DESK, false));
 }
 
-void ChanManager::executeEndGame(const KxMessage& message) {
+void ChanStates::executeEndGame(const KxMessage& message) {
+    ChanManager& t = table();
     using F = mEndGameNTF;
-    const auto record = info();
+    const auto record = t.info();
     if (!record)
         return;
     if (record->isTournament && record->_infoTourament) {
@@ -268,46 +237,32 @@ void ChanManager::executeEndGame(const KxMessage& message) {
         NmEventManager::TriggerEvent(
             InfoGiaiDau(tour.timeLeft, tour.currentTouramentMatch, tour.maxTouramentMatch).playing(false));
     }
-    startResultCountdown(float(cells::number(message.getAt(F::TAG_TIME_PURCHASE))));
+    t.startResultCountdown(float(cells::number(message.getAt(F::TAG_TIME_PURCHASE))));
     record->listCardNoc = readCards(message.getAt(F::TAG_LIST_CARD_DESK_LEFT));
     if (cells::number(message.getAt(F::TAG_IS_DRAW)) == 1) {
-        setShown(textDraw, true);
+        setShown(t.textDraw, true);
         if (TopLayer* top = TopLayer::InstanceRaw().get())
-            top->addToast("Hòa cả làng", resultSecondsLeft());
-    } else if (boxResult) {
-        boxResult->OnShowBox(message);
+            top->addToast("Hòa cả làng", t.resultSecondsLeft());
+    } else if (t.boxResult) {
+        t.boxResult->OnShowBox(message);
     }
     if (const auto rows = cells::table(message.getAt(F::TAG_LIST_PURCHASE)))
         for (std::uint32_t i = 0; i < rows->getRowCount(); ++i) {
-            ChanAvatar* place = seatOf(cells::text(*rows, i, 0));
+            ChanAvatar* place = t.seatOf(cells::text(*rows, i, 0));
             if (!place)
                 continue;
             const std::int64_t change = cells::number(*rows, i, 1);
             const std::int64_t balance = cells::number(*rows, i, 2);
             place->showResult(change, balance);
-            if (place == own() && !record->isTournament) {
+            if (place == t.ownSeat() && !record->isTournament) {
                 UserInfo& session = UserInfo::Instance();
                 session.setMoney(session.Money() + change);
                 session.setMoneyQueue(balance);
             }
         }
     NmEventManager::TriggerEvent(ChanChangeStateEvent(ChanState::END_GAME, false));
-    raise(CHANUIBehavior::GAMING, false);
-    raise(CHANUIBehavior::UNREADY);
-}
-
-void ChanManager::ExecutingInstance(const KxMessage& message) {
-    if (TopLayer* top = TopLayer::InstanceRaw().get())
-        top->BoxDialog().onHideDialog(msgId(GameBaseMsg::JOIN_TABLE_REQ));
-    ChanSnapshot snapshot = readChanSnapshot(message, SelfUsername());
-    _cacheStateCompleteDeal = snapshot.afterDeal;
-    showPileCount(snapshot.pileCount);
-    UserInfo& session = UserInfo::Instance();
-    session.setTableBet(snapshot.record->betMoney);
-    session.setIsTourn(snapshot.record->isTournament ? 1 : 0);
-    session.setTournId(snapshot.tournamentId);
-    setInfo(snapshot.record);
-    showSettings(snapshot.chicken, snapshot.mode, snapshot.seconds);
+    ChanManager::raise(CHANUIBehavior::GAMING, false);
+    ChanManager::raise(CHANUIBehavior::UNREADY);
 }
 
 } // namespace orvex

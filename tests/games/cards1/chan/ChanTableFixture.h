@@ -15,6 +15,7 @@
 #include "games/cards1/chan/ChanMoves.h"
 #include "games/cards1/chan/ChanPiles.h"
 #include "games/cards1/chan/ChanShowdown.h"
+#include "games/cards1/chan/ChanStates.h"
 #include "games/cards1/chan/ShowResultScripts.h"
 #include "net/ids/MainMessages.h"
 #include "net/ids/TableMessages.h"
@@ -83,6 +84,10 @@ protected:
         manager->moves = &root.add<ChanMoves>();
         manager->buttons = buttons;
         manager->showdown = showdown;
+        manager->states = &root.add<ChanStates>();
+        Node& drawn = root.addChild("drawn");
+        drawn.setActive(false);
+        manager->textDraw = &drawn;
         manager->GameMsgDefine = GameChanMsg::MSG_GAME_CHAN;
         manager->_cardTemplate = &view;
         manager->attachMentDesk = &desk;
