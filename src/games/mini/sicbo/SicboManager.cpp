@@ -1,6 +1,5 @@
 #include "games/mini/sicbo/SicboManager.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/base/RunLocal.h"
@@ -8,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Collider.h"
 #include "engine/services/Clipboard.h"
-#include "engine/services/Random.h"
 #include "engine/services/Services.h"
 #include "engine/tween/Tweens.h"
 #include "engine/types/Type.h"
@@ -23,6 +21,7 @@
 #include "games/mini/sicbo/BoxSicboHistory.h"
 #include "games/mini/sicbo/BoxSoiCauScirpts.h"
 #include "games/mini/sicbo/SicboBetPanel.h"
+#include "games/mini/sicbo/SicboBowl.h"
 #include "lists/money/SicboBtnNumber.h"
 #include "net/connection/ConnectManager.h"
 #include "net/message/Cells.h"
@@ -30,7 +29,6 @@
 #include "shell/overlay/TopLayer.h"
 #include "shell/widgets/CountLabel.h"
 #include "ui/sound/SoundEffects.h"
-#include "ui/widgets/SpringBowl.h"
 #include "ui/widgets/UIElement.h"
 
 #include <fmt/core.h>
@@ -43,9 +41,6 @@ namespace {
 
 constexpr std::string_view balancing = "Đang trong giai đoạn cân cửa";
 constexpr std::string_view copied = "Đã lưu nội dung vào khay nhớ tạm của thiết bị";
-
-/// Where the dice rest under the bowl.
-constexpr Vec3 diceRest[3] = {{-53, 83, 0}, {-35, -23, 0}, {57, 45, 0}};
 
 struct Overlays {
     std::array<Ref<SicboManager>, 3> byVariant;
@@ -137,8 +132,6 @@ void SicboManager::onEnable() {
 void SicboManager::onDisable() {
     if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
         top->removeLisnterSubmit(*this);
-    if (sourceShake)
-        sourceShake->stop();
     stopAllRoutines();
     // The holds this overlay took are given back, so that the shown balance catches up.
     holds.clear();
@@ -280,12 +273,7 @@ void SicboManager::onJoin(const KxMessage& msg) {
     const auto next = static_cast<STATE_SICBO>(std::clamp<std::int64_t>(cells::number(msg.getAt(T::STATE)), 0, 2));
     currentTime = float(cells::number(msg.getAt(T::TIME_STATE)));
     setGameId(fmt::format("{}", cells::number(msg.getAt(T::GAME_ID))));
-    haveDice = false;
-    if (next == RESULT)
-        if (const auto dice = sicbo::diceOf(cells::numbers(msg.getAt(T::LIST_RESULT)))) {
-            pointDice = *dice;
-            haveDice = true;
-        }
+    bowl->setFaces(next == RESULT ? sicbo::diceOf(cells::numbers(msg.getAt(T::LIST_RESULT))) : std::nullopt, false);
     setState(next);
     if (typeSicbo == MD5) {
         valueMD5 = cells::text(msg.getAt(state == RESULT ? T::TAG_RESULT_TEXT : T::TAG_RESULT_MD5));
@@ -313,17 +301,10 @@ void SicboManager::onChangeState(const KxMessage& msg) {
         UserInfo& user = UserInfo::Instance();
         holds.push_back(user.holdShownMoney());
         user.setMoneyQueue(cells::number(msg.getAt(T::CURRENT_MONEY)));
-        haveDice = false;
-        if (const auto dice = sicbo::diceOf(cells::numbers(msg.getAt(T::LIST_RESULT)))) {
-            pointDice = *dice;
-            haveDice = true;
-            for (std::size_t i = 0; i < 3; ++i)
-                if (_dices()[i] && std::size_t(pointDice[i] - 1) < dicePictures.size())
-                    _dices()[i]->setPicture(dicePictures[std::size_t(pointDice[i] - 1)]);
-        }
+        bowl->setFaces(sicbo::diceOf(cells::numbers(msg.getAt(T::LIST_RESULT))), true);
         isBingo = cells::number(msg.getAt(T::TAG_MONEY_BINGO)) > 0;
-        if (haveDice && !results.empty()) {
-            ShortResultSicbo entry(sicbo::resultOf(sicbo::totalOf(pointDice)), currentGameID);
+        if (const auto dice = bowl->faces(); dice && !results.empty()) {
+            ShortResultSicbo entry(sicbo::resultOf(sicbo::totalOf(*dice)), currentGameID);
             entry.isbingo = isBingo ? 1 : 0;
             results.insert(results.begin(), std::move(entry));
             results.pop_back();
@@ -368,8 +349,7 @@ void SicboManager::onSetResult(const KxMessage& msg) {
 // --- States ---
 
 void SicboManager::setState(STATE_SICBO next) {
-    if (btnNan)
-        btnNan->setIsEnabled(false);
+    bowl->closeAll();
     if (labelTotalResult)
         labelTotalResult->node().setActive(false);
     if (next == BALANCE) {
@@ -403,164 +383,29 @@ void SicboManager::setState(STATE_SICBO next) {
     setShown(soundWin, false);
     setShown(soundLose, false);
     state = next;
-    if (sourceShake)
-        sourceShake->stop();
     if (textResultWin)
         textResultWin->node().setActive(false);
     if (textResultLose)
         textResultLose->node().setActive(false);
-    if (dragBowl)
-        dragBowl->setEnabled(false);
     betPanel->closeGates();
     setShown(boxToast, false);
     setShown(effectTai, false);
     setShown(effectXiu, false);
 
-    Node& bowl = _bowl->node();
     switch (next) {
     case BETTING:
-        stopRoutine(pendingReveal);
-        for (Sprite* die : _dices())
-            if (die)
-                die->node().setActive(false);
-        tweens().kill(bowl);
-        _bowl->setEnabled(false);
         cacheWinMoney = 0;
-        if (btnNan)
-            btnNan->setIsEnabled(true);
         setShown(effectCount, true);
-        bowl.setActive(true);
-        closeBowl();
+        bowl->betting();
         betPanel->openGates();
         break;
-    case BALANCE: {
-        throwDice(true);
-        tweens().kill(bowl);
-        _bowl->snapBack();
-        bowl.setActive(true);
-        _bowl->setEnabled(false);
-        if (Widget* look = bowl.get<Widget>()) {
-            // The bowl drops over the tumbling dice: gone for a blink, then back on top of them.
-            look->setAlpha(0.01f);
-            tweenTo([look] { return look->alpha(); }, [look](float a) { look->setAlpha(a); }, 1.0f, 0.1f)
-                ->setDelay(0.7f)
-                .setTarget(bowl)
-                .onStart([&bowl] { bowl.setSiblingIndex(SIZE_MAX); })
-                .onComplete([look] { look->setAlpha(1); });
-        }
+    case BALANCE:
+        bowl->balancing();
         setShown(effectCount, true);
-        if (sourceShake) {
-            sourceShake->setLoop(true);
-            sourceShake->play();
-        }
         toast(balancing);
         break;
+    case RESULT: bowl->result(typeSicbo == MD5, timeOpenSlow, currentTime); break;
     }
-    case RESULT:
-        placeDice();
-        if (typeSicbo == MD5) {
-            _bowl->snapBack();
-            bowl.setActive(true);
-            if (Widget* look = bowl.get<Widget>())
-                look->setAlpha(1);
-        }
-        _bowl->setEnabled(true);
-        if (dragBowl)
-            dragBowl->setEnabled(isOpenSlow);
-        if (!isOpenSlow || timeOpenSlow > currentTime - 1) {
-            reveal(timeOpenSlow >= currentTime - 1);
-        } else {
-            bowl.setSiblingIndex(SIZE_MAX);
-            stopRoutine(pendingReveal);
-            pendingReveal = startRoutine(revealLater(timeOpenSlow));
-        }
-        break;
-    }
-}
-
-void SicboManager::closeBowl() {
-    Node& bowl = _bowl->node();
-    Widget* look = bowl.get<Widget>();
-    if (_bowl->atRest()) {
-        if (look)
-            look->setAlpha(1);
-        return;
-    }
-    const Vec3 rest = _bowl->cachePos();
-    tweenTo([&bowl] { return bowl.localPosition(); }, [&bowl](Vec3 at) { bowl.setLocalPosition(at); }, rest, 0.3f)
-        ->setTarget(bowl);
-    if (look)
-        tweenTo([look] { return look->alpha(); }, [look](float a) { look->setAlpha(a); }, 1.0f, 0.3f)->setTarget(bowl);
-}
-
-void SicboManager::throwDice(bool spin) {
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (!_dices()[i])
-            continue;
-        Node& die = _dices()[i]->node();
-        tweens().kill(die);
-        die.setLocalPosition(diceRest[i]);
-        die.setLocalEulerAngles(Vec3(0));
-        const bool mirrored = services().random.intIn(0, 2) == 0;
-        die.setLocalScale(Vec3(mirrored ? -0.5f : 0.5f, 0.5f, 0.5f));
-        if (die.activeSelf())
-            continue;
-        die.setActive(true);
-        if (!spin)
-            continue;
-        tweenTo([&die] { return die.localEulerAngles().z; },
-                [&die](float z) { die.setLocalEulerAngles(Vec3(0, 0, z)); }, -1080.0f, 1)
-            ->from(0)
-            .setTarget(die);
-        // Three hops that shrink as the die settles.
-        auto hops = tweens().sequence();
-        const float lengths[] = {0.2f, 0.15f, 0.15f};
-        for (const float length : lengths) {
-            for (const float dy : {100.0f, -100.0f}) {
-                auto hop = tweenTo([&die] { return die.localPosition(); },
-                                   [&die](Vec3 at) { die.setLocalPosition(at); }, Vec3(0, dy, 0), length);
-                hop->setRelative();
-                hops->append(hop);
-            }
-        }
-        hops->setTarget(die);
-    }
-}
-
-void SicboManager::placeDice() {
-    throwDice(typeSicbo == MD5);
-}
-
-void SicboManager::reveal(bool immediately) {
-    stopRoutine(pendingReveal);
-    _bowl->mPressed = false;
-    Node& bowl = _bowl->node();
-    if (!_bowl->atRest() || immediately || !bowl.activeSelf()) {
-        bowl.setActive(false);
-        showDice();
-        return;
-    }
-    pendingReveal = startRoutine(revealSlowly());
-}
-
-Routine SicboManager::revealLater(float delay) {
-    co_await seconds(delay);
-    reveal(false);
-}
-
-Routine SicboManager::revealSlowly() {
-    Node& bowl = _bowl->node();
-    Widget* look = bowl.get<Widget>();
-    co_await seconds(1.5f);
-    tweenTo([&bowl] { return bowl.localPosition(); }, [&bowl](Vec3 at) { bowl.setLocalPosition(at); }, Vec3(400, 0, 0),
-            0.3f)
-        ->setRelative()
-        .setTarget(bowl);
-    co_await seconds(0.5f);
-    if (look)
-        tweenTo([look] { return look->alpha(); }, [look](float a) { look->setAlpha(a); }, 0.0f, 0.25f)->setTarget(bowl);
-    co_await seconds(0.5f);
-    showDice();
 }
 
 void SicboManager::settleHolds() {
@@ -573,13 +418,9 @@ void SicboManager::settleHolds() {
 }
 
 void SicboManager::showDice() {
-    if (haveDice)
-        for (std::size_t i = 0; i < 3; ++i)
-            if (_dices()[i] && std::size_t(pointDice[i] - 1) < dicePictures.size()) {
-                _dices()[i]->setPicture(dicePictures[std::size_t(pointDice[i] - 1)]);
-                _dices()[i]->node().setActive(true);
-            }
-    const std::int32_t total = haveDice ? sicbo::totalOf(pointDice) : 0;
+    const std::optional<std::int32_t> faces = bowl->showFaces();
+    const bool haveDice = faces.has_value();
+    const std::int32_t total = faces.value_or(0);
     if (trendBox && trendBox->node().activeInScene())
         trendBox->progressLoadInfo();
     if (!holds.empty()) {
@@ -608,12 +449,7 @@ void SicboManager::showDice() {
     }
     cacheWinMoney = 0;
     cacheChangeMoney = 0;
-    for (std::size_t i = 0; i < 3; ++i)
-        if (_dices()[i]) {
-            tweens().kill(_dices()[i]->node());
-            _dices()[i]->node().setLocalPosition(diceRest[i]);
-            _dices()[i]->node().setLocalEulerAngles(Vec3(0));
-        }
+    bowl->restDice();
 }
 
 void SicboManager::showWinLabel() {
@@ -676,14 +512,15 @@ void SicboManager::showGuide() {
 }
 
 void SicboManager::turnOpenSlow() {
-    isOpenSlow = !isOpenSlow;
-    setShown(nanMark, isOpenSlow);
+    bowl->turnOpenSlow();
 }
 
 void SicboManager::OnEnableBow() {
-    _bowl->setEnabled(true);
-    if (dragBowl)
-        dragBowl->setEnabled(isOpenSlow);
+    bowl->OnEnableBow();
+}
+
+void SicboManager::onResultState() {
+    bowl->reveal(false);
 }
 
 void SicboManager::OnNeverChange() {

@@ -1,9 +1,10 @@
 #pragma once
 /// The controller of one Sicbo overlay, the dice table that floats above the lobby and every other scene. Each time
 /// the overlay opens it joins its table; it then follows the server's states (betting, balancing, result), polls
-/// the table's totals every 2 s, throws and reveals the dice under the bowl, keeps the strip of recent results and
-/// the jackpot counter, and holds the shown balance back until the dice are on screen. The bet panel beside it
-/// (`SicboBetPanel`) takes the stakes; the table's names for the panel's controls forward to it.
+/// the table's totals every 2 s, keeps the strip of recent results and the jackpot counter, presents each result
+/// once its dice are seen and holds the shown balance back until then. Beside it on its node: the bet panel
+/// (`SicboBetPanel`), which takes the stakes, and the bowl (`SicboBowl`), which throws the dice under it and lifts
+/// it; the table's names for their controls forward to them.
 ///
 /// One class serves the variants (`TypeSicbo`: NORMAL, MD5, SUPERFAST), one overlay each; `of(variant)` finds the
 /// overlay of a variant, so that two overlays never stand for each other. Closed, it hears nothing: the overlay host
@@ -36,7 +37,7 @@ class CountLabel;
 class Input;
 class Label;
 class SicboBetPanel;
-class SpringBowl;
+class SicboBowl;
 class Sprite;
 class Widget;
 
@@ -73,8 +74,9 @@ public:
     void showGuide();
     void turnOpenSlow();
     void OnEnableBow();
-    void onResultState() { reveal(false); }
-    void onResultStateOpenSlow() { reveal(false); }
+    /// The reveal, from the bowl's drag or a control (`SicboBowl`).
+    void onResultState();
+    void onResultStateOpenSlow() { onResultState(); }
     void OnNeverChange();
     void OnCopyMd5();
     void showBoxHistoryMatch(Ref<DataItem> record);
@@ -118,6 +120,8 @@ public:
     [[nodiscard]] std::int64_t ownStake(std::int32_t gate) const;
     /// The table's own toast box shows `text` for a few seconds.
     void toast(std::string_view text);
+    /// The dice are seen: the result is presented (the balance, the win, the strip, the total, the sounds).
+    void showDice();
 
     bool onSubmit() override;
     [[nodiscard]] int getLevel() const override { return levelSubmit; }
@@ -140,17 +144,14 @@ public:
     Ref<BoxSoiCauScirpts> trendBox;
     /// The bet panel, on this node.
     Ref<SicboBetPanel> betPanel;
-    Ref<Button> btnNan;
-    Ref<Node> nanMark;
-    Ref<SpringBowl> _bowl;
-    Ref<Collider> dragBowl;
+    /// The bowl and the dice, on this node.
+    Ref<SicboBowl> bowl;
     Ref<Node> timerFrame;
     Ref<Label> _timerLabel, _timerLabel1, _timerEffect1;
     Ref<Node> boxToast;
     Ref<Label> toastLabel;
     Ref<Label> textResultWin, textResultLose;
     Ref<Label> LbUserMoney;
-    Ref<Sprite> die1, die2, die3;
     Ref<Label> matchLabel;
     Ref<Label> labelTotalResult;
     Ref<Node> soundWin, soundLose;
@@ -162,9 +163,6 @@ public:
     Ref<Node> boxRules, boxHistory, boxJackpots, boxChat, jackpotButton;
     /// The leaderboards' panel.
     Ref<Node> BoxTopSicbo1;
-    Ref<AudioSource> sourceShake;
-    /// The pictures of the faces 1 to 6.
-    std::vector<std::string> dicePictures;
 
 protected:
     void awake() override;
@@ -181,19 +179,11 @@ private:
     void onSetResult(const KxMessage& msg);
 
     void setState(STATE_SICBO next);
-    void closeBowl();
-    void throwDice(bool spin);
-    void placeDice();
-    void reveal(bool immediately);
-    Routine revealLater(float delay);
-    Routine revealSlowly();
-    void showDice();
     void showWinLabel();
     void loadResults(std::vector<ShortResultSicbo> list);
     Routine hideToast();
     void setGameId(std::string id);
     void settleHolds();
-    [[nodiscard]] std::array<Sprite*, 3> _dices() const { return {die1.get(), die2.get(), die3.get()}; }
     [[nodiscard]] std::uint16_t id(std::uint16_t offset) const { return static_cast<std::uint16_t>(base + offset); }
 
     std::uint16_t base = SicboDefine::SICBO_NORMAL_START_DEFINE;
@@ -202,8 +192,6 @@ private:
     int oldTimer = -1;
     float currentUpdateInfoTime = 0;
     std::string currentGameID;
-    sicbo::Dice pointDice{};
-    bool haveDice = false;
     std::vector<ShortResultSicbo> results;
     std::vector<Ref<ResultSicboItem>> resultViews;
     bool isFirst = true;
@@ -214,10 +202,9 @@ private:
     std::vector<Subscription> holds;
     bool isBetted = false;
     std::string valueMD5;
-    bool isOpenSlow = false;
     float ringSpeedNow = 1;
     float ringStep = 0;
-    RoutineHandle pendingReveal, toastTimer;
+    RoutineHandle toastTimer;
     Subscription messages;
     /// The one row event of every dot of the strip: it opens the match's details.
     EventOnDataItem stripTap;

@@ -12,6 +12,7 @@
 #include "games/mini/sicbo/BoxSicboHistory.h"
 #include "games/mini/sicbo/BoxSoiCauScirpts.h"
 #include "games/mini/sicbo/SicboBetPanel.h"
+#include "games/mini/sicbo/SicboBowl.h"
 #include "shell/widgets/CountLabel.h"
 #include "ui/widgets/SpringBowl.h"
 
@@ -31,11 +32,8 @@ void SicboManager::describe(Type<SicboManager>& type) {
         .field("trendBox", &SicboManager::trendBox)
         .field("betPanel", &SicboManager::betPanel)
         .required()
-        .field("btnNan", &SicboManager::btnNan)
-        .field("nanMark", &SicboManager::nanMark)
-        .field("_bowl", &SicboManager::_bowl)
+        .field("bowl", &SicboManager::bowl)
         .required()
-        .field("dragBowl", &SicboManager::dragBowl)
         .field("timerFrame", &SicboManager::timerFrame)
         .field("_timerLabel", &SicboManager::_timerLabel)
         .field("_timerLabel1", &SicboManager::_timerLabel1)
@@ -45,9 +43,6 @@ void SicboManager::describe(Type<SicboManager>& type) {
         .field("textResultWin", &SicboManager::textResultWin)
         .field("textResultLose", &SicboManager::textResultLose)
         .field("LbUserMoney", &SicboManager::LbUserMoney)
-        .field("die1", &SicboManager::die1)
-        .field("die2", &SicboManager::die2)
-        .field("die3", &SicboManager::die3)
         .field("matchLabel", &SicboManager::matchLabel)
         .field("labelTotalResult", &SicboManager::labelTotalResult)
         .field("soundWin", &SicboManager::soundWin)
@@ -70,8 +65,6 @@ void SicboManager::describe(Type<SicboManager>& type) {
         .action("openTrends", &SicboManager::openTrends)
         .action("openChat", &SicboManager::openChat)
         .action("OnOpenBoxTopSicbo1", &SicboManager::OnOpenBoxTopSicbo1)
-        .field("sourceShake", &SicboManager::sourceShake)
-        .field("dicePictures", &SicboManager::dicePictures)
         .action("showGuide", &SicboManager::showGuide)
         .action("turnOpenSlow", &SicboManager::turnOpenSlow)
         .action("OnEnableBow", &SicboManager::OnEnableBow)
