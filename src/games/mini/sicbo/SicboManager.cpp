@@ -22,6 +22,7 @@
 #include "games/mini/sicbo/BoxSoiCauScirpts.h"
 #include "games/mini/sicbo/SicboBetPanel.h"
 #include "games/mini/sicbo/SicboBowl.h"
+#include "games/mini/sicbo/SicboClock.h"
 #include "lists/money/SicboBtnNumber.h"
 #include "net/connection/ConnectManager.h"
 #include "net/message/Cells.h"
@@ -271,7 +272,7 @@ void SicboManager::onJoin(const KxMessage& msg) {
     betPanel->executeLoadBets(std::move(chips));
 
     const auto next = static_cast<STATE_SICBO>(std::clamp<std::int64_t>(cells::number(msg.getAt(T::STATE)), 0, 2));
-    currentTime = float(cells::number(msg.getAt(T::TIME_STATE)));
+    clock->setSeconds(float(cells::number(msg.getAt(T::TIME_STATE))));
     setGameId(fmt::format("{}", cells::number(msg.getAt(T::GAME_ID))));
     bowl->setFaces(next == RESULT ? sicbo::diceOf(cells::numbers(msg.getAt(T::LIST_RESULT))) : std::nullopt, false);
     setState(next);
@@ -315,7 +316,7 @@ void SicboManager::onChangeState(const KxMessage& msg) {
         setGameId(fmt::format("{}", cells::number(msg.getAt(T::GAME_ID))));
         isBingo = false;
     }
-    currentTime = float(cells::number(msg.getAt(T::TIME_STATE)));
+    clock->setSeconds(float(cells::number(msg.getAt(T::TIME_STATE))));
     setState(next);
 }
 
@@ -352,34 +353,9 @@ void SicboManager::setState(STATE_SICBO next) {
     bowl->closeAll();
     if (labelTotalResult)
         labelTotalResult->node().setActive(false);
-    if (next == BALANCE) {
+    if (next == BALANCE)
         cacheWinMoney = 0;
-        if (effectCount && effectCount->activeSelf()) {
-            // A burst of the ring as the betting closes: a copy that grows and fades, then goes.
-            Node& burst = effectCount->cloneUnder(effectCount->parent());
-            burst.setLocalPosition(effectCount->localPosition());
-            const Vec3 to = effectCount->localScale() * 2.5f;
-            tweenTo([&burst] { return burst.localScale(); }, [&burst](Vec3 s) { burst.setLocalScale(s); }, to, 0.75f)
-                ->setEase(Ease::OutExpo)
-                .setTarget(burst);
-            if (Widget* look = burst.get<Widget>())
-                tweenTo([look] { return look->alpha(); }, [look](float a) { look->setAlpha(a); }, 0.0f, 0.75f)
-                    ->setEase(Ease::OutExpo)
-                    .setTarget(burst)
-                    .onComplete([&burst] { burst.destroy(); });
-            else
-                burst.destroy(0.75f);
-        }
-    }
-    if (effectCount) {
-        effectCount->setActive(false);
-        if (Widget* look = effectCount->get<Widget>())
-            look->setAlpha(0.5f);
-    }
-    ringSpeedNow = 1;
-    setShown(timerFrame, false);
-    if (_timerLabel1)
-        _timerLabel1->node().setActive(false);
+    clock->change(next);
     setShown(soundWin, false);
     setShown(soundLose, false);
     state = next;
@@ -395,16 +371,16 @@ void SicboManager::setState(STATE_SICBO next) {
     switch (next) {
     case BETTING:
         cacheWinMoney = 0;
-        setShown(effectCount, true);
+        clock->showRing();
         bowl->betting();
         betPanel->openGates();
         break;
     case BALANCE:
         bowl->balancing();
-        setShown(effectCount, true);
+        clock->showRing();
         toast(balancing);
         break;
-    case RESULT: bowl->result(typeSicbo == MD5, timeOpenSlow, currentTime); break;
+    case RESULT: bowl->result(typeSicbo == MD5, timeOpenSlow, clock->secondsLeft()); break;
     }
 }
 
@@ -574,56 +550,6 @@ void SicboManager::progressSetResult(std::int32_t gate) {
 
 void SicboManager::update() {
     const float dt = frameClock().deltaTime;
-    if (currentTime > 0) {
-        currentTime -= dt;
-        setShown(timerFrame, state == RESULT);
-        if (_timerLabel1)
-            _timerLabel1->node().setActive(state != RESULT);
-        const int left = std::max(0, int(currentTime));
-        if (left != oldTimer) {
-            if (state == BETTING && left <= 9) {
-                if (effectCount)
-                    if (Widget* look = effectCount->get<Widget>())
-                        look->setAlpha(1);
-                if (SoundEffects* sounds = soundEffects())
-                    sounds->playOnce("sicbo_tick");
-                if (_timerEffect1) {
-                    Node& pulse = _timerEffect1->node();
-                    Label* label = _timerEffect1.get();
-                    tweens().kill(pulse);
-                    pulse.setLocalScale(1);
-                    label->setAlpha(1);
-                    tweenTo([&pulse] { return pulse.localScale(); }, [&pulse](Vec3 s) { pulse.setLocalScale(s); },
-                            Vec3(3), 0.75f)
-                        ->setEase(Ease::OutExpo)
-                        .setTarget(pulse);
-                    tweenTo([label] { return label->alpha(); }, [label](float a) { label->setAlpha(a); }, 0.0f, 0.75f)
-                        ->setEase(Ease::OutExpo)
-                        .setTarget(pulse);
-                }
-            }
-            if (state == BETTING)
-                if (const auto speed = sicbo::ringSpeed(left))
-                    ringSpeedNow = *speed;
-            oldTimer = left;
-            if (state == RESULT) {
-                setTextOf(_timerLabel, fmt::format("{:02}:{:02}", left / 60, left % 60));
-            } else {
-                setTextOf(_timerLabel1, fmt::format("{}", left));
-                setTextOf(_timerEffect1, fmt::format("{}", left));
-            }
-        }
-        if (currentTime <= 0)
-            setShown(timerFrame, false);
-    }
-    // The ring turns in steps of a tenth of a second: smooth enough for a dashed ring, and the screen is drawn
-    // ten times a second rather than every frame.
-    ringStep += dt;
-    if (ringStep >= 0.1f && effectCount && effectCount->activeInScene()) {
-        const Vec3 turn = effectCount->localEulerAngles();
-        effectCount->setLocalEulerAngles(Vec3(turn.x, turn.y, turn.z - 90.0f * ringSpeedNow * ringStep));
-        ringStep = 0;
-    }
     currentUpdateInfoTime += dt;
     if (currentUpdateInfoTime >= 2) {
         currentUpdateInfoTime = 0;

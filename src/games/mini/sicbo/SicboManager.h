@@ -3,8 +3,8 @@
 /// the overlay opens it joins its table; it then follows the server's states (betting, balancing, result), polls
 /// the table's totals every 2 s, keeps the strip of recent results and the jackpot counter, presents each result
 /// once its dice are seen and holds the shown balance back until then. Beside it on its node: the bet panel
-/// (`SicboBetPanel`), which takes the stakes, and the bowl (`SicboBowl`), which throws the dice under it and lifts
-/// it; the table's names for their controls forward to them.
+/// (`SicboBetPanel`), which takes the stakes, the bowl (`SicboBowl`), which throws the dice under it and lifts it,
+/// and the countdown (`SicboClock`); the table's names for their controls forward to them.
 ///
 /// One class serves the variants (`TypeSicbo`: NORMAL, MD5, SUPERFAST), one overlay each; `of(variant)` finds the
 /// overlay of a variant, so that two overlays never stand for each other. Closed, it hears nothing: the overlay host
@@ -38,6 +38,7 @@ class Input;
 class Label;
 class SicboBetPanel;
 class SicboBowl;
+class SicboClock;
 class Sprite;
 class Widget;
 
@@ -146,8 +147,8 @@ public:
     Ref<SicboBetPanel> betPanel;
     /// The bowl and the dice, on this node.
     Ref<SicboBowl> bowl;
-    Ref<Node> timerFrame;
-    Ref<Label> _timerLabel, _timerLabel1, _timerEffect1;
+    /// The countdown and its ring, on this node.
+    Ref<SicboClock> clock;
     Ref<Node> boxToast;
     Ref<Label> toastLabel;
     Ref<Label> textResultWin, textResultLose;
@@ -155,7 +156,6 @@ public:
     Ref<Label> matchLabel;
     Ref<Label> labelTotalResult;
     Ref<Node> soundWin, soundLose;
-    Ref<Node> effectCount;
     Ref<Node> effectTai, effectXiu;
     Ref<Input> LbMd5Result;
     /// The MD5 table shows the round's digest where the others show the jackpot.
@@ -188,8 +188,6 @@ private:
 
     std::uint16_t base = SicboDefine::SICBO_NORMAL_START_DEFINE;
     STATE_SICBO state = BETTING;
-    float currentTime = 0;
-    int oldTimer = -1;
     float currentUpdateInfoTime = 0;
     std::string currentGameID;
     std::vector<ShortResultSicbo> results;
@@ -202,8 +200,6 @@ private:
     std::vector<Subscription> holds;
     bool isBetted = false;
     std::string valueMD5;
-    float ringSpeedNow = 1;
-    float ringStep = 0;
     RoutineHandle toastTimer;
     Subscription messages;
     /// The one row event of every dot of the strip: it opens the match's details.

@@ -13,6 +13,7 @@
 #include "games/mini/sicbo/BoxSoiCauScirpts.h"
 #include "games/mini/sicbo/SicboBetPanel.h"
 #include "games/mini/sicbo/SicboBowl.h"
+#include "games/mini/sicbo/SicboClock.h"
 #include "shell/widgets/CountLabel.h"
 #include "ui/widgets/SpringBowl.h"
 
@@ -34,10 +35,8 @@ void SicboManager::describe(Type<SicboManager>& type) {
         .required()
         .field("bowl", &SicboManager::bowl)
         .required()
-        .field("timerFrame", &SicboManager::timerFrame)
-        .field("_timerLabel", &SicboManager::_timerLabel)
-        .field("_timerLabel1", &SicboManager::_timerLabel1)
-        .field("_timerEffect1", &SicboManager::_timerEffect1)
+        .field("clock", &SicboManager::clock)
+        .required()
         .field("boxToast", &SicboManager::boxToast)
         .field("toastLabel", &SicboManager::toastLabel)
         .field("textResultWin", &SicboManager::textResultWin)
@@ -47,7 +46,6 @@ void SicboManager::describe(Type<SicboManager>& type) {
         .field("labelTotalResult", &SicboManager::labelTotalResult)
         .field("soundWin", &SicboManager::soundWin)
         .field("soundLose", &SicboManager::soundLose)
-        .field("effectCount", &SicboManager::effectCount)
         .field("effectTai", &SicboManager::effectTai)
         .field("effectXiu", &SicboManager::effectXiu)
         .field("LbMd5Result", &SicboManager::LbMd5Result)
