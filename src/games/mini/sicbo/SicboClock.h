@@ -5,7 +5,7 @@
 /// the table's node beside its `SicboManager`, which gives it each state and its seconds. Main thread.
 
 #include "engine/core/Component.h"
-#include "games/mini/sicbo/SicboMessages.h"
+#include "net/ids/SicboMessages.h"
 
 namespace orvex {
 

@@ -41,7 +41,7 @@ using orvex::testing::FakeHttp;
 class SicboTable : public orvex::testing::OverlayFixture {
 protected:
     SicboTable() {
-        installSicboHooks();
+        registerSicbo();
         assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_main"));
         auto root = makeScene("gametop");
         world().addRoot(std::move(root));
