@@ -23,6 +23,7 @@
 #include "games/mini/sicbo/SicboBetPanel.h"
 #include "games/mini/sicbo/SicboBowl.h"
 #include "games/mini/sicbo/SicboClock.h"
+#include "games/mini/sicbo/SicboStrip.h"
 #include "lists/money/SicboBtnNumber.h"
 #include "net/connection/ConnectManager.h"
 #include "net/message/Cells.h"
@@ -52,24 +53,6 @@ Ref<SicboManager>& slotOf(std::int32_t variant) {
 
 } // namespace
 
-// --- The strip's dot ---
-
-void ResultSicboItem::describe(Type<ResultSicboItem>& type) {
-    type.field("result", &ResultSicboItem::result)
-        .required()
-        .field("bingoIcon", &ResultSicboItem::bingoIcon)
-        .field("taiPicture", &ResultSicboItem::taiPicture)
-        .field("xiuPicture", &ResultSicboItem::xiuPicture);
-}
-ORVEX_TYPE(ResultSicboItem, RowItem);
-
-void ResultSicboItem::setInfo(ShortResultSicbo pInfo) {
-    BaseItem::setInfo(std::move(pInfo));
-    result->setPicture(_info.result == 1 ? xiuPicture : taiPicture);
-    if (bingoIcon)
-        bingoIcon->setActive(_info.isbingo == 1);
-}
-
 // --- The overlay ---
 
 Ref<SicboManager> SicboManager::of(std::int32_t variant) {
@@ -84,11 +67,6 @@ void SicboManager::awake() {
     setShown(md5Bar, typeSicbo == MD5);
     setShown(jackpotBar, typeSicbo != MD5);
     setShown(jackpotButton, typeSicbo != MD5);
-    stripTaps = stripTap.addListener([this](DataItem& record) {
-        if (const auto* entry = record.as<ShortResultSicbo>())
-            if (boxChiTiet)
-                boxChiTiet->showReal(*entry);
-    });
     if (boxToast && !toastLabel)
         toastLabel = boxToast->getInChildren<Label>(true);
 }
@@ -113,7 +91,7 @@ void SicboManager::onEnable() {
     setTextOf(LbUserMoney, StringUtils::addDotMoney(user.Money()));
     TopLayer::Instance().addListenerSubmit(*this);
     holds.clear();
-    isFirst = true;
+    strip->restart();
     isBetted = false;
     messages = ConnectManager::onServerMessage(*this, &SicboManager::onMessage);
     ConnectManager::Instance().sendMess(request(id(SicboDefine::MSG_JOIN_REQ)));
@@ -211,6 +189,10 @@ void SicboManager::resetBegin() {
     betPanel->resetBegin();
 }
 
+const std::vector<ShortResultSicbo>& SicboManager::cacheResults() const {
+    return strip->cacheResults();
+}
+
 std::int64_t SicboManager::cacheBetting() const {
     return betPanel->cacheBetting();
 }
@@ -262,7 +244,7 @@ void SicboManager::onJoin(const KxMessage& msg) {
             entry.isbingo = cells::number(*rows, row, 2) == 1 ? 1 : 0;
             list.push_back(std::move(entry));
         }
-    loadResults(std::move(list));
+    strip->executeLoadResult(std::move(list));
 
     std::vector<Pos> chips;
     for (const std::int64_t amount : cells::numbers(msg.getAt(T::LIST_QUICK_BET)))
@@ -304,11 +286,10 @@ void SicboManager::onChangeState(const KxMessage& msg) {
         user.setMoneyQueue(cells::number(msg.getAt(T::CURRENT_MONEY)));
         bowl->setFaces(sicbo::diceOf(cells::numbers(msg.getAt(T::LIST_RESULT))), true);
         isBingo = cells::number(msg.getAt(T::TAG_MONEY_BINGO)) > 0;
-        if (const auto dice = bowl->faces(); dice && !results.empty()) {
+        if (const auto dice = bowl->faces()) {
             ShortResultSicbo entry(sicbo::resultOf(sicbo::totalOf(*dice)), currentGameID);
             entry.isbingo = isBingo ? 1 : 0;
-            results.insert(results.begin(), std::move(entry));
-            results.pop_back();
+            strip->push(std::move(entry));
         }
     } else if (next == BETTING) {
         // A new match ends whatever reveal was still under way: its balance is settled, never left held.
@@ -407,7 +388,7 @@ void SicboManager::showDice() {
     if (typeSicbo == MD5 && LbMd5Result)
         LbMd5Result->setValueSilently(valueMD5);
     showWinLabel();
-    loadResults(results);
+    strip->refresh();
     if (labelTotalResult && haveDice) {
         labelTotalResult->setText(fmt::format("{}", total));
         labelTotalResult->node().setActive(true);
@@ -445,37 +426,6 @@ void SicboManager::showWinLabel() {
         ->setId("text_move")
         .setTarget(shown)
         .onComplete([&shown] { shown.setActive(false); });
-}
-
-void SicboManager::loadResults(std::vector<ShortResultSicbo> list) {
-    results = std::move(list);
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        if (i >= resultViews.size() || !resultViews[i]) {
-            Node& made = resultTemplate->node().cloneUnder(resultGrid.get());
-            made.setName(fmt::format("r{}", i));
-            if (i >= resultViews.size())
-                resultViews.emplace_back();
-            resultViews[i] = made.get<ResultSicboItem>();
-        }
-        ResultSicboItem& view = *resultViews[i];
-        view.node().setActive(true);
-        view.setInfo(results[i]);
-        view._onData.assign(1, stripTap);
-    }
-    for (std::size_t i = results.size(); i < resultViews.size(); ++i)
-        if (resultViews[i])
-            resultViews[i]->node().setActive(false);
-    resultGrid->sendMessage("Reposition");
-    // After the first fill, the newest dot pops in as its result comes.
-    if (!isFirst && !results.empty() && resultViews[0]) {
-        Node& newest = resultViews[0]->node();
-        newest.setLocalScale(1.6f);
-        tweenTo([&newest] { return newest.localScale(); }, [&newest](Vec3 s) { newest.setLocalScale(s); }, Vec3(1),
-                0.35f)
-            ->setEase(Ease::OutBack)
-            .setTarget(newest);
-    }
-    isFirst = false;
 }
 
 // --- Other controls ---

@@ -13,6 +13,7 @@
 #include "framework/core/NmEventManager.h"
 #include "framework/util/extensions/Pos.h"
 #include "games/mini/sicbo/SicboRules.h"
+#include "games/mini/sicbo/SicboStrip.h"
 #include "lists/BaseItem.h"
 #include "net/ids/SicboMessages.h"
 #include "net/message/KxMessage.h"
@@ -39,29 +40,9 @@ class Label;
 class SicboBetPanel;
 class SicboBowl;
 class SicboClock;
+class SicboStrip;
 class Sprite;
 class Widget;
-
-/// One recent match: `result` 1 for Xỉu, 0 for Tài; `isbingo` 1 when it paid the jackpot; the match id as text.
-struct ShortResultSicbo {
-    ShortResultSicbo() = default;
-    ShortResultSicbo(std::int32_t result, std::string id) : result(result), id(std::move(id)) {}
-    std::int32_t result = 0;
-    std::int32_t isbingo = 0;
-    std::string id;
-};
-
-/// A dot of the recent-results strip: the side's picture and the jackpot mark; a tap opens the match's details.
-class ResultSicboItem : public BaseItem<ShortResultSicbo> {
-public:
-    static void describe(Type<ResultSicboItem>& type);
-    void setInfo(ShortResultSicbo pInfo) override;
-
-    Ref<Sprite> result;
-    Ref<Node> bingoIcon;
-    /// The pictures of Tài and of Xỉu.
-    std::string taiPicture, xiuPicture;
-};
 
 class SicboManager : public Component, public NmEventListener<UserInfoEvent>, public ISubmitBehavior {
 public:
@@ -117,7 +98,7 @@ public:
     [[nodiscard]] std::int32_t cacheDelayUpdate() const { return static_cast<std::int32_t>(holds.size()); }
     /// The amount being composed for the chosen gate, as its input shows it.
     [[nodiscard]] std::int64_t cacheBetting() const;
-    [[nodiscard]] const std::vector<ShortResultSicbo>& cacheResults() const { return results; }
+    [[nodiscard]] const std::vector<ShortResultSicbo>& cacheResults() const;
     [[nodiscard]] std::int64_t ownStake(std::int32_t gate) const;
     /// The table's own toast box shows `text` for a few seconds.
     void toast(std::string_view text);
@@ -138,8 +119,8 @@ public:
     // --- Views ---
 
     Ref<CountLabel> bingoLabel;
-    Ref<Node> resultGrid;
-    Ref<ResultSicboItem> resultTemplate;
+    /// The strip of recent results, on this node.
+    Ref<SicboStrip> strip;
     Ref<BoxChiTietScripts> boxChiTiet;
     Ref<BoxDetailSicboBingo> boxDetailBingo;
     Ref<BoxSoiCauScirpts> trendBox;
@@ -180,7 +161,6 @@ private:
 
     void setState(STATE_SICBO next);
     void showWinLabel();
-    void loadResults(std::vector<ShortResultSicbo> list);
     Routine hideToast();
     void setGameId(std::string id);
     void settleHolds();
@@ -190,9 +170,6 @@ private:
     STATE_SICBO state = BETTING;
     float currentUpdateInfoTime = 0;
     std::string currentGameID;
-    std::vector<ShortResultSicbo> results;
-    std::vector<Ref<ResultSicboItem>> resultViews;
-    bool isFirst = true;
     std::int64_t currentBingo = 0;
     bool isBingo = false;
     std::int64_t cacheWinMoney = 0, cacheChangeMoney = 0;
@@ -202,9 +179,6 @@ private:
     std::string valueMD5;
     RoutineHandle toastTimer;
     Subscription messages;
-    /// The one row event of every dot of the strip: it opens the match's details.
-    EventOnDataItem stripTap;
-    Subscription stripTaps;
 };
 
 } // namespace orvex

@@ -14,6 +14,7 @@
 #include "games/mini/sicbo/SicboBetPanel.h"
 #include "games/mini/sicbo/SicboBowl.h"
 #include "games/mini/sicbo/SicboClock.h"
+#include "games/mini/sicbo/SicboStrip.h"
 #include "shell/widgets/CountLabel.h"
 #include "ui/widgets/SpringBowl.h"
 
@@ -24,9 +25,7 @@ void SicboManager::describe(Type<SicboManager>& type) {
         .field("timeOpenSlow", &SicboManager::timeOpenSlow)
         .field("levelSubmit", &SicboManager::levelSubmit)
         .field("bingoLabel", &SicboManager::bingoLabel)
-        .field("resultGrid", &SicboManager::resultGrid)
-        .required()
-        .field("resultTemplate", &SicboManager::resultTemplate)
+        .field("strip", &SicboManager::strip)
         .required()
         .field("boxChiTiet", &SicboManager::boxChiTiet)
         .field("boxDetailBingo", &SicboManager::boxDetailBingo)
