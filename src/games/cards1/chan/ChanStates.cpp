@@ -7,7 +7,6 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "framework/actions/RootMotionController.h"
-#include "framework/util/StringUtils.h"
 #include "games/cards1/chan/BoxCallBingoScripts.h"
 #include "games/cards1/chan/ChanButtons.h"
 #include "games/cards1/chan/ChanManager.h"
@@ -16,7 +15,6 @@
 #include "games/cards1/chan/ChanPiles.h"
 #include "games/cards1/chan/ChanRules.h"
 #include "games/cards1/chan/ChanShowdown.h"
-#include "games/cards1/chan/ChanSnapshot.h"
 #include "games/cards1/chan/ShowResultScripts.h"
 #include "net/ids/MainMessages.h"
 #include "net/ids/TableMessages.h"
@@ -24,7 +22,6 @@
 #include "net/session/UserInfo.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/TopLayer.h"
-#include "table/manager/JoinSnapshot.h"
 
 #include <fmt/format.h>
 
