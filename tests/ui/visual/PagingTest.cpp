@@ -347,5 +347,45 @@ TEST_F(Paging, ScenesDeclareAPageBar) {
     EXPECT_FLOAT_EQ(ui.find("pages/p0")->localPosition().x, -70);
 }
 
+TEST(PagesScene, ACarouselFromASceneFileTurnsAndHoldsItsEnds) {
+    endRun();
+    MemorySource files;
+    files.files["scenes/carousel.xml"] = R"xml(<scene>
+  <node name="ui"><UIRoot/><PageListener/>
+    <node name="view"><Panel clipping="true" clipSize="400 300"/><ScrollView movement="horizontal" inertia="false"/>
+      <node name="content"><CenterOnChild/><CustomCenterChild intialPage="1" onLimitUp="PageListener.up"/>
+        <node name="page0"><Sprite size="400 300"/><Collider/><CustomDragPage threshHoldRelativeWithPanel="0.3"/><DragScrollView/></node>
+        <node name="page1" at="400 0"><Sprite size="400 300"/><Collider/><CustomDragPage/><DragScrollView/></node>
+      </node>
+    </node>
+    <node name="track" at="0 -200"><Sprite size="300 10"/><ScrollBar vertical="false"/></node>
+    <node name="hold" at="0 -300"><Sprite size="60 60"/><Collider/><ScrollWithButton scrollBar="../track"/></node>
+  </node>
+</scene>)xml";
+    SceneFiles scenes(files);
+    std::vector<SceneError> errors;
+    auto roots = scenes.loadScene("carousel", errors);
+    ASSERT_TRUE(roots) << errors[0].text();
+    Node& ui = world().addRoot(std::move((*roots)[0]));
+    for (int i = 0; i < 300; ++i)
+        world().frame(1.0f / 60);
+    auto& pages = *ui.find("view/content")->get<CustomCenterChild>();
+    EXPECT_EQ(pages.CurrentPage(), 1) << "it opens on its first page as set";
+    EXPECT_EQ(pages.centeredObject(), ui.find("view/content/page1"));
+    EXPECT_EQ(ui.get<PageListener>()->ups, 1) << "the last page is the upper end";
+    pages.nextPage();
+    EXPECT_EQ(pages.CurrentPage(), 1) << "no page beyond the last";
+
+    auto& bar = *ui.find("track")->get<ScrollBar>();
+    const float before = bar.value();
+    inputSystem().pointerDown(0, {0, -300});
+    for (int i = 0; i < 30; ++i)
+        world().frame(1.0f / 60);
+    inputSystem().pointerUp(0, {0, -300});
+    world().frame(1.0f / 60);
+    EXPECT_GT(bar.value(), before) << "held, the button scrolls the bar";
+    endRun();
+}
+
 } // namespace
 } // namespace orvex
