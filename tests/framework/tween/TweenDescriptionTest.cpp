@@ -502,12 +502,25 @@ TEST_F(TweenStyles, EveryKindAScenePlaysDoesWhatItsNameSays) {
              EXPECT_FLOAT_EQ(edit->properties[0].effectAmount, 6);
              EXPECT_EQ(edit->colorProperties[0].effectAmount, Color::rgb(0xffd75e));
          }},
+        {R"(<tween type="ActiveObject" target="." childPath="glow" active="true" fromRuntime="false">
+              <from value="0"/><to value="0.75"/></tween>)",
+         [&](Node& box) {
+             EXPECT_TRUE(box.find("glow")->activeSelf()) << "shown as it starts";
+             EXPECT_FLOAT_EQ(box.find("glow")->get<Sprite>()->alpha(), 0.75f);
+         }},
+        {R"(<tween type="ActiveObject" target="." childPath="lit" fromRuntime="false"><to value="0.5"/></tween>)",
+         [&](Node& box) {
+             EXPECT_FALSE(box.find("lit")->activeSelf()) << "hidden as it completes";
+             EXPECT_FLOAT_EQ(box.find("lit")->get<Sprite>()->alpha(), 0.5f);
+         }},
+        {R"(<tween type="ActiveObject" target="." childPath="none"><to value="0.5"/></tween>)",
+         [&](Node& box) { EXPECT_FLOAT_EQ(box.find("glow")->get<Sprite>()->alpha(), 1) << "no such child: nothing"; }},
     };
     for (const auto& [tween, check] : cases) {
         SCOPED_TRACE(tween);
         files.files["scenes/kind.xml"] = R"(<scene><node name="parent"><node name="box"><Sprite size="100 50"/>
-          <Painted/><Described>)" + tween +
-                                         "</Described></node></node></scene>";
+          <Painted/><node name="glow" active="false"><Sprite/></node><node name="lit"><Sprite/></node>
+          <Described>)" + tween + "</Described></node></node></scene>";
         errors.clear();
         auto roots = scenes.loadScene("kind", errors);
         ASSERT_TRUE(roots && errors.empty()) << (errors.empty() ? "no scene" : errors[0].text());

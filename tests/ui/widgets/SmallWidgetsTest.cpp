@@ -134,6 +134,7 @@ TEST_F(SmallWidgets, TheSeasonsBackgroundAndATappablePictureLoadFromAScene) {
     MemorySource files;
     files.files["scenes/result.xml"] = R"xml(<scene>
   <node name="result"><UIRoot/><Taps/>
+    <node name="plain"><Sprite picture="bg/normal"/><NimoRectUI color="#20304080"/></node>
     <node name="background"><Sprite/><NimoFrameCache _frameCache="bg/normal;bg/noel;bg/tet"/><BackgroundScripts/></node>
     <node name="close" at="200 0"><Sprite size="60 60"/><ButtonCustom buttonNColor="#808080ff" onClicked="Taps.tap"/></node>
     <node name="strip"><Panel clipping="true" clipSize="200 40"/>
@@ -148,6 +149,8 @@ TEST_F(SmallWidgets, TheSeasonsBackgroundAndATappablePictureLoadFromAScene) {
     Node& result = world().addRoot(std::move((*roots)[0]));
     frames(1);
     EXPECT_EQ(result.find("background")->get<Sprite>()->pictureName(), "bg/tet");
+    EXPECT_EQ(result.find("plain")->get<Sprite>()->pictureName(), "") << "a plain rectangle";
+    EXPECT_EQ(result.find("plain")->get<Sprite>()->color(), Color::rgb(0x203040, 128 / 255.0f));
 
     const Sprite& close = *result.find("close")->get<Sprite>();
     EXPECT_EQ(close.color(), (Color{1, 1, 1, 1}));
