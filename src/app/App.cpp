@@ -26,7 +26,6 @@
 #include "platform/SdlAudio.h"
 #include "platform/SdlGlyphSource.h"
 #include "platform/SdlPictureCodec.h"
-#include "platform/SdlRenderDevice.h"
 #include "platform/SdlSystem.h"
 #include "platform/SdlWindow.h"
 #include "platform/services/DesktopServices.h"
@@ -183,6 +182,8 @@ bool App::busy() const {
 
 void App::frame(float elapsed) {
     services().http->pump();
+    if (window)
+        window->follow();
     world().frame(elapsed);
     if (rasterize)
         canvas().draw(device());
@@ -195,7 +196,8 @@ int App::run(std::optional<double> seconds) {
     const EventSink sink{
         .quit = [this] { quit = true; },
         .pause = [](bool paused) { inputSystem().setPaused(paused); },
-        .exposed = [] { canvas().invalidate(); },
+        // The window was uncovered or its size changed: what it showed is drawn again, all of it.
+        .exposed = [] { canvas().invalidateAll(); },
         .toCanvas = [this](float x, float y) { return window ? window->toCanvas(x, y) : Vec2(x, y); },
     };
     auto last = Clock::now();

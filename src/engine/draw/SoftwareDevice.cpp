@@ -304,6 +304,27 @@ void SoftwareDevice::clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::
     }
 }
 
+void SoftwareDevice::resize(int width, int height) {
+    if (width != output.width || height != output.height)
+        output = Image(std::max(0, width), std::max(0, height));
+}
+
+void SoftwareDevice::clearArea(const PixelRect& area, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                               std::uint8_t a) {
+    const int left = std::max(0, area.x), top = std::max(0, area.y);
+    const int right = std::min(output.width, area.x + area.width);
+    const int bottom = std::min(output.height, area.y + area.height);
+    if (right <= left || bottom <= top)
+        return;
+    const std::array<std::uint8_t, 4> pixel{r, g, b, a};
+    std::uint8_t* first = output.at(left, top);
+    for (int x = left; x < right; ++x)
+        std::memcpy(first + std::size_t(x - left) * 4, pixel.data(), 4);
+    const std::size_t row = std::size_t(right - left) * 4;
+    for (int y = top + 1; y < bottom; ++y)
+        std::memcpy(output.at(left, y), first, row);
+}
+
 void SoftwareDevice::draw(const DrawCall& call) {
     const Image* texture = nullptr;
     if (call.texture) {
