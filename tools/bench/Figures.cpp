@@ -424,21 +424,30 @@ bool inWindow(const std::string& measurement) {
 }
 
 const std::vector<std::string>& figureNames() {
-    static const std::vector<std::string> names = {
-        "window_launch_ms",       "window_login_cpu_percent", "window_login_rss_mib", "window_lobby_cpu_percent",
-        "window_lobby_rss_mib",   "window_table_cpu_percent", "window_table_rss_mib", "launch_ms",
-        "table_rss_mib",          "still_cpu_percent",        "frame_p99_ms",         "draw_calls",
-        "list_ratio",             "decode_per_s",             "soak_growth_mib"};
+    static const std::vector<std::string> names = {"window_launch_ms",     "window_login_cpu_percent",
+                                                   "window_login_rss_mib", "window_lobby_cpu_percent",
+                                                   "window_lobby_rss_mib", "window_table_cpu_percent",
+                                                   "window_table_rss_mib", "launch_ms",
+                                                   "table_rss_mib",        "still_cpu_percent",
+                                                   "frame_p99_ms",         "draw_calls",
+                                                   "list_ratio",           "decode_per_s",
+                                                   "soak_growth_mib"};
     return names;
 }
 
 bool measure(const std::string& name, ClientRun& run, std::string& why) {
     using Measurement = bool (*)(ClientRun&, std::string&);
-    static const std::map<std::string, Measurement, std::less<>> all = {
-        {"window-launch", windowLaunch}, {"window-login", windowLogin}, {"window-lobby", windowLobby},
-        {"window-table", windowTable},   {"launch", launch},           {"table", table},
-        {"still", still},                {"frame", frame},             {"list", list},
-        {"decode", decode},              {"soak", soak}};
+    static const std::map<std::string, Measurement, std::less<>> all = {{"window-launch", windowLaunch},
+                                                                        {"window-login", windowLogin},
+                                                                        {"window-lobby", windowLobby},
+                                                                        {"window-table", windowTable},
+                                                                        {"launch", launch},
+                                                                        {"table", table},
+                                                                        {"still", still},
+                                                                        {"frame", frame},
+                                                                        {"list", list},
+                                                                        {"decode", decode},
+                                                                        {"soak", soak}};
     const auto found = all.find(name);
     if (found == all.end()) {
         why = fmt::format("no measurement \"{}\"", name);

@@ -56,8 +56,8 @@ public:
             return {};
         }
         const std::string fd = std::to_string(ends[1]);
-        const std::vector<std::string> arguments = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x720x24",
-                                                    "-nolisten", "tcp", "-noreset"};
+        const std::vector<std::string> arguments = {"Xvfb",        "-displayfd", fd,    "-screen", "0",
+                                                    "1280x720x24", "-nolisten",  "tcp", "-noreset"};
         std::vector<char*> argv;
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
@@ -186,7 +186,8 @@ int main(int argc, char** argv) {
     app.add_flag("--quick", options.quick, "run each measurement briefly, to see that it works");
     app.add_option("--rounds", options.rounds, "rounds of the soak (its growth is from the tenth part on)")
         ->check(CLI::Range(2, 100000));
-    app.add_option("--only", options.only, "measurements to run: window-launch window-login window-lobby window-table launch table still frame "
+    app.add_option("--only", options.only,
+                   "measurements to run: window-launch window-login window-lobby window-table launch table still frame "
                    "list decode soak");
     std::string client;
     int link = -1;

@@ -33,7 +33,7 @@ bool overlap(const PixelRect& a, const PixelRect& b) {
 /// The positions in `sequence` of one longest strictly increasing run of its values (values below 0 never
 /// belong), in order.
 std::vector<bool> longestIncreasing(const std::vector<int>& sequence) {
-    std::vector<int> tails;  // position in `sequence` of the smallest last value of a run of each length
+    std::vector<int> tails; // position in `sequence` of the smallest last value of a run of each length
     std::vector<int> before(sequence.size(), -1);
     for (int at = 0; at < int(sequence.size()); ++at) {
         const int value = sequence[std::size_t(at)];
@@ -68,12 +68,17 @@ std::vector<PixelRect> mergeAreas(std::vector<PixelRect> areas, const PixelRect&
             all = united(all, area);
         return {all};
     }
+    // Two areas that overlap, or whose join costs little more than both, are drawn as one.
+    const auto cheap = [](const PixelRect& a, const PixelRect& b) {
+        const std::int64_t both = areaOf(a) + areaOf(b);
+        return overlap(a, b) || areaOf(united(a, b)) - both <= both / 4 + 256;
+    };
     const auto joinOverlapping = [&] {
         for (bool joined = true; joined;) {
             joined = false;
             for (std::size_t i = 0; i < areas.size() && !joined; ++i)
                 for (std::size_t j = i + 1; j < areas.size(); ++j)
-                    if (overlap(areas[i], areas[j])) {
+                    if (cheap(areas[i], areas[j])) {
                         areas[i] = united(areas[i], areas[j]);
                         areas.erase(areas.begin() + std::ptrdiff_t(j));
                         joined = true;
@@ -87,8 +92,7 @@ std::vector<PixelRect> mergeAreas(std::vector<PixelRect> areas, const PixelRect&
         std::int64_t bestGrowth = std::numeric_limits<std::int64_t>::max();
         for (std::size_t i = 0; i < areas.size(); ++i)
             for (std::size_t j = i + 1; j < areas.size(); ++j) {
-                const std::int64_t growth =
-                    areaOf(united(areas[i], areas[j])) - areaOf(areas[i]) - areaOf(areas[j]);
+                const std::int64_t growth = areaOf(united(areas[i], areas[j])) - areaOf(areas[i]) - areaOf(areas[j]);
                 if (growth < bestGrowth) {
                     bestGrowth = growth;
                     bestI = i;

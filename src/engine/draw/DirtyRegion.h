@@ -34,10 +34,10 @@ struct Footprint {
 /// Items found in both, in the same order, are unchanged; the others (new, gone, changed, or drawn in another order
 /// than their neighbours) mark their bounds. Nothing changed gives none.
 [[nodiscard]] std::vector<PixelRect> changedAreas(std::span<const Footprint> before, std::span<const Footprint> after,
-                                                  const PixelRect& output, int most = 6);
+                                                  const PixelRect& output, int most = 12);
 
-/// Joins rectangles (clipped to `output`) into at most `most` that cover them all and overlap none, joining those
-/// that overlap and then, while there are too many, the two whose join adds the fewest pixels.
+/// Joins rectangles (clipped to `output`) into at most `most` that cover them all and overlap none: those that
+/// overlap or whose join adds few pixels, then, while there are too many, the two whose join adds the fewest.
 [[nodiscard]] std::vector<PixelRect> mergeAreas(std::vector<PixelRect> areas, const PixelRect& output, int most);
 
 } // namespace orvex

@@ -259,14 +259,16 @@ DisplayList::Stats DisplayList::batch(const Viewport& viewport) {
 }
 
 void DisplayList::submit(RenderDevice& device) {
-    const auto [width, height] = device.outputSize();
-    const PixelRect whole{0, 0, width, height};
-    submit(device, std::span(&whole, 1));
+    // An area past anything an output holds: every call is drawn with its own clip.
+    constexpr int far = 1 << 28;
+    const PixelRect everything{-far, -far, 2 * far, 2 * far};
+    submit(device, std::span(&everything, 1));
 }
 
 void DisplayList::submit(RenderDevice& device, std::span<const PixelRect> areas) {
     const auto touches = [&](const Batch& call) {
-        return std::ranges::any_of(areas, [&](const PixelRect& area) { return !isEmpty(intersected(area, call.bounds)); });
+        return std::ranges::any_of(areas,
+                                   [&](const PixelRect& area) { return !isEmpty(intersected(area, call.bounds)); });
     };
     // Every page the frame shows counts as drawn, so that the page budget lets none go that is still on screen.
     std::vector<Texture*> textures;
@@ -279,12 +281,14 @@ void DisplayList::submit(RenderDevice& device, std::span<const PixelRect> areas)
             continue;
         const TextureId texture = call.texture ? call.texture->bind(device, outputScale) : 0;
         for (const PixelRect& area : areas) {
-            PixelRect clip = intersected(area, call.bounds);
-            if (isEmpty(clip))
+            const PixelRect reached = intersected(area, call.bounds);
+            if (isEmpty(reached))
                 continue;
-            if (call.clip)
-                clip = intersected(clip, *call.clip);
-            if (isEmpty(clip))
+            // A call wholly in the area keeps its own clip (or none); one that reaches past it is cut to it.
+            std::optional<PixelRect> clip = call.clip;
+            if (reached != call.bounds)
+                clip = call.clip ? intersected(reached, *call.clip) : reached;
+            if (clip && isEmpty(*clip))
                 continue;
             device.draw(DrawCall{texture, std::span(batchVertices).subspan(call.firstVertex, call.vertexCount),
                                  std::span(batchIndices).subspan(call.firstIndex, call.indexCount), clip, call.blend});

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace orvex {
 namespace {
@@ -241,8 +242,27 @@ void drawCall(Image& output, const Bounds& bounds, const DrawCall& call, const I
                 return false;
         return true;
     };
+    // Triangles wholly outside the bounds are passed over before anything else is worked out for them: a frame
+    // that draws a small area goes through every call that reaches it.
+    const auto outside = [&](std::size_t from, std::size_t count) {
+        float left = std::numeric_limits<float>::max(), top = left;
+        float right = std::numeric_limits<float>::lowest(), bottom = right;
+        for (std::size_t i = from; i < from + count; ++i) {
+            const DeviceVertex& v = vertices[std::size_t(indices[i])];
+            left = std::min(left, v.x);
+            right = std::max(right, v.x);
+            top = std::min(top, v.y);
+            bottom = std::max(bottom, v.y);
+        }
+        return right <= float(bounds.left) || left >= float(bounds.right) || bottom <= float(bounds.top) ||
+               top >= float(bounds.bottom);
+    };
     std::size_t k = 0;
     while (k + 3 <= indices.size()) {
+        if (k + 6 <= indices.size() && valid(k, 6) && outside(k, 6)) {
+            k += 6;
+            continue;
+        }
         if (k + 6 <= indices.size() && valid(k, 6))
             if (const auto quad = quadOf(vertices, indices.subspan(k, 6))) {
                 fillQuad<Mode>(output, bounds, *quad, texture);
@@ -309,8 +329,7 @@ void SoftwareDevice::resize(int width, int height) {
         output = Image(std::max(0, width), std::max(0, height));
 }
 
-void SoftwareDevice::clearArea(const PixelRect& area, std::uint8_t r, std::uint8_t g, std::uint8_t b,
-                               std::uint8_t a) {
+void SoftwareDevice::clearArea(const PixelRect& area, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
     const int left = std::max(0, area.x), top = std::max(0, area.y);
     const int right = std::min(output.width, area.x + area.width);
     const int bottom = std::min(output.height, area.y + area.height);

@@ -104,8 +104,10 @@ void Canvas::build(DisplayList& out) {
 const DisplayList::Stats& Canvas::draw(RenderDevice& device, bool force) {
     const auto [width, height] = device.outputSize();
     setOutput({float(width), float(height)});
-    if (!force && !needsDraw() && !undrawn)
+    if (!force && !needsDraw() && !undrawn) {
+        drawnAreas.clear();
         return stats;
+    }
     prepare(true);
     undrawn = false;
     const auto r = std::uint8_t(background.r * 255), g = std::uint8_t(background.g * 255),
