@@ -82,12 +82,22 @@ int SdlAudio::voices() const {
 
 void SdlAudio::mix(std::span<std::int16_t> out) {
     const std::size_t frames = out.size() / 2;
+    {
+        // Silence, the usual case, costs no mixing.
+        const std::scoped_lock held(lock);
+        if (std::ranges::all_of(playing, &Playing::paused)) {
+            std::fill(out.begin(), out.end(), std::int16_t(0));
+            return;
+        }
+    }
     std::vector<std::int32_t> sum(frames * 2, 0);
     {
         const std::scoped_lock held(lock);
         for (Playing& voice : playing) {
             if (voice.paused)
                 continue;
+            // The volume in 1/32768ths, so that a sample is scaled with whole numbers.
+            const auto gain = std::int32_t(std::lround(voice.volume * 32768));
             const AudioClip& clip = *voice.clip;
             const auto samples = clip.samples();
             const int channels = clip.channels();
@@ -102,8 +112,8 @@ void SdlAudio::mix(std::span<std::int16_t> out) {
                 const auto at = std::size_t(voice.position) * std::size_t(channels);
                 const std::int16_t left = samples[at];
                 const std::int16_t right = channels == 2 ? samples[at + 1] : left;
-                sum[2 * i] += std::int32_t(std::lround(left * voice.volume));
-                sum[2 * i + 1] += std::int32_t(std::lround(right * voice.volume));
+                sum[2 * i] += (left * gain + 16384) >> 15;
+                sum[2 * i + 1] += (right * gain + 16384) >> 15;
                 voice.position += step;
             }
         }
