@@ -230,6 +230,8 @@ int App::run(std::optional<double> seconds) {
         const float elapsed = std::chrono::duration<float>(start - last).count();
         last = start;
         frame(std::min(elapsed, 0.1f));
+        if (audio)
+            audio->rest();
         if (window)
             SdlSystem::followTextFocus([this](Vec2 point) { return window->toWindow(point); });
     }

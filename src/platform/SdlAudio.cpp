@@ -1,10 +1,13 @@
 #include "platform/SdlAudio.h"
 
+#include "engine/base/Log.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace orvex {
 
@@ -14,24 +17,53 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string& error, bool running) {
         return nullptr;
     }
     std::unique_ptr<SdlAudio> made(new SdlAudio());
+    made->running = running;
+    if (!made->openOutput(error)) {
+        made.reset();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    return made;
+}
+
+bool SdlAudio::openOutput(std::string& error) {
     SDL_AudioSpec want{};
     want.freq = frequency;
     want.format = AUDIO_S16SYS;
     want.channels = 2;
     want.samples = 1024;
     want.callback = &SdlAudio::playback;
-    want.userdata = made.get();
+    want.userdata = this;
     SDL_AudioSpec got{};
-    made->output = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
-    if (made->output == 0) {
+    output = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
+    if (output == 0) {
         error = SDL_GetError();
-        made.reset();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return false;
     }
     if (running)
-        SDL_PauseAudioDevice(made->output, 0);
-    return made;
+        SDL_PauseAudioDevice(output, 0);
+    return true;
+}
+
+void SdlAudio::rest() {
+    if (!running || !output)
+        return;
+    {
+        const std::scoped_lock held(lock);
+        if (!playing.empty()) {
+            silentSince = 0;
+            return;
+        }
+    }
+    const std::uint64_t now = SDL_GetTicks64();
+    if (silentSince == 0) {
+        silentSince = std::max<std::uint64_t>(1, now);
+        return;
+    }
+    if (now - silentSince < 2000)
+        return;
+    SDL_CloseAudioDevice(std::exchange(output, 0));
+    silentSince = 0;
 }
 
 SdlAudio::~SdlAudio() {
@@ -51,6 +83,12 @@ SdlAudio::Playing* SdlAudio::find(Voice voice) {
 AudioMixer::Voice SdlAudio::play(std::shared_ptr<const AudioClip> clip, float volume, bool loop, double offset) {
     if (!clip || clip->frames() == 0)
         return 0;
+    silentSince = 0;
+    if (running && !output) {
+        std::string error;
+        if (!openOutput(error))
+            logError("The sound device did not open again: {}", error);
+    }
     const std::scoped_lock held(lock);
     const Voice id = ++lastVoice == 0 ? ++lastVoice : lastVoice;
     const double start = std::clamp(offset * clip->frequency(), 0.0, double(clip->frames()));
