@@ -211,9 +211,32 @@ void fillTriangle(Image& output, const Bounds& bounds, DeviceVertex a, DeviceVer
     const int x1 = std::min(bounds.right, firstCentreFrom(std::max({a.x, b.x, c.x})) + 1);
     const int y0 = std::max(bounds.top, firstCentreFrom(std::min({a.y, b.y, c.y})));
     const int y1 = std::min(bounds.bottom, firstCentreFrom(std::max({a.y, b.y, c.y})) + 1);
+    // Each row visits only the pixels near the span that the three edges leave, found from the edges' lines and
+    // widened by a pixel each side; the exact test below still decides every pixel.
+    const auto span = [&](float py, int& from, int& to) {
+        float low = float(x0), high = float(x1);
+        for (const auto& [p, q] : {std::pair{&b, &c}, std::pair{&c, &a}, std::pair{&a, &b}}) {
+            const float dy = q->y - p->y;
+            const float rest = (q->x - p->x) * (py - p->y); // the edge function is rest - dy * (px - p->x)
+            if (dy > 0)
+                high = std::min(high, p->x + rest / dy);
+            else if (dy < 0)
+                low = std::max(low, p->x + rest / dy);
+            else if (rest < 0)
+                return false;
+        }
+        if (!(low <= high))
+            return false;
+        from = std::max(x0, int(std::floor(low - 0.5f)) - 1);
+        to = std::min(x1, int(std::ceil(high - 0.5f)) + 2);
+        return from < to;
+    };
     for (int y = y0; y < y1; ++y) {
         const float py = float(y) + 0.5f;
-        for (int x = x0; x < x1; ++x) {
+        int from = x0, to = x1;
+        if (!span(py, from, to))
+            continue;
+        for (int x = from; x < to; ++x) {
             const float px = float(x) + 0.5f;
             const float wa = edge(b, c, px, py), wb = edge(c, a, px, py), wc = edge(a, b, px, py);
             if (wa < 0 || wb < 0 || wc < 0 || (wa == 0 && !ownsBC) || (wb == 0 && !ownsCA) || (wc == 0 && !ownsAB))
