@@ -42,7 +42,7 @@ constexpr std::array<std::int64_t, 11> drawn = {4, 5, 6, 7, 7, 7, 8, 9, 10, 1, 2
 class Slot3x3 : public testing::OverlayFixture {
 protected:
     Slot3x3() {
-        installRoll3x3Hooks();
+        registerRoll3x3();
         assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_main"));
         auto root = makeScene("gametop");
         world().addRoot(std::move(root));
@@ -142,6 +142,26 @@ TEST_F(Slot3x3, TheBalanceLosesTheStakeOnTheReplyAndGainsTheWinOnlyWhenTheReelsS
     ASSERT_EQ(machine().CurrentLines().size(), 1u);
     EXPECT_TRUE(machine().cellAt(0, 1)->lit() && machine().cellAt(1, 1)->lit() && machine().cellAt(2, 1)->lit());
     EXPECT_FALSE(machine().cellAt(0, 0)->lit());
+}
+
+TEST_F(Slot3x3, ASecondOrUnaskedReplyTakesNoSecondStakeAndTheBalanceFollowsTheServer) {
+    joined();
+    UserInfo& user = UserInfo::Instance();
+    spin();
+    played(0, 99'900);
+    played(0, 99'800); // the same spin answered twice
+    EXPECT_EQ(user.Money(), 99'900) << "one stake for one spin";
+    wait(8);
+    EXPECT_FALSE(turning());
+    EXPECT_EQ(user.Money(), 99'900);
+    EXPECT_EQ(user.DelayUpdateMoney(), 0) << "no hold is left behind";
+
+    played(0, 99'700); // no spin asked for this one
+    wait(1);
+    EXPECT_FALSE(turning());
+    EXPECT_EQ(user.Money(), 99'700);
+    EXPECT_EQ(user.DelayUpdateMoney(), 0);
+    EXPECT_TRUE(spinEnabled());
 }
 
 TEST_F(Slot3x3, ARewardBeyondThirtyTwoBitsIsPaidWhole) {

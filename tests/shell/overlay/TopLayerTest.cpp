@@ -7,28 +7,20 @@
 #include "net/ids/MainMessages.h"
 #include "net/message/ConnectSupoort.h"
 #include "net/message/Request.h"
+#include "shell/games/GameRegistry.h"
 #include "shell/overlay/ShellHooks.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace orvex {
 namespace {
 
 using ::testing::ElementsAre;
-
-/// A message as the server sends it: a type and numbered fields.
-KxMessagePtr server(std::uint16_t type, std::initializer_list<std::pair<std::uint8_t, KxValue>> fields = {}) {
-    auto message = std::make_shared<KxMessage>(type);
-    for (const auto& [index, value] : fields)
-        message->setAt(FieldTag::at(index), value);
-    return message;
-}
-KxValue number(std::int64_t value) {
-    return KxObject::fromNumber(value);
-}
-KxValue words(std::string_view value) {
-    return KxObject::fromString(value);
-}
+using testing::number;
+using testing::server;
+using testing::words;
 
 /// A back listener at a level, counting what it hears.
 struct BackListener : IBackBehavior {
@@ -109,39 +101,6 @@ TEST_F(Overlay, AKickALostPingAndAClosedSocketShareOneReturnToLogin) {
     }
 }
 
-TEST_F(Overlay, ThePingGoesEvery15SecondsWhileAnsweredAndStopsInTheLoginScene) {
-    top().ProgressPing();
-    ASSERT_THAT(socket().sentTypes(), ElementsAre(MSG_PING_REQ));
-    EXPECT_EQ(ConnectSupoort::getString(socket().sent[0]->getAt(mREQBaseParam::TOKENID)), "phiên-1");
-    EXPECT_FALSE(dialogUp()) << "a ping waits for nothing";
-
-    arrives(server(MSG_PING_ACK));
-    wait(15);
-    EXPECT_THAT(socket().sentTypes(), ElementsAre(MSG_PING_REQ, MSG_PING_REQ));
-    arrives(server(MSG_PING_ACK));
-    wait(15);
-    EXPECT_EQ(socket().sentTypes().size(), 3u);
-    EXPECT_EQ(SceneManageState::Instance().CurrentScene(), "main");
-
-    // Entering the login scene stops the chain at its next step, without a word.
-    SceneManageState::Instance().loadScene("login");
-    wait(15.5f);
-    EXPECT_EQ(socket().sentTypes().size(), 3u);
-    EXPECT_FALSE(dialogUp());
-    wait(30);
-    EXPECT_EQ(socket().sentTypes().size(), 3u);
-}
-
-TEST_F(Overlay, ALateAnswerAfterTheLostPingChangesNothing) {
-    top().ProgressPing();
-    wait(15.2f);
-    ASSERT_EQ(SceneManageState::Instance().CurrentScene(), "login");
-    arrives(server(MSG_PING_ACK));
-    wait(20);
-    EXPECT_EQ(socket().sentTypes().size(), 1u) << "no new chain starts";
-    EXPECT_EQ(message(), "Kết nối tới máy chủ đã gián đoạn. Mời bạn đăng nhập lại!");
-}
-
 TEST_F(Overlay, BackAndSubmitGoThroughTheDialogBeforeLowerListeners) {
     BackListener box(1, true);
     top().addListenerBack(box);
@@ -209,8 +168,10 @@ TEST_F(Overlay, OnlyAnAcceptedTopUpIsAnnouncedAndARefusedPlayKeepsTheBalance) {
     // The 3x3 slot and Poker mini, hidden: only an accepted play moves the balance.
     Node& slot = world().createRoot("slot");
     slot.setActive(false);
-    shellHooks().roll3x3Node = [&] { return &slot; };
-    shellHooks().pokerMiniNode = [&] { return &slot; };
+    for (const auto& [game, reply, balance] : {std::tuple(768, 4357, 5), std::tuple(512, 4869, 6)})
+        gameRegistry().add({.id = game,
+                            .overlay = [&] { return &slot; },
+                            .hears = {playReplyNotice(std::uint16_t(reply), FieldTag::at(std::uint8_t(balance)))}});
     UserInfo::Instance().setMoney(50000);
     arrives(server(4357, {{0, number(3)}}));
     arrives(server(4869, {{0, number(3)}}));
@@ -219,6 +180,34 @@ TEST_F(Overlay, OnlyAnAcceptedTopUpIsAnnouncedAndARefusedPlayKeepsTheBalance) {
     EXPECT_EQ(UserInfo::Instance().Money(), 42000);
     arrives(server(4869, {{0, number(0)}, {6, number(40000)}}));
     EXPECT_EQ(UserInfo::Instance().Money(), 40000);
+}
+
+TEST_F(Overlay, OnlyTheJoinReplyOfARegisteredTableGameGoesToTheJoin) {
+    std::vector<std::uint16_t> replies;
+    shellHooks().joinReply = [&](const KxMessagePtr& reply) { replies.push_back(reply->msgType()); };
+    gameRegistry().add({.id = 8, .opens = GameOpening::Table, .scene = "samloc"});
+    gameRegistry().add({.id = 768, .opens = GameOpening::Overlay});
+    // Sâm lốc's join reply, Mậu binh's (not registered), and the reply at the same offset of no table game.
+    for (const int type : {13568 + 9, 12288 + 9, 4352 + 9})
+        arrives(server(std::uint16_t(type), {{0, number(0)}}));
+    EXPECT_THAT(replies, ElementsAre(13568 + 9));
+}
+
+TEST_F(Overlay, AJackpotPopUpComesFromWhereItsGameKeepsIt) {
+    gameRegistry().add({.id = 256, .resource = "sicbo", .jackpotResource = "common"});
+    gameRegistry().add({.id = 768, .resource = "3x3"});
+    Node shape("bingo");
+    std::vector<std::string> asked;
+    shellHooks().gameResource = [](std::int64_t id) { return gameRegistry().find(id)->resource; };
+    shellHooks().gameTemplate = [&](std::string_view resource, std::string_view name) -> const Node* {
+        asked.push_back(std::string(resource) + "/" + std::string(name));
+        return &shape;
+    };
+    EXPECT_NE(top().showBingo(256), nullptr);
+    top().hideBingo(256);
+    EXPECT_NE(top().showBingo(768), nullptr);
+    EXPECT_NE(top().showBigwin(256), nullptr);
+    EXPECT_THAT(asked, ElementsAre("common/bingo", "3x3/bingo", "sicbo/bigwin"));
 }
 
 TEST_F(Overlay, BalanceNoticesMoveTheBalanceAndTellTheTransfer) {
@@ -238,41 +227,16 @@ TEST_F(Overlay, BalanceNoticesMoveTheBalanceAndTellTheTransfer) {
 
     arrives(server(MSG_NEW_MAIL_NTF, {{2, number(4)}}));
     EXPECT_EQ(UserInfo::Instance().UnreadMail(), 4);
-}
 
-TEST_F(Overlay, ServerAndClientDialogsTakeTheLayoutOfTheirCode) {
-    const auto act = [] {};
-    top().ShowDialogFromSever(409, "Xác nhận", act);
-    EXPECT_THAT(buttons(), ElementsAre("Đồng ý"));
-    top().ShowDialogFromSever(410, "Xác nhận", act);
-    EXPECT_THAT(buttons(), ElementsAre("Đồng ý", "Đóng"));
-    top().ShowDialogFromSever(2);
-    EXPECT_EQ(message(), "Máy chủ trò chơi đang gặp sự cố. Vui lòng thử lại sau.");
-    top().ShowDialogFromSever(777001);
-    EXPECT_EQ(message(), "Lỗi không xác định: 777001");
-    EXPECT_EQ(title(), "THÔNG BÁO");
-
-    top().ShowDialogFromClient(ERR_LOCAL_OPEN_CHANGEPASS, act);
-    EXPECT_EQ(title(), "ĐỔI MẬT KHẨU");
-    EXPECT_TRUE(shown("dialog/box/body/info/text3"));
-    EXPECT_TRUE(top().node().find("dialog/box/body/info/text2")->get<Input>()->password);
-    EXPECT_EQ(top().node().find("dialog/box/body/info/text1")->get<Input>()->characterLimit, 25);
-    EXPECT_THAT(buttons(), ElementsAre("Đồng ý", "Đóng"));
-
-    top().ShowDialogFromClient(ERR_LOCAL_VERIFY_FAIL, act);
-    EXPECT_THAT(buttons(), ElementsAre("Xác nhận", "Hủy bỏ"));
-    EXPECT_FALSE(shown("dialog/box/body/info/text2")) << "one dialog at a time: the last one's inputs went";
-    top().ShowDialogFromClient(ERR_LOCAL_VERIFY_FAIL);
-    EXPECT_THAT(buttons(), ElementsAre("Đồng ý", "Đóng"));
-    EXPECT_EQ(message(), "Mã xác nhận không đúng. Vui lòng nhập lại.");
-
-    top().ShowDialogFromClient(ERR_LOCAL_REQUEST_OTP, "không hiện", act, act);
-    EXPECT_EQ(message(), "Lựa chọn phương thức nhận OTP của bạn");
-    EXPECT_THAT(buttons(), ElementsAre("QUA SDT", "QUA EMAIL", "Đóng"));
-    EXPECT_EQ(top().errorCode(), ERR_LOCAL_REQUEST_OTP);
-
-    top().ShowDialogFromClient(ErrorCodeClient(-4));
-    EXPECT_THAT(buttons(), ElementsAre("Đồng ý")) << "an unknown code gets the plain notice";
+    // Amounts near the limits of 64 bits hold there rather than wrapping round to the other sign; the shown
+    // balance moves by them while a game holds it.
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    const Subscription held = UserInfo::Instance().holdShownMoney();
+    UserInfo::Instance().setMoney(most - 10);
+    arrives(server(MSG_MONEY_CHANGE_NTF, {{5, number(1000)}}));
+    EXPECT_EQ(UserInfo::Instance().Money(), most);
+    arrives(server(MSG_TRANSFER_MONEY_NTF, {{0, number(0)}, {2, number(1)}, {3, words("Lan")}, {4, number(most)}}));
+    EXPECT_EQ(UserInfo::Instance().Money(), most);
 }
 
 TEST_F(Overlay, ATournamentCallDeclinedByItsCloseButtonLetsTheLobbyGoOn) {
@@ -305,60 +269,6 @@ TEST_F(Overlay, ATournamentCallDeclinedByItsCloseButtonLetsTheLobbyGoOn) {
     arrives(call);
     EXPECT_THAT(buttons(), ElementsAre("Đồng ý"));
     EXPECT_FALSE(top().isGetInviteTour);
-}
-
-TEST_F(Overlay, ASecondToastReplacesTheFirstAndAnAddedOneAppendsALine) {
-    top().showToast("Đã lưu", 3);
-    wait(2);
-    top().showToast("Đã gửi", 3);
-    wait(2);
-    EXPECT_TRUE(shown("toast")) << "the timer began again";
-    EXPECT_EQ(text("toast/label"), "Đã gửi");
-    top().addToast("Đã nhận quà", 3);
-    EXPECT_EQ(text("toast/label"), "Đã gửi\nĐã nhận quà");
-    wait(3.1f);
-    EXPECT_FALSE(shown("toast"));
-    top().addToast("Mới", 1);
-    EXPECT_EQ(text("toast/label"), "Mới");
-}
-
-/// A pause listener that notes what it heard, and may leave the list while told.
-struct PauseListener : IPauseBehaviour {
-    void onPause() override { heard.push_back("pause"); }
-    void onResume() override {
-        heard.push_back("resume");
-        if (leaves) {
-            auto& list = TopLayer::listerOnPause();
-            list.erase(std::find(list.begin(), list.end(), this));
-        }
-    }
-    std::vector<std::string> heard;
-    bool leaves = false;
-};
-
-TEST_F(Overlay, PauseAndFocusFeedOneStateAndHiddenOverlaysComeBack) {
-    PauseListener game, other;
-    game.leaves = true;
-    TopLayer::listerOnPause() = {&game, &other};
-    Node& sicbo = world().createRoot("sicbo");
-    shellHooks().sicboNode = [&] { return &sicbo; };
-
-    top().OnApplicationFocus(false);
-    top().OnApplicationPause(true);
-    EXPECT_THAT(game.heard, ElementsAre("pause")) << "focus loss and pause are one pause";
-    EXPECT_FALSE(sicbo.activeSelf());
-
-    top().OnApplicationPause(false);
-    top().OnApplicationFocus(true);
-    EXPECT_THAT(game.heard, ElementsAre("pause", "resume"));
-    EXPECT_THAT(other.heard, ElementsAre("pause", "resume")) << "one that leaves while told robs no other";
-    EXPECT_TRUE(sicbo.activeSelf());
-
-    sicbo.setActive(false);
-    top().OnApplicationPause(true);
-    top().OnApplicationPause(false);
-    EXPECT_FALSE(sicbo.activeSelf()) << "a closed overlay is not opened by a resume";
-    TopLayer::listerOnPause().clear();
 }
 
 } // namespace

@@ -199,7 +199,7 @@ void ChanManager::onOwnStoodUp() {}
 void ChanManager::executeReadyNotify(const KxMessage& message) {
     CardTableCore::executeReadyNotify(message);
     ChanAvatar* place = seatOf(cells::text(message.getAt(mReadyBaseNTF::USERNAME)));
-    if (place && place == own() && waitingForMatch())
+    if (place && place == own() && takesReady())
         raise(cells::number(message.getAt(mReadyBaseNTF::IS_READY)) == 1 ? CHANUIBehavior::READY
                                                                          : CHANUIBehavior::UNREADY);
 }

@@ -3,6 +3,7 @@
 #include "shell/overlay/OverlayFixture.h"
 
 #include "engine/widgets/Widget.h"
+#include "games/cards1/samloc/SamlocGame.h"
 #include "games/cards1/samloc/SamlocManager.h"
 #include "net/ids/TableMessages.h"
 #include "net/message/ConnectSupoort.h"
@@ -56,6 +57,7 @@ const std::initializer_list<std::int64_t> ownHand = {2, 3, 4, 5, 6, 34, 35, 49, 
 class SamlocTable : public testing::OverlayFixture {
 protected:
     SamlocTable() {
+        registerSamloc();
         TableJoin::install();
         for (const char* bundle : {"comon_card", "sam_assets", "sam_scene"})
             assets().mount(FolderSource::open(std::string(ORVEX_SOURCE_DIR "/assets/") + bundle));
@@ -236,6 +238,23 @@ TEST_F(SamlocTable, AWholeMatchRunsThroughTheRingAndBackToWaiting) {
     EXPECT_TRUE(shownInTable("seat2/marks"));
     EXPECT_TRUE(seat(1).cards().empty());
     EXPECT_TRUE(table().pool().size() >= 52u);
+}
+
+TEST_F(SamlocTable, ReadiesThatComeWhileTheResultShowsCountForTheNextMatch) {
+    open(snapshot(WAIT_START));
+    startMatch();
+    dealt();
+    arrives(endGame(false));
+    ASSERT_EQ(state(), END_GAME);
+    arrives(notice(base + GameBaseMsgNTF::READY_BASE_NTF,
+                   {{mReadyBaseNTF::USERNAME, str("binh88")}, {mReadyBaseNTF::IS_READY, num(1)}}));
+    arrives(notice(base + GameBaseMsg::READY_ACK, {{0, num(0)}, {mReadyBaseACK::IS_READY, num(1)}}));
+    EXPECT_TRUE(seat(1).IsReady());
+    EXPECT_TRUE(seat(0).IsReady());
+    wait(6);
+    ASSERT_EQ(state(), WAIT_START);
+    EXPECT_TRUE(shownInTable("seat1/filled/ready"));
+    EXPECT_FALSE(shownInTable("seat2/filled/ready"));
 }
 
 TEST_F(SamlocTable, TheOwnSeatStandsInTheMiddleUntilItsPlayerPlaysAMatch) {
