@@ -456,7 +456,7 @@ bool measure(const std::string& name, ClientRun& run, std::string& why) {
     if (!found->second(run, why))
         return false;
     if (glLoaded()) {
-        why = "a GL library was loaded: the figures are not the software renderer's alone";
+        why = "a GL library was loaded: the figures are not the engine's rasterizer's alone";
         return false;
     }
     return true;
