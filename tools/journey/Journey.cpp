@@ -215,19 +215,20 @@ bool Journey::signIn(std::string& why) {
     return true;
 }
 
-bool Journey::locate(const Argument& target, Vec2& point, std::string& why) {
+bool Journey::locate(const Argument& target, Vec2 offset, Vec2& point, std::string& why) {
     // A press goes where a player's finger would: to the topmost collider under the target's middle, which must be
     // the target's own (or its button's), not something drawn over it.
+    bool found = false;
     const Node* covering = nullptr;
     const auto find = [&] {
         const Node* node = nullptr;
         if (target.kind == Argument::Kind::Text) {
             const auto shown = visibleTexts(target.value);
-            const VisibleText* found = findVisibleText(shown, target.value);
-            if (!found)
+            const VisibleText* text = findVisibleText(shown, target.value);
+            if (!text)
                 return false;
-            point = found->bounds.centre();
-            node = &found->label->node();
+            point = text->bounds.centre();
+            node = &text->label->node();
         } else {
             node = world().find(target.value);
             if (!node || !node->activeInScene())
@@ -235,6 +236,8 @@ bool Journey::locate(const Argument& target, Vec2& point, std::string& why) {
             const auto* widget = node->get<Widget>();
             point = widget ? widget->canvasBounds().centre() : Canvas::worldToCanvas(node->position());
         }
+        found = true;
+        point += offset;
         covering = tappedAt(point);
         return reaches(*node, point);
     };
@@ -243,6 +246,8 @@ bool Journey::locate(const Argument& target, Vec2& point, std::string& why) {
     if (covering)
         why = fmt::format("{} at {:.0f},{:.0f} is under {}, which takes the press", target.value, point.x, point.y,
                           covering->path());
+    else if (found)
+        why = fmt::format("nothing takes a press at {:.0f},{:.0f}, where {} is", point.x, point.y, target.value);
     else
         why = target.kind == Argument::Kind::Text ? fmt::format("no visible text contains \"{}\"", target.value)
                                                   : fmt::format("no active node at {}", target.value);
@@ -323,8 +328,16 @@ bool Journey::perform(const Step& step, std::string& why) {
             why = fmt::format("{} takes a target", verb);
             return false;
         }
+        // `tap T DX DY` presses that far from the target's middle: on a box's shade beside the box, say.
+        Vec2 offset{};
+        if (verb == "tap" && step.arguments.size() >= 3 &&
+            (!(std::istringstream(step.arguments[1].value) >> offset.x) ||
+             !(std::istringstream(step.arguments[2].value) >> offset.y))) {
+            why = "tap takes a target and, optionally, two distances from its middle";
+            return false;
+        }
         Vec2 at{};
-        if (!locate(step.arguments[0], at, why))
+        if (!locate(step.arguments[0], offset, at, why))
             return false;
         InputSystem& input = inputSystem();
         if (verb == "drag") {

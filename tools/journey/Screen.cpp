@@ -1,7 +1,9 @@
 #include "journey/Screen.h"
 
+#include "engine/base/RunLocal.h"
 #include "engine/core/World.h"
 #include "engine/draw/Coverage.h"
+#include "engine/draw/Texture.h"
 #include "engine/input/Collider.h"
 #include "engine/input/InputSystem.h"
 #include "engine/widgets/Canvas.h"
@@ -11,6 +13,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 
 namespace orvex::journey {
@@ -18,7 +21,25 @@ namespace orvex::journey {
 namespace {
 
 /// What lets less than this much of a spot through hides it.
-constexpr float hiddenBelow = 0.25f;
+constexpr float hiddenBelow = 0.1f;
+
+/// The pixels of the textures that hide text, read once a run of the client: an atlas page is read from its
+/// bundle, since the device may hold none of it.
+std::map<const Texture*, Image>& texelCache() {
+    return runLocal<std::map<const Texture*, Image>>();
+}
+
+const Image* texelsOf(const Texture* texture) {
+    if (!texture)
+        return nullptr;
+    if (!texture->image().empty())
+        return &texture->image();
+    auto& cache = texelCache();
+    auto found = cache.find(texture);
+    if (found == cache.end())
+        found = cache.emplace(texture, texture->readPixels(2)).first;
+    return &found->second;
+}
 
 /// The display list as the world stands, with each item's place in the drawing order and its box.
 struct Drawn {
@@ -48,7 +69,7 @@ struct Drawn {
             if (item >= first && item < end)
                 continue;
             if (const Rect& box = boxes[std::size_t(item)]; !box.empty() && box.contains(spot))
-                left *= 1 - opacityAt(list, item, spot);
+                left *= 1 - opacityAt(list, item, spot, texelsOf(list.item(item).texture));
         }
         return left;
     }
@@ -126,6 +147,10 @@ std::vector<VisibleText> visibleTexts(std::string_view containing) {
 }
 
 const VisibleText* findVisibleText(const std::vector<VisibleText>& shown, std::string_view text) {
+    // "CHÍU" is the button of that name before "BỎ CHÍU".
+    for (const auto& one : shown)
+        if (one.text == text)
+            return &one;
     for (const auto& one : shown)
         if (one.text.find(text) != std::string::npos)
             return &one;

@@ -15,8 +15,9 @@ namespace journey {
 
 /// A label that a player can see now: active, not transparent, at least partly on the canvas and inside every clip
 /// above it, and drawn on top at its place. A spot of its text is hidden where what is drawn after it (a sprite, a
-/// panel, another text, not the label's own shadow) lets less than a quarter of it through, as an opaque picture
-/// does and a dialog's dimming does not; the label is seen while at least half of its spots are not hidden.
+/// panel, another text, not the label's own shadow) lets less than a tenth of it through, as an opaque picture does
+/// and the dimming of a dialog over a box does not; the label is seen while at least half of its spots are not
+/// hidden.
 struct VisibleText {
     Label* label = nullptr;
     std::string text; // markup aside
@@ -25,7 +26,7 @@ struct VisibleText {
 
 /// The labels seen now, topmost first; with `containing`, only those whose text contains it.
 [[nodiscard]] std::vector<VisibleText> visibleTexts(std::string_view containing = {});
-/// The first visible label whose text contains `text`, topmost first.
+/// The topmost visible label whose text is `text`, else the topmost whose text contains it.
 [[nodiscard]] const VisibleText* findVisibleText(const std::vector<VisibleText>& shown, std::string_view text);
 /// One line per visible node that draws something, for `dump` and for failures.
 [[nodiscard]] std::string describeScreen();

@@ -1,7 +1,7 @@
 #include "engine/draw/Coverage.h"
 
 #include "engine/draw/DisplayList.h"
-#include "engine/draw/Texture.h"
+#include "engine/draw/Image.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,11 +31,11 @@ Rect itemBounds(const DisplayList& list, int item) {
     return box.empty() ? Rect{} : box;
 }
 
-float opacityAt(const DisplayList& list, int item, Vec2 point) {
+float opacityAt(const DisplayList& list, int item, Vec2 point, const Image* texels) {
     const DisplayList::ItemView view = list.item(item);
     if (view.blend == BlendMode::Add || (view.clip && !view.clip->contains(point)))
         return 0;
-    const Image* pixels = view.texture && !view.texture->image().empty() ? &view.texture->image() : nullptr;
+    const Image* pixels = view.texture && texels && !texels->empty() ? texels : nullptr;
     // Triangles of one item may overlap (a glyph over its shadow): what comes through is what each lets through.
     float through = 1;
     for (std::size_t i = 0; i + 2 < view.indices.size(); i += 3) {

@@ -7,6 +7,7 @@
 namespace orvex {
 
 class DisplayList;
+struct Image;
 
 // What a display list shows at a point, for tools that ask what a player sees: they are queries apart from the
 // drawing, which never calls them.
@@ -18,8 +19,8 @@ class DisplayList;
 [[nodiscard]] Rect itemBounds(const DisplayList& list, int item);
 
 /// How much of what lies under `point` (canvas units) the item hides, from 0 to 1: 0 outside its triangles and its
-/// clip and for an item that adds light; otherwise its colour's alpha there, times the texel's when its texture
-/// keeps its pixels in memory (glyph pages). A page read from a bundle counts as opaque, as its pictures mostly are.
-[[nodiscard]] float opacityAt(const DisplayList& list, int item, Vec2 point);
+/// clip and for an item that adds light; otherwise its colour's alpha there, times the texel's in `texels`, the
+/// pixels of its texture at any size. Without them the texture counts as opaque.
+[[nodiscard]] float opacityAt(const DisplayList& list, int item, Vec2 point, const Image* texels);
 
 } // namespace orvex

@@ -88,15 +88,20 @@ TEST_F(Screen, TextCountsAsSeenOnlyWhereNothingDrawnAfterItHidesIt) {
              sheet(overlay, "table", {600, 400});
          },
          false},
-        {"under a dimming that lets most of it through",
+        {"under a dimming",
          [&](Node& gate) {
-             sheet(gate, "shade", {1600, 900}).setAlpha(0.6f);
+             sheet(gate, "shade", {1600, 900}).setAlpha(0.62f);
          },
          true},
-        {"under two dimmings",
+        {"under a dialog's dimming over a box's",
          [&](Node& gate) {
-             sheet(gate, "shade1", {1600, 900}).setAlpha(0.6f);
-             sheet(gate, "shade2", {1600, 900}).setAlpha(0.6f);
+             sheet(gate, "boxShade", {1600, 900}).setAlpha(0.62f);
+             sheet(gate, "dialogShade", {1600, 900}).setAlpha(0.62f);
+         },
+         true},
+        {"under a sheet that lets little through",
+         [&](Node& gate) {
+             sheet(gate, "cover", {236, 74}).setAlpha(0.95f);
          },
          false},
         {"with a third of it covered",
