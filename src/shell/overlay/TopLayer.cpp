@@ -62,10 +62,6 @@ struct mVezIzoZurChangeStateNTF {
 constexpr float pingSeconds = 15;
 constexpr std::string_view pingLost = "Kết nối tới máy chủ đã gián đoạn. Mời bạn đăng nhập lại!";
 
-std::string localized(std::string_view key) {
-    return services().texts.find(key).value_or(std::string());
-}
-
 bool inScene(std::string_view part) {
     return SceneManageState::currentName().find(part) != std::string::npos;
 }
