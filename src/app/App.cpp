@@ -19,6 +19,8 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Pictures.h"
 #include "framework/settings/ClientSettings.h"
+#include "games/cards1/chan/ChanGame.h"
+#include "games/cards1/samloc/SamlocGame.h"
 #include "games/mini/sicbo/SicboHooks.h"
 #include "games/slots/poker/PokerMiniHooks.h"
 #include "games/slots/roll3x3/Roll3x3Hooks.h"
@@ -65,7 +67,12 @@ App::App(const AppOptions& options) : rasterize(options.rasterize) {
 
     try {
         system = std::make_unique<SdlSystem>(options.headless);
-        installDesktopServices({settings->caFile, settings->applicationId, options.launchAddress});
+        installDesktopServices({.extraCaFile = settings->caFile,
+                                .applicationId = settings->applicationId,
+                                .launchAddress = options.launchAddress,
+                                .allowPlaintext = settings->allowPlaintext,
+                                .maxReplyBytes = settings->maxReplyBytes,
+                                .maxMessageBytes = settings->maxMessageBytes});
     } catch (const std::exception& failure) {
         throw StartError(failure.what());
     }
@@ -141,9 +148,12 @@ App::App(const AppOptions& options) : rasterize(options.rasterize) {
     installAccountHooks();
     // The overlay opens the login layer of the login scene's root.
     shellHooks().openLogin = [] { HomeScene::Instance().OnOpenLogin(); };
-    installSicboHooks();
-    installRoll3x3Hooks();
-    installPokerMiniHooks();
+    // The games: each registers itself, and the shell reads the registry.
+    registerChan();
+    registerSamloc();
+    registerSicbo();
+    registerRoll3x3();
+    registerPokerMini();
 
     world().setSceneSource([&scenes](std::string_view name) -> std::optional<std::vector<std::unique_ptr<Node>>> {
         // A scene that no bundle holds is the world's to report, once.

@@ -45,7 +45,9 @@ struct Vector : Value {
 struct Table : Value {
     explicit Table(std::uint32_t columns) : Value(KXMSG_TABLE), names(columns) {}
     std::vector<std::optional<std::string>> names;
-    std::vector<std::vector<Owned>> rows; // each as wide as `names`; null for an empty cell
+    /// Each row holds the cells up to its last one set, so a row costs what it carries rather than the table's
+    /// width; a cell past a row's end is empty, as is a null one.
+    std::vector<std::vector<Owned>> rows;
 };
 
 struct Message {
@@ -181,9 +183,10 @@ Owned unpackTable(const msgpack::object& o, int depth) {
         const msgpack::object& row = rows->via.array.ptr[r];
         if (row.type != msgpack::type::ARRAY || row.via.array.size > width)
             throw Malformed();
-        auto& cells = table->rows.emplace_back(width);
+        auto& cells = table->rows.emplace_back();
+        cells.reserve(row.via.array.size);
         for (std::uint32_t c = 0; c < row.via.array.size; ++c)
-            cells[c] = unpackCell(row.via.array.ptr[c], depth + 1);
+            cells.push_back(unpackCell(row.via.array.ptr[c], depth + 1));
     }
     return table;
 }
@@ -433,7 +436,7 @@ uint32_t table_row_add(kxptr table) {
     Table* t = as<Table>(table, KXMSG_TABLE);
     if (!t)
         return 0;
-    t->rows.emplace_back(t->names.size());
+    t->rows.emplace_back();
     return static_cast<uint32_t>(t->rows.size() - 1);
 }
 
@@ -448,13 +451,24 @@ int32_t table_row_set(kxptr table, uint32_t row, uint32_t column, kxptr v) {
         kxptr_delete(v);
         return -1;
     }
-    t->rows[row][column] = adopt(v);
+    auto& cells = t->rows[row];
+    if (column >= cells.size()) {
+        if (!v)
+            return 0;
+        cells.resize(column + 1);
+    }
+    cells[column] = adopt(v);
     return 0;
+}
+
+uint32_t table_row_width(kxptr table, uint32_t row) {
+    const Table* t = as<Table>(table, KXMSG_TABLE);
+    return t && row < t->rows.size() ? static_cast<uint32_t>(t->rows[row].size()) : 0;
 }
 
 kxptr table_row_get(kxptr table, uint32_t row, uint32_t column) {
     const Table* t = as<Table>(table, KXMSG_TABLE);
-    if (!t || row >= t->rows.size() || column >= t->names.size())
+    if (!t || row >= t->rows.size() || column >= t->names.size() || column >= t->rows[row].size())
         return nullptr;
     return t->rows[row][column].get();
 }

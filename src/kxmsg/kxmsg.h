@@ -89,6 +89,10 @@ KXMSG_API uint32_t table_row_count(kxptr table);
 KXMSG_API int32_t table_row_set(kxptr table, uint32_t row, uint32_t column, kxptr value);
 /// The cell, owned by the table; 0 when empty or out of range.
 KXMSG_API kxptr table_row_get(kxptr table, uint32_t row, uint32_t column);
+/// How many cells of the row may be set: every cell from there to the last column is empty. 0 for a row out of
+/// range. A reader walks this far rather than the table's width, so that a wide table of short rows reads in
+/// time linear in its size.
+KXMSG_API uint32_t table_row_width(kxptr table, uint32_t row);
 KXMSG_API void table_delete(kxptr table);
 
 #ifdef __cplusplus

@@ -1,4 +1,5 @@
 #include "../engine/assets/ZipFixture.h"
+#include "shell/games/StandInGames.h"
 #include "shell/overlay/OverlayFixture.h"
 #include "support/FakeHttp.h"
 
@@ -35,7 +36,10 @@ KxMessagePtr joinReply(std::int64_t code, std::uint16_t request = samJoin) {
 
 class Join : public testing::OverlayFixture {
 protected:
-    Join() { TableJoin::install(); }
+    Join() {
+        testing::registerTableGames();
+        TableJoin::install();
+    }
     static bool joining() { return top().joiningGame; }
     static bool holding() { return ConnectManager::Instance().isHoldingMess(); }
     /// Nothing of a join is left to block the next one.

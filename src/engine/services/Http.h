@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +19,9 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     std::chrono::milliseconds timeout{30'000};
+    /// The longest body accepted, after decompression; 0 for the client's own limit. A longer one fails the
+    /// exchange.
+    std::size_t maxBody = 0;
 };
 
 /// An exchange in flight. Its fields change only inside `HttpClient::pump`, on the main thread, so a routine can

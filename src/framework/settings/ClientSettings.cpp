@@ -34,12 +34,14 @@ bool isLetters(std::string_view text, std::size_t length, bool digitsToo) {
            });
 }
 
-bool isWebAddress(std::string_view text) {
-    return (text.starts_with("http://") && text.size() > 7) || (text.starts_with("https://") && text.size() > 8);
+bool isWebAddress(std::string_view text, bool plaintext) {
+    return (plaintext && text.starts_with("http://") && text.size() > 7) ||
+           (text.starts_with("https://") && text.size() > 8);
 }
 
-bool isSocketAddress(std::string_view text) {
-    return (text.starts_with("ws://") && text.size() > 5) || (text.starts_with("wss://") && text.size() > 6);
+bool isSocketAddress(std::string_view text, bool plaintext) {
+    return (plaintext && text.starts_with("ws://") && text.size() > 5) ||
+           (text.starts_with("wss://") && text.size() > 6);
 }
 
 /// Reads the members of the settings object, each once, and names the first fault.
@@ -84,7 +86,15 @@ public:
     }
 
     std::int64_t integer(const char* key, std::int64_t min, std::int64_t max) {
-        const json& value = required(key);
+        return integer(required(key), key, min, max);
+    }
+
+    std::int64_t optionalInteger(const char* key, std::int64_t min, std::int64_t max, std::int64_t otherwise) {
+        const json* value = optional(key);
+        return value ? integer(*value, key, min, max) : otherwise;
+    }
+
+    std::int64_t integer(const json& value, const char* key, std::int64_t min, std::int64_t max) {
         if (!value.is_number_integer() ||
             (value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(max)) ||
             value.get<std::int64_t>() < min || value.get<std::int64_t>() > max)
@@ -112,12 +122,24 @@ ClientSettings read(const json& object, const std::filesystem::path& origin) {
     Reader reader(object);
     ClientSettings settings;
 
+    // Plain http and ws carry passwords, codes and payment tokens readable on the way: refused unless wanted.
+    settings.allowPlaintext = reader.flag("allowPlaintext");
+    const bool plaintext = settings.allowPlaintext;
+    const char* const webForm =
+        plaintext ? "an http or https address" : "an https address (http needs \"allowPlaintext\")";
+    const char* const listForm =
+        plaintext ? "a list of http or https addresses" : "a list of https addresses (http needs \"allowPlaintext\")";
+    const char* const socketForm = plaintext ? "a ws or wss address" : "a wss address (ws needs \"allowPlaintext\")";
+    const auto isWebAddress = [plaintext](std::string_view text) { return orvex::isWebAddress(text, plaintext); };
+    const auto isSocketAddress = [plaintext](std::string_view text) { return orvex::isSocketAddress(text, plaintext); };
+    settings.maxReplyBytes = std::size_t(reader.optionalInteger("maxReplyBytes", 1 << 16, 1 << 30, 8 << 20));
+    settings.maxMessageBytes = std::size_t(reader.optionalInteger("maxMessageBytes", 1 << 16, 1 << 30, 4 << 20));
+
     const json& endpoints = reader.required("bootstrapEndpoints");
     if (!endpoints.is_array() || endpoints.empty())
-        throw Wrong{"\"bootstrapEndpoints\" must be a list of http or https addresses"};
+        throw Wrong{fmt::format("\"bootstrapEndpoints\" must be {}", listForm)};
     for (const json& endpoint : endpoints)
-        settings.bootstrapEndpoints.push_back(
-            reader.text(endpoint, "bootstrapEndpoints", "a list of http or https addresses", isWebAddress));
+        settings.bootstrapEndpoints.push_back(reader.text(endpoint, "bootstrapEndpoints", listForm, isWebAddress));
 
     settings.versionCode = std::int32_t(reader.integer("versionCode", 0, INT32_MAX));
     settings.versionLabel = reader.requiredText("versionLabel", "a text", someText);
@@ -137,8 +159,8 @@ ClientSettings read(const json& object, const std::filesystem::path& origin) {
     settings.server = server == "test"    ? ClientSettings::Server::Test
                       : server == "local" ? ClientSettings::Server::Local
                                           : ClientSettings::Server::Real;
-    settings.testSocketUrl = reader.optionalText("testSocketUrl", "a ws or wss address", isSocketAddress);
-    settings.localSocketUrl = reader.optionalText("localSocketUrl", "a ws or wss address", isSocketAddress);
+    settings.testSocketUrl = reader.optionalText("testSocketUrl", socketForm, isSocketAddress);
+    settings.localSocketUrl = reader.optionalText("localSocketUrl", socketForm, isSocketAddress);
     if (settings.server == ClientSettings::Server::Test && settings.testSocketUrl.empty())
         throw Wrong{"\"testSocketUrl\" is missing, and \"server\" is \"test\""};
     if (settings.server == ClientSettings::Server::Local && settings.localSocketUrl.empty())
@@ -151,16 +173,16 @@ ClientSettings read(const json& object, const std::filesystem::path& origin) {
                                                 [](std::string_view text) { return isDigits(text, 5); });
     settings.signatureAddend = reader.integer("signatureAddend", INT32_MIN, INT32_MAX);
     settings.lotteryKey = reader.requiredText("lotteryKey", "32 hexadecimal digits", hex32);
-    settings.lotteryServiceUrl = reader.optionalText("lotteryServiceUrl", "an http or https address", isWebAddress);
-    settings.vipServiceUrl = reader.requiredText("vipServiceUrl", "an http or https address", isWebAddress);
+    settings.lotteryServiceUrl = reader.optionalText("lotteryServiceUrl", webForm, isWebAddress);
+    settings.vipServiceUrl = reader.requiredText("vipServiceUrl", webForm, isWebAddress);
     settings.vipLevelSignature = reader.requiredText("vipLevelSignature", "4 letters",
                                                      [](std::string_view text) { return isLetters(text, 4, false); });
     settings.profileSigningKey = reader.requiredText("profileSigningKey", "18 letters and digits",
                                                      [](std::string_view text) { return isLetters(text, 18, true); });
     settings.paymentSigningKey = reader.requiredText("paymentSigningKey", "16 letters and digits",
                                                      [](std::string_view text) { return isLetters(text, 16, true); });
-    settings.qrServiceUrl = reader.requiredText("qrServiceUrl", "an http or https address", isWebAddress);
-    settings.md5CheckPageUrl = reader.requiredText("md5CheckPageUrl", "an http or https address", isWebAddress);
+    settings.qrServiceUrl = reader.requiredText("qrServiceUrl", webForm, isWebAddress);
+    settings.md5CheckPageUrl = reader.requiredText("md5CheckPageUrl", webForm, isWebAddress);
 
     if (const std::string caFile = reader.optionalText("caFile", "a path", someText); !caFile.empty()) {
         settings.caFile =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -44,7 +45,10 @@ struct ClientSettings {
     std::string qrServiceUrl;         ///< the outside QR-picture service
     std::string md5CheckPageUrl;      ///< the outside page that checks a Sicbo round's MD5
 
-    std::filesystem::path caFile; ///< trusted besides the system's authorities; empty for none
+    std::filesystem::path caFile;           ///< trusted besides the system's authorities; empty for none
+    bool allowPlaintext = false;            ///< whether http and ws addresses may be used; off, only https and wss
+    std::size_t maxReplyBytes = 8u << 20;   ///< the longest reply body of a web request, after decompression
+    std::size_t maxMessageBytes = 4u << 20; ///< the longest game message the socket takes
 
     /// Reads the file at `path`. A missing member, a value of the wrong form, an unknown member or an unreadable
     /// file gives nothing, and `error` gets one line naming the file and the value. A relative `caFile` is taken

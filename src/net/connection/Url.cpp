@@ -106,4 +106,13 @@ std::string Url::text() const {
     return scheme + "://" + shownHost + shownPort + target;
 }
 
+std::string schemeAndHost(std::string_view address) {
+    try {
+        const Url url = Url::parse(address);
+        return url.scheme + "://" + url.host;
+    } catch (const UrlFormatError&) {
+        return "an address that is no URL";
+    }
+}
+
 } // namespace orvex

@@ -32,4 +32,8 @@ struct Url {
     friend bool operator==(const Url&, const Url&) = default;
 };
 
+/// The scheme and host of an address, for a log line: its path and query can hold a token that the log must not
+/// keep. "an address that is no URL" when it does not parse.
+[[nodiscard]] std::string schemeAndHost(std::string_view address);
+
 } // namespace orvex

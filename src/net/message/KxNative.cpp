@@ -63,6 +63,7 @@ KxNative load() {
     ORVEX_FIND(table_row_count);
     ORVEX_FIND(table_row_set);
     ORVEX_FIND(table_row_get);
+    ORVEX_FIND(table_row_width);
 #undef ORVEX_FIND
     return native;
 }

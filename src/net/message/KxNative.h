@@ -41,6 +41,7 @@ struct KxNative {
     std::uint32_t (*table_row_count)(void* table);
     std::int32_t (*table_row_set)(void* table, std::uint32_t row, std::uint32_t column, void* value);
     void* (*table_row_get)(void* table, std::uint32_t row, std::uint32_t column);
+    std::uint32_t (*table_row_width)(void* table, std::uint32_t row);
 };
 
 /// The library "libkxmsg.so", loaded on first use from the program's folder, or else from the library path. Throws

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <utf8proc.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace orvex {
@@ -21,9 +22,16 @@ const char* kindName(KxType kind) {
     return "an unknown kind";
 }
 
+/// The one value of every empty slot and cell: a null carries nothing, so a message of empty slots costs a
+/// pointer each rather than an object each. Process-wide, since it never changes.
+const KxValue& sharedNull() {
+    static const KxValue null = std::make_shared<KxNull>();
+    return null;
+}
+
 KxValue fromNative(const KxNative& kx, void* h) {
     if (!h)
-        return std::make_shared<KxNull>();
+        return sharedNull();
     switch (kx.kxptr_type(h)) {
     case KX_NUMBER: return std::make_shared<KxNumber>(kx.number_to_int(h));
     case KX_STRING: {
@@ -46,10 +54,15 @@ KxValue fromNative(const KxNative& kx, void* h) {
         const std::uint32_t columns = kx.table_column_count(h);
         const std::uint32_t rows = kx.table_row_count(h);
         result->setTotalColumns(columns);
-        for (std::uint32_t c = 0; c < columns; ++c) {
+        for (std::uint32_t c = 0; c < columns; ++c)
             if (const char* name = kx.table_column_get(h, c); name && *name)
                 result->setColumnName(c, name);
-            for (std::uint32_t r = 0; r < rows; ++r)
+        // Row by row, each as far as the cells it holds, so that reading costs what the message carries: the
+        // cells past a row's end are empty, and an empty cell reads as no value either way.
+        for (std::uint32_t r = 0; r < rows && columns > 0; ++r) {
+            result->addRow(r);
+            const std::uint32_t width = std::min(kx.table_row_width(h, r), columns);
+            for (std::uint32_t c = 0; c < width; ++c)
                 result->setAt(r, c, fromNative(kx, kx.table_row_get(h, r, c)));
         }
         return result;
@@ -177,9 +190,16 @@ std::string KxTable::getColumnName(std::uint32_t column) const {
 
 void KxTable::setAt(std::uint32_t row, std::uint32_t column, KxValue value) {
     m_tables[row][column] = std::move(value);
-    m_max_column = std::max(m_max_column, static_cast<std::int32_t>(column));
-    for (std::int32_t c = 0; c <= m_max_column; ++c)
-        m_columns.try_emplace(static_cast<std::uint32_t>(c), "");
+    // Only a new highest column can leave columns without a name: naming them then keeps filling a table linear.
+    if (static_cast<std::int32_t>(column) > m_max_column) {
+        for (std::uint32_t c = static_cast<std::uint32_t>(m_max_column + 1); c <= column; ++c)
+            m_columns.try_emplace(c, "");
+        m_max_column = static_cast<std::int32_t>(column);
+    }
+}
+
+void KxTable::addRow(std::uint32_t row) {
+    m_tables.try_emplace(row);
 }
 
 KxValue KxTable::getAt(std::uint32_t row, std::uint32_t column) const {

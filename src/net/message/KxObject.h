@@ -137,6 +137,8 @@ public:
     [[nodiscard]] std::string getColumnName(std::uint32_t column) const;
     /// Stores a cell; every column up to the highest one set gets at least the empty name.
     void setAt(std::uint32_t row, std::uint32_t column, KxValue value);
+    /// Makes the row present, with no cells, unless it is already.
+    void addRow(std::uint32_t row);
     /// The cell, or no value when the row or the cell is absent.
     [[nodiscard]] KxValue getAt(std::uint32_t row, std::uint32_t column) const;
     [[nodiscard]] KxValue Item(std::uint32_t row, std::uint32_t column) const { return getAt(row, column); }

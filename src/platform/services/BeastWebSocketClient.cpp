@@ -94,8 +94,10 @@ TlsContexts& tlsContexts() {
 /// What both threads share. Everything else is touched on the connection's thread only.
 class Core {
 public:
-    Core(const WebSocketEndpoint& endpoint, std::filesystem::path extraCaFile, WebSocketEvents events)
-        : endpoint(endpoint), extraCaFile(std::move(extraCaFile)), events(std::move(events)) {}
+    Core(const WebSocketEndpoint& endpoint, std::filesystem::path extraCaFile, std::size_t maxMessageBytes,
+         WebSocketEvents events)
+        : endpoint(endpoint), extraCaFile(std::move(extraCaFile)), maxMessageBytes(maxMessageBytes),
+          events(std::move(events)) {}
     virtual ~Core() = default;
 
     virtual void start() = 0;
@@ -123,6 +125,7 @@ protected:
 
     WebSocketEndpoint endpoint;
     std::filesystem::path extraCaFile;
+    std::size_t maxMessageBytes;
     WebSocketEvents events;
     /// Our end's port, once connected.
     std::atomic<std::uint16_t> port{0};
@@ -139,8 +142,9 @@ class Client final : public Core {
 public:
     using Transport = std::conditional_t<Secure, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
 
-    Client(const WebSocketEndpoint& endpoint, std::filesystem::path extraCaFile, WebSocketEvents events)
-        : Core(endpoint, std::move(extraCaFile), std::move(events)), tls(makeContext()), resolver(io),
+    Client(const WebSocketEndpoint& endpoint, std::filesystem::path extraCaFile, std::size_t maxMessageBytes,
+           WebSocketEvents events)
+        : Core(endpoint, std::move(extraCaFile), maxMessageBytes, std::move(events)), tls(makeContext()), resolver(io),
           ws(makeStream()) {}
 
     void start() override {
@@ -239,6 +243,7 @@ private:
     void upgrade() {
         beast::get_lowest_layer(ws).expires_never();
         ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+        ws.read_message_max(maxMessageBytes);
         ws.control_callback([this](websocket::frame_type kind, beast::string_view) {
             if (kind == websocket::frame_type::ping)
                 report(events.pinged);
@@ -317,6 +322,9 @@ private:
     void finish(error_code error) {
         if (finished)
             return;
+        if (error == websocket::error::message_too_big)
+            logError("A game message past the limit of {} bytes came from {}: the connection is closed",
+                     maxMessageBytes, endpoint.host);
         finished = true;
         state = WebSocketState::Closed;
         dropQueued();
@@ -394,6 +402,41 @@ private:
     std::thread thread;
 };
 
+/// A ws connection while plaintext is not allowed: it fails as it starts, as an unreachable server does, and never
+/// touches the network.
+class RefusedConnection final : public WebSocketConnection {
+public:
+    explicit RefusedConnection(WebSocketEvents events) : events(std::move(events)) {}
+
+    ~RefusedConnection() override {
+        if (reporter.joinable() && reporter.get_id() != std::this_thread::get_id())
+            reporter.join();
+        else if (reporter.joinable())
+            reporter.detach();
+    }
+
+    /// Reports on a thread of its own, as every connection does.
+    void connect() override {
+        if (reporter.joinable())
+            return;
+        reporter = std::thread([this] {
+            logError("A plain ws connection was refused: only wss may be used");
+            if (events.failed)
+                guarded("a WebSocket event", [&] { events.failed("plain ws is refused: only wss may be used"); });
+            if (events.closed)
+                guarded("a WebSocket event", [&] { events.closed(1006, {}); });
+        });
+    }
+    [[nodiscard]] WebSocketState state() const override { return WebSocketState::Closed; }
+    [[nodiscard]] bool sendBinary(std::vector<std::uint8_t>) override { return false; }
+    [[nodiscard]] bool sendText(std::string) override { return false; }
+    void close() override {}
+
+private:
+    WebSocketEvents events;
+    std::thread reporter;
+};
+
 } // namespace
 
 /// The client's connections, for `traffic`; the ones gone are pruned as they are counted and as new ones come.
@@ -402,10 +445,10 @@ struct BeastWebSocketClient::Connections {
     mutable std::vector<std::weak_ptr<Core>> cores;
 };
 
-BeastWebSocketClient::BeastWebSocketClient(std::filesystem::path extraCaFile)
-    : extraCaFile(std::move(extraCaFile)), connections(std::make_unique<Connections>()),
+BeastWebSocketClient::BeastWebSocketClient(Options options)
+    : options(std::move(options)), connections(std::make_unique<Connections>()),
       // The first secure connection of a run comes soon after the start; its settings are made meanwhile.
-      warming([authorities = this->extraCaFile] {
+      warming([authorities = this->options.extraCaFile] {
           error_code ignored;
           (void)tlsContexts().get(WebSocketEndpoint{}, authorities, ignored);
       }) {}
@@ -416,9 +459,13 @@ std::unique_ptr<WebSocketConnection> BeastWebSocketClient::open(const WebSocketE
                                                                 WebSocketEvents events) {
     std::shared_ptr<Core> core;
     if (endpoint.secure)
-        core = std::make_shared<Client<true>>(endpoint, extraCaFile, std::move(events));
+        core =
+            std::make_shared<Client<true>>(endpoint, options.extraCaFile, options.maxMessageBytes, std::move(events));
+    else if (options.allowPlaintext)
+        core =
+            std::make_shared<Client<false>>(endpoint, options.extraCaFile, options.maxMessageBytes, std::move(events));
     else
-        core = std::make_shared<Client<false>>(endpoint, extraCaFile, std::move(events));
+        return std::make_unique<RefusedConnection>(std::move(events));
     {
         const std::lock_guard lock(connections->mutex);
         std::erase_if(connections->cores, [](const std::weak_ptr<Core>& gone) { return gone.expired(); });

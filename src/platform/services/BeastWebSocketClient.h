@@ -4,6 +4,7 @@
 
 #include "engine/services/WebSocket.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -12,9 +13,20 @@ namespace orvex {
 
 class BeastWebSocketClient final : public WebSocketClient {
 public:
-    /// `extraCaFile`: a PEM file of authorities trusted besides the system's; empty for none.
+    struct Options {
+        /// A PEM file of authorities trusted besides the system's; empty for none.
+        std::filesystem::path extraCaFile;
+        /// Whether ws connections may be made at all; off, one fails at once and only wss is spoken.
+        bool allowPlaintext = false;
+        /// The longest message taken; a longer one closes the connection as a lost one.
+        std::size_t maxMessageBytes = 4u << 20;
+    };
+
     /// It starts reading the trusted authorities at once, on a thread of its own.
-    explicit BeastWebSocketClient(std::filesystem::path extraCaFile = {});
+    explicit BeastWebSocketClient(Options options);
+    /// Plaintext allowed, trusting `extraCaFile` besides the system's authorities: for loopback tests.
+    explicit BeastWebSocketClient(std::filesystem::path extraCaFile = {})
+        : BeastWebSocketClient(Options{.extraCaFile = std::move(extraCaFile), .allowPlaintext = true}) {}
     ~BeastWebSocketClient() override;
 
     [[nodiscard]] std::unique_ptr<WebSocketConnection> open(const WebSocketEndpoint& endpoint,
@@ -24,7 +36,7 @@ public:
 private:
     struct Connections;
 
-    std::filesystem::path extraCaFile;
+    Options options;
     std::unique_ptr<Connections> connections;
     std::jthread warming; // joined before the client goes
 };

@@ -33,6 +33,11 @@ struct Transfer {
     std::string error;
     std::string body;
     char detail[CURL_ERROR_SIZE] = {};
+
+    // The worker's own.
+    std::size_t limit = 0;
+    bool tooLarge = false;
+    int redirects = 0;
 };
 
 class CurlCall final : public HttpCall {
@@ -73,8 +78,42 @@ private:
 };
 
 std::size_t collectBody(char* data, std::size_t size, std::size_t count, void* target) {
-    static_cast<Transfer*>(target)->body.append(data, size * count);
-    return size * count;
+    auto* transfer = static_cast<Transfer*>(target);
+    const std::size_t length = size * count;
+    if (length > transfer->limit - transfer->body.size()) {
+        transfer->tooLarge = true;
+        return 0; // curl ends the exchange
+    }
+    transfer->body.append(data, length);
+    return length;
+}
+
+constexpr int maxRedirects = 10;
+
+bool isRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+/// The scheme, host and port of an address, as curl reads them; empty when it reads none.
+std::string originOf(const std::string& address) {
+    CURLU* url = curl_url();
+    std::string origin;
+    if (curl_url_set(url, CURLUPART_URL, address.c_str(), 0) == CURLUE_OK) {
+        for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+            char* text = nullptr;
+            if (curl_url_get(url, part, &text, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+                origin += text;
+                curl_free(text);
+            }
+            origin += '|';
+        }
+    }
+    curl_url_cleanup(url);
+    return origin;
+}
+
+bool isHttps(std::string_view address) {
+    return address.size() > 8 && (address.substr(0, 8) == "https://" || address.substr(0, 8) == "HTTPS://");
 }
 
 int followProgress(void* target, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t, curl_off_t) {
@@ -98,6 +137,7 @@ std::vector<X509*> readCertificates(const std::filesystem::path& file) {
 } // namespace
 
 struct CurlHttpClient::Worker {
+    Options options;
     CURLM* multi = nullptr;
     std::vector<X509*> extraAuthorities;
 
@@ -128,10 +168,10 @@ struct CurlHttpClient::Worker {
         CURL* handle = curl_easy_init();
         const HttpRequest& request = transfer->request;
         curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
+        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, options.allowPlaintext ? "http,https" : "https");
+        // Redirects are followed by `redirect`, which knows which headers may go along.
+        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+        transfer->limit = request.maxBody ? request.maxBody : options.maxReplyBytes;
         curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, long(std::max<std::int64_t>(1, request.timeout.count())));
@@ -179,9 +219,35 @@ struct CurlHttpClient::Worker {
     static std::string describe(CURLcode result, const Transfer& transfer) {
         if (transfer.cancelRequested)
             return "cancelled";
+        if (transfer.tooLarge) {
+            logError("A reply was cut off at its limit of {} bytes", transfer.limit);
+            return fmt::format("the reply is larger than its limit of {} bytes", transfer.limit);
+        }
         if (result == CURLE_OPERATION_TIMEDOUT)
             return "time-out";
+        if (result == CURLE_UNSUPPORTED_PROTOCOL && !isHttps(transfer.request.url))
+            return "plain http is refused: only https may be used";
         return transfer.detail[0] ? transfer.detail : curl_easy_strerror(result);
+    }
+
+    /// Aims a GET at the address its redirect gave, or says why it may not follow: never from https to another
+    /// scheme, and the headers that we set go only to the origin they were made for.
+    std::string redirect(Transfer& transfer, const std::string& location) const {
+        HttpRequest& request = transfer.request;
+        if (++transfer.redirects > maxRedirects)
+            return "too many redirects";
+        if (isHttps(request.url) && !isHttps(location)) {
+            logError("A redirect from https to another scheme was refused");
+            return "a redirect may not leave https";
+        }
+        if (originOf(location) != originOf(request.url))
+            request.headers.clear();
+        request.url = location;
+        transfer.body.clear();
+        transfer.received = 0;
+        transfer.expected = 0;
+        transfer.detail[0] = '\0';
+        return {};
     }
 
     void run() {
@@ -216,13 +282,30 @@ struct CurlHttpClient::Worker {
                 const CURLcode result = message->data.result;
                 Running done = std::move(*found);
                 running.erase(found);
+                std::string redirectUrl;
+                if (char* location = nullptr;
+                    curl_easy_getinfo(done.handle, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
+                    redirectUrl = location;
                 curl_multi_remove_handle(multi, done.handle);
                 curl_easy_cleanup(done.handle);
                 curl_slist_free_all(done.headers);
-                if (result == CURLE_OK)
+                // A POST's redirect is its answer: following it would send the body (a payment token, a code) again.
+                if (result == CURLE_OK && isRedirect(status) && !redirectUrl.empty() &&
+                    done.transfer->request.method == HttpRequest::Method::Get) {
+                    if (std::string refused = redirect(*done.transfer, redirectUrl); refused.empty()) {
+                        curl_slist* headers = nullptr;
+                        CURL* again = start(done.transfer, headers);
+                        running.push_back({std::move(done.transfer), again, headers});
+                        curl_multi_add_handle(multi, again);
+                        continue;
+                    } else {
+                        finish(done, 0, std::move(refused));
+                    }
+                } else if (result == CURLE_OK) {
                     finish(done, int(status), {});
-                else
+                } else {
                     finish(done, 0, describe(result, *done.transfer));
+                }
                 ended = true;
             }
             // A cancelled exchange that is waiting on a silent peer has no progress call to stop it.
@@ -250,7 +333,9 @@ struct CurlHttpClient::Worker {
     }
 };
 
-CurlHttpClient::CurlHttpClient(const std::filesystem::path& extraCaFile) : worker(std::make_unique<Worker>()) {
+CurlHttpClient::CurlHttpClient(Options options) : worker(std::make_unique<Worker>()) {
+    const std::filesystem::path extraCaFile = options.extraCaFile;
+    worker->options = std::move(options);
     static std::once_flag initialised;
     std::call_once(initialised, [] {
         curl_global_init(CURL_GLOBAL_DEFAULT);

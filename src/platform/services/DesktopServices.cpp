@@ -14,8 +14,13 @@ namespace orvex {
 
 void installDesktopServices(const DesktopServiceOptions& options) {
     Services& installed = services();
-    installed.http.install<CurlHttpClient>(options.extraCaFile);
-    installed.webSockets.install<BeastWebSocketClient>(options.extraCaFile);
+    installed.http.install<CurlHttpClient>(CurlHttpClient::Options{.extraCaFile = options.extraCaFile,
+                                                                   .allowPlaintext = options.allowPlaintext,
+                                                                   .maxReplyBytes = options.maxReplyBytes});
+    installed.webSockets.install<BeastWebSocketClient>(
+        BeastWebSocketClient::Options{.extraCaFile = options.extraCaFile,
+                                      .allowPlaintext = options.allowPlaintext,
+                                      .maxMessageBytes = options.maxMessageBytes});
     installed.credentials.install<SecretCredentialStore>();
     installed.clipboard.install<SdlClipboard>();
     installed.links.install<DesktopLinkOpener>();

@@ -13,10 +13,10 @@
 #include "engine/widgets/Widget.h"
 #include "framework/util/StringUtils.h"
 #include "net/connection/ConnectManager.h"
-#include "net/ids/GameConfig.h"
 #include "net/ids/MainMessages.h"
 #include "net/message/ConnectSupoort.h"
 #include "net/message/KxObject.h"
+#include "shell/games/GameRegistry.h"
 #include "shell/lobby/MainScene.h"
 #include "shell/overlay/ShellHooks.h"
 #include "shell/overlay/TopLayer.h"
@@ -155,6 +155,11 @@ void BtnGame::onClickBtnGame(std::int64_t nGameID) {
             shellHooks().openLogin();
         return;
     }
+    // A game that is not open here downloads nothing: its tile says so.
+    if (nGameType == 100 && !gameRegistry().isOpen(nGameID)) {
+        showNotOpen();
+        return;
+    }
     const std::string name = getAssetBundleName(nGameID);
     if (!name.empty() && !ConnectManager::Instance().offline) {
         auto& flags = loadAsset();
@@ -186,37 +191,25 @@ void BtnGame::goInGame(std::int64_t nGameID, std::string sceneToLoad) {
             lobby->goGameLiveArena(_sProvider, nGameType);
         return;
     }
-    switch (nGameID) {
-    case GameConfig::GAME_CHAN:
-    case GameConfig::GAME_MAUBINH:
-    case GameConfig::GAME_POKER:
-    case GameConfig::GAME_LIENG:
-    case GameConfig::GAME_SAM:
-    case GameConfig::GAME_BAUCUA:
+    const GameEntry* game = gameRegistry().find(nGameID);
+    if (!game) {
+        showNotOpen();
+        return;
+    }
+    switch (game->opens) {
+    case GameOpening::Table:
         if (lobby)
             lobby->goTableArena(nGameID);
         return;
-    case GameConfig::GMINI_SICBO:
-    case GameConfig::GMINI_SICBO_MD5:
-    case GameConfig::GMINI_POKER:
-    case GameConfig::GMINI_LONGSHORT:
-    case GameConfig::GAME_3x3:
+    case GameOpening::Overlay:
         if (shellHooks().showGame)
             shellHooks().showGame(nGameID);
         else
             showNotOpen();
         return;
-    case GameConfig::GAME_250:
-    case GameConfig::GAME_200:
-    case GameConfig::GAME_251:
-    case GameConfig::GAME_202:
-    case GameConfig::GAME_203: {
+    case GameOpening::Scene:
         if (sceneToLoad.empty())
-            sceneToLoad = nGameID == GameConfig::GAME_250   ? "3x5"
-                          : nGameID == GameConfig::GAME_200 ? "dong200"
-                          : nGameID == GameConfig::GAME_251 ? "dong252"
-                          : nGameID == GameConfig::GAME_202 ? "dong202"
-                                                            : "dong203";
+            sceneToLoad = game->scene;
         if (!sceneThere(sceneToLoad)) {
             showNotOpen();
             return;
@@ -225,12 +218,12 @@ void BtnGame::goInGame(std::int64_t nGameID, std::string sceneToLoad) {
             top->OnShowProgress();
         SceneManageState::Instance().loadScene(sceneToLoad);
         return;
-    }
-    case GameConfig::GAME_XOSO:
-        if (lobby)
-            lobby->onShowXoSo();
+    case GameOpening::LobbyBox:
+        if (game->openBox)
+            game->openBox();
+        else
+            showNotOpen();
         return;
-    default: showNotOpen();
     }
 }
 

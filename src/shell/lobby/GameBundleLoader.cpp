@@ -12,7 +12,7 @@
 #include "framework/core/NmEventManager.h"
 #include "framework/util/BundleMount.h"
 #include "net/connection/ConnectManager.h"
-#include "net/ids/GameConfig.h"
+#include "shell/games/GameRegistry.h"
 #include "shell/lobby/LoadGameEvent.h"
 #include "shell/overlay/TopLayer.h"
 #include "shell/start/SplashScene.h"
@@ -25,49 +25,6 @@ void GameBundleLoader::describe(Type<GameBundleLoader>&) {}
 ORVEX_TYPE(GameBundleLoader, Component);
 
 namespace {
-
-struct GameRow {
-    std::int64_t id;
-    std::string_view bundle;
-    std::string_view resource;
-    std::string_view icon;
-    std::int32_t model;
-};
-
-constexpr std::string_view square = "square32x32";
-
-// The one mapping from game id to bundles, icon and tile model.
-constexpr GameRow gameRows[] = {
-    {GameConfig::GAME_CHAN, "chan", "chan", square, 8},
-    {GameConfig::GAME_MAUBINH, "maubinh", "maubinh", square, 6},
-    {GameConfig::GAME_POKER, "poker_big", "poker_big", square, 7},
-    {GameConfig::GAME_LIENG, "lieng", "lieng", square, 9},
-    {GameConfig::GAME_BACAY, "", "", "ava/bacay", -100},
-    {GameConfig::GAME_XITO, "", "", "ava/xito", -100},
-    {GameConfig::GAME_TLMN, "", "", "ava/tlmn", -100},
-    {GameConfig::GAME_SAM, "sam", "sam", square, 10},
-    {GameConfig::GAME_BAUCUA, "baucua", "baucua", square, 11},
-    {GameConfig::GAME_CAOTHAP, "", "caothap", "ava/caothap", -100},
-    {GameConfig::GAME_TALA, "", "", "ava/tala", -100},
-    {GameConfig::GMINI_SICBO, "", "sicbo", square, 0},
-    {GameConfig::GMINI_POKER, "poker_mini", "poker_mini", square, 1},
-    {GameConfig::GMINI_LONGSHORT, "longshort", "longshort", square, -1},
-    {GameConfig::GAME_3x3, "3x3", "3x3", square, 3},
-    {GameConfig::GAME_250, "3x5", "3x5", square, 4},
-    {GameConfig::GAME_200, "dong200", "dong200", square, 2},
-    {GameConfig::GAME_251, "", "thietky", square, 17},
-    {GameConfig::GAME_202, "", "frozen", "ava/frozen", 13},
-    {GameConfig::GAME_203, "", "pharaoh", square, 15},
-    {GameConfig::GAME_WM, "", "", "ava/wm", -1},
-    {GameConfig::GAME_XOSO, "", "xoso", "ava/xoso", 12},
-};
-
-const GameRow* rowOf(std::int64_t id) {
-    for (const GameRow& row : gameRows)
-        if (row.id == id)
-            return &row;
-    return nullptr;
-}
 
 struct Caches {
     GameBundleLoader::BundleMap assets, scenes;
@@ -109,24 +66,26 @@ void showNotOpen() {
     TopLayer::dialog(notOpenText, ERR_LOCAL_SUCCESS);
 }
 
+// The game-id table is the game registry: a game that is not registered has no bundles, icon or model here.
+
 std::string GameBundleLoader::getAssetBundleName(std::int64_t id) {
-    const GameRow* row = rowOf(id);
-    return row ? std::string(row->bundle) : std::string();
+    const GameEntry* game = gameRegistry().find(id);
+    return game ? game->bundle : std::string();
 }
 
 std::string GameBundleLoader::getPathResource(std::int64_t id) {
-    const GameRow* row = rowOf(id);
-    return row ? std::string(row->resource) : std::string();
+    const GameEntry* game = gameRegistry().find(id);
+    return game ? game->resource : std::string();
 }
 
 std::string GameBundleLoader::getIconNameShow(std::int64_t id) {
-    const GameRow* row = rowOf(id);
-    return std::string(row ? row->icon : square);
+    const GameEntry* game = gameRegistry().find(id);
+    return game ? game->icon : std::string(getIconName(id));
 }
 
 std::int32_t GameBundleLoader::getModelIndex(std::int64_t id) {
-    const GameRow* row = rowOf(id);
-    return row ? row->model : -1;
+    const GameEntry* game = gameRegistry().find(id);
+    return game ? game->model : -1;
 }
 
 GameBundleLoader::BundleMap& GameBundleLoader::bundle() {

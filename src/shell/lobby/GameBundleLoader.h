@@ -1,6 +1,6 @@
 #pragma once
-/// What the lobby tile (`BtnGame`) and the overlay's loader (`LoadGameBehavior`) share: the table from game id to
-/// bundle names, the process-wide caches of loaded game bundles, and the download of a game's two bundles
+/// What the lobby tile (`BtnGame`) and the overlay's loader (`LoadGameBehavior`) share: the game-id table (read from
+/// the game registry), the process-wide caches of loaded game bundles, and the download of a game's two bundles
 /// ("NAME_scene" and "NAME_assets") with its progress raised as `LoadGameEvent`.
 ///
 /// A name's flag in `loadAsset` turns true only once both bundles are in; a download that fails says so in a toast
@@ -30,7 +30,7 @@ public:
 
     using BundleMap = std::map<std::string, std::shared_ptr<Bundle>, std::less<>>;
 
-    // --- The game-id table ---
+    // --- The game-id table: the registered games' entries; a game that is not registered has none ---
 
     /// The stem of the game's two bundles; empty for a game without bundles of its own.
     [[nodiscard]] static std::string getAssetBundleName(std::int64_t id);

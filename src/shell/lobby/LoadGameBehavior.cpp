@@ -2,7 +2,7 @@
 
 #include "engine/assets/Bundle.h"
 #include "engine/core/Node.h"
-#include "net/ids/GameConfig.h"
+#include "shell/games/GameRegistry.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/ShellHooks.h"
 #include "shell/overlay/TopLayer.h"
@@ -69,13 +69,15 @@ void LoadGameBehavior::bundlesIn(const std::string& name, const std::shared_ptr<
 }
 
 void LoadGameBehavior::goInGame(std::int64_t id, std::string sceneToLoad) {
-    if (id != GameConfig::GAME_250 && id != GameConfig::GAME_200) {
+    const GameEntry* game = gameRegistry().find(id);
+    if (!game || game->opens != GameOpening::Scene) {
         if (shellHooks().showGame)
             shellHooks().showGame(id);
         return;
     }
+    // With a scene bundle, the overlay loads its scene as the download completes.
     if (sceneToLoad.empty())
-        SceneManageState::Instance().loadScene(id == GameConfig::GAME_250 ? "3x5" : "dong200");
+        SceneManageState::Instance().loadScene(game->scene);
 }
 
 void LoadGameBehavior::OnNmEvent(const LoadGameEvent& event) {

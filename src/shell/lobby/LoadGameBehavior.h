@@ -27,7 +27,7 @@ public:
     void onClick_BtnGame(std::int64_t id);
     /// Fetches the bundles of `bundleName`; when they are in already (or there is no name) loads `sceneName`.
     void OnLoadAssetNew(std::string bundleName, std::string sceneName);
-    /// Opens a game whose bundles are in: a mini-game overlay, or for the two line slots their scene.
+    /// Opens a game whose bundles are in: its overlay, or the scene of a game that opens as its own.
     void goInGame(std::int64_t id, std::string sceneToLoad);
 
     void OnNmEvent(const LoadGameEvent& event) override;

@@ -7,7 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/types/SceneFile.h"
 #include "net/connection/ConnectManager.h"
-#include "net/session/UserInfo.h"
+#include "shell/games/GameRegistry.h"
 #include "shell/overlay/TopLayer.h"
 #include "ui/widgets/UIElement.h"
 
@@ -20,24 +20,18 @@ namespace {
 constexpr std::string_view comingSoon = "Game này sẽ được ra mắt trong thời gian sớm nhất.";
 constexpr std::string_view notOpen = "Chức năng này chưa được mở. Mời bạn quay lại sau.";
 
-/// The template of each bundle-made overlay, and the child of its copy that is the overlay.
-struct BundleOverlay {
-    std::int64_t gameId;
-    std::string_view templateName;
-    std::string_view kept;
-};
-constexpr BundleOverlay bundleOverlays[] = {
-    {TopGameLayer::GAME_POKER_MINI, "GamePoker", "Container"},
-    {TopGameLayer::GAME_LONGSHORT, "LongShort", "ContainerLongShort"},
-    {TopGameLayer::GAME_ROLL3X3, "layer3x3", "roll3x3"},
-};
-
-const BundleOverlay* bundleOverlay(std::int64_t gameId) {
-    for (const BundleOverlay& overlay : bundleOverlays)
-        if (overlay.gameId == gameId)
-            return &overlay;
-    return nullptr;
+/// The registered game that opens as an overlay, or null.
+const GameEntry* overlayGame(std::int64_t gameId) {
+    const GameEntry* game = gameRegistry().find(gameId);
+    return game && game->opens == GameOpening::Overlay ? game : nullptr;
 }
+
+/// The host's own references of the bundle-made overlays it has always known, by the name an entry gives them.
+const std::pair<std::string_view, Ref<Node> TopGameLayer::*> heldBy[] = {
+    {"poker", &TopGameLayer::poker},
+    {"longshort", &TopGameLayer::longshort},
+    {"razedivAvev", &TopGameLayer::razedivAvev},
+};
 
 /// A game's bundle first, then everything mounted, so that its templates may use the theme's.
 class BundleFirst : public AssetSource {
@@ -152,7 +146,7 @@ void TopGameLayer::makeBuiltIn() {
 }
 
 void TopGameLayer::OnNmEvent(const LoadGameEvent& event) {
-    if (event.process == ProcessLoadGame::COMPLETE && event.bundle && bundleOverlay(event._gameID))
+    if (event.process == ProcessLoadGame::COMPLETE && event.bundle && overlayGame(event._gameID))
         addGameID(event._gameID, event.bundle);
 }
 
@@ -165,24 +159,26 @@ void TopGameLayer::onDisable() {
     NmEventManager::RemoveListener<LoadGameEvent>(*this);
 }
 
-Ref<Node>* TopGameLayer::slotOf(std::int64_t gameId) {
-    switch (gameId) {
-    case GAME_POKER_MINI: return &poker;
-    case GAME_LONGSHORT: return &longshort;
-    case GAME_ROLL3X3: return &razedivAvev;
-    default: return nullptr;
-    }
+Ref<Node>* TopGameLayer::slotOf(const GameEntry& game) {
+    for (const auto& [field, member] : heldBy)
+        if (game.hostField == field)
+            return &(this->*member);
+    return &bundleMade[game.id];
 }
 
 Node* TopGameLayer::overlayOf(std::int64_t gameId) const {
-    switch (gameId) {
-    case GAME_SICBO: return sicbo ? &sicbo->node() : nullptr;
-    case GAME_SICBO_MD5: return sicboMD5 ? &sicboMD5->node() : nullptr;
-    default:
-        if (Ref<Node>* slot = const_cast<TopGameLayer*>(this)->slotOf(gameId))
-            return slot->get();
+    const GameEntry* game = overlayGame(gameId);
+    if (!game)
         return nullptr;
-    }
+    if (game->hostField == "sicbo")
+        return sicbo ? &sicbo->node() : nullptr;
+    if (game->hostField == "sicboMD5")
+        return sicboMD5 ? &sicboMD5->node() : nullptr;
+    for (const auto& [field, member] : heldBy)
+        if (game->hostField == field)
+            return (this->*member).get();
+    const auto made = bundleMade.find(gameId);
+    return made == bundleMade.end() ? nullptr : made->second.get();
 }
 
 void TopGameLayer::open(Node& overlay) {
@@ -193,53 +189,46 @@ void TopGameLayer::open(Node& overlay) {
 }
 
 void TopGameLayer::showGame(std::int64_t gameId) {
-    switch (gameId) {
-    case GAME_SICBO:
-        if (sicbo)
-            sicbo->show();
-        else
-            dialog(notOpen);
+    if (gameId == GAME_XOCDIA) {
+        dialog(comingSoon);
         return;
-    case GAME_SICBO_MD5:
-        if (UserInfo::Instance().IsHaveMD5() != 1)
-            dialog(comingSoon);
-        else if (sicboMD5)
-            sicboMD5->show();
-        else
-            dialog(notOpen);
-        return;
-    case GAME_XOCDIA: dialog(comingSoon); return;
-    default: break;
     }
-    Ref<Node>* slot = slotOf(gameId);
-    if (!slot)
+    const GameEntry* game = overlayGame(gameId);
+    if (!game)
         return;
-    if (!*slot && !ConnectManager::Instance().offline)
+    if (game->comingSoon && game->comingSoon()) {
+        dialog(comingSoon);
+        return;
+    }
+    // A bundle-made overlay comes back from the bundle seen earlier in the run, once its root has gone.
+    if (!overlayOf(gameId) && !game->overlayTemplate.empty() && !ConnectManager::Instance().offline)
         if (const auto found = gameAsset().find(gameId); found != gameAsset().end())
             addGameID(gameId, found->second);
-    if (*slot)
-        open(**slot);
+    if (Node* overlay = overlayOf(gameId))
+        open(*overlay);
     else
         dialog(notOpen);
 }
 
 void TopGameLayer::addGameID(std::int64_t gameId, std::shared_ptr<const AssetSource> bundle) {
-    const BundleOverlay* made = bundleOverlay(gameId);
-    Ref<Node>* slot = slotOf(gameId);
-    if (!made || !slot || *slot || !bundle)
+    const GameEntry* made = overlayGame(gameId);
+    if (!made || made->overlayTemplate.empty() || !bundle)
+        return;
+    Ref<Node>* slot = slotOf(*made);
+    if (*slot)
         return;
     gameAsset().try_emplace(gameId, bundle);
     BundleFirst files(*bundle);
     std::vector<SceneError> errors;
-    auto copy = SceneFiles(files).instantiate(made->templateName, errors);
+    auto copy = SceneFiles(files).instantiate(made->overlayTemplate, errors);
     for (const SceneError& error : errors)
         logError("{}", error.text());
     if (!copy || !attachMent)
         return;
     Node& placed = attachMent->adopt(std::move(copy));
-    *slot = placed.find(made->kept);
+    *slot = placed.find(made->overlayNode);
     if (!*slot)
-        logError("The overlay of game {} lacks its node {}", gameId, made->kept);
+        logError("The overlay of game {} lacks its node {}", gameId, made->overlayNode);
 }
 
 } // namespace orvex

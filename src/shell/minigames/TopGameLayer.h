@@ -20,6 +20,7 @@ namespace orvex {
 
 class AssetSource;
 class UIElement;
+struct GameEntry;
 
 class TopGameLayer : public Singleton<TopGameLayer>, public NmEventListener<LoadGameEvent> {
 public:
@@ -28,18 +29,20 @@ public:
 
     static void describe(Type<TopGameLayer>& type);
 
-    /// Opens a mini-game's overlay. A game that is not open to players, or whose overlay is neither in the scene
-    /// nor in a bundle seen in this run, answers with a dialog; other ids do nothing.
+    /// Opens a registered mini-game's overlay. A game that is not open to players, or whose overlay is neither in
+    /// the scene nor in a bundle seen in this run, answers with a dialog; ids that are no overlay do nothing.
     void showGame(std::int64_t gameId);
     /// Opens a mini-game on the host of the run, or on the next host to start when none is up yet (the login opens
     /// Sicbo while the lobby that brings the host is still loading).
     static void openWhenReady(std::int64_t gameId);
-    /// Makes the overlay of a bundle-made game (512, 513, 768) from its template in `bundle`, once, and remembers
-    /// the bundle for the run. The game-bundle loader calls it when a game's assets bundle has loaded.
+    /// Makes the overlay of a bundle-made game (a registered overlay with a template) from its template in
+    /// `bundle`, once, and remembers the bundle for the run. The game-bundle loader calls it when a game's assets
+    /// bundle has loaded.
     void addGameID(std::int64_t gameId, std::shared_ptr<const AssetSource> bundle);
     /// A game's bundles are in: its overlay is made from them (`addGameID`). Heard while this is the run's host.
     void OnNmEvent(const LoadGameEvent& event) override;
-    /// The overlay node of a game, or null.
+    /// The overlay node of a registered overlay game, or null: one of the two Sicbo tables (`hostField` "sicbo",
+    /// "sicboMD5"), or one made from its bundle.
     [[nodiscard]] Node* overlayOf(std::int64_t gameId) const;
 
     /// The bundles of the bundle-made overlays, kept across the root's destruction.
@@ -65,9 +68,13 @@ protected:
     void onDisable() override;
 
 private:
-    [[nodiscard]] Ref<Node>* slotOf(std::int64_t gameId);
+    /// Where the overlay of a bundle-made game is kept: the field its entry names (`GameEntry::hostField`), else a
+    /// slot of its own.
+    [[nodiscard]] Ref<Node>* slotOf(const GameEntry& game);
     void open(Node& overlay);
     void makeBuiltIn();
+
+    std::map<std::int64_t, Ref<Node>> bundleMade;
 };
 
 } // namespace orvex

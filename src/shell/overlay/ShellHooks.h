@@ -1,7 +1,8 @@
 #pragma once
 /// What the overlay and the scene switcher need of screens that sit above them or are built apart: the lobby, the
-/// login screen, the tournament screens, the table join, the account dialogs, the game bundles and the mini-game
-/// overlays. The app plugs each in; one left empty counts as a screen that is not there, and the call does nothing.
+/// login screen, the tournament screens, the table join, the account dialogs and the game bundles. The games
+/// themselves are in the game registry (`shell/games/GameRegistry.h`). The app plugs each in; one left empty counts as
+/// a screen that is not there, and the call does nothing.
 
 #include "net/message/KxMessage.h"
 
@@ -66,15 +67,6 @@ struct ShellHooks {
 
     /// Opens a mini-game's overlay (`TopGameLayer.showGame`): the login opens Sicbo (256) on the way to the lobby.
     std::function<void(std::int64_t gameId)> showGame;
-
-    // --- The mini-game overlays, each while its manager exists; null otherwise ---
-
-    /// The two Sicbo tables are told apart: each has its own overlay, and a result of one says nothing of the other.
-    std::function<Node*()> sicboNode;
-    std::function<Node*()> sicboMd5Node;
-    std::function<Node*()> vezIzoZurNode;
-    std::function<Node*()> roll3x3Node;
-    std::function<Node*()> pokerMiniNode;
 };
 
 /// The hooks of the present run; they end with it.

@@ -1,5 +1,7 @@
 #include "shell/overlay/TopLayer.h"
 
+#include "net/connection/Url.h"
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
 #include "engine/base/Log.h"
@@ -23,6 +25,7 @@
 #include "net/message/Request.h"
 #include "net/session/SupportScripts.h"
 #include "net/session/UserInfo.h"
+#include "shell/games/GameRegistry.h"
 #include "shell/lobby/LoadGameBehavior.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/PanelMotion.h"
@@ -38,46 +41,11 @@ TopLayer::TopLayer() = default;
 TopLayer::~TopLayer() = default;
 namespace {
 
-/// The messages of the mini-games that the overlay reads while their overlays are hidden, with their fields.
-enum HiddenMiniGameMsg : std::uint16_t {
-    SICBO_CHANGE_STATE_NTF = 4257,
-    SICBO_MD5_CHANGE_STATE_NTF = 6305,
-    ROLL3X3_PLAY_ACK = 4357,
-    POKER_MINI_PLAY_ACK = 4869,
-    VEZIZOZUR_CHANGE_STATE_NTF = 5537,
-};
-struct mSicboChangeStateNTF {
-    enum TAG : std::uint8_t { STATE = 0, CURRENT_MONEY = 4 };
-};
-struct mRoll3x3PlayACK {
-    enum TAG : std::uint8_t { CURRENT_MONEY = 5 };
-};
-struct mPokerMiniPlayACK {
-    enum TAG : std::uint8_t { CURRENT_MONEY = 6 };
-};
-struct mVezIzoZurChangeStateNTF {
-    enum TAG : std::uint8_t { STATE = 0, CURRENT_MONEY = 5 };
-};
-
 constexpr float pingSeconds = 15;
 constexpr std::string_view pingLost = "Kết nối tới máy chủ đã gián đoạn. Mời bạn đăng nhập lại!";
 
 bool inScene(std::string_view part) {
     return SceneManageState::currentName().find(part) != std::string::npos;
-}
-
-/// The join reply of each table game: its message base plus the join offset.
-bool isJoinReply(std::uint16_t type) {
-    for (const std::int64_t game : {GameConfig::GAME_MAUBINH, GameConfig::GAME_POKER, GameConfig::GAME_LIENG,
-                                    GameConfig::GAME_CHAN, GameConfig::GAME_SAM, GameConfig::GAME_BAUCUA})
-        if (const auto base = GameConfig::StartDefineMsg(game); base && type == *base + GameBaseMsg::JOIN_TABLE_ACK)
-            return true;
-    return false;
-}
-
-/// A mini-game overlay's node while its manager exists.
-Node* miniGame(const std::function<Node*()>& hook) {
-    return hook ? hook() : nullptr;
 }
 
 } // namespace
@@ -403,8 +371,8 @@ Node* TopLayer::showPopup(std::map<std::string, Ref<Node>>& cache, std::string_v
     std::string key = hooks.gameResource ? hooks.gameResource(gameId) : std::string();
     if (key.empty())
         return nullptr;
-    if (bingo && gameId == GameConfig::GMINI_SICBO)
-        key = "common";
+    if (const GameEntry* game = gameRegistry().find(gameId); bingo && game && !game->jackpotResource.empty())
+        key = game->jackpotResource;
     Ref<Node>& cached = cache[key];
     if (!cached) {
         const Node* shape = hooks.gameTemplate ? hooks.gameTemplate(key, templateName) : nullptr;
@@ -425,8 +393,8 @@ void TopLayer::hidePopup(std::map<std::string, Ref<Node>>& cache, std::int64_t g
         return;
     const ShellHooks& hooks = shellHooks();
     std::string key = hooks.gameResource ? hooks.gameResource(gameId) : std::string();
-    if (bingo && gameId == GameConfig::GMINI_SICBO)
-        key = "common";
+    if (const GameEntry* game = gameRegistry().find(gameId); bingo && game && !game->jackpotResource.empty())
+        key = game->jackpotResource;
     if (const auto found = cache.find(key); found != cache.end() && found->second) {
         found->second->setActive(false);
         if (blackBG)
@@ -470,7 +438,7 @@ void TopLayer::hideBtnMini() {
 
 void TopLayer::openUrlNewTab(std::string_view url) {
     if (services().links && !services().links->open(url))
-        logError("Could not open {}", url);
+        logError("Could not open a link to {}", schemeAndHost(url));
 }
 
 void TopLayer::ShowBoxLogin() {
@@ -580,13 +548,10 @@ void TopLayer::onExecuteMsg(const KxMessagePtr& message) {
         break;
     case TournamentsMessage::TournamentMsgNtf::MSG_INVITE_JOIN_TABLE_NTF: onInviteJoinTable(message); break;
     case TournamentsMessage::TournamentMsgNtf::MSG_INVITE_CHECKIN_NTF: onInviteCheckIn(message); break;
-    case SICBO_CHANGE_STATE_NTF:
-    case SICBO_MD5_CHANGE_STATE_NTF:
-    case ROLL3X3_PLAY_ACK:
-    case POKER_MINI_PLAY_ACK:
-    case VEZIZOZUR_CHANGE_STATE_NTF: onHiddenMiniGame(message); break;
     default:
-        if (isJoinReply(type) && hooks.joinReply)
+        if (gameRegistry().notice(type))
+            onHiddenMiniGame(message);
+        else if (gameRegistry().isJoinReply(type) && hooks.joinReply)
             hooks.joinReply(message);
         break;
     }
@@ -710,34 +675,13 @@ void TopLayer::onInviteCheckIn(const KxMessagePtr& message) {
 }
 
 void TopLayer::onHiddenMiniGame(const KxMessagePtr& message) {
-    const ShellHooks& hooks = shellHooks();
-    const auto hidden = [](const Node* node) { return node && !node->activeSelf(); };
-    UserInfo& user = UserInfo::Instance();
-    // A refused play carries no balance; reading it as 0 would empty the shown one.
-    const bool refused = ConnectSupoort::getLong(message->getAt(mACKBaseParam::ERRCODE)) != 0;
-    switch (message->msgType()) {
-    case SICBO_CHANGE_STATE_NTF:
-    case SICBO_MD5_CHANGE_STATE_NTF:
-        // Each table's result goes to the balance only while that table's own overlay is closed.
-        if (hidden(miniGame(message->msgType() == SICBO_CHANGE_STATE_NTF ? hooks.sicboNode : hooks.sicboMd5Node)) &&
-            ConnectSupoort::getInt(message->getAt(mSicboChangeStateNTF::STATE)) == 2)
-            user.setMoneyQueue(ConnectSupoort::getLong(message->getAt(mSicboChangeStateNTF::CURRENT_MONEY)));
-        break;
-    case ROLL3X3_PLAY_ACK:
-        if (!refused && hidden(miniGame(hooks.roll3x3Node)))
-            user.setMoneyQueue(ConnectSupoort::getLong(message->getAt(mRoll3x3PlayACK::CURRENT_MONEY)));
-        break;
-    case POKER_MINI_PLAY_ACK:
-        if (!refused && hidden(miniGame(hooks.pokerMiniNode)))
-            user.setMoneyQueue(ConnectSupoort::getLong(message->getAt(mPokerMiniPlayACK::CURRENT_MONEY)));
-        break;
-    case VEZIZOZUR_CHANGE_STATE_NTF:
-        if (hidden(miniGame(hooks.vezIzoZurNode)) &&
-            ConnectSupoort::getInt(message->getAt(mVezIzoZurChangeStateNTF::STATE)) == 1)
-            user.setMoneyQueue(ConnectSupoort::getLong(message->getAt(mVezIzoZurChangeStateNTF::CURRENT_MONEY)));
-        break;
-    default: break;
-    }
+    // A game's overlay that is open applies its own results; a hidden one leaves them to the queued balance.
+    const HiddenNotice* notice = gameRegistry().notice(message->msgType());
+    const Node* overlay = notice && notice->overlay ? notice->overlay() : nullptr;
+    if (!overlay || overlay->activeSelf())
+        return;
+    if (const std::optional<std::int64_t> balance = notice->balance(*message))
+        UserInfo::Instance().setMoneyQueue(*balance);
 }
 
 void TopLayer::JoinGame(std::int64_t tableId, std::int64_t gameId) {
@@ -834,7 +778,6 @@ void TopLayer::setPausedState(bool pausedNow) {
     if (passive || pausedNow == currentStatePause)
         return;
     currentStatePause = pausedNow;
-    const ShellHooks& hooks = shellHooks();
     // From a copy: a listener may leave the list while it is told (a table game rejoining on resume).
     const std::vector<IPauseBehaviour*> listeners = listerOnPause();
     const auto stillListening = [](IPauseBehaviour* listener) {
@@ -846,9 +789,8 @@ void TopLayer::setPausedState(bool pausedNow) {
             if (stillListening(listener))
                 listener->onPause();
         // The slot machines too: a machine hidden in mid-spin settles its spin and is ready again when shown.
-        for (const auto* hook :
-             {&hooks.sicboNode, &hooks.sicboMd5Node, &hooks.vezIzoZurNode, &hooks.roll3x3Node, &hooks.pokerMiniNode})
-            if (Node* overlay = miniGame(*hook); overlay && overlay->activeSelf()) {
+        for (Node* overlay : gameRegistry().overlays())
+            if (overlay->activeSelf()) {
                 listObjectNeedPause.emplace_back(overlay);
                 overlay->setActive(false);
             }

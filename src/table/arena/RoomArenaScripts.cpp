@@ -1,4 +1,5 @@
 #include "table/arena/RoomArenaScripts.h"
+#include "shell/games/GameRegistry.h"
 
 #include "engine/core/Node.h"
 #include "engine/widgets/Button.h"
@@ -21,11 +22,7 @@ namespace {
 constexpr float reloadSeconds = 10;
 
 bool isRoomReply(std::uint16_t type) {
-    for (const std::int64_t game : {GameConfig::GAME_MAUBINH, GameConfig::GAME_POKER, GameConfig::GAME_CHAN,
-                                    GameConfig::GAME_LIENG, GameConfig::GAME_SAM, GameConfig::GAME_BAUCUA})
-        if (type == *GameConfig::StartDefineMsg(game) + GameBaseMsg::LOAD_ROOM_ACK)
-            return true;
-    return false;
+    return gameRegistry().isTableMessage(type, GameBaseMsg::LOAD_ROOM_ACK);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "net/message/Cells.h"
 #include "net/message/Request.h"
 #include "net/session/UserInfo.h"
+#include "shell/games/GameRegistry.h"
 #include "shell/lobby/GameBundleLoader.h"
 #include "shell/lobby/LoadGameBehavior.h"
 #include "shell/overlay/BoxDialogScripts.h"
@@ -50,19 +51,13 @@ void TableJoin::install() {
 }
 
 std::string TableJoin::sceneName(std::int64_t gameId) {
-    switch (gameId) {
-    case GameConfig::GAME_CHAN: return "Chan";
-    case GameConfig::GAME_MAUBINH: return "maubinh";
-    case GameConfig::GAME_POKER: return "poker";
-    case GameConfig::GAME_LIENG: return "lieng";
-    case GameConfig::GAME_SAM: return "samloc";
-    case GameConfig::GAME_BAUCUA: return "baucua";
-    default: return {};
-    }
+    const GameEntry* game = gameRegistry().find(gameId);
+    return game && game->opens == GameOpening::Table ? game->scene : std::string();
 }
 
 bool TableJoin::playable(std::int64_t gameId) {
-    return gameId == GameConfig::GAME_CHAN || gameId == GameConfig::GAME_SAM;
+    const GameEntry* game = gameRegistry().find(gameId);
+    return game && game->opens == GameOpening::Table && !game->scene.empty();
 }
 
 void TableJoin::rejoin(std::int64_t tableId, std::int64_t gameId) {

@@ -28,17 +28,17 @@ public:
     void JoinGame(std::int64_t tableId, std::int64_t gameId);
     /// As `JoinGame`, for the table on screen: a refusal returns to the lobby.
     void rejoin(std::int64_t tableId, std::int64_t gameId);
-    /// The join reply of any of the six table games.
+    /// The join reply of a registered table game.
     void ExecuteJoinTable(const KxMessagePtr& reply);
 
     /// The scene of a game whose bundles are loaded, or none; by default the game's scene when its file is among
     /// the mounted assets.
     std::function<std::optional<std::string>(std::int64_t gameId)> loadedScene;
 
-    /// The name of each game's table scene.
+    /// The table scene of a registered table game; empty for any other.
     [[nodiscard]] static std::string sceneName(std::int64_t gameId);
-    /// Whether this client has a table for the game. A table of another game (its bundles may hold a scene, but
-    /// nothing here plays it) is not joined: the player is told that the game is not open.
+    /// Whether this client has a table for the game: a registered table game. A table of another game is not
+    /// joined: the player is told that the game is not open.
     [[nodiscard]] static bool playable(std::int64_t gameId);
 
 private:

@@ -4,7 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "net/connection/ConnectManager.h"
-#include "net/ids/GameConfig.h"
+#include "shell/games/GameRegistry.h"
 
 namespace orvex {
 
@@ -14,11 +14,7 @@ void CountBadge::describe(Type<CountBadge>& type) {
 ORVEX_TYPE(CountBadge, Component);
 
 bool CountBadge::anyTableGame(std::uint16_t type, std::uint16_t offset) {
-    for (const std::int64_t game : {GameConfig::GAME_MAUBINH, GameConfig::GAME_POKER, GameConfig::GAME_CHAN,
-                                    GameConfig::GAME_LIENG, GameConfig::GAME_SAM, GameConfig::GAME_BAUCUA})
-        if (type == *GameConfig::StartDefineMsg(game) + offset)
-            return true;
-    return false;
+    return gameRegistry().isTableMessage(type, offset);
 }
 
 void CountBadge::onEnable() {

@@ -34,8 +34,8 @@ protected:
     virtual void onMessage(const KxMessage& message) = 0;
     /// Shows `value`; hidden below 1.
     void setCount(std::int32_t value);
-    /// Whether `type` is the message at `offset` from the base of one of the six table games, whichever the
-    /// scene shows.
+    /// Whether `type` is the message at `offset` from the base of a registered table game, whichever the scene
+    /// shows.
     [[nodiscard]] static bool anyTableGame(std::uint16_t type, std::uint16_t offset);
 
     std::int32_t count = 0;

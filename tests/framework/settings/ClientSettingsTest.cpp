@@ -69,7 +69,11 @@ TEST_F(ClientSettingsTest, OneLineNamesTheFirstWrongValue) {
         {"recoverySalt", 12345, "\"recoverySalt\" must be 5 decimal digits"},
         {"vipLevelSignature", "ab1d", "\"vipLevelSignature\" must be 4 letters"},
         {"paymentSigningKey", "short", "\"paymentSigningKey\" must be 16 letters and digits"},
-        {"vipServiceUrl", "127.0.0.1/vip", "\"vipServiceUrl\" must be an http or https address"},
+        {"vipServiceUrl", "127.0.0.1/vip", "\"vipServiceUrl\" must be an https address"},
+        {"vipServiceUrl", "http://127.0.0.1/vip", "\"vipServiceUrl\" must be an https address (http needs"},
+        {"bootstrapEndpoints", {"http://127.0.0.1/"}, "must be a list of https addresses (http needs"},
+        {"localSocketUrl", "ws://127.0.0.1:9080/ws", "\"localSocketUrl\" must be a wss address (ws needs"},
+        {"maxReplyBytes", 100, "\"maxReplyBytes\" must be a whole number from 65536"},
         {"server", "staging", "\"server\" must be \"real\", \"test\" or \"local\""},
         {"beta", "yes", "\"beta\" must be true or false"},
         {"caFile", "missing.pem", "\"caFile\" cannot be read"},
@@ -95,6 +99,18 @@ TEST_F(ClientSettingsTest, OneLineNamesTheFirstWrongValue) {
     std::string error;
     EXPECT_FALSE(load(error));
     EXPECT_THAT(error, testing::HasSubstr("\"testSocketUrl\" is missing"));
+
+    // Plain http and ws only on purpose; the limits have defaults.
+    settings = good;
+    settings["allowPlaintext"] = true;
+    settings["vipServiceUrl"] = "http://127.0.0.1/vip";
+    settings["localSocketUrl"] = "ws://127.0.0.1:9080/ws";
+    settings["maxMessageBytes"] = 1 << 20;
+    const auto plain = load(error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_TRUE(plain->allowPlaintext);
+    EXPECT_EQ(plain->maxMessageBytes, 1u << 20);
+    EXPECT_EQ(plain->maxReplyBytes, 8u << 20);
 
     EXPECT_FALSE(ClientSettings::load(folder / "absent.json", error));
     EXPECT_THAT(error, testing::HasSubstr("absent.json: the settings file cannot be read"));

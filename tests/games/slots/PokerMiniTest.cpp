@@ -7,7 +7,7 @@
 #include "games/slots/poker/GuidePokerminiScripts.h"
 #include "games/slots/poker/PokerMiniHooks.h"
 #include "games/slots/poker/PokerMiniManager.h"
-#include "games/slots/poker/PokerMiniMessages.h"
+#include "net/ids/PokerMiniMessages.h"
 #include "net/message/ConnectSupoort.h"
 #include "net/message/Request.h"
 
@@ -38,7 +38,7 @@ std::string fileText(const char* path) {
 class PokerMini : public testing::OverlayFixture {
 protected:
     PokerMini() {
-        installPokerMiniHooks();
+        registerPokerMini();
         for (const char* bundle : {"/assets/asset_main", "/assets/comon_card", "/assets/poker_mini_assets"})
             assets().mount(FolderSource::open(std::string(ORVEX_SOURCE_DIR) + bundle));
         (void)services().texts.load(fileText(ORVEX_SOURCE_DIR "/assets/poker_mini_scene/texts/poker_mini.json"));

@@ -42,7 +42,7 @@ constexpr std::array<std::int64_t, 11> drawn = {4, 5, 6, 7, 7, 7, 8, 9, 10, 1, 2
 class Slot3x3 : public testing::OverlayFixture {
 protected:
     Slot3x3() {
-        installRoll3x3Hooks();
+        registerRoll3x3();
         assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_main"));
         auto root = makeScene("gametop");
         world().addRoot(std::move(root));

@@ -315,6 +315,29 @@ TEST_P(KxWebSocketServerTest, RefusesAnUntrustedCertificateAndAWrongHostName) {
         EXPECT_NE(text.find("certificate verify failed"), std::string::npos) << text;
 }
 
+TEST_P(KxWebSocketServerTest, AMessagePastTheLimitClosesTheConnectionAsALostOne) {
+    services().webSockets.install<BeastWebSocketClient>(BeastWebSocketClient::Options{
+        .extraCaFile = folder / "cert.pem", .allowPlaintext = true, .maxMessageBytes = 1000});
+    open();
+    order(fmt::format(R"({{"send": ["{}"]}})", hex(encoded(64, "vừa"))));
+    EXPECT_EQ(recorder.waitFor("message"), std::vector<std::string>{"message 64 vừa"});
+    recorder.take();
+    order(fmt::format(R"({{"send": ["{}"]}})", hex(encoded(65, std::string(2000, 'x')))));
+    EXPECT_EQ(recorder.waitFor("close"), (std::vector<std::string>{"error", "close 1006 "}));
+}
+
+TEST_P(KxWebSocketServerTest, PlainWsIsRefusedUnlessAllowed) {
+    services().webSockets.install<BeastWebSocketClient>(
+        BeastWebSocketClient::Options{.extraCaFile = folder / "cert.pem"});
+    socket = KxWebSocket::create(fmt::format("{}://127.0.0.1:{}/game", secure() ? "wss" : "ws", server->port));
+    socket->Connect();
+    if (secure()) {
+        EXPECT_EQ(recorder.waitFor("open"), std::vector<std::string>{"open"});
+    } else {
+        EXPECT_EQ(recorder.waitFor("close"), (std::vector<std::string>{"error", "close 1006 "}));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, KxWebSocketServerTest, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "wss" : "ws"; });
 

@@ -4,9 +4,13 @@
 
 #include "kxmsg/kxmsg.h"
 
+#include <msgpack.hpp>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
+#include <malloc.h>
 
 namespace orvex {
 namespace {
@@ -67,7 +71,7 @@ TEST(KxMessage, RoundTripsEveryKindOfValue) {
 
     const std::vector<std::uint8_t> bytes = sent.encode();
     const auto result = KxMessage::decode(bytes);
-    ASSERT_EQ(result.code, 1);
+    ASSERT_EQ(result.code, KXMSG_DECODED);
     EXPECT_EQ(result.consumed, static_cast<std::int32_t>(bytes.size()));
     ASSERT_TRUE(result.msg);
     const KxMessage& got = *result.msg;
@@ -95,7 +99,8 @@ TEST(KxMessage, RoundTripsEveryKindOfValue) {
     EXPECT_EQ(gotGrid->maxColumn(), 2);
     EXPECT_EQ(ConnectSupoort::getString(gotGrid->getAt(0, 2)), "Lan");
     EXPECT_EQ(gotGrid->getAt(0, 1)->getType(), KX_UNDEFINED); // an empty cell
-    EXPECT_EQ(gotGrid->getAt(1, 2)->getType(), KX_UNDEFINED);
+    EXPECT_FALSE(gotGrid->getAt(1, 2)); // past the end of its row: absent, which reads as empty all the same
+    EXPECT_EQ(ConnectSupoort::getString(gotGrid->getAt(1, 2)), "");
     KxValue inner = gotGrid->getAt(1, 1);
     for (int i = 0; i < 3; ++i)
         inner = kxCast<KxVector>(inner)->getAt(0);
@@ -112,13 +117,13 @@ TEST(KxMessage, EncodesTheWireFormThatServersRelyOn) {
                                                   0x02, 0x82, 0xa7, 'c',  'o',  'l',  'u',  'm',  'n',  's',  0x92,
                                                   0xa1, 'a',  0xc0, 0xa4, 'r',  'o',  'w',  's',  0x91, 0x91, 0x05};
     const auto result = KxMessage::decode(fromServer);
-    ASSERT_EQ(result.code, 1);
+    ASSERT_EQ(result.code, KXMSG_DECODED);
     EXPECT_EQ(ConnectSupoort::getString(result.msg->getAt(TEXT)), "hi");
     const auto table = kxCast<KxTable>(result.msg->getAt(BYTES));
     EXPECT_EQ(table->getColumnName(0), "a");
     EXPECT_EQ(table->getColumnCount(), 2u);
     EXPECT_EQ(ConnectSupoort::getInt(table->getAt(0, 0)), 5);
-    EXPECT_EQ(table->getAt(0, 1)->getType(), KX_UNDEFINED);
+    EXPECT_EQ(ConnectSupoort::getString(table->getAt(0, 1)), ""); // a missing trailing cell reads as empty
 }
 
 TEST(KxMessage, DecodesOnlyWholeMessagesFromTheFront) {
@@ -216,6 +221,72 @@ TEST(KxMessage, ReadsALongNativeVector) {
     ASSERT_EQ(read->Length(), 300);
     EXPECT_EQ(ConnectSupoort::getInt(read->getAt(299)), 299);
     kx.kxptr_delete(vector);
+}
+
+/// A framed message whose field 1 is a table of `columns` unnamed columns and `rows` rows, each holding `filled`
+/// numbers: the shape of a hostile message that is wide and long but carries almost nothing.
+std::vector<std::uint8_t> wideTable(std::uint32_t columns, std::uint32_t rows, std::uint32_t filled) {
+    msgpack::sbuffer body;
+    msgpack::packer<msgpack::sbuffer> out(body);
+    out.pack_array(2);
+    out.pack_uint16(1);
+    out.pack_map(1);
+    out.pack_uint8(1);
+    out.pack_map(2);
+    out.pack_str(7);
+    out.pack_str_body("columns", 7);
+    out.pack_array(columns);
+    for (std::uint32_t c = 0; c < columns; ++c)
+        out.pack_nil();
+    out.pack_str(4);
+    out.pack_str_body("rows", 4);
+    out.pack_array(rows);
+    for (std::uint32_t r = 0; r < rows; ++r) {
+        out.pack_array(filled);
+        for (std::uint32_t c = 0; c < filled; ++c)
+            out.pack_uint32(r);
+    }
+    const auto size = static_cast<std::uint32_t>(body.size());
+    std::vector<std::uint8_t> bytes = {std::uint8_t(size >> 24), std::uint8_t(size >> 16), std::uint8_t(size >> 8),
+                                       std::uint8_t(size)};
+    bytes.insert(bytes.end(), body.data(), body.data() + body.size());
+    return bytes;
+}
+
+TEST(KxMessage, AWideTableOfShortRowsCostsWhatItCarries) {
+    // 3,000 columns and 10,000 rows of one cell: about 40 KB on the wire. Giving every row the table's width took
+    // gigabytes; the rows now hold what they carry, and the cells past a row's end read as absent.
+    const auto bytes = wideTable(3000, 10000, 1);
+    ASSERT_LT(bytes.size(), 64u * 1024);
+    const std::size_t before = mallinfo2().uordblks;
+    const auto result = KxMessage::decode(bytes);
+    const std::size_t used = mallinfo2().uordblks - before;
+    ASSERT_EQ(result.code, KXMSG_DECODED);
+    const auto table = kxCast<KxTable>(result.msg->getAt(TEXT));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->getRowCount(), 10000u);
+    EXPECT_EQ(table->getColumnCount(), 3000u);
+    EXPECT_EQ(ConnectSupoort::getInt(table->getAt(9999, 0)), 9999);
+    EXPECT_FALSE(table->getAt(9999, 2999));
+    // The native and the managed copies together, a few hundred bytes a row at the most. (The sanitizers' own
+    // allocator leaves the count at zero.)
+    EXPECT_LT(used, 512u * 10000);
+}
+
+TEST(KxMessage, ReadingAWideTableIsLinearInItsSize) {
+    // 3,000 columns by 100 rows, every cell set: naming the columns again on each cell made this take seconds.
+    const auto bytes = wideTable(3000, 100, 3000);
+    const auto start = std::chrono::steady_clock::now();
+    const auto result = KxMessage::decode(bytes);
+    ASSERT_EQ(result.code, KXMSG_DECODED);
+    const auto table = kxCast<KxTable>(result.msg->getAt(TEXT));
+    std::int64_t sum = 0;
+    for (std::uint32_t r = 0; r < table->getRowCount(); ++r)
+        for (std::uint32_t c = 0; c < table->getColumnCount(); ++c)
+            sum += ConnectSupoort::getLong(table->getAt(r, c));
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(sum, 3000LL * (99 * 100 / 2));
+    EXPECT_LT(took, std::chrono::seconds(3));
 }
 
 } // namespace

@@ -59,6 +59,13 @@ void serve(int socket, const ServedRequest& request, const LoopbackServer& serve
         LoopbackServer::writeAll(socket, "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\nonly ten b");
     } else if (request.path == "/silent") {
         waitWhileServing(server, 20s);
+    } else if (request.path == "/big") {
+        LoopbackServer::writeAll(socket, LoopbackServer::reply(200, std::string(100'000, 'b')));
+    } else if (request.path.starts_with("/to/")) {
+        // "/to/301/http://..." answers with that status and address.
+        const std::string rest = request.path.substr(4);
+        LoopbackServer::writeAll(socket, LoopbackServer::reply(std::stoi(rest.substr(0, 3)), "moved",
+                                                               "Location: " + rest.substr(4) + "\r\n"));
     }
 }
 
@@ -134,6 +141,46 @@ TEST_F(CurlHttpClientTest, TimeOutCutConnectionRefusalAndCancel) {
     EXPECT_FALSE(notWeb->error().empty());
 }
 
+TEST_F(CurlHttpClientTest, ARedirectTakesOurHeadersOnlyToTheirOriginAndNeverResendsABody) {
+    LoopbackServer other{[this](int socket, const ServedRequest& request) { serve(socket, request, server); }};
+    const std::vector<std::pair<std::string, std::string>> header = {{"X-Test", "abc"}};
+    const auto same = client.send({.url = server.url("/to/302/" + server.url("/echo")), .headers = header});
+    const auto away = client.send({.url = server.url("/to/301/" + other.url("/echo")), .headers = header});
+    const auto post = client.send({.method = HttpRequest::Method::Post,
+                                   .url = server.url("/to/307/" + other.url("/echo")),
+                                   .headers = header,
+                                   .body = "code=123456"});
+    for (const auto& call : {same, away, post})
+        ASSERT_TRUE(pumpUntilDone(client, *call));
+
+    EXPECT_EQ(same->body(), "GET abc ");
+    EXPECT_EQ(away->body(), "GET - "); // the header was made for the first host alone
+    EXPECT_TRUE(away->ok());
+    // A POST is not followed: its body (a payment token, a code) would go again, maybe to another host.
+    EXPECT_EQ(post->status(), 307);
+    EXPECT_FALSE(post->ok());
+    for (const ServedRequest& seen : other.requests())
+        EXPECT_EQ(seen.method, "GET");
+}
+
+TEST_F(CurlHttpClientTest, AReplyPastItsLimitFailsAndPlainHttpNeedsToBeAllowed) {
+    const auto big = client.send({.url = server.url("/big"), .maxBody = 50'000});
+    const auto fits = client.send({.url = server.url("/big"), .maxBody = 100'000});
+    ASSERT_TRUE(pumpUntilDone(client, *big));
+    ASSERT_TRUE(pumpUntilDone(client, *fits));
+    EXPECT_THAT(big->error(), ::testing::HasSubstr("limit of 50000 bytes"));
+    EXPECT_EQ(big->body(), "");
+    EXPECT_FALSE(big->ok());
+    EXPECT_TRUE(fits->ok());
+
+    const std::size_t served = server.requests().size();
+    CurlHttpClient strict(CurlHttpClient::Options{});
+    const auto plain = strict.send({.url = server.url("/echo")});
+    ASSERT_TRUE(pumpUntilDone(strict, *plain));
+    EXPECT_THAT(plain->error(), ::testing::HasSubstr("plain http is refused"));
+    EXPECT_EQ(server.requests().size(), served);
+}
+
 TEST_F(CurlHttpClientTest, DroppedHandleStillReachesTheServer) {
     (void)client.send({.method = HttpRequest::Method::Post, .url = server.url("/echo"), .body = "bet=1"});
     const auto deadline = std::chrono::steady_clock::now() + 10s;
@@ -199,8 +246,12 @@ TEST(CurlHttpClientTls, VerifiesThePeerAgainstTheExtraAuthority) {
     SSL_CTX_use_certificate(context, made.certificate);
     SSL_CTX_use_PrivateKey(context, made.key);
 
+    LoopbackServer plain([](int socket, const ServedRequest&) {
+        LoopbackServer::writeAll(socket, LoopbackServer::reply(200, "plain"));
+    });
+    const std::string plainEcho = plain.url("/echo");
     LoopbackServer server(
-        [context](int socket, const ServedRequest&) {
+        [context, plainEcho](int socket, const ServedRequest&) {
             SSL* tls = SSL_new(context);
             SSL_set_fd(tls, socket);
             if (SSL_accept(tls) == 1) {
@@ -208,7 +259,9 @@ TEST(CurlHttpClientTls, VerifiesThePeerAgainstTheExtraAuthority) {
                 if (orvex::testing::readRequest(
                         [tls](char* buffer, std::size_t size) { return long(SSL_read(tls, buffer, int(size))); },
                         request)) {
-                    const std::string answer = LoopbackServer::reply(200, "secure " + request.path);
+                    const std::string answer = request.path == "/to-plain"
+                                                   ? LoopbackServer::reply(302, "", "Location: " + plainEcho + "\r\n")
+                                                   : LoopbackServer::reply(200, "secure " + request.path);
                     SSL_write(tls, answer.data(), int(answer.size()));
                 }
                 SSL_shutdown(tls);
@@ -226,7 +279,7 @@ TEST(CurlHttpClientTls, VerifiesThePeerAgainstTheExtraAuthority) {
 
     const auto caFile = std::filesystem::temp_directory_path() / fmt::format("orvex-ca-{}.pem", ::getpid());
     made.writePem(caFile);
-    CurlHttpClient trustingTheSandbox(caFile);
+    CurlHttpClient trustingTheSandbox({.extraCaFile = caFile});
     const auto accepted = trustingTheSandbox.send({.url = url});
     ASSERT_TRUE(pumpUntilDone(trustingTheSandbox, *accepted));
     EXPECT_TRUE(accepted->ok()) << accepted->error();
@@ -237,8 +290,15 @@ TEST(CurlHttpClientTls, VerifiesThePeerAgainstTheExtraAuthority) {
     ASSERT_TRUE(pumpUntilDone(trustingTheSandbox, *otherName));
     EXPECT_THAT(otherName->error(), ::testing::HasSubstr("localhost"));
 
+    // A redirect may not leave https, even where plain http is allowed.
+    const auto downgraded =
+        trustingTheSandbox.send({.url = fmt::format("https://127.0.0.1:{}/to-plain", server.port())});
+    ASSERT_TRUE(pumpUntilDone(trustingTheSandbox, *downgraded));
+    EXPECT_THAT(downgraded->error(), ::testing::HasSubstr("https"));
+    EXPECT_TRUE(plain.requests().empty());
+
     std::ofstream(caFile) << "not a certificate";
-    EXPECT_THROW(CurlHttpClient{caFile}, std::runtime_error);
+    EXPECT_THROW(CurlHttpClient({.extraCaFile = caFile}), std::runtime_error);
     std::filesystem::remove(caFile);
     SSL_CTX_free(context);
 }

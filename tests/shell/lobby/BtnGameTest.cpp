@@ -4,6 +4,7 @@
 #include "engine/services/DataFolder.h"
 #include "engine/services/Preferences.h"
 #include "net/ids/MainMessages.h"
+#include "shell/games/GameRegistry.h"
 #include "shell/lobby/BtnGame.h"
 #include "shell/lobby/CheckFormat.h"
 #include "shell/lobby/IconEventScripts.h"
@@ -84,6 +85,7 @@ TEST_F(Tile, AModelWithoutAnchorsHidesTheJackpotsAndAListFillsOnlyItsEntries) {
 
 TEST_F(Tile, AGameWithoutBundlesOpensAtOnceAndOneWithoutAnAreaSaysItHasNotOpened) {
     openLobby();
+    gameRegistry().add({.id = 256, .opens = GameOpening::Overlay, .resource = "sicbo"});
     int overlays = 0;
     shellHooks().showGame = [&overlays](std::int64_t id) { overlays += id == 256; };
     tile(256).onClickBtnGame(256);
@@ -100,6 +102,8 @@ protected:
     static constexpr std::string_view address = "https://127.0.0.1:9/bundles/Android/";
 
     BundleVersions() {
+        // A table game whose published builds the lobby's data lists.
+        gameRegistry().add({.id = 2, .opens = GameOpening::Table, .bundle = "maubinh", .resource = "maubinh"});
         openLobby();
         http = &services().http.install<testing::FakeHttp>();
         setBundleCache(std::make_unique<BundleCache>(folder / "cache", *http));
@@ -155,6 +159,14 @@ TEST_F(BundleVersions, ATileAsksForTheVersionsOfTheSplashTableAndABumpAsksTheMan
                 ElementsAre("maubinh_scene.manifest", "maubinh_assets.manifest"));
 }
 
+TEST_F(BundleVersions, AGameThatIsNotRegisteredSaysItHasNotOpenedAndDownloadsNothing) {
+    BtnGame& highLow = tile(513);
+    EXPECT_TRUE(asked([&] { highLow.onClickBtnGame(513); }).empty());
+    EXPECT_FALSE(highLow.IsDownloading());
+    EXPECT_EQ(message(), "Chức năng này chưa được mở. Mời bạn quay lại sau.");
+    EXPECT_TRUE(GameBundleLoader::loadAsset().empty()) << "no bundle name was even asked for";
+}
+
 TEST_F(BundleVersions, TheOverlaysLoaderReadsItsOwnTableAndNotTheSplashOne) {
     AssetBundleConfigJsonVariable own;
     own.setValue({.assets = {{.name = "maubinh_scene", .version = 40}, {.name = "maubinh_assets", .version = 41}}});
@@ -170,36 +182,7 @@ TEST_F(BundleVersions, TheOverlaysLoaderReadsItsOwnTableAndNotTheSplashOne) {
         << "without a table every bundle is asked for as version 0";
 }
 
-TEST(GameTable, EachIdHasItsBundleResourceIconAndModel) {
-    const struct {
-        std::int64_t id;
-        const char* bundle;
-        const char* resource;
-        const char* icon;
-        std::int32_t model;
-    } rows[] = {
-        {1, "chan", "chan", "square32x32", 8},
-        {2, "maubinh", "maubinh", "square32x32", 6},
-        {3, "poker_big", "poker_big", "square32x32", 7},
-        {5, "", "", "ava/bacay", -100},
-        {9, "baucua", "baucua", "square32x32", 11},
-        {10, "", "caothap", "ava/caothap", -100},
-        {256, "", "sicbo", "square32x32", 0},
-        {513, "longshort", "longshort", "square32x32", -1},
-        {769, "3x5", "3x5", "square32x32", 4},
-        {772, "", "thietky", "square32x32", 17},
-        {773, "", "frozen", "ava/frozen", 13},
-        {1033, "", "", "ava/wm", -1},
-        {1280, "", "xoso", "ava/xoso", 12},
-        {0, "", "", "square32x32", -1},
-        {771, "", "", "square32x32", -1},
-    };
-    for (const auto& row : rows) {
-        EXPECT_EQ(BtnGame::getAssetBundleName(row.id), row.bundle) << row.id;
-        EXPECT_EQ(BtnGame::getPathResource(row.id), row.resource) << row.id;
-        EXPECT_EQ(BtnGame::getIconNameShow(row.id), row.icon) << row.id;
-        EXPECT_EQ(BtnGame::getModelIndex(row.id), row.model) << row.id;
-    }
+TEST(GameTable, TheBundleAddressEndsInItsPlatformFolder) {
     EXPECT_EQ(BtnGame::getPath("https://cdn/v1/Android/"), "https://cdn/v1/Android//Android/");
 }
 

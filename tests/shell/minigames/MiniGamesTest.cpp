@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "framework/core/BaseDontDestroy.h"
+#include "shell/games/GameRegistry.h"
 #include "shell/minigames/BtnMainMinigameScripts.h"
 #include "shell/minigames/TopGameLayer.h"
 
@@ -18,6 +19,14 @@ protected:
         bundle->files["templates/GamePoker.xml"] =
             R"(<template><node name="GamePoker"><node name="Container" active="false"/></node></template>)";
         poker = bundle;
+        GameRegistry& games = gameRegistry();
+        games.add({.id = TopGameLayer::GAME_POKER_MINI,
+                   .overlayTemplate = "GamePoker",
+                   .overlayNode = "Container",
+                   .hostField = "poker"});
+        // Cao thấp with a template of its own slot, whose bundle never came.
+        games.add({.id = TopGameLayer::GAME_LONGSHORT, .overlayTemplate = "LongShort", .overlayNode = "Container"});
+        games.add({.id = TopGameLayer::GAME_SICBO_MD5, .comingSoon = [] { return true; }});
         makeRoot();
     }
     static void makeRoot() {
@@ -34,6 +43,7 @@ TEST_F(MiniGames, ABundleMadeOverlayIsMadeOnceAndComesBackAfterALogoutFromTheRem
     host().addGameID(TopGameLayer::GAME_POKER_MINI, poker);
     Node* first = host().overlayOf(TopGameLayer::GAME_POKER_MINI);
     ASSERT_NE(first, nullptr);
+    EXPECT_EQ(host().poker.get(), first) << "the host's own reference keeps it";
     host().addGameID(TopGameLayer::GAME_POKER_MINI, poker);
     EXPECT_EQ(host().overlayOf(TopGameLayer::GAME_POKER_MINI), first);
     EXPECT_EQ(host().attachMent->childCount(), 1u);
@@ -56,6 +66,10 @@ TEST_F(MiniGames, AGameThatIsNotThereOrNotOpenAnswersWithADialog) {
     top().BoxDialog().node().setActive(false);
     host().showGame(TopGameLayer::GAME_SICBO_MD5);
     EXPECT_EQ(message(), "Game này sẽ được ra mắt trong thời gian sớm nhất.");
+    dialog().onHideDialog(0);
+    top().BoxDialog().node().setActive(false);
+    host().showGame(769);
+    EXPECT_FALSE(dialogUp()) << "an id that is no overlay is the tile's to answer";
 }
 
 TEST_F(MiniGames, TheMenuSpinsOpenAndShutAndATapWhileItMovesIsIgnored) {

@@ -7,6 +7,7 @@
 #include "net/ids/MainMessages.h"
 #include "net/message/ConnectSupoort.h"
 #include "net/message/Request.h"
+#include "shell/games/GameRegistry.h"
 #include "shell/overlay/ShellHooks.h"
 
 #include <gmock/gmock.h>
@@ -209,8 +210,10 @@ TEST_F(Overlay, OnlyAnAcceptedTopUpIsAnnouncedAndARefusedPlayKeepsTheBalance) {
     // The 3x3 slot and Poker mini, hidden: only an accepted play moves the balance.
     Node& slot = world().createRoot("slot");
     slot.setActive(false);
-    shellHooks().roll3x3Node = [&] { return &slot; };
-    shellHooks().pokerMiniNode = [&] { return &slot; };
+    for (const auto& [game, reply, balance] : {std::tuple(768, 4357, 5), std::tuple(512, 4869, 6)})
+        gameRegistry().add({.id = game,
+                            .overlay = [&] { return &slot; },
+                            .hears = {playReplyNotice(std::uint16_t(reply), FieldTag::at(std::uint8_t(balance)))}});
     UserInfo::Instance().setMoney(50000);
     arrives(server(4357, {{0, number(3)}}));
     arrives(server(4869, {{0, number(3)}}));
@@ -219,6 +222,34 @@ TEST_F(Overlay, OnlyAnAcceptedTopUpIsAnnouncedAndARefusedPlayKeepsTheBalance) {
     EXPECT_EQ(UserInfo::Instance().Money(), 42000);
     arrives(server(4869, {{0, number(0)}, {6, number(40000)}}));
     EXPECT_EQ(UserInfo::Instance().Money(), 40000);
+}
+
+TEST_F(Overlay, OnlyTheJoinReplyOfARegisteredTableGameGoesToTheJoin) {
+    std::vector<std::uint16_t> replies;
+    shellHooks().joinReply = [&](const KxMessagePtr& reply) { replies.push_back(reply->msgType()); };
+    gameRegistry().add({.id = 8, .opens = GameOpening::Table, .scene = "samloc"});
+    gameRegistry().add({.id = 768, .opens = GameOpening::Overlay});
+    // Sâm lốc's join reply, Mậu binh's (not registered), and the reply at the same offset of no table game.
+    for (const int type : {13568 + 9, 12288 + 9, 4352 + 9})
+        arrives(server(std::uint16_t(type), {{0, number(0)}}));
+    EXPECT_THAT(replies, ElementsAre(13568 + 9));
+}
+
+TEST_F(Overlay, AJackpotPopUpComesFromWhereItsGameKeepsIt) {
+    gameRegistry().add({.id = 256, .resource = "sicbo", .jackpotResource = "common"});
+    gameRegistry().add({.id = 768, .resource = "3x3"});
+    Node shape("bingo");
+    std::vector<std::string> asked;
+    shellHooks().gameResource = [](std::int64_t id) { return gameRegistry().find(id)->resource; };
+    shellHooks().gameTemplate = [&](std::string_view resource, std::string_view name) -> const Node* {
+        asked.push_back(std::string(resource) + "/" + std::string(name));
+        return &shape;
+    };
+    EXPECT_NE(top().showBingo(256), nullptr);
+    top().hideBingo(256);
+    EXPECT_NE(top().showBingo(768), nullptr);
+    EXPECT_NE(top().showBigwin(256), nullptr);
+    EXPECT_THAT(asked, ElementsAre("common/bingo", "3x3/bingo", "sicbo/bigwin"));
 }
 
 TEST_F(Overlay, BalanceNoticesMoveTheBalanceAndTellTheTransfer) {
@@ -341,7 +372,7 @@ TEST_F(Overlay, PauseAndFocusFeedOneStateAndHiddenOverlaysComeBack) {
     game.leaves = true;
     TopLayer::listerOnPause() = {&game, &other};
     Node& sicbo = world().createRoot("sicbo");
-    shellHooks().sicboNode = [&] { return &sicbo; };
+    gameRegistry().add({.id = 256, .overlay = [&] { return &sicbo; }});
 
     top().OnApplicationFocus(false);
     top().OnApplicationPause(true);

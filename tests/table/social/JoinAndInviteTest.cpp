@@ -107,10 +107,14 @@ TEST_F(JoinRequests, TheBadgeShowsTheCountOfAnyTableGame) {
     Node& badge = open("badge");
     auto& count = badge.add<AskJoinCountScr>();
     frames();
-    for (const auto& [type, waiting, alpha] :
-         {std::tuple{13602, 2, 1.0f}, {12322, 0, 0.0f}, {12834, 5, 1.0f}, {13858, -3, 0.0f}}) {
+    // Sâm lốc and Chắn are registered; Bầu cua's request is no table here and changes nothing.
+    for (const auto& [type, waiting, shownCount, alpha] : {std::tuple{13602, 2, 2, 1.0f},
+                                                           {12834, 0, 0, 0.0f},
+                                                           {12834, 5, 5, 1.0f},
+                                                           {13858, 9, 5, 1.0f},
+                                                           {13602, -3, 0, 0.0f}}) {
         arrives(from(std::uint16_t(type), {{mRequestJoinGameNTF::TAG_REQUEST_COUNT, waiting}}));
-        EXPECT_EQ(count.Count(), std::max(waiting, 0)) << type;
+        EXPECT_EQ(count.Count(), shownCount) << type;
         EXPECT_FLOAT_EQ(badge.get<Widget>()->alpha(), alpha) << type;
     }
 }

@@ -2,6 +2,7 @@
 /// The overlay in the lobby over an open game connection, with the shipped table bundle mounted, so that a test
 /// can open the table's social boxes from their templates, see what they send and hand them replies.
 
+#include "shell/games/StandInGames.h"
 #include "shell/overlay/OverlayFixture.h"
 
 #include "engine/draw/Fakes.h"
@@ -20,6 +21,7 @@ namespace orvex::testing {
 class SocialFixture : public OverlayFixture {
 public:
     SocialFixture() {
+        registerTableGames();
         assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/comon_card"));
         UserInfo::Instance().setUsername("nguoichoi1");
         UserInfo::Instance().setFullname("Minh Anh");

@@ -1,5 +1,5 @@
-#include "games/mini/sicbo/SicboMessages.h"
 #include "net/ids/MainMessages.h"
+#include "net/ids/SicboMessages.h"
 #include "net/session/MD5.h"
 #include "sandbox/Sandbox.h"
 

@@ -1,8 +1,8 @@
 // Poker mini's server: the stakes, seeded five-card hands whose level comes from a real hand evaluation, a
 // jackpot fund per stake, the play money of the accounts, and each player's hands and the big wins for the history
 // service, with their cards.
-#include "games/slots/poker/PokerMiniMessages.h"
 #include "net/ids/MainMessages.h"
+#include "net/ids/PokerMiniMessages.h"
 #include "net/session/SupportScripts.h"
 #include "sandbox/Area.h"
 #include "sandbox/areas/Areas.h"

@@ -2,8 +2,8 @@
 // the sandbox's clock, fair dice from a seeded generator, stakes from the accounts' play money, a crowd of
 // simulated players who bet and chat, the round text and its digest for the MD5 table, the recent results, the
 // trends, the details of past matches, and the history service's lists of bets and jackpots.
-#include "games/mini/sicbo/SicboMessages.h"
 #include "net/ids/MainMessages.h"
+#include "net/ids/SicboMessages.h"
 #include "net/session/MD5.h"
 #include "net/session/SupportScripts.h"
 #include "sandbox/Area.h"

@@ -1,7 +1,7 @@
 // The slot machines: the 3x3 slot's stakes, seeded reels, pay-lines and jackpot funds, the play money of the
 // accounts, and each player's spins and the big wins for the history service.
-#include "games/slots/roll3x3/Roll3x3Messages.h"
 #include "net/ids/MainMessages.h"
+#include "net/ids/Roll3x3Messages.h"
 #include "net/session/SupportScripts.h"
 #include "sandbox/Area.h"
 #include "sandbox/areas/Areas.h"

@@ -5,7 +5,7 @@
 #include "engine/types/Type.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/ScrollView.h"
-#include "games/mini/sicbo/SicboMessages.h"
+#include "net/ids/SicboMessages.h"
 #include "net/message/Cells.h"
 #include "net/message/Request.h"
 #include "net/session/SupportScripts.h"

@@ -4,9 +4,9 @@
 /// it also shows the published digest and the round's text, read-only, so that a player can check one against
 /// the other. Opened from the recent-results strip and the personal history; asks the server for the match.
 
-#include "games/mini/sicbo/SicboMessages.h"
 #include "games/mini/sicbo/SicboRules.h"
 #include "lists/BaseBox.h"
+#include "net/ids/SicboMessages.h"
 
 #include <cstdint>
 #include <string>

@@ -3,8 +3,8 @@
 /// and the winners of one jackpot match. Each asks once as it opens (the winners also on every page) and shows
 /// one page of its rows under a page bar. A bet row opens the match's details; a jackpot row opens its winners.
 
-#include "games/mini/sicbo/SicboMessages.h"
 #include "lists/BaseBox.h"
+#include "net/ids/SicboMessages.h"
 
 #include <nlohmann/json_fwd.hpp>
 

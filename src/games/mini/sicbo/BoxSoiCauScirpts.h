@@ -5,9 +5,9 @@
 
 #include "engine/input/Pointer.h"
 #include "engine/types/ActionCall.h"
-#include "games/mini/sicbo/SicboMessages.h"
 #include "games/mini/sicbo/SicboRules.h"
 #include "lists/BaseItem.h"
+#include "net/ids/SicboMessages.h"
 #include "net/message/KxMessage.h"
 
 #include <array>

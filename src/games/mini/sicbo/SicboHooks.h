@@ -1,9 +1,10 @@
 #pragma once
-/// Tells the overlay which node is each Sicbo table's overlay, so that it can apply a closed table's results and
-/// hide the open ones on a pause. The app calls it once at start.
+/// Registers the two Sicbo tables (256, and the MD5 table on 257) with the game registry: overlays that the
+/// mini-game host holds, whose closed table's results reach the balance, and which a pause hides. The app calls
+/// it once a run, as it wires the layers.
 
 namespace orvex {
 
-void installSicboHooks();
+void registerSicbo();
 
 } // namespace orvex

@@ -11,9 +11,9 @@
 
 #include "framework/core/NmEventManager.h"
 #include "framework/util/extensions/Pos.h"
-#include "games/mini/sicbo/SicboMessages.h"
 #include "games/mini/sicbo/SicboRules.h"
 #include "lists/BaseItem.h"
+#include "net/ids/SicboMessages.h"
 #include "net/message/KxMessage.h"
 #include "net/session/UserInfo.h"
 #include "shell/overlay/KeyBehaviours.h"

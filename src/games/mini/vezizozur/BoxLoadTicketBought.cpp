@@ -3,8 +3,8 @@
 #include "engine/types/Type.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
-#include "games/mini/vezizozur/VezIzoZurMessages.h"
 #include "net/connection/ConnectManager.h"
+#include "net/ids/VezIzoZurMessages.h"
 #include "net/message/ConnectSupoort.h"
 #include "net/message/Request.h"
 

@@ -1,9 +1,9 @@
 #pragma once
-/// Tells the overlay which node is Poker mini's overlay, so that it can apply the results of a hidden machine.
-/// The app calls it once at start.
+/// Registers Poker mini (512) with the game registry: an overlay made from its bundle, whose plays reach the
+/// balance while it is hidden. The app calls it once a run, as it wires the layers.
 
 namespace orvex {
 
-void installPokerMiniHooks();
+void registerPokerMini();
 
 } // namespace orvex

@@ -3,7 +3,7 @@
 /// the winning lines of `LIST_LINES`. Both refuse what does not fit, so nothing the server sends indexes a reel
 /// out of range.
 
-#include "games/slots/roll3x3/Roll3x3Messages.h"
+#include "net/ids/Roll3x3Messages.h"
 #include "net/message/KxObject.h"
 
 #include <array>

@@ -3,6 +3,7 @@
 #include "shell/overlay/OverlayFixture.h"
 
 #include "engine/widgets/Widget.h"
+#include "games/cards1/samloc/SamlocGame.h"
 #include "games/cards1/samloc/SamlocManager.h"
 #include "net/ids/TableMessages.h"
 #include "net/message/ConnectSupoort.h"
@@ -56,6 +57,7 @@ const std::initializer_list<std::int64_t> ownHand = {2, 3, 4, 5, 6, 34, 35, 49, 
 class SamlocTable : public testing::OverlayFixture {
 protected:
     SamlocTable() {
+        registerSamloc();
         TableJoin::install();
         for (const char* bundle : {"comon_card", "sam_assets", "sam_scene"})
             assets().mount(FolderSource::open(std::string(ORVEX_SOURCE_DIR "/assets/") + bundle));

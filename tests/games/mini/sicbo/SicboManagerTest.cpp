@@ -39,7 +39,7 @@ using testing::FakeHttp;
 class SicboTable : public testing::OverlayFixture {
 protected:
     SicboTable() {
-        installSicboHooks();
+        registerSicbo();
         assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_main"));
         auto root = makeScene("gametop");
         world().addRoot(std::move(root));

@@ -8,7 +8,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WrapList.h"
 #include "games/mini/vezizozur/BoxLoadTicketBought.h"
-#include "games/mini/vezizozur/VezIzoZurMessages.h"
+#include "net/ids/VezIzoZurMessages.h"
 
 #include <gmock/gmock.h>
 
