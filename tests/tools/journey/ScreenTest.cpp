@@ -8,6 +8,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/Pictures.h"
 #include "engine/widgets/Sprite.h"
 #include "support/Fresh.h"
 
@@ -23,6 +24,13 @@ protected:
     Screen() {
         root.add<UIRoot>();
         setGlyphSource(std::make_shared<testing::FakeGlyphs>());
+        // A frame: an opaque rim a quarter of its height deep around a clear middle.
+        Image frame(40, 40);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                if (x < 10 || x >= 30 || y < 10 || y >= 30)
+                    frame.at(x, y)[3] = 255;
+        (void)pictures().add("test/frame", std::move(frame));
     }
 
     /// "60.000", 20 units a glyph wide and 32 tall, centred on the origin.
@@ -112,6 +120,16 @@ TEST_F(Screen, TextCountsAsSeenOnlyWhereNothingDrawnAfterItHidesIt) {
         {"with all but its last glyph covered",
          [&](Node& gate) {
              sheet(gate, "badge", {100, 60}, {-10, 0});
+         },
+         false},
+        {"inside a frame whose picture is clear in the middle",
+         [&](Node& gate) {
+             sheet(gate, "frame", {236, 74}).setPicture("test/frame");
+         },
+         true},
+        {"under the opaque rim of that frame",
+         [&](Node& gate) {
+             sheet(gate, "frame", {236, 74}, {0, -20}).setPicture("test/frame");
          },
          false},
         {"mostly cut off by the clip of its list",
