@@ -12,6 +12,7 @@
 #include "engine/widgets/Widget.h"
 #include "framework/core/BaseDontDestroy.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
 #include "net/message/Request.h"
@@ -91,13 +92,14 @@ void showClient(ErrorCodeClient code, std::string_view text, TopLayer::Action on
 }
 
 /// The ticker's two moving parts, when the overlay carries a ticker.
-void placeTicker(bool activate, Vec3 panel, Vec3 icon) {
+/// The ticker stays active in every scene after the login, so that a server notice sent at a table is heard and
+/// seen: its band keeps its place under the top edge in every scene, and shows only while a notice moves.
+void placeTicker(Vec3 panel, Vec3 icon) {
     const Ref<TopLayer> top = overlay();
     NoticeNystra* ticker = top && top->noticeLayer ? top->noticeLayer->getInChildren<NoticeNystra>(true) : nullptr;
     if (!ticker)
         return;
-    // Away from the lobby the ticker is hidden whole: its band and its backing pill.
-    ticker->node().setActive(activate);
+    ticker->node().setActive(true);
     if (ticker->panel)
         ticker->panel->node().setLocalPosition(panel);
     if (ticker->iconNoti)
@@ -107,10 +109,7 @@ void placeTicker(bool activate, Vec3 panel, Vec3 icon) {
 } // namespace
 
 std::string MainScene::hotlineText(std::string_view number) {
-    return fmt::format(
-        "Mọi thắc mắc xin vui lòng liện hệ tới số hotline [FFFF00][url=tel://{0}][u][i]{0}[/u][/i][/url][-] "
-        "để được giải đáp.",
-        number);
+    return uiText("lobby/hotline", {number});
 }
 
 bool MainScene::holdsSomething(const Node* area) {
@@ -123,7 +122,7 @@ void MainScene::onEnable() {
     NmEventManager::AddListener<UserInfoEvent>(*this);
     if (const Ref<TopLayer> top = overlay())
         top->addListenerBack(*this);
-    placeTicker(true, Vec3(1200, 0, 0), Vec3(230, 0, 0));
+    placeTicker(Vec3(1200, 0, 0), Vec3(230, 0, 0));
     ConnectManager::Instance().clearHoldMess();
     setTheme();
 }
@@ -284,7 +283,7 @@ void MainScene::btnBack() {
         send(MSG_JOIN_LOBBY_REQ);
         return;
     }
-    showClient(ERR_LOCAL_LOGOUT, fmt::format("Bạn có muốn đăng xuất khỏi {} không?", SupportScripts::GameName),
+    showClient(ERR_LOCAL_LOGOUT, uiText("lobby/logout_question", {SupportScripts::GameName}),
                TopLayer::whileAlive(this, [](MainScene& self) { self.OnLogout(); }));
 }
 
@@ -321,7 +320,8 @@ void MainScene::OnNmEvent(const UserInfoEvent& event) {
 }
 
 void MainScene::detachNoticeLayer() {
-    placeTicker(false, Vec3(0, 0, 0), Vec3(-990, 0, 0));
+    // Where the lobby puts it: further left the band would scroll its notices off the screen's edge.
+    placeTicker(Vec3(1200, 0, 0), Vec3(230, 0, 0));
 }
 
 void MainScene::primeTournamentBox() {
@@ -354,7 +354,7 @@ void MainScene::OnShow777() {
 }
 
 void MainScene::OnShowDaily() {
-    showClient(ERR_LOCAL_DEFAULT, "Chức năng đang bảo trì. Vui lòng thử lại sau");
+    showClient(ERR_LOCAL_DEFAULT, uiText("lobby/under_maintenance"));
 }
 
 void MainScene::OnRequestOTP(std::string purpose) {

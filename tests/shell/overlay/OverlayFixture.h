@@ -11,6 +11,7 @@
 #include "engine/types/SceneFile.h"
 #include "engine/widgets/Label.h"
 #include "framework/settings/ClientSettings.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "net/message/KxMessage.h"
 #include "net/session/UserInfo.h"
@@ -20,6 +21,20 @@
 #include "shell/scenes/SceneManageState.h"
 
 namespace orvex::testing {
+
+/// A message as the server sends it: a type and numbered fields.
+inline KxMessagePtr server(std::uint16_t type, std::initializer_list<std::pair<std::uint8_t, KxValue>> fields = {}) {
+    auto message = std::make_shared<KxMessage>(type);
+    for (const auto& [index, value] : fields)
+        message->setAt(FieldTag::at(index), value);
+    return message;
+}
+inline KxValue number(std::int64_t value) {
+    return KxObject::fromNumber(value);
+}
+inline KxValue words(std::string_view value) {
+    return KxObject::fromString(value);
+}
 
 /// The overlay of the common bundle over a lobby scene "main", with an open game connection. Scenes load as
 /// empty roots named after them.
@@ -32,6 +47,7 @@ public:
         setClientSettings(settings);
         assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/core"));
         assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/common"));
+        EXPECT_EQ(loadTextTables(assets()), "");
         world().setSceneSource([](std::string_view name) {
             std::vector<std::unique_ptr<Node>> roots;
             roots.push_back(std::make_unique<Node>(std::string(name) + "-root"));
