@@ -31,7 +31,7 @@ std::string GameConfigInfo::getNameGame(std::int64_t id) {
     case 770: key = "pell/txt_lkf_name"; break;
     default: return {};
     }
-    return services().texts.find(key).value_or(std::string());
+    return localized(key);
 }
 
 void ItemTopHu::describe(Type<ItemTopHu>& type) {
