@@ -1,4 +1,5 @@
 #include "shell/lobby/MainScene.h"
+#include "shell/widgets/SceneHelpers.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -211,10 +212,7 @@ void MainScene::setTheme() {
 }
 
 void MainScene::play(Node* holder, std::string_view look) {
-    if (!holder || !holder->childNamed(look))
-        return;
-    for (Node* child : holder->children())
-        child->setActive(child->name() == look);
+    showLook(holder, look);
 }
 
 void MainScene::goTableArena(std::int64_t gameId) {
