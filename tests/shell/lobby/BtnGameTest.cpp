@@ -243,5 +243,10 @@ TEST_F(ThemeIcon, ATheme0HidesItAndARoomPastTheFifthWrapsRoundTheTheme) {
     EXPECT_EQ(decor.IdIcon(), 3);
 }
 
+TEST(ShaderLookup, AShaderNameFindsTheEnginesEffectOrNone) {
+    EXPECT_NE(GameBundleLoader::FindShader("Custom/Glow"), nullptr);
+    EXPECT_EQ(GameBundleLoader::FindShader("Custom/Unheard"), nullptr);
+}
+
 } // namespace
 } // namespace orvex
