@@ -129,5 +129,34 @@ TEST_F(Jackpots, ASicboLeaderRowShowsABadgeForTheFirstThreePlacesAndTheNumberAft
     EXPECT_EQ(row.find("badges")->childCount(), 3u);
 }
 
+TEST_F(Jackpots, AJackpotPanelGrowsInThenSlidesOverByHalfItsWidth) {
+    MemorySource files;
+    files.files["scenes/panel.xml"] = R"xml(<scene>
+  <node name="panel" at="10 20" active="false"><Sprite size="301 120"/><BoxTopHuEffect/></node>
+</scene>)xml";
+    SceneFiles scenes(files);
+    std::vector<SceneError> errors;
+    auto roots = scenes.loadScene("panel", errors);
+    ASSERT_TRUE(roots) << errors[0].text();
+    Node& panel = world().addRoot(std::move((*roots)[0]));
+    panel.setActive(true);
+    EXPECT_FLOAT_EQ(panel.localScale().x, 0);
+    EXPECT_FLOAT_EQ(panel.get<BoxTopHuEffect>()->cachePos.x, 10);
+    wait(0.2f);
+    EXPECT_FLOAT_EQ(panel.localPosition().x, 10) << "it waits a quarter second before it slides";
+    EXPECT_GT(panel.localScale().x, 0.2f);
+    wait(0.4f);
+    EXPECT_FLOAT_EQ(panel.localPosition().x, 150) << "half of 301 in whole units";
+    EXPECT_FLOAT_EQ(panel.localPosition().y, 20);
+    EXPECT_FLOAT_EQ(panel.localScale().x, 1);
+    // Shown again, it grows in again to the same place.
+    panel.setActive(false);
+    panel.setActive(true);
+    EXPECT_FLOAT_EQ(panel.localScale().x, 0);
+    wait(0.6f);
+    EXPECT_FLOAT_EQ(panel.localPosition().x, 150);
+    EXPECT_FLOAT_EQ(panel.localScale().x, 1);
+}
+
 } // namespace
 } // namespace orvex
