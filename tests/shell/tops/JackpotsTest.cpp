@@ -1,8 +1,10 @@
 #include "shell/overlay/OverlayFixture.h"
 
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "net/ids/MainMessages.h"
 #include "net/message/ConnectSupoort.h"
+#include "shell/lobby/IconSprite.h"
 #include "shell/tops/BoxTop.h"
 #include "shell/tops/BoxTopHu.h"
 #include "shell/tops/BoxTopSicbo.h"
@@ -72,6 +74,19 @@ TEST_F(Jackpots, ARowCountsUpFromItsAmountInSixtyFourBitsAndJumpsForAnotherGame)
     EXPECT_EQ(amount(), "42 Xu");
     wait(2);
     EXPECT_EQ(amount(), "42 Xu");
+}
+
+TEST_F(Jackpots, ARowShowsItsGamesIconAndKeepsItForAGameTheTableLacks) {
+    Node& row = place("lobby/jackpotRow");
+    ItemTopHu& item = *row.get<ItemTopHu>();
+    const auto icon = [&] { return row.find("icon")->get<Sprite>()->pictureName(); };
+    for (const auto& [game, picture] : {std::pair{512, "games/pokermini"}, std::pair{768, "games/slot3x3"},
+                                        std::pair{7, "games/slot3x3"}, std::pair{256, "games/taixiu"}}) {
+        item.setInfo({game, 1});
+        EXPECT_EQ(icon(), picture) << game;
+    }
+    EXPECT_EQ(row.find("icons")->get<IconConfig>()->getInfo(770)->iconSprite, "games/dong200");
+    EXPECT_FALSE(row.find("icons")->get<IconConfig>()->getInfo(0));
 }
 
 TEST_F(Jackpots, TheBoardAsksForItsKindAndShowsMedalsThenPlaces) {
