@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Toggle.h"
 #include "games/slots/ItemCard.h"
 #include "games/slots/SlotHistory.h"
 #include "games/slots/poker/GuidePokerminiScripts.h"
@@ -237,7 +238,10 @@ TEST_F(PokerMini, FastAutoSpinsUntilTheMoneyEndsThenFreesTheControls) {
     joined();
     UserInfo::Instance().setMoneyQueue(250);
     machine().turnFastToogle(true);
-    machine().turnAutoToogle(true);
+    // As another part sets it: through the toggle, whose change reaches the machine.
+    machine().turnAutoScript(true);
+    EXPECT_TRUE(machine().checkAuto->value());
+    EXPECT_TRUE(machine().IsAuto());
     machine().startRoll();
     frames();
     played({1, 2, 3, 4, 6}, 0, 0, 150);
