@@ -255,6 +255,22 @@ TEST_F(PokerMini, FastAutoSpinsUntilTheMoneyEndsThenFreesTheControls) {
     EXPECT_EQ(text("toast/label"), "Số dư của bạn không đủ để quay");
 }
 
+TEST_F(PokerMini, TheMachinesOwnJackpotLayerShowsTheBigWinOrTheJackpotWithItsAmount) {
+    joined();
+    const auto active = [&](std::string_view path) { return container->find(path)->activeInScene(); };
+    EXPECT_FALSE(active("machine/bingo"));
+    machine().OnShowBingo(2, 5'253'400'007);
+    EXPECT_TRUE(active("machine/bingo/bigwin"));
+    EXPECT_FALSE(active("machine/bingo/jackpot"));
+    EXPECT_EQ(container->find("machine/bingo/amount")->get<Label>()->text(), "5.253.400.007");
+    machine().OnShowBingo(1, 120'000);
+    EXPECT_FALSE(active("machine/bingo/bigwin"));
+    EXPECT_TRUE(active("machine/bingo/jackpot"));
+    EXPECT_EQ(container->find("machine/bingo/amount")->get<Label>()->text(), "120.000");
+    machine().OnHideBingo();
+    EXPECT_FALSE(active("machine/bingo"));
+}
+
 TEST_F(PokerMini, TheFundCountsOnlyForTheSameStake) {
     joined();
     Label* fund = machine().node().find("machine/jackpot/amount")->get<Label>();
