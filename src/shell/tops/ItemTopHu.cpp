@@ -1,4 +1,5 @@
 #include "shell/tops/ItemTopHu.h"
+#include "shell/lobby/IconSprite.h"
 
 #include "engine/core/Node.h"
 #include "engine/services/Services.h"
@@ -61,7 +62,7 @@ void ItemTopHu::setInfo(TopHuStruct info) {
     BaseItem::setInfo(std::move(info));
     name->setText(_info.username);
     if (icon)
-        icon->sendMessage("setID", {Value(std::int64_t(_info.gameID))});
+        icon->setID(_info.gameID);
 }
 
 } // namespace orvex
