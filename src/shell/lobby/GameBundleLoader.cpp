@@ -12,6 +12,7 @@
 #include "engine/types/SceneFile.h"
 #include "framework/core/NmEventManager.h"
 #include "framework/util/BundleMount.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "shell/games/GameRegistry.h"
 #include "shell/lobby/LoadGameEvent.h"
@@ -64,7 +65,7 @@ void mount(const std::shared_ptr<Bundle>& bundle) {
 } // namespace
 
 void showNotOpen() {
-    TopLayer::dialog(notOpenText, ERR_LOCAL_SUCCESS);
+    TopLayer::dialog(uiText(notOpenText), ERR_LOCAL_SUCCESS);
 }
 
 // The game-id table is the game registry: a game that is not registered has no bundles, icon or model here.
@@ -193,10 +194,7 @@ Routine GameBundleLoader::InstantiateObject(std::string name) {
         // Either half missing leaves the game unopenable; nothing is cached, so the next tap tries again.
         const std::string& cause = !assets ? assetsFault : sceneFault;
         logInfo("The bundles of {} did not load: {}", name, cause.empty() ? "no answer" : cause);
-        TopLayer::toast(cause.empty()
-                            ? std::string("Không tải được dữ liệu trò chơi. Chạm lại để thử lại.")
-                            : fmt::format("Không tải được dữ liệu trò chơi ({}). Chạm lại để thử lại.", cause),
-                        10);
+        TopLayer::toast(cause.empty() ? uiText("game/not_loaded") : uiText("game/not_loaded_because", {cause}), 10);
         endingId = gameId;
         bundlesFailed();
         co_return;

@@ -109,7 +109,7 @@ private:
 };
 
 /// The text of the "not open" dialog: a tile or button whose area has not opened.
-inline constexpr std::string_view notOpenText = "Chức năng này chưa được mở. Mời bạn quay lại sau.";
+inline constexpr std::string_view notOpenText = "game/not_open";
 
 /// Shows the "not open" dialog, when the overlay is there.
 void showNotOpen();

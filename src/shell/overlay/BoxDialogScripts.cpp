@@ -9,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Widget.h"
+#include "framework/util/Texts.h"
 #include "net/session/SupportScripts.h"
 #include "shell/overlay/PanelMotion.h"
 #include "shell/overlay/TopLayer.h"
@@ -72,7 +73,7 @@ void BoxDialogScripts::onEnable() {
     top.addListenerSubmit(*this);
     top.addListenerBack(*this);
     OnReset();
-    OnSetMessage("Mời bạn nhập thông tin");
+    OnSetMessage(uiText("dialog/enter_info"));
 }
 
 void BoxDialogScripts::onDisable() {
@@ -90,10 +91,10 @@ void BoxDialogScripts::update() {
     const float whole = std::trunc(std::max(timeRun, 0.0f));
     if (whole != oldTimer) {
         oldTimer = whole;
-        setTextOf(TextBtnThree, fmt::format("Gửi lại ({:02})", int(whole)));
+        setTextOf(TextBtnThree, uiText("dialog/resend_in", {fmt::format("{:02}", int(whole))}));
     }
     if (whole == 0)
-        setTextOf(TextBtnThree, "Gửi lại");
+        setTextOf(TextBtnThree, uiText("dialog/resend"));
 }
 
 // --- Showing and hiding ---
@@ -358,8 +359,8 @@ Routine BoxDialogScripts::OnDisconect() {
         TopLayer::Instance().returnToLogin();
     removeAllWaiting();
     OnReset();
-    OnSetTitle("THÔNG BÁO");
-    OnSetMessage("Không thể kết nối đến máy chủ.");
+    OnSetTitle(uiText("txt_dialog_title"));
+    OnSetMessage(uiText("dialog/no_server"));
     OnSetBtnOne();
 }
 
