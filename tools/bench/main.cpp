@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     app.add_flag("--quick", options.quick, "run each measurement briefly, to see that it works");
     app.add_option("--rounds", options.rounds, "rounds of the soak (its growth is from the tenth part on)")
         ->check(CLI::Range(2, 100000));
-    app.add_option("--only", options.only, "measurements to run: launch table still frame list decode soak");
+    app.add_option("--only", options.only, "measurements to run: launch table still frame list decode hostile soak");
     std::string client;
     int link = -1;
     fs::path settings, profile;

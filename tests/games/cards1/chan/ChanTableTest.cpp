@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 namespace orvex {
 namespace {
 
@@ -126,6 +128,9 @@ protected:
 
     /// A join in the middle of play: four players, the own hand of `hand`, `turn` to move.
     void joinPlaying(std::initializer_list<int> hand, const char* turn = "binh88", int state = 4) {
+        joinPlaying(codes(hand), turn, state);
+    }
+    void joinPlaying(const KxValue& hand, const char* turn = "binh88", int state = 4) {
         std::vector<std::vector<KxValue>> players, statuses;
         for (int i = 0; i < 4; ++i) {
             players.push_back({words(users[i]), words(names[i]), number(i + 1), number(100000), number(1),
@@ -137,7 +142,7 @@ protected:
                         {mJoinTableBaseACK::STATE, number(state)},
                         {mJoinTableBaseACK::TIME_LEFT, number(12)},
                         {mJoinTableBaseACK::LIST_PLAYER_INFO, rows(players)},
-                        {mJoinTableACK::LIST_PLAYER_CARD, rows({{words("nguoichoi1"), codes(hand)}})},
+                        {mJoinTableACK::LIST_PLAYER_CARD, rows({{words("nguoichoi1"), hand}})},
                         {mJoinTableACK::LIST_PLAYER_STATUS, rows(statuses)},
                         {mJoinTableACK::CURRENT_PLAYER, words(turn)},
                         {mJoinTableACK::TAG_CARD_DESK_LEFT, number(20)},
@@ -181,6 +186,25 @@ TEST_F(ChanTable, JoiningInMidMatchDealsTheHandsAtOnceAndArrangesTheFan) {
     EXPECT_EQ(seat(1).hand().size(), 19u) << "another player's hand is dealt too, hidden";
     EXPECT_FALSE(seat(1).hand().front()->node().activeSelf());
     EXPECT_EQ(manager->pileCount(), 20);
+}
+
+TEST_F(ChanTable, AHandLongerThanAnyDealKeepsItsFirstTwentyCards) {
+    // A server's hand of 15,000 codes once held the table's thread for seconds.
+    auto huge = std::make_shared<KxVector>();
+    for (int i = 0; i < 15000; ++i)
+        huge->push(number(i % 30));
+    const auto started = std::chrono::steady_clock::now();
+    joinPlaying(huge);
+    wait(0.5f);
+    EXPECT_EQ(seat(0).hand().size(), handLimit);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+
+    // The first pick's notice carries the own hand as well.
+    deliver(server(PICK_FIRST_NTF, {{mChooseFirstNTF::TAG_USERNAME_FIRST, words("nguoichoi1")},
+                                    {mChooseFirstNTF::TAG_LIST_CARD, huge}}));
+    wait(0.5f);
+    ASSERT_NE(seat(0).info(), nullptr);
+    EXPECT_EQ(seat(0).info()->ListCards().size(), handLimit);
 }
 
 TEST_F(ChanTable, ALongMatchNeverEmptiesThePool) {
