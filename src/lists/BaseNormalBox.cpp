@@ -159,10 +159,19 @@ RowItem* ListBox::appendRow() {
         return nullptr;
     }
     std::erase_if(items, [](const Ref<RowItem>& row) { return !row || row->node().condemned(); });
-    if (maxItems > 0 && !attachMent->get<WrapList>())
-        while (items.size() >= std::size_t(maxItems))
+    RowItem* row = nullptr;
+    if (maxItems > 0 && !attachMent->get<WrapList>() && items.size() >= std::size_t(maxItems)) {
+        // A full box moves its first row to the end for the new record, so a flood of lines clones nothing.
+        while (items.size() > std::size_t(maxItems))
             removeFirstInfo();
-    RowItem* row = cloneRow();
+        Ref<RowItem> first = items.front();
+        items.erase(items.begin());
+        items.push_back(first);
+        first->node().setSiblingIndex(SIZE_MAX);
+        row = first.get();
+    } else {
+        row = cloneRow();
+    }
     if (!row)
         return nullptr;
     row->_indexItem = oldIndex++;
