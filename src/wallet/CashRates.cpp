@@ -144,7 +144,9 @@ std::optional<std::string> depositRefusal(std::int64_t amount, const std::option
         return "Vui lòng nhập số tiền nạp lớn hơn 0" + suffix;
     if (!range)
         return std::nullopt;
-    // A limit past any amount bounds nothing.
+    // A maximum past any amount bounds nothing; a minimum past any amount admits none.
+    if (!wholeXu(range->_nMin) && range->_nMin > Decimal())
+        return "Số tiền nạp phải lớn hơn " + amountText(range->_nMin) + suffix;
     const std::int64_t low = wholeXu(range->_nMin).value_or(0);
     const std::int64_t high = wholeXu(range->_nMax).value_or(0);
     if (low != 0 && amount < low)

@@ -118,6 +118,14 @@ TEST(CashRates, DepositRangesAndTheirUnits) {
              Case{9, usdt, "USDT", "Số tiền nạp phải lớn hơn 10 USDT."},
          })
         EXPECT_EQ(depositRefusal(c.amount, c.range, c.unit), c.refusal) << c.amount;
+
+    // A service's limits past 64 bits: no amount reaches such a minimum, and such a maximum bounds nothing.
+    const std::optional<MinMaxInfo> huge = MinMaxInfo{"bank", *Decimal::parse("123456789012345678901234567890"),
+                                                      *Decimal::parse("123456789012345678901234567890")};
+    EXPECT_EQ(depositRefusal(INT64_MAX, huge, "VND"), "Số tiền nạp phải lớn hơn 123456789012345678901234567890 VND.");
+    const std::optional<MinMaxInfo> open =
+        MinMaxInfo{"bank", *Decimal::parse("1000"), *Decimal::parse("123456789012345678901234567890")};
+    EXPECT_EQ(depositRefusal(INT64_MAX, open, "VND"), std::nullopt);
 }
 
 TEST(ChannelKinds, AnEmptyAddressOrThePlaceholderIsNoDepositAddress) {

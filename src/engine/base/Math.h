@@ -24,6 +24,14 @@ using Matrix = glm::mat4;
     return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
 }
 
+/// a - b, held at the limits of 64 bits.
+[[nodiscard]] constexpr std::int64_t saturatingSubtract(std::int64_t a, std::int64_t b) {
+    std::int64_t difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference))
+        return difference;
+    return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
 /// The canvas has its origin in the middle and y up.
 inline constexpr Vec2 canvasSize{1280, 720};
 /// Local positions are in canvas units and world positions in world units.

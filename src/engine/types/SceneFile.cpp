@@ -452,13 +452,13 @@ std::vector<SceneError> SceneFiles::validate(std::string_view path, std::string_
         }
         builder.resolve(rootList);
     } else if (kind == "data") {
-        // Checked without registering anything.
-        for (const auto& element : top.children()) {
-            const TypeInfo* type = TypeRegistry::find(element.name());
-            if (!type || type->kind() != TypeInfo::Kind::Asset)
-                errors.push_back({std::string(path), lineOf(text, element.offset_debug()),
-                                  fmt::format("unknown data asset {}", element.name())});
-        }
+        // The other data files first, for the "@name" references. This one is built whole, as a scene would read
+        // it; when an earlier check read it already, it is built again and kept nowhere, so that its faults are
+        // told here all the same.
+        for (const std::string& data : files.list("data/"))
+            if (data.ends_with(".xml") && data != path)
+                loadData(data, errors);
+        buildData(path, text, document, errors, dataAssets().noteFile(path));
     } else {
         errors.push_back({std::string(path), lineOf(text, top.offset_debug()),
                           fmt::format("<{}> is not a scene, a template or data", kind)});
@@ -477,19 +477,28 @@ bool SceneFiles::loadData(std::string_view path, std::vector<SceneError>& errors
     pugi::xml_document document;
     if (!parseDocument(document, path, *text, errors))
         return false;
+    return buildData(path, *text, document, errors, true);
+}
+
+bool SceneFiles::buildData(std::string_view path, std::string_view text, const pugi::xml_document& document,
+                           std::vector<SceneError>& errors, bool keep) {
     const std::size_t before = errors.size();
     Node scratch;
-    Builder builder(*this, std::string(path), *text, errors);
+    std::vector<std::unique_ptr<DataAsset>> made;
+    Builder builder(*this, std::string(path), text, errors);
     for (const auto& element : document.document_element().children()) {
         const TypeInfo* type = TypeRegistry::find(element.name());
-        auto made = type ? type->createAsset() : nullptr;
-        if (!made) {
+        auto asset = type ? type->createAsset() : nullptr;
+        if (!asset) {
             builder.fail(element, fmt::format("unknown data asset {}", element.name()));
             continue;
         }
-        made->setName(element.attribute("name").value());
-        builder.fillObject(*type, static_cast<Object*>(made.get()), element, scratch, {"name"});
-        dataAssets().add(std::move(made));
+        asset->setName(element.attribute("name").value());
+        builder.fillObject(*type, static_cast<Object*>(asset.get()), element, scratch, {"name"});
+        if (keep)
+            dataAssets().add(std::move(asset));
+        else
+            made.push_back(std::move(asset));
     }
     builder.resolve({});
     return errors.size() == before;

@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+namespace pugi {
+class xml_document;
+}
+
 namespace orvex {
 
 /// A fault in a scene, template or data file.
@@ -56,8 +60,8 @@ public:
                                                                               std::vector<SceneError>& errors);
     /// A copy of a template, standing alone.
     [[nodiscard]] std::unique_ptr<Node> instantiate(std::string_view templateName, std::vector<SceneError>& errors);
-    /// Builds the nodes of any scene or template text without keeping them: what the pack step checks. The data
-    /// assets of every data file are registered first, for the "@name" references.
+    /// Builds the nodes of any scene or template text, or the assets of a data file, without keeping them: what the
+    /// pack step checks. The data assets of every data file are registered first, for the "@name" references.
     [[nodiscard]] std::vector<SceneError> validate(std::string_view path, std::string_view text);
     /// Registers the data assets of "data/NAME.xml" in `dataAssets()`; a file read already is not read again (its
     /// assets outlive the scenes that name them).
@@ -73,6 +77,9 @@ private:
     class Builder;
 
     const Template* findTemplate(std::string_view name, std::vector<SceneError>& errors);
+    /// Builds the data assets of a parsed data file; registers them when `keep`, else drops them once checked.
+    bool buildData(std::string_view path, std::string_view text, const pugi::xml_document& document,
+                   std::vector<SceneError>& errors, bool keep);
 
     const AssetSource& files;
     std::map<std::string, std::shared_ptr<Template>, std::less<>> templates;

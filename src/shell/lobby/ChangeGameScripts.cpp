@@ -25,9 +25,7 @@ namespace orvex {
 void ChangeGameScripts::describe(Type<ChangeGameScripts>& type) {
     type.field("GameArena", &ChangeGameScripts::GameArena)
         .field("_ObjGridGames", &ChangeGameScripts::_ObjGridGames)
-        .required()
         .field("_PrefGame", &ChangeGameScripts::_PrefGame)
-        .required()
         .field("fetchOnStart", &ChangeGameScripts::fetchOnStart)
         .field("categoryTabs", &ChangeGameScripts::categoryTabs)
         .action("OnLoadLb", &ChangeGameScripts::OnLoadLb)
@@ -108,6 +106,8 @@ void ChangeGameScripts::OnLoadLb() {
 }
 
 void ChangeGameScripts::initGameEnable() {
+    if (!_ObjGridGames || !_PrefGame)
+        return; // a list without a grid, as the login scene's: it keeps the list and shows no tiles
     for (Node* tile : _ObjGridGames->children())
         tile->destroy();
     _lstBtnGame.clear();

@@ -40,6 +40,7 @@ public:
     [[nodiscard]] const std::vector<Ref<Node>>& tiles() const { return _lstBtnGame; }
 
     Ref<Node> GameArena;
+    /// The grid and its tile; a list without them (the login scene's) keeps the player's games and builds no tiles.
     Ref<Node> _ObjGridGames;
     Ref<Node> _PrefGame;
     /// Asks the service as the component starts, after the built-in list: -1 not, else the `isShowGame` to ask with.

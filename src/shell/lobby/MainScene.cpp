@@ -91,13 +91,14 @@ void showClient(ErrorCodeClient code, std::string_view text, TopLayer::Action on
 }
 
 /// The ticker's two moving parts, when the overlay carries a ticker.
-void placeTicker(bool activate, Vec3 panel, Vec3 icon) {
+/// The ticker stays active in every scene after the login, so that a server notice sent at a table is heard and
+/// seen: its band keeps its place under the top edge in every scene, and shows only while a notice moves.
+void placeTicker(Vec3 panel, Vec3 icon) {
     const Ref<TopLayer> top = overlay();
     NoticeNystra* ticker = top && top->noticeLayer ? top->noticeLayer->getInChildren<NoticeNystra>(true) : nullptr;
     if (!ticker)
         return;
-    // Away from the lobby the ticker is hidden whole: its band and its backing pill.
-    ticker->node().setActive(activate);
+    ticker->node().setActive(true);
     if (ticker->panel)
         ticker->panel->node().setLocalPosition(panel);
     if (ticker->iconNoti)
@@ -123,7 +124,7 @@ void MainScene::onEnable() {
     NmEventManager::AddListener<UserInfoEvent>(*this);
     if (const Ref<TopLayer> top = overlay())
         top->addListenerBack(*this);
-    placeTicker(true, Vec3(1200, 0, 0), Vec3(230, 0, 0));
+    placeTicker(Vec3(1200, 0, 0), Vec3(230, 0, 0));
     ConnectManager::Instance().clearHoldMess();
     setTheme();
 }
@@ -321,7 +322,8 @@ void MainScene::OnNmEvent(const UserInfoEvent& event) {
 }
 
 void MainScene::detachNoticeLayer() {
-    placeTicker(false, Vec3(0, 0, 0), Vec3(-990, 0, 0));
+    // Where the lobby puts it: further left the band would scroll its notices off the screen's edge.
+    placeTicker(Vec3(1200, 0, 0), Vec3(230, 0, 0));
 }
 
 void MainScene::primeTournamentBox() {

@@ -1,5 +1,7 @@
 #include "shell/login/LoginManager.h"
 
+#include "shell/lobby/ChangeGameScripts.h"
+
 #include "engine/base/Log.h"
 #include "engine/services/Services.h"
 #include "engine/widgets/Input.h"
@@ -31,6 +33,7 @@ void LoginManager::describe(Type<LoginManager>& type) {
     type.field("lblUsername", &LoginManager::lblUsername)
         .field("lblPassword", &LoginManager::lblPassword)
         .field("rememberToogle", &LoginManager::rememberToogle)
+        .field("boxChangeGame", &LoginManager::boxChangeGame)
         .field("lstCharCapcha", &LoginManager::lstCharCapcha)
         .action("OnReloadCapcha", &LoginManager::OnReloadCapcha)
         .action("progressLogin", &LoginManager::progressLogin)
@@ -321,6 +324,9 @@ void LoginManager::executeLogin(const KxMessage& reply) {
         session.setTableId(number(reply, T::TAG_TABLEID));
         if (shellHooks().joinGame)
             shellHooks().joinGame(session.TableId(), session.GameId());
+        // The lobby, which would fetch the player's game list, is skipped: fetch it here, without tiles.
+        if (boxChangeGame)
+            boxChangeGame->OnLoadListGameNotLobby();
         return;
     }
     session.setGameId(0);

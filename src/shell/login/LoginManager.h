@@ -21,6 +21,8 @@
 
 namespace orvex {
 
+class ChangeGameScripts;
+
 class Input;
 class NimoFrameCache;
 class Toggle;
@@ -74,6 +76,8 @@ public:
     Ref<Input> lblUsername;
     Ref<Input> lblPassword;
     Ref<Toggle> rememberToogle;
+    /// The login scene's game list: a rejoin, which skips the lobby, fetches the player's games through it.
+    Ref<ChangeGameScripts> boxChangeGame;
     /// Set by a good reply; the next frame saves the form.
     bool saveValue = false;
     /// Edits of the password input since the form became active; 0 means the remembered password is used.

@@ -5,7 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
 #include "engine/base/Log.h"
-#include "engine/base/RunLocal.h"
+#include "engine/base/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -13,7 +13,6 @@
 #include "engine/services/Services.h"
 #include "engine/values/Utf8.h"
 #include "engine/widgets/Input.h"
-#include "engine/widgets/Label.h"
 #include "framework/core/BaseDontDestroy.h"
 #include "framework/util/StringUtils.h"
 #include "net/connection/ConnectManager.h"
@@ -22,7 +21,6 @@
 #include "net/ids/TableMessages.h"
 #include "net/ids/TournamentMessages.h"
 #include "net/message/ConnectSupoort.h"
-#include "net/message/Request.h"
 #include "net/session/SupportScripts.h"
 #include "net/session/UserInfo.h"
 #include "shell/games/GameRegistry.h"
@@ -41,12 +39,7 @@ TopLayer::TopLayer() = default;
 TopLayer::~TopLayer() = default;
 namespace {
 
-constexpr float pingSeconds = 15;
 constexpr std::string_view pingLost = "Kết nối tới máy chủ đã gián đoạn. Mời bạn đăng nhập lại!";
-
-std::string localized(std::string_view key) {
-    return services().texts.find(key).value_or(std::string());
-}
 
 bool inScene(std::string_view part) {
     return SceneManageState::currentName().find(part) != std::string::npos;
@@ -59,8 +52,6 @@ void TopLayer::describe(Type<TopLayer>& type) {
         .field("boxToast", &TopLayer::boxToast)
         .field("btnMiniGame", &TopLayer::btnMiniGame)
         .field("boxBanner", &TopLayer::boxBanner)
-        .field("attachMent", &TopLayer::attachMent)
-        .field("blackBG", &TopLayer::blackBG)
         .field("boxInvite", &TopLayer::boxInvite)
         .field("boxSendInvite", &TopLayer::boxSendInvite)
         .field("noticeLayer", &TopLayer::noticeLayer)
@@ -71,11 +62,9 @@ void TopLayer::describe(Type<TopLayer>& type) {
 }
 ORVEX_TYPE(TopLayer, Component);
 
-std::vector<IPauseBehaviour*>& TopLayer::listerOnPause() {
-    struct Listeners {
-        std::vector<IPauseBehaviour*> list;
-    };
-    return runLocal<Listeners>().list;
+void TopLayer::missingPart(const std::type_info& part) {
+    const TypeInfo* type = TypeRegistry::find(part);
+    throw std::logic_error(fmt::format("the overlay has no {}", type ? type->name() : part.name()));
 }
 
 void TopLayer::awake() {
@@ -97,6 +86,11 @@ void TopLayer::awake() {
         }
     }
     serverMessages = ConnectManager::onServerMessage([this](const KxMessagePtr& message) { onExecuteMsg(message); });
+    pingWatch = keepAlive().lost.connect([this] {
+        ShowDialogFromClient(ERR_DISCONECT_BY_PING, pingLost);
+        returnToLogin();
+    });
+    pauseRelay().openOverlays = &TopLayer::openMiniGames;
     keys += inputSystem().backKey.connect([this] { dispatchBack(); });
     keys += inputSystem().submitKey.connect([this] { dispatchSubmit(); });
 }
@@ -120,225 +114,11 @@ BoxDialogScripts& TopLayer::BoxDialog() const {
     return *boxDialog;
 }
 
-Node& TopLayer::ShowDialogFromSever(std::int64_t code, Action btn1, Action btn2) {
-    return ShowDialogFromSever(code, {}, std::move(btn1), std::move(btn2));
-}
-
-Node& TopLayer::ShowDialogFromSever(std::int64_t code, std::string_view errDes, Action btn1, Action btn2) {
-    BoxDialogScripts& dialog = BoxDialog();
-    if (dialog.activeAndEnabled())
-        dialog.OnHideBoxDialog();
-    std::string text(errDes);
-    if (text.empty())
-        text = localized("tovark/txt_errsv_" + std::to_string(code));
-    if (text.empty())
-        text = "Lỗi không xác định: " + std::to_string(code);
-    dialog.OnShowBoxDialog();
-    dialog.OnEnableDialog(text);
-    if (code == 409 || code == 2101 || code == 2102 || code == 2103) {
-        if (btn1)
-            dialog.OnSetBtnOne("Đồng ý", std::move(btn1));
-    } else {
-        if (btn1) {
-            dialog.OnSetBtnOne(std::move(btn1));
-            dialog.OnSetBtnThree();
-        }
-        if (btn2)
-            dialog.OnSetBtnTwo(std::move(btn2));
-    }
-    return dialog.node();
-}
+// --- On the overlay of the run, when there is one ---
 
 void TopLayer::closeDialog() {
     if (const Ref<TopLayer> top = InstanceRaw())
         top->BoxDialog().OnHideBoxDialog();
-}
-
-Node& TopLayer::ShowDialogFromClient(ErrorCodeClient code, Action btn1, Action btn2) {
-    return ShowDialogFromClient(code, {}, std::move(btn1), std::move(btn2));
-}
-
-Node& TopLayer::ShowDialogFromClient(ErrorCodeClient code, std::string_view errDes, Action btn1, Action btn2) {
-    _errorCode = code;
-    BoxDialogScripts& dialog = BoxDialog();
-    if (dialog.activeAndEnabled())
-        dialog.OnHideBoxDialog();
-    std::string text(errDes);
-    if (text.empty())
-        text = localized("tovark/txt_errclient_" + std::to_string(std::int32_t(code)));
-    dialog.OnShowBoxDialog();
-    layoutClientDialog(code, text, btn1, btn2);
-    return dialog.node();
-}
-
-void TopLayer::layoutClientDialog(ErrorCodeClient code, const std::string& text, const Action& btn1,
-                                  const Action& btn2) {
-    BoxDialogScripts& dialog = BoxDialog();
-    // Button one with a caption of its own, when the caller gave it something to do.
-    const auto oneWhenGiven = [&](std::string_view caption) {
-        if (btn1)
-            dialog.OnSetBtnOne(caption, btn1);
-    };
-    switch (code) {
-    case ERR_LOCAL_USERNAMENULL:
-        dialog.OnEnableDialog(text);
-        dialog.OnEnableBoxInput1("Nhập nickname");
-        oneWhenGiven("Cập nhật");
-        dialog.OnSetCharacterLimit(20);
-        break;
-    case ERR_LOCAL_INSERT_PHONENUMBER:
-        dialog.OnEnableDialog("Đã đến lúc bảo vệ tài khoản! Trong trường hợp quên thông tin, mật khẩu & mã PIN sẽ "
-                              "được gửi về e-mail. Hãy nhập e-mail của bạn tại đây (chúng tôi không sử dụng e-mail "
-                              "của bạn cho bất kỳ mục đích nào khác ngoài lấy lại thông tin tài khoản)");
-        dialog.OnEnableBoxInput1("Nhập email");
-        oneWhenGiven("Cập nhật");
-        dialog.OnSetBtnThree("Bỏ Qua", {});
-        break;
-    case ERR_LOCAL_OPEN_CHANGEPASS:
-        dialog.OnEnableDialog("ĐỔI MẬT KHẨU", "Nhập mật khẩu của bạn và mật khẩu mới.");
-        dialog.OnEnableBoxInput1("Nhập mật khẩu cũ", true);
-        dialog.OnEnableBoxInput2("Nhập mật khẩu mới", true);
-        dialog.OnEnableBoxInput3("Nhập lại mật khẩu mới", true);
-        oneWhenGiven({});
-        dialog.OnSetBtnThree();
-        dialog.OnSetCharacterLimit(25);
-        break;
-    case ERR_LOCAL_VERIFY_FAIL:
-        dialog.OnEnableDialog(text);
-        dialog.OnEnableBoxInput1("Nhập mã xác nhận");
-        if (btn1) {
-            dialog.OnSetBtnOne("Xác nhận", btn1);
-            dialog.OnSetBtnTwo("Hủy bỏ", {});
-        } else {
-            dialog.OnSetBtnThree();
-        }
-        dialog.OnSetCharacterLimit(20);
-        break;
-    case ERR_LOCAL_SHOW_CREATE_PIN:
-        dialog.OnEnableDialog("TẠO MÃ PIN", text);
-        dialog.OnEnableBoxInput1("Nhập mã PIN mới", true);
-        dialog.OnEnableBoxInput2("Nhập lại mã PIN mới", true);
-        oneWhenGiven("Tạo mã PIN");
-        dialog.OnSetBtnThree();
-        dialog.OnSetCharacterLimit(SupportScripts::CharLimitPass);
-        break;
-    case ERR_LOCAL_VERIFY_PHONE:
-        dialog.OnEnableDialog("KÍCH HOẠT TÀI KHOẢN", text);
-        dialog.OnEnableBoxInput1("Nhập số điện thoại");
-        oneWhenGiven("Kích hoạt");
-        dialog.OnSetBtnThree();
-        dialog.OnSetCharacterLimit(13);
-        break;
-    case ERR_LOCAL_LOGOUT:
-        dialog.OnEnableDialog(text);
-        oneWhenGiven("Đồng Ý");
-        dialog.OnSetBtnThree();
-        break;
-    case ERR_LOCAL_BACK_LQP:
-        dialog.OnEnableDialog(text);
-        oneWhenGiven({});
-        dialog.OnSetBtnTwo();
-        break;
-    case ERR_LOCAL_INSERT_GIFTCODE:
-        dialog.OnEnableDialog("GIFTCODE", "Nhập mã nhận thưởng để nhận được những phần quà thú vị từ " +
-                                              std::string(SupportScripts::GameName));
-        dialog.OnEnableBoxInput1("Nhập mã nhận thưởng");
-        dialog.OnSetBtnOne("Xác nhận", shellHooks().giftCodeSubmit);
-        dialog.OnSetBtnThree();
-        dialog.OnSetCharacterLimit(30);
-        break;
-    case ERR_INVITE_JOIN_TABLE_TOURN_NTF:
-    case ERR_INVITE_CHECK_IN:
-        dialog.OnEnableDialog("THÔNG BÁO", text);
-        oneWhenGiven(code == ERR_INVITE_CHECK_IN ? "Check In" : "Vào Bàn");
-        // The close button declines: it runs btn2 when the caller gave one.
-        dialog.OnSetBtnThree(btn2);
-        break;
-    case ERR_LOCAL_UPDATE_PHONENUMBER:
-        dialog.OnEnableDialog("Nhập email mới mà bạn muốn thay đổi");
-        dialog.OnEnableBoxInput1("Nhập email");
-        dialog.OnEnableBoxInput2("Nhập mật khẩu", true);
-        dialog.OnEnableBoxInput3("Nhập mã pin", true);
-        oneWhenGiven("Cập nhật");
-        dialog.OnSetBtnThree("Bỏ Qua", {});
-        break;
-    case ERR_LOCAL_FORGET_PASS:
-        dialog.OnEnableDialog("Chọn phương thức nhận OTP để đặt lại mật khẩu");
-        dialog.OnSetTitle("QUÊN MẬT KHẨU");
-        dialog.OnEnableBoxInput1("Nhập số điện thoại hoặc email");
-        if (btn1) {
-            dialog.OnSetBtnOne("Email", btn1);
-            dialog.OnSetBtnTwo("Điện thoại", btn2);
-        }
-        dialog.OnSetBtnThree("Bỏ Qua", {});
-        break;
-    case ERR_LOCAL_INSERT_777:
-        dialog.OnEnableDialog("Nhập thông tin tài khoản");
-        dialog.OnEnableBoxInput1("Nhập tài khoản");
-        dialog.OnEnableBoxInput2("Nhập mật khẩu", true);
-        dialog.OnEnableBoxInput3("Nhập mã pin", true);
-        dialog.OnSetBtnOne("Đồng Ý", shellHooks().moneyBackSubmit);
-        dialog.OnSetBtnThree("Bỏ Qua", {});
-        break;
-    case ERR_LOCAL_REQUEST_OTP:
-        dialog.OnEnableDialog("Lựa chọn phương thức nhận OTP của bạn");
-        dialog.OnSetBtnOne("QUA SDT", btn1);
-        dialog.OnSetBtnTwo("QUA EMAIL", btn2);
-        dialog.OnSetBtnThree();
-        break;
-    case ERR_LOCAL_SET_PASSNEW:
-        dialog.OnEnableDialog("Đổi mật khẩu của bạn để vào game");
-        dialog.OnEnableBoxInput1("Nhập mật khẩu mới", true);
-        dialog.OnSetCharacterLimit(SupportScripts::CharLimitPass);
-        oneWhenGiven("Đồng Ý");
-        dialog.OnSetBtnThree();
-        break;
-    case ERR_LOCAL_CONFIRM_OTP_CHANGEPASS:
-        dialog.OnEnableDialog(text);
-        dialog.OnSetTitle("THÔNG BÁO");
-        dialog.OnEnableBoxInput1("Nhập mã OTP");
-        oneWhenGiven("Đồng ý");
-        dialog.OnSetBtnThree("Bỏ Qua", {});
-        break;
-    case ERR_LOCAL_NOT_HAVE_GG2FA:
-        dialog.OnEnableDialog(text);
-        dialog.OnSetBtnOne("Đồng Ý", btn1);
-        dialog.OnSetBtnThree(btn2);
-        dialog.OnSetCharacterLimit(30);
-        break;
-    case ERR_LOCAL_DEFAULT2:
-        dialog.OnEnableDialog(text);
-        oneWhenGiven({});
-        if (btn2)
-            dialog.OnSetBtnTwo(btn2);
-        dialog.OnSetBtnThree();
-        break;
-    default:
-        dialog.OnEnableDialog(text);
-        oneWhenGiven({});
-        if (btn2)
-            dialog.OnSetBtnTwo(btn2);
-        break;
-    }
-}
-
-void TopLayer::OnShowProgress() {
-    BoxDialogScripts& dialog = BoxDialog();
-    dialog.OnShowBoxDialog();
-    dialog.OnEnableProcess();
-}
-
-// --- Toasts ---
-
-void TopLayer::showToast(std::string_view text, float seconds) {
-    if (!boxToast)
-        return;
-    if (Label* label = boxToast->getInChildren<Label>(true))
-        label->setText(std::string(text));
-    delayToast.stop();
-    boxToast->setActive(false);
-    boxToast->setActive(true);
-    delayToast = startRoutine(hideToastAfter(seconds));
 }
 
 void TopLayer::toast(std::string_view text, float seconds) {
@@ -349,83 +129,6 @@ void TopLayer::toast(std::string_view text, float seconds) {
 void TopLayer::dialog(std::string_view text, ErrorCodeClient code) {
     if (const Ref<TopLayer> top = InstanceRaw())
         top->ShowDialogFromClient(code, text);
-}
-
-void TopLayer::addToast(std::string_view text, float seconds) {
-    if (!boxToast)
-        return;
-    std::string shown(text);
-    if (boxToast->activeInScene())
-        if (const Label* label = boxToast->getInChildren<Label>(true); label && !label->text().empty())
-            shown = label->text() + "\n" + shown;
-    showToast(shown, seconds);
-}
-
-Routine TopLayer::hideToastAfter(float seconds) {
-    co_await orvex::seconds(seconds);
-    if (boxToast)
-        boxToast->setActive(false);
-}
-
-// --- Pop-ups ---
-
-Node* TopLayer::showPopup(std::map<std::string, Ref<Node>>& cache, std::string_view templateName, std::int64_t gameId,
-                          std::int64_t& current, bool bingo) {
-    const ShellHooks& hooks = shellHooks();
-    std::string key = hooks.gameResource ? hooks.gameResource(gameId) : std::string();
-    if (key.empty())
-        return nullptr;
-    if (const GameEntry* game = gameRegistry().find(gameId); bingo && game && !game->jackpotResource.empty())
-        key = game->jackpotResource;
-    Ref<Node>& cached = cache[key];
-    if (!cached) {
-        const Node* shape = hooks.gameTemplate ? hooks.gameTemplate(key, templateName) : nullptr;
-        if (!shape || !attachMent)
-            return nullptr;
-        Node& copy = shape->cloneUnder(attachMent.get());
-        copy.setLocalPosition(shape->localPosition());
-        cached = &copy;
-    }
-    cached->setActive(true);
-    current = gameId;
-    return cached.get();
-}
-
-void TopLayer::hidePopup(std::map<std::string, Ref<Node>>& cache, std::int64_t gameId, std::int64_t& current,
-                         bool bingo) {
-    if (gameId != current)
-        return;
-    const ShellHooks& hooks = shellHooks();
-    std::string key = hooks.gameResource ? hooks.gameResource(gameId) : std::string();
-    if (const GameEntry* game = gameRegistry().find(gameId); bingo && game && !game->jackpotResource.empty())
-        key = game->jackpotResource;
-    if (const auto found = cache.find(key); found != cache.end() && found->second) {
-        found->second->setActive(false);
-        if (blackBG)
-            blackBG->setActive(false);
-    }
-    current = -1;
-}
-
-Node* TopLayer::showBigwin(std::int64_t gameId) {
-    return showPopup(listBigWin, "bigwin", gameId, currentBigwin, false);
-}
-
-Node* TopLayer::showBingo(std::int64_t gameId) {
-    return showPopup(listHu, "bingo", gameId, currentBingo, true);
-}
-
-void TopLayer::hideBigWin(std::int64_t gameId) {
-    hidePopup(listBigWin, gameId, currentBigwin, false);
-}
-
-void TopLayer::hideBingo(std::int64_t gameId) {
-    hidePopup(listHu, gameId, currentBingo, true);
-}
-
-void TopLayer::hideCurrent() {
-    hideBingo(currentBingo);
-    hideBigWin(currentBigwin);
 }
 
 // --- Small services ---
@@ -453,11 +156,6 @@ void TopLayer::ShowBoxLogin() {
 void TopLayer::setPasteFromJava(std::string_view text) {
     if (inputToPaste && inputToPaste->hasFocus())
         inputToPaste->insert(text);
-}
-
-void TopLayer::cancelScheduleNotification() {
-    if (services().notifications)
-        services().notifications->cancelAll();
 }
 
 void TopLayer::showDailyBanner(Node* box) {
@@ -537,7 +235,7 @@ void TopLayer::onExecuteMsg(const KxMessagePtr& message) {
         if (hooks.accountReply)
             hooks.accountReply(message);
         break;
-    case MSG_PING_ACK: _isGetPing = true; break;
+    case MSG_PING_ACK: ExecutePing(); break;
     case MSG_CHARGE_CARD_ACK: onChargeCard(message); break;
     case MSG_COMMON_NOTICE_NTF: onCommonNotice(message); break;
     case MSG_TRANSFER_MONEY_NTF: onTransferMoney(message); break;
@@ -592,17 +290,18 @@ void TopLayer::onTransferMoney(const KxMessagePtr& message) {
     const std::string partner = ConnectSupoort::getString(message->getAt(mTransferMoneyNTF::USER_PARTNER));
     if (ConnectSupoort::getInt(message->getAt(mTransferMoneyNTF::TRANSFER_TYPE)) == 1) {
         showToast("Bạn đã nhận được [FFFF00FF]" + amount + "[FFFFFFFF] từ người chơi " + partner, 4);
-        user.setMoney(user.Money() + money);
+        user.setMoney(saturatingAdd(user.Money(), money));
     } else {
         showToast("Bạn đã chuyển [FFFF00FF]" + amount + "[FFFFFFFF] đến người chơi " + partner, 4);
-        user.setMoney(user.Money() - money);
+        user.setMoney(saturatingSubtract(user.Money(), money));
     }
     user.setMoneyQueue(ConnectSupoort::getLong(message->getAt(mTransferMoneyNTF::CURRENT_MONEY)));
 }
 
 void TopLayer::onMoneyChange(const KxMessagePtr& message) {
     UserInfo& user = UserInfo::Instance();
-    user.setMoney(user.Money() + ConnectSupoort::getLong(message->getAt(mMoneyChangeNTF::MONEY_CHANGE)));
+    // Amounts from the server may be anything: the balance holds at the limits rather than wrapping.
+    user.setMoney(saturatingAdd(user.Money(), ConnectSupoort::getLong(message->getAt(mMoneyChangeNTF::MONEY_CHANGE))));
     user.setMoneyQueue(ConnectSupoort::getLong(message->getAt(mMoneyChangeNTF::CURRENT_MONEY)));
 }
 
@@ -717,30 +416,6 @@ void TopLayer::OnNmEvent(const LoadGameEvent& event) {
 
 // --- Keep-alive and the end of a session ---
 
-void TopLayer::ProgressPing() {
-    if (inScene("login")) {
-        _isGetPing = true;
-        timeCount.stop();
-        timeCount = {};
-        return;
-    }
-    if (_isGetPing) {
-        timeCount.stop();
-        _isGetPing = false;
-        ConnectManager::Instance().sendMess(
-            request(MSG_PING_REQ, {{mREQBaseParam::TOKENID, UserInfo::Instance().SessionID()}}), false);
-        timeCount = startRoutine(pingAfter(pingSeconds));
-        return;
-    }
-    ShowDialogFromClient(ERR_DISCONECT_BY_PING, pingLost);
-    returnToLogin();
-}
-
-Routine TopLayer::pingAfter(float delay) {
-    co_await seconds(delay);
-    ProgressPing();
-}
-
 void TopLayer::returnToLogin() {
     if (const Ref<BaseDontDestroy> top = BaseDontDestroy::getInstance("GameTop"))
         top->forceDestroy();
@@ -754,8 +429,7 @@ void TopLayer::returnToLogin() {
     connection.registerHoldMess(false);
     connection.clearHoldMess();
     SceneManageState::Instance().loadScene("login");
-    timeCount.stop();
-    _isGetPing = true;
+    keepAlive().stop();
 }
 
 // --- Pause and resume ---
@@ -779,46 +453,16 @@ void TopLayer::onResumeWebgl() {
 }
 
 void TopLayer::setPausedState(bool pausedNow) {
-    if (passive || pausedNow == currentStatePause)
-        return;
-    currentStatePause = pausedNow;
-    // From a copy: a listener may leave the list while it is told (a table game rejoining on resume).
-    const std::vector<IPauseBehaviour*> listeners = listerOnPause();
-    const auto stillListening = [](IPauseBehaviour* listener) {
-        const auto& list = listerOnPause();
-        return std::find(list.begin(), list.end(), listener) != list.end();
-    };
-    if (pausedNow) {
-        for (IPauseBehaviour* listener : listeners)
-            if (stillListening(listener))
-                listener->onPause();
-        // The slot machines too: a machine hidden in mid-spin settles its spin and is ready again when shown.
-        for (Node* overlay : gameRegistry().overlays())
-            if (overlay->activeSelf()) {
-                listObjectNeedPause.emplace_back(overlay);
-                overlay->setActive(false);
-            }
-        if (services().notifications) {
-            Notifications& notifications = *services().notifications;
-            notifications.cancelAll();
-            const auto now = services().clock->now();
-            for (const ScheduleNotificationInfo& reminder : scheduleNotifi)
-                if (reminder.tourStart >= now)
-                    notifications.post(reminder.id, {.channel = "chanel_id",
-                                                     .title = "Giải đấu",
-                                                     .text = "Giải đấu sắp bắt đầu, Check - in để tham gia ngay.",
-                                                     .fireAt = reminder.tourStart});
-        }
-    } else {
-        cancelScheduleNotification();
-        for (IPauseBehaviour* listener : listeners)
-            if (stillListening(listener))
-                listener->onResume();
-        for (const Ref<Node>& overlay : listObjectNeedPause)
-            if (overlay)
-                overlay->setActive(true);
-        listObjectNeedPause.clear();
-    }
+    if (!passive)
+        pauseRelay().setPaused(pausedNow);
+}
+
+std::vector<Node*> TopLayer::openMiniGames() {
+    std::vector<Node*> open;
+    for (Node* overlay : gameRegistry().overlays())
+        if (overlay->activeSelf())
+            open.push_back(overlay);
+    return open;
 }
 
 } // namespace orvex

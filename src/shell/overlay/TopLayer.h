@@ -1,32 +1,36 @@
 #pragma once
-/// The overlay above every scene, for the whole run: it turns server codes and client situations into dialogs,
-/// shows toasts, hands the back and submit keys to its listeners, shows the games' win pop-ups, hears the server
-/// for the whole app (balances, transfers, mail, kicks, invitations, tournament calls), keeps the connection alive
-/// with a ping every 15 s, and turns the application's pause and resume into calls to the running game. When its
-/// loader (`gameLoader`) has fetched the bundles of a table that a join waits for, it loads the table's scene.
+/// The overlay above every scene, for the whole run, and the one that every screen reaches (`Instance`). It hears
+/// the server for the whole app (balances, transfers, mail, kicks, invitations, tournament calls, the replies of
+/// the account dialogs and of table joins), hands the back and submit keys to its listeners, ends the session
+/// (`returnToLogin`), and when its loader (`gameLoader`) has fetched the bundles of a table that a join waits for,
+/// loads the table's scene. Its other jobs are components of their own on its node, and its calls for them are
+/// forwarders: the dialogs (`OverlayDialogs`), the toast (`OverlayToasts`), the keep-alive ping (`KeepAlive`),
+/// the pause relay (`PauseRelay`) and the win pop-ups (`WinPopups`).
 ///
-/// The first overlay to wake is the one (`Instance`); it keeps its root across scene loads and the app never
-/// destroys it. One made while it lives (a scene that brings its own) shares its key lists and stays passive.
-/// Main thread.
+/// The first overlay to wake is the one; it keeps its root across scene loads and the app never destroys it. One
+/// made while it lives (a scene that brings its own) shares its key lists and stays passive. Main thread.
 
 #include "engine/base/Ref.h"
 #include "engine/base/Signal.h"
-#include "engine/core/Routine.h"
 #include "engine/types/Type.h"
 #include "framework/core/NmEventManager.h"
 #include "framework/core/Singleton.h"
 #include "net/connection/ShellPorts.h"
 #include "net/message/KxMessage.h"
 #include "shell/lobby/LoadGameEvent.h"
+#include "shell/overlay/KeepAlive.h"
 #include "shell/overlay/KeyBehaviours.h"
+#include "shell/overlay/OverlayDialogs.h"
+#include "shell/overlay/OverlayToasts.h"
+#include "shell/overlay/PauseRelay.h"
+#include "shell/overlay/WinPopups.h"
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace orvex {
@@ -36,14 +40,6 @@ class Input;
 class LoadGameBehavior;
 class Node;
 
-/// Told when the app goes to the background and comes back (the running table game).
-class IPauseBehaviour {
-public:
-    virtual ~IPauseBehaviour() = default;
-    virtual void onPause() = 0;
-    virtual void onResume() = 0;
-};
-
 class TopLayer : public Singleton<TopLayer>, public NmEventListener<LoadGameEvent> {
 public:
     TopLayer();
@@ -52,21 +48,34 @@ public:
     using Action = std::function<void()>;
 
     /// One tournament reminder, posted as a local notification while the app is in the background.
-    struct ScheduleNotificationInfo {
-        std::chrono::system_clock::time_point tourStart;
-        std::int32_t id = 0;
-    };
+    using ScheduleNotificationInfo = PauseRelay::Reminder;
 
     static void describe(Type<TopLayer>& type);
+
+    // --- The parts on the overlay's node; each is a logic error when the template left it out ---
+
+    [[nodiscard]] OverlayDialogs& dialogs() const { return part<OverlayDialogs>(); }
+    [[nodiscard]] OverlayToasts& toasts() const { return part<OverlayToasts>(); }
+    [[nodiscard]] KeepAlive& keepAlive() const { return part<KeepAlive>(); }
+    [[nodiscard]] PauseRelay& pauseRelay() const { return part<PauseRelay>(); }
+    [[nodiscard]] WinPopups& winPopups() const { return part<WinPopups>(); }
 
     // --- Dialogs; each gives the dialog's node ---
 
     /// A server code: its text `errDes`, else the localized "tovark/txt_errsv_CODE", else "Lỗi không xác định: CODE".
-    Node& ShowDialogFromSever(std::int64_t code, std::string_view errDes = {}, Action btn1 = {}, Action btn2 = {});
-    Node& ShowDialogFromSever(std::int64_t code, Action btn1, Action btn2 = {});
+    Node& ShowDialogFromSever(std::int64_t code, std::string_view errDes = {}, Action btn1 = {}, Action btn2 = {}) {
+        return dialogs().ShowDialogFromSever(code, errDes, std::move(btn1), std::move(btn2));
+    }
+    Node& ShowDialogFromSever(std::int64_t code, Action btn1, Action btn2 = {}) {
+        return ShowDialogFromSever(code, {}, std::move(btn1), std::move(btn2));
+    }
     /// A client situation, in the layout of its code: its text `errDes`, else "tovark/txt_errclient_CODE".
-    Node& ShowDialogFromClient(ErrorCodeClient code, std::string_view errDes = {}, Action btn1 = {}, Action btn2 = {});
-    Node& ShowDialogFromClient(ErrorCodeClient code, Action btn1, Action btn2 = {});
+    Node& ShowDialogFromClient(ErrorCodeClient code, std::string_view errDes = {}, Action btn1 = {}, Action btn2 = {}) {
+        return dialogs().ShowDialogFromClient(code, errDes, std::move(btn1), std::move(btn2));
+    }
+    Node& ShowDialogFromClient(ErrorCodeClient code, Action btn1, Action btn2 = {}) {
+        return ShowDialogFromClient(code, {}, std::move(btn1), std::move(btn2));
+    }
     /// A button's action for a dialog that may outlive the screen which opened it (a cut takes the player back to
     /// the login form, and the overlay's dialog stays up): it runs `act` on the screen while the screen lives, and
     /// once it is gone only closes the dialog, so that every button keeps its way out.
@@ -82,27 +91,27 @@ public:
     /// Closes the dialog, if the overlay is there.
     static void closeDialog();
     /// The dialog's progress view with no request awaited; only the watchdog or a later dialog closes it.
-    void OnShowProgress();
+    void OnShowProgress() { dialogs().OnShowProgress(); }
     [[nodiscard]] BoxDialogScripts& BoxDialog() const;
     /// The code of the last client dialog opened.
-    [[nodiscard]] ErrorCodeClient errorCode() const { return _errorCode; }
+    [[nodiscard]] ErrorCodeClient errorCode() const { return dialogs().errorCode(); }
 
     // --- Toasts and pop-ups ---
 
     /// A short notice that hides itself after `seconds`; a new one replaces the text and the timer.
-    void showToast(std::string_view text, float seconds);
+    void showToast(std::string_view text, float seconds) { toasts().showToast(text, seconds); }
     /// As `showToast`, appending a line to the text shown when the toast is up.
-    void addToast(std::string_view text, float seconds);
+    void addToast(std::string_view text, float seconds) { toasts().addToast(text, seconds); }
     /// A toast, and a client dialog of `text`, on the overlay of the run when there is one (a screen made alone
     /// has none).
     static void toast(std::string_view text, float seconds);
     static void dialog(std::string_view text, ErrorCodeClient code = ERR_LOCAL_DEFAULT);
     /// The game's big-win or jackpot pop-up, made once from its bundle; null when the game has none loaded.
-    Node* showBigwin(std::int64_t gameId);
-    Node* showBingo(std::int64_t gameId);
-    void hideBigWin(std::int64_t gameId);
-    void hideBingo(std::int64_t gameId);
-    void hideCurrent();
+    Node* showBigwin(std::int64_t gameId) { return winPopups().showBigwin(gameId); }
+    Node* showBingo(std::int64_t gameId) { return winPopups().showBingo(gameId); }
+    void hideBigWin(std::int64_t gameId) { winPopups().hideBigWin(gameId); }
+    void hideBingo(std::int64_t gameId) { winPopups().hideBingo(gameId); }
+    void hideCurrent() { winPopups().hideCurrent(); }
     void showBtnMini();
     void hideBtnMini();
     void openUrlNewTab(std::string_view url);
@@ -111,7 +120,7 @@ public:
     /// Text from the clipboard for the paste input, when it has the focus.
     void setPasteFromJava(std::string_view text);
     /// Cancels every local notification of the app, shown or scheduled.
-    void cancelScheduleNotification();
+    void cancelScheduleNotification() { PauseRelay::cancelReminders(); }
     /// The daily banner: `box` (the lobby's, after a login) becomes the overlay's banner and opens, unless the player
     /// put it away earlier on this day of the month. With no box it only forgets a choice made on another day.
     void showDailyBanner(Node* box = nullptr);
@@ -138,10 +147,10 @@ public:
     // --- Keep-alive, session end, pause ---
 
     /// One step of the keep-alive ping: sends 64 and checks 15 s later that a 65 came; off in the login scene.
-    void ProgressPing();
-    void SetPing(bool flag) { _isGetPing = flag; }
-    void ExecutePing() { _isGetPing = true; }
-    [[nodiscard]] bool isGetPing() const { return _isGetPing; }
+    void ProgressPing() { keepAlive().ProgressPing(); }
+    void SetPing(bool flag) { keepAlive().SetPing(flag); }
+    void ExecutePing() { keepAlive().ExecutePing(); }
+    [[nodiscard]] bool isGetPing() const { return keepAlive().isGetPing(); }
     /// Ends the session and returns to the login scene: destroys the mini-game root "GameTop", hides the mini-game
     /// button, clears the session record, the awaited replies, a join in flight and the held messages, and loads
     /// "login". Kicks, a lost ping, the dialog's watchdog and a closed socket all go this way.
@@ -149,12 +158,12 @@ public:
     /// The platform's pause and focus notices; both feed one paused state.
     void OnApplicationPause(bool paused);
     void OnApplicationFocus(bool focused);
-    [[nodiscard]] bool paused() const { return currentStatePause; }
+    [[nodiscard]] bool paused() const { return pauseRelay().paused(); }
     /// For a browser host: pause, then freeze the frame clock; thaw, then resume.
     void onPauseWebgl();
     void onResumeWebgl();
     /// The pause listeners of the whole app; each table game's manager adds itself as its scene starts.
-    [[nodiscard]] static std::vector<IPauseBehaviour*>& listerOnPause();
+    [[nodiscard]] static std::vector<IPauseBehaviour*>& listerOnPause() { return PauseRelay::listeners(); }
 
     // --- Scene references ---
 
@@ -162,8 +171,6 @@ public:
     Ref<Node> boxToast;
     Ref<Node> btnMiniGame;
     Ref<Node> boxBanner;
-    Ref<Node> attachMent;
-    Ref<Node> blackBG;
     Ref<Node> boxInvite;
     Ref<Node> boxSendInvite;
     Ref<Node> noticeLayer;
@@ -182,7 +189,8 @@ public:
     bool joiningGame = false;
     /// A join made from the login waits for its table's bundles: the ping starts as the table's scene loads.
     bool planePing = false;
-    std::vector<ScheduleNotificationInfo> scheduleNotifi;
+    /// The tournament reminders that the next pause posts.
+    [[nodiscard]] std::vector<ScheduleNotificationInfo>& scheduleNotifi() { return pauseRelay().reminders; }
 
 protected:
     void awake() override;
@@ -206,28 +214,22 @@ private:
     void dispatchBack();
     void dispatchSubmit();
     void setPausedState(bool pausedNow);
-    void layoutClientDialog(ErrorCodeClient code, const std::string& text, const Action& btn1, const Action& btn2);
-    Node* showPopup(std::map<std::string, Ref<Node>>& cache, std::string_view templateName, std::int64_t gameId,
-                    std::int64_t& current, bool bingo);
-    void hidePopup(std::map<std::string, Ref<Node>>& cache, std::int64_t gameId, std::int64_t& current, bool bingo);
-    Routine hideToastAfter(float seconds);
-    Routine pingAfter(float seconds);
+    /// The mini-game overlays open now, which a pause hides.
+    [[nodiscard]] static std::vector<Node*> openMiniGames();
+    template <class Part>
+    [[nodiscard]] Part& part() const {
+        if (Part* found = node().template get<Part>())
+            return *found;
+        missingPart(typeid(Part));
+    }
+    [[noreturn]] static void missingPart(const std::type_info& part);
 
     std::shared_ptr<BackList> _onBacks = std::make_shared<BackList>();
     std::shared_ptr<SubmitList> _onSubmits = std::make_shared<SubmitList>();
-    std::map<std::string, Ref<Node>> listHu;
-    std::map<std::string, Ref<Node>> listBigWin;
-    std::int64_t currentBingo = 0, currentBigwin = 0;
-    RoutineHandle delayToast;
-    /// The pending step of the keep-alive ping.
-    RoutineHandle timeCount;
-    ErrorCodeClient _errorCode = ERR_LOCAL_SUCCESS;
-    bool _isGetPing = true;
-    bool currentStatePause = false;
     bool passive = false;
-    std::vector<Ref<Node>> listObjectNeedPause;
     Subscription serverMessages;
     Subscription keys;
+    Subscription pingWatch;
 };
 
 } // namespace orvex

@@ -26,6 +26,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace orvex {
@@ -74,10 +75,10 @@ class BootstrapData {
 public:
     explicit BootstrapData(const Json& data) : data(data) {}
 
-    /// False when an integer member is no JSON integer, or a block is neither an object nor null.
+    /// False when an integer member is no JSON integer of 32 bits, or a block is neither an object nor null.
     [[nodiscard]] bool wellFormed() const {
         for (std::string_view key : {"themeId", "assetsBundleVersion"})
-            if (const Json* value = member(data, key); value && !value->is_null() && !value->is_number_integer())
+            if (const Json* value = member(data, key); value && !value->is_null() && !isInt32(*value))
                 return false;
         for (std::string_view key : {"liveCasinoConnection", "paymentVNDConnection", "_3rdMasterConnect"})
             if (const Json* value = member(data, key); value && !value->is_null() && !value->is_object())
@@ -102,6 +103,13 @@ public:
     }
 
 private:
+    static bool isInt32(const Json& value) {
+        if (value.is_number_unsigned())
+            return value.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<std::int32_t>::max());
+        return value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+               value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+    }
+
     static const Json* member(const Json& object, std::string_view key) {
         const auto found = object.find(key);
         return found == object.end() ? nullptr : &*found;

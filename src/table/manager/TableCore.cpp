@@ -655,14 +655,14 @@ void TableCore::executeReady(const KxMessage& message) {
         return;
     }
     const SeatView* own = findTableSelft();
-    if (!own || !waitingForMatch())
+    if (!own || !takesReady())
         return;
     currentCountDown = timerCountDown;
     playerReady(own->record()->UserName, cells::number(message.getAt(mReadyBaseACK::IS_READY)) == 1);
 }
 
 void TableCore::executeReadyNotify(const KxMessage& message) {
-    if (waitingForMatch())
+    if (takesReady())
         playerReady(cells::text(message.getAt(mReadyBaseNTF::USERNAME)),
                     cells::number(message.getAt(mReadyBaseNTF::IS_READY)) == 1);
 }

@@ -199,6 +199,11 @@ protected:
     [[nodiscard]] virtual bool conditionSortPos(const UserGameInfo& /*own*/) const { return true; }
     /// The table waits for a match (state 0 in every game).
     [[nodiscard]] virtual bool waitingForMatch() const { return _info && _info->stateValue() == 0; }
+    /// Whether a ready reply or notice counts now: while the table waits for a match, and while the result of the
+    /// last one shows (state 1 in every game), when players get ready for the next.
+    [[nodiscard]] virtual bool takesReady() const {
+        return _info && (_info->stateValue() == 0 || _info->stateValue() == 1);
+    }
     /// A match is being played, in which a player in it may not leave.
     [[nodiscard]] virtual bool matchRunning() const { return false; }
     [[nodiscard]] virtual bool conditionCountDownAutoReady() const;

@@ -302,6 +302,20 @@ TEST_F(SceneFiles, AScenesDataFilesAreReadOnceAndTheirAssetsOutliveIt) {
     EXPECT_TRUE(scenes.validate("templates/counter.xml", files.files["templates/counter.xml"]).empty());
 }
 
+TEST_F(SceneFiles, TheCheckOfADataFileBuildsItWholeAlsoWhenAnotherCheckReadItFirst) {
+    files.files["data/shared.xml"] = "<data>\n<Tally name=\"score\" value=\"many\"/></data>";
+    files.files["templates/counter.xml"] = R"(<template><node><TallyReader tally="@score"/></node></template>)";
+    const auto expectFault = [&] {
+        const auto faults = scenes.validate("data/shared.xml", files.files["data/shared.xml"]);
+        ASSERT_EQ(faults.size(), 1u);
+        EXPECT_EQ(faults[0].text(), "data/shared.xml:2: value=\"many\" does not fit the field");
+    };
+    expectFault();
+    // A template's check reads every data file; the data file's own check still tells its fault.
+    (void)scenes.validate("templates/counter.xml", files.files["templates/counter.xml"]);
+    expectFault();
+}
+
 TEST_F(SceneFiles, ValidationChecksWithoutKeepingAnything) {
     const auto errors = scenes.validate("scenes/bad.xml", "<scene><node><Caption size=\"1\"/></node></scene>");
     ASSERT_EQ(errors.size(), 1u);

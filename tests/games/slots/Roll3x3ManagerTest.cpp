@@ -144,6 +144,26 @@ TEST_F(Slot3x3, TheBalanceLosesTheStakeOnTheReplyAndGainsTheWinOnlyWhenTheReelsS
     EXPECT_FALSE(machine().cellAt(0, 0)->lit());
 }
 
+TEST_F(Slot3x3, ASecondOrUnaskedReplyTakesNoSecondStakeAndTheBalanceFollowsTheServer) {
+    joined();
+    UserInfo& user = UserInfo::Instance();
+    spin();
+    played(0, 99'900);
+    played(0, 99'800); // the same spin answered twice
+    EXPECT_EQ(user.Money(), 99'900) << "one stake for one spin";
+    wait(8);
+    EXPECT_FALSE(turning());
+    EXPECT_EQ(user.Money(), 99'900);
+    EXPECT_EQ(user.DelayUpdateMoney(), 0) << "no hold is left behind";
+
+    played(0, 99'700); // no spin asked for this one
+    wait(1);
+    EXPECT_FALSE(turning());
+    EXPECT_EQ(user.Money(), 99'700);
+    EXPECT_EQ(user.DelayUpdateMoney(), 0);
+    EXPECT_TRUE(spinEnabled());
+}
+
 TEST_F(Slot3x3, ARewardBeyondThirtyTwoBitsIsPaidWhole) {
     joined();
     constexpr std::int64_t huge = 5'000'000'000;

@@ -12,24 +12,15 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace orvex {
 namespace {
 
 using ::testing::ElementsAre;
-
-/// A message as the server sends it: a type and numbered fields.
-KxMessagePtr server(std::uint16_t type, std::initializer_list<std::pair<std::uint8_t, KxValue>> fields = {}) {
-    auto message = std::make_shared<KxMessage>(type);
-    for (const auto& [index, value] : fields)
-        message->setAt(FieldTag::at(index), value);
-    return message;
-}
-KxValue number(std::int64_t value) {
-    return KxObject::fromNumber(value);
-}
-KxValue words(std::string_view value) {
-    return KxObject::fromString(value);
-}
+using testing::number;
+using testing::server;
+using testing::words;
 
 /// A back listener at a level, counting what it hears.
 struct BackListener : IBackBehavior {
@@ -108,39 +99,6 @@ TEST_F(Overlay, AKickALostPingAndAClosedSocketShareOneReturnToLogin) {
         EXPECT_EQ(message(), road.says);
         expectLoggedOut();
     }
-}
-
-TEST_F(Overlay, ThePingGoesEvery15SecondsWhileAnsweredAndStopsInTheLoginScene) {
-    top().ProgressPing();
-    ASSERT_THAT(socket().sentTypes(), ElementsAre(MSG_PING_REQ));
-    EXPECT_EQ(ConnectSupoort::getString(socket().sent[0]->getAt(mREQBaseParam::TOKENID)), "phiên-1");
-    EXPECT_FALSE(dialogUp()) << "a ping waits for nothing";
-
-    arrives(server(MSG_PING_ACK));
-    wait(15);
-    EXPECT_THAT(socket().sentTypes(), ElementsAre(MSG_PING_REQ, MSG_PING_REQ));
-    arrives(server(MSG_PING_ACK));
-    wait(15);
-    EXPECT_EQ(socket().sentTypes().size(), 3u);
-    EXPECT_EQ(SceneManageState::Instance().CurrentScene(), "main");
-
-    // Entering the login scene stops the chain at its next step, without a word.
-    SceneManageState::Instance().loadScene("login");
-    wait(15.5f);
-    EXPECT_EQ(socket().sentTypes().size(), 3u);
-    EXPECT_FALSE(dialogUp());
-    wait(30);
-    EXPECT_EQ(socket().sentTypes().size(), 3u);
-}
-
-TEST_F(Overlay, ALateAnswerAfterTheLostPingChangesNothing) {
-    top().ProgressPing();
-    wait(15.2f);
-    ASSERT_EQ(SceneManageState::Instance().CurrentScene(), "login");
-    arrives(server(MSG_PING_ACK));
-    wait(20);
-    EXPECT_EQ(socket().sentTypes().size(), 1u) << "no new chain starts";
-    EXPECT_EQ(message(), "Kết nối tới máy chủ đã gián đoạn. Mời bạn đăng nhập lại!");
 }
 
 TEST_F(Overlay, BackAndSubmitGoThroughTheDialogBeforeLowerListeners) {
@@ -269,41 +227,16 @@ TEST_F(Overlay, BalanceNoticesMoveTheBalanceAndTellTheTransfer) {
 
     arrives(server(MSG_NEW_MAIL_NTF, {{2, number(4)}}));
     EXPECT_EQ(UserInfo::Instance().UnreadMail(), 4);
-}
 
-TEST_F(Overlay, ServerAndClientDialogsTakeTheLayoutOfTheirCode) {
-    const auto act = [] {};
-    top().ShowDialogFromSever(409, "Xác nhận", act);
-    EXPECT_THAT(buttons(), ElementsAre("Đồng ý"));
-    top().ShowDialogFromSever(410, "Xác nhận", act);
-    EXPECT_THAT(buttons(), ElementsAre("Đồng ý", "Đóng"));
-    top().ShowDialogFromSever(2);
-    EXPECT_EQ(message(), "Máy chủ trò chơi đang gặp sự cố. Vui lòng thử lại sau.");
-    top().ShowDialogFromSever(777001);
-    EXPECT_EQ(message(), "Lỗi không xác định: 777001");
-    EXPECT_EQ(title(), "THÔNG BÁO");
-
-    top().ShowDialogFromClient(ERR_LOCAL_OPEN_CHANGEPASS, act);
-    EXPECT_EQ(title(), "ĐỔI MẬT KHẨU");
-    EXPECT_TRUE(shown("dialog/box/body/info/text3"));
-    EXPECT_TRUE(top().node().find("dialog/box/body/info/text2")->get<Input>()->password);
-    EXPECT_EQ(top().node().find("dialog/box/body/info/text1")->get<Input>()->characterLimit, 25);
-    EXPECT_THAT(buttons(), ElementsAre("Đồng ý", "Đóng"));
-
-    top().ShowDialogFromClient(ERR_LOCAL_VERIFY_FAIL, act);
-    EXPECT_THAT(buttons(), ElementsAre("Xác nhận", "Hủy bỏ"));
-    EXPECT_FALSE(shown("dialog/box/body/info/text2")) << "one dialog at a time: the last one's inputs went";
-    top().ShowDialogFromClient(ERR_LOCAL_VERIFY_FAIL);
-    EXPECT_THAT(buttons(), ElementsAre("Đồng ý", "Đóng"));
-    EXPECT_EQ(message(), "Mã xác nhận không đúng. Vui lòng nhập lại.");
-
-    top().ShowDialogFromClient(ERR_LOCAL_REQUEST_OTP, "không hiện", act, act);
-    EXPECT_EQ(message(), "Lựa chọn phương thức nhận OTP của bạn");
-    EXPECT_THAT(buttons(), ElementsAre("QUA SDT", "QUA EMAIL", "Đóng"));
-    EXPECT_EQ(top().errorCode(), ERR_LOCAL_REQUEST_OTP);
-
-    top().ShowDialogFromClient(ErrorCodeClient(-4));
-    EXPECT_THAT(buttons(), ElementsAre("Đồng ý")) << "an unknown code gets the plain notice";
+    // Amounts near the limits of 64 bits hold there rather than wrapping round to the other sign; the shown
+    // balance moves by them while a game holds it.
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    const Subscription held = UserInfo::Instance().holdShownMoney();
+    UserInfo::Instance().setMoney(most - 10);
+    arrives(server(MSG_MONEY_CHANGE_NTF, {{5, number(1000)}}));
+    EXPECT_EQ(UserInfo::Instance().Money(), most);
+    arrives(server(MSG_TRANSFER_MONEY_NTF, {{0, number(0)}, {2, number(1)}, {3, words("Lan")}, {4, number(most)}}));
+    EXPECT_EQ(UserInfo::Instance().Money(), most);
 }
 
 TEST_F(Overlay, ATournamentCallDeclinedByItsCloseButtonLetsTheLobbyGoOn) {
@@ -336,60 +269,6 @@ TEST_F(Overlay, ATournamentCallDeclinedByItsCloseButtonLetsTheLobbyGoOn) {
     arrives(call);
     EXPECT_THAT(buttons(), ElementsAre("Đồng ý"));
     EXPECT_FALSE(top().isGetInviteTour);
-}
-
-TEST_F(Overlay, ASecondToastReplacesTheFirstAndAnAddedOneAppendsALine) {
-    top().showToast("Đã lưu", 3);
-    wait(2);
-    top().showToast("Đã gửi", 3);
-    wait(2);
-    EXPECT_TRUE(shown("toast")) << "the timer began again";
-    EXPECT_EQ(text("toast/label"), "Đã gửi");
-    top().addToast("Đã nhận quà", 3);
-    EXPECT_EQ(text("toast/label"), "Đã gửi\nĐã nhận quà");
-    wait(3.1f);
-    EXPECT_FALSE(shown("toast"));
-    top().addToast("Mới", 1);
-    EXPECT_EQ(text("toast/label"), "Mới");
-}
-
-/// A pause listener that notes what it heard, and may leave the list while told.
-struct PauseListener : IPauseBehaviour {
-    void onPause() override { heard.push_back("pause"); }
-    void onResume() override {
-        heard.push_back("resume");
-        if (leaves) {
-            auto& list = TopLayer::listerOnPause();
-            list.erase(std::find(list.begin(), list.end(), this));
-        }
-    }
-    std::vector<std::string> heard;
-    bool leaves = false;
-};
-
-TEST_F(Overlay, PauseAndFocusFeedOneStateAndHiddenOverlaysComeBack) {
-    PauseListener game, other;
-    game.leaves = true;
-    TopLayer::listerOnPause() = {&game, &other};
-    Node& sicbo = world().createRoot("sicbo");
-    gameRegistry().add({.id = 256, .overlay = [&] { return &sicbo; }});
-
-    top().OnApplicationFocus(false);
-    top().OnApplicationPause(true);
-    EXPECT_THAT(game.heard, ElementsAre("pause")) << "focus loss and pause are one pause";
-    EXPECT_FALSE(sicbo.activeSelf());
-
-    top().OnApplicationPause(false);
-    top().OnApplicationFocus(true);
-    EXPECT_THAT(game.heard, ElementsAre("pause", "resume"));
-    EXPECT_THAT(other.heard, ElementsAre("pause", "resume")) << "one that leaves while told robs no other";
-    EXPECT_TRUE(sicbo.activeSelf());
-
-    sicbo.setActive(false);
-    top().OnApplicationPause(true);
-    top().OnApplicationPause(false);
-    EXPECT_FALSE(sicbo.activeSelf()) << "a closed overlay is not opened by a resume";
-    TopLayer::listerOnPause().clear();
 }
 
 } // namespace

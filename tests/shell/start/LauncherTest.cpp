@@ -130,17 +130,22 @@ TEST_F(LauncherTest, TakesTheSessionAddressesFromAGoodAnswer) {
 TEST_F(LauncherTest, RefusesAMalformedAnswerWithoutChangingAnything) {
     Launcher& start = launcher();
     manager().uri_real = "wss://before";
-    for (const char* answer : {
-             "",
-             "[1, 2]",
-             R"({"errorCode": 0})",
-             R"({"data": {}})",
-             R"({"errorCode": "zero", "data": {}})",
-             R"({"errorCode": 0, "data": "text"})",
-             R"({"errorCode": 0, "data": {"websocketUrl": "wss://after", "themeId": "2"}})",
-             R"({"errorCode": 0, "data": {"websocketUrl": "wss://after", "assetsBundleVersion": 1.5}})",
-             R"({"errorCode": 0, "data": {"websocketUrl": "wss://after", "_3rdMasterConnect": [1]}})",
-         }) {
+    for (
+        const char* answer : {
+            "",
+            "[1, 2]",
+            R"({"errorCode": 0})",
+            R"({"data": {}})",
+            R"({"errorCode": "zero", "data": {}})",
+            R"({"errorCode": 0, "data": "text"})",
+            R"({"errorCode": 0, "data": {"websocketUrl": "wss://after", "themeId": "2"}})",
+            R"({"errorCode": 0, "data": {"websocketUrl": "wss://after", "assetsBundleVersion": 1.5}})",
+            // Past 32 bits a theme or a bundle version would be cut to another number.
+            R"({"errorCode": 0, "data": {"websocketUrl": "wss://after", "themeId": 4294967298}})",
+            R"({"errorCode": 0, "data": {"websocketUrl": "wss://after", "assetsBundleVersion": -2147483649}})",
+            R"({"errorCode": 0, "data": {"websocketUrl": "wss://after", "assetsBundleVersion": 18446744073709551615}})",
+            R"({"errorCode": 0, "data": {"websocketUrl": "wss://after", "_3rdMasterConnect": [1]}})",
+        }) {
         EXPECT_FALSE(start.executeGetConnect(answer)) << answer;
         EXPECT_EQ(manager().uri_real, "wss://before") << answer;
     }

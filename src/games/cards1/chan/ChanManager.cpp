@@ -5,13 +5,20 @@
 #include "engine/types/Type.h"
 #include "engine/widgets/Label.h"
 #include "games/cards1/chan/BoxCallBingoScripts.h"
+#include "games/cards1/chan/ChanButtons.h"
 #include "games/cards1/chan/ChanMessages.h"
+#include "games/cards1/chan/ChanMoves.h"
+#include "games/cards1/chan/ChanPiles.h"
+#include "games/cards1/chan/ChanShowdown.h"
+#include "games/cards1/chan/ChanSnapshot.h"
+#include "games/cards1/chan/ChanStates.h"
 #include "games/cards1/chan/ShowResultScripts.h"
 #include "net/ids/MainMessages.h"
 #include "net/ids/TableMessages.h"
 #include "net/message/Cells.h"
 #include "net/message/Request.h"
 #include "net/session/UserInfo.h"
+#include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/TopLayer.h"
 #include "table/social/settings/BoxSettingChanScripts.h"
 #include "ui/sound/SoundEffects.h"
@@ -26,38 +33,25 @@ struct ChanManagerSlot {
 } // namespace
 
 void ChanManager::describe(Type<ChanManager>& type) {
-    type.field("boxXuongCuoc", &ChanManager::boxXuongCuoc)
+    type.field("piles", &ChanManager::piles)
+        .required()
+        .field("moves", &ChanManager::moves)
+        .required()
+        .field("buttons", &ChanManager::buttons)
+        .required()
+        .field("showdown", &ChanManager::showdown)
+        .required()
+        .field("states", &ChanManager::states)
+        .required()
+        .field("boxXuongCuoc", &ChanManager::boxXuongCuoc)
         .field("boxResult", &ChanManager::boxResult)
-        .field("layerButtonOutGame", &ChanManager::layerButtonOutGame)
-        .field("layerButtonInGame", &ChanManager::layerButtonInGame)
-        .field("layerWaiting", &ChanManager::layerWaiting)
-        .field("layerInGameNormal", &ChanManager::layerInGameNormal)
-        .field("layerInGameCHIU", &ChanManager::layerInGameCHIU)
-        .field("layerU", &ChanManager::layerU)
-        .field("btnEatCard", &ChanManager::btnEatCard)
-        .field("btnPutCard", &ChanManager::btnPutCard)
-        .field("btnNext", &ChanManager::btnNext)
-        .field("btnBoChiu", &ChanManager::btnBoChiu)
-        .field("docks5", &ChanManager::docks5)
-        .field("posDealMid1", &ChanManager::posDealMid1)
-        .field("posDealMid2", &ChanManager::posDealMid2)
-        .field("dock1", &ChanManager::dock1)
-        .field("dock2", &ChanManager::dock2)
         .field("btnSetting", &ChanManager::btnSetting)
         .field("chicken", &ChanManager::chicken)
         .field("gameMode", &ChanManager::gameMode)
         .field("time", &ChanManager::time)
         .field("countNoc", &ChanManager::countNoc)
-        .field("attachMentCardResult", &ChanManager::attachMentCardResult)
-        .field("bgNoc", &ChanManager::bgNoc)
         .field("textDraw", &ChanManager::textDraw)
-        .field("drawHint", &ChanManager::drawHint)
         .field("soundXoeBai", &ChanManager::soundXoeBai)
-        .field("soundUroi", &ChanManager::soundUroi)
-        .field("chiuAudio", &ChanManager::chiuAudio)
-        .field("eatCardAudio", &ChanManager::eatCardAudio)
-        .field("putCardAudio", &ChanManager::putCardAudio)
-        .field("takeCardAudio", &ChanManager::takeCardAudio)
         .action("progressPutCard", &ChanManager::progressPutCard)
         .action("progressEatCard", &ChanManager::progressEatCard)
         .action("progressTakeCard", &ChanManager::progressTakeCard)
@@ -65,7 +59,9 @@ void ChanManager::describe(Type<ChanManager>& type) {
         .action("progressBuzzing", &ChanManager::progressBuzzing)
         .action("progressSkipChiu", &ChanManager::progressSkipChiu)
         .action("progressSkipU", &ChanManager::progressSkipU)
-        .action("progressPickDesk", &ChanManager::progressPickDesk);
+        .action("progressPickDesk", &ChanManager::progressPickDesk)
+        .action("progressPickFirst", &ChanManager::progressPickFirst)
+        .action("showCardNoc", &ChanManager::showCardNoc);
 }
 ORVEX_TYPE(ChanManager, CardTableCore);
 
@@ -93,17 +89,85 @@ void ChanManager::onDisable() {
 
 void ChanManager::initGame() {
     CardTableCore::initGame();
-    pileHome.clear();
-    for (const Ref<Node>& pile : docks5)
-        pileHome.push_back(pile ? pile->localPosition() : Vec3(0));
-    const auto save = [](const std::vector<Ref<Node>>& row, std::vector<Vec3>& saved) {
-        saved.clear();
-        for (const Ref<Node>& place : row)
-            saved.push_back(place ? place->localPosition() : Vec3(0));
-    };
-    save(posDealMid1, cachePos1);
-    save(posDealMid2, cachePos2);
-    resetPiles();
+    piles->initGame();
+    resetPool();
+}
+
+// --- The parts' names ---
+
+void ChanManager::progressPickDesk(std::int32_t pile) {
+    piles->progressPickDesk(pile);
+}
+
+void ChanManager::progressPickFirst(std::int32_t pile) {
+    piles->progressPickFirst(pile);
+}
+
+const std::vector<Ref<Node>>& ChanManager::pilesInPlay() const {
+    return piles->pilesInPlay();
+}
+
+void ChanManager::showCardNoc() {
+    showdown->showCardNoc();
+}
+
+void ChanManager::progressPutCard() {
+    moves->progressPutCard();
+}
+
+void ChanManager::progressEatCard(bool chiu) {
+    moves->progressEatCard(chiu);
+}
+
+void ChanManager::progressTakeCard() {
+    moves->progressTakeCard();
+}
+
+void ChanManager::progressNextTurn() {
+    moves->progressNextTurn();
+}
+
+void ChanManager::progressBuzzing() {
+    moves->progressBuzzing();
+}
+
+void ChanManager::progressSkipChiu() {
+    moves->progressSkipChiu();
+}
+
+void ChanManager::progressSkipU() {
+    moves->progressSkipU();
+}
+
+bool ChanManager::chiuOpen() const {
+    return moves->chiuOpen();
+}
+
+ChanCard* ChanManager::LastCard() const {
+    return moves->LastCard();
+}
+
+ChanCard* ChanManager::lastChosen() const {
+    return moves->lastChosen();
+}
+
+bool ChanManager::holdsUChance() const {
+    return moves->holdsUChance();
+}
+
+void ChanManager::raise(CHANUIBehavior behavior, bool flag) {
+    NmEventManager::TriggerEvent(CHANUIBehaviorEvent(behavior, {}, flag));
+}
+
+void ChanManager::OnNmEvent(const CHANUIBehaviorEvent& event) {
+    moves->hear(event);
+    buttons->behave(event);
+}
+
+void ChanManager::showPileCount(std::int32_t count) {
+    _countNocInt = count;
+    if (countNoc)
+        countNoc->setText(chan::twoDigits(_countNocInt));
 }
 
 void ChanManager::toast(std::string_view text, float seconds) const {
@@ -144,24 +208,27 @@ std::size_t ChanManager::freeCards() const {
 void ChanManager::executeGameMsg(const KxMessage& message) {
     using namespace ChanMessage;
     switch (message.msgType()) {
-    case START_GAME_NTF: executeStartGame(message); break;
-    case END_GAME_NTF: executeEndGame(message); break;
-    case PICK_DESK_NTF: executePickDesk(message); break;
-    case PICK_FIRST_NTF: executePickFirst(message); break;
-    case PUT_CARD_NTF: executePutCard(message); break;
-    case EAT_CARD_NTF: executeEatCard(message); break;
-    case TAKE_CARD_NTF: executeTakeCard(message); break;
-    case NEXT_NTF: executeNext(message); break;
-    case NOTICE_BUZZ_NTF: executeNoticeBuzz(message); break;
-    case CHANCE_CHIU_NTF: executeChanceChiu(message); break;
-    case CHANCE_BUZZ_NTF: executeChanceBuzz(message); break;
-    case CALL_BUZZ_NTF: executeCallBuzz(message); break;
+    case START_GAME_NTF: states->executeStartGame(message); break;
+    case END_GAME_NTF: states->executeEndGame(message); break;
+    case PICK_DESK_NTF: piles->executePickDesk(message); break;
+    case PICK_FIRST_NTF:
+        _cacheStateCompleteDeal = ChanState::STATE_GAMING;
+        piles->executePickFirst(message);
+        break;
+    case PUT_CARD_NTF: moves->executePutCard(message); break;
+    case EAT_CARD_NTF: moves->executeEatCard(message); break;
+    case TAKE_CARD_NTF: moves->executeTakeCard(message); break;
+    case NEXT_NTF: moves->executeNext(message); break;
+    case NOTICE_BUZZ_NTF: moves->executeNoticeBuzz(message); break;
+    case CHANCE_CHIU_NTF: moves->executeChanceChiu(message); break;
+    case CHANCE_BUZZ_NTF: moves->executeChanceBuzz(message); break;
+    case CALL_BUZZ_NTF: moves->executeCallBuzz(message); break;
     case SKIP_CHIU_NTF: raise(CHANUIBehavior::DONE_CHIU); break;
     case SKIP_BUZZ_NTF: raise(CHANUIBehavior::DONE_U); break;
     case PUT_CARD_ACK:
     case EAT_CARD_ACK:
     case NEXT_ACK:
-    case BUZZING_ACK: executeAck(message); break;
+    case BUZZING_ACK: buttons->executeAck(message); break;
     default:
         if (message.msgType() == msgId(GameBaseMsgNTF::CHANGE_SETTING_BASE_NTF))
             executeSettings(message);
@@ -199,7 +266,7 @@ void ChanManager::onOwnStoodUp() {}
 void ChanManager::executeReadyNotify(const KxMessage& message) {
     CardTableCore::executeReadyNotify(message);
     ChanAvatar* place = seatOf(cells::text(message.getAt(mReadyBaseNTF::USERNAME)));
-    if (place && place == own() && waitingForMatch())
+    if (place && place == own() && takesReady())
         raise(cells::number(message.getAt(mReadyBaseNTF::IS_READY)) == 1 ? CHANUIBehavior::READY
                                                                          : CHANUIBehavior::UNREADY);
 }
@@ -261,6 +328,65 @@ void ChanManager::updateTurn(bool reset) {
     raise(myTurn() && (state == ChanState::STATE_GAMING || state == ChanState::STATE_BUZZING)
               ? CHANUIBehavior::MYTURN
               : CHANUIBehavior::ANOTHER_TURN);
+}
+
+// --- States, the match reset and the join ---
+
+void ChanManager::OnNmEvent(const ChanChangeStateEvent& event) {
+    states->enter(event);
+}
+
+void ChanManager::restartGame() {
+    CardTableCore::restartGame();
+    setShown(textDraw, false);
+    if (boxXuongCuoc)
+        boxXuongCuoc->node().setActive(false);
+    moves->reset();
+    _cacheStateCompleteDeal = ChanState::STATE_GAMING;
+    showdown->reset();
+    setShown(btnSetting, true);
+    buttons->reset(own() != nullptr);
+    if (const auto record = info()) {
+        record->tagDeskID = -1;
+        record->listCardNoc.clear();
+        record->listCardWin.clear();
+    }
+    // What the last match left running stops here: pile moves, delayed state changes, a held pick.
+    piles->reset();
+    resetPool();
+    if (ChanAvatar* mine = own())
+        showReadyButtons(mine->IsReady());
+}
+
+void ChanManager::setInfo(std::shared_ptr<ChanGameInfo> record) {
+    BaseGameCardManager::setInfo(record);
+    if (!record)
+        return;
+    record->onChangeTurn = [this](const std::string&, const std::string&) { moves->turnChanged(); };
+    showCaption();
+    NmEventManager::TriggerEvent(ChanChangeStateEvent(record->StateGame(), true));
+    if (own()) {
+        raise(CHANUIBehavior::INGAME);
+        const ChanState state = record->StateGame();
+        raise(CHANUIBehavior::GAMING, state != ChanState::WAIT_START && state != ChanState::END_GAME);
+        raise(myTurn() ? CHANUIBehavior::MYTURN : CHANUIBehavior::ANOTHER_TURN);
+    } else {
+        raise(CHANUIBehavior::OUTGAME);
+    }
+}
+
+void ChanManager::ExecutingInstance(const KxMessage& message) {
+    if (TopLayer* top = TopLayer::InstanceRaw().get())
+        top->BoxDialog().onHideDialog(msgId(GameBaseMsg::JOIN_TABLE_REQ));
+    ChanSnapshot snapshot = readChanSnapshot(message, SelfUsername());
+    _cacheStateCompleteDeal = snapshot.afterDeal;
+    showPileCount(snapshot.pileCount);
+    UserInfo& session = UserInfo::Instance();
+    session.setTableBet(snapshot.record->betMoney);
+    session.setIsTourn(snapshot.record->isTournament ? 1 : 0);
+    session.setTournId(snapshot.tournamentId);
+    setInfo(snapshot.record);
+    showSettings(snapshot.chicken, snapshot.mode, snapshot.seconds);
 }
 
 } // namespace orvex

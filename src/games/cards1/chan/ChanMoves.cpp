@@ -1,17 +1,17 @@
-// The moves of a Chắn match: the player's requests, the notices of every player's moves and chances, and the
-// action buttons that follow them.
+#include "games/cards1/chan/ChanMoves.h"
+
 #include "engine/core/Node.h"
 #include "engine/services/Services.h"
-#include "engine/widgets/Button.h"
+#include "engine/types/Type.h"
 #include "engine/widgets/Label.h"
 #include "framework/actions/RootMotionController.h"
-#include "games/cards1/chan/BoxCallBingoScripts.h"
+#include "games/cards1/chan/ChanButtons.h"
 #include "games/cards1/chan/ChanManager.h"
 #include "games/cards1/chan/ChanMessages.h"
 #include "games/cards1/chan/ChanRules.h"
+#include "games/cards1/chan/ChanShowdown.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
-#include "net/ids/TableMessages.h"
 #include "net/message/Cells.h"
 
 #include <fmt/format.h>
@@ -21,92 +21,135 @@ namespace {
 
 using namespace ChanMessage;
 
-void enable(const Ref<Node>& node, bool on) {
-    if (Button* button = node ? node->get<Button>() : nullptr)
-        button->setIsEnabled(on);
-}
-
 void send(const KxMessagePtr& message) {
     ConnectManager::Instance().sendMess(message);
 }
 
 } // namespace
 
-void ChanManager::raise(CHANUIBehavior behavior, bool flag) {
-    NmEventManager::TriggerEvent(CHANUIBehaviorEvent(behavior, {}, flag));
+void ChanMoves::describe(Type<ChanMoves>& type) {
+    type.field("soundUroi", &ChanMoves::soundUroi)
+        .field("chiuAudio", &ChanMoves::chiuAudio)
+        .field("eatCardAudio", &ChanMoves::eatCardAudio)
+        .field("putCardAudio", &ChanMoves::putCardAudio)
+        .field("takeCardAudio", &ChanMoves::takeCardAudio)
+        .action("progressPutCard", &ChanMoves::progressPutCard)
+        .action("progressEatCard", &ChanMoves::progressEatCard)
+        .action("progressTakeCard", &ChanMoves::progressTakeCard)
+        .action("progressNextTurn", &ChanMoves::progressNextTurn)
+        .action("progressBuzzing", &ChanMoves::progressBuzzing)
+        .action("progressSkipChiu", &ChanMoves::progressSkipChiu)
+        .action("progressSkipU", &ChanMoves::progressSkipU);
+}
+ORVEX_TYPE(ChanMoves, Component);
+
+ChanManager& ChanMoves::table() const {
+    return *node().get<ChanManager>();
+}
+
+void ChanMoves::reset() {
+    cacheBingoCall.clear();
+    lastCardChoosed = nullptr;
+    lastCard = nullptr;
+    lastCardEatTempory = nullptr;
+    ChiuState = false;
+    thienUPlan = false;
+    cacheMessBingo = nullptr;
+}
+
+void ChanMoves::reopenChiu() {
+    ChiuState = true;
+    ChanManager::ChanManager::raise(CHANUIBehavior::CHIU);
+}
+
+void ChanMoves::dealt() {
+    if (thienUPlan && cacheMessBingo) {
+        const KxMessagePtr held = std::move(cacheMessBingo);
+        thienUPlan = false;
+        cacheMessBingo = nullptr;
+        executeChanceBuzz(*held);
+    }
+    thienUPlan = false;
+    cacheMessBingo = nullptr;
+}
+
+void ChanMoves::hear(const CHANUIBehaviorEvent& event) {
+    using B = CHANUIBehavior;
+    switch (event.behavior) {
+    case B::DONE_CHIU: ChiuState = false; break;
+    case B::CHOOSED_CARD:
+        if (!event.parameter.empty())
+            lastCardChoosed = event.parameter.front();
+        break;
+    case B::LAST_CARD:
+        if (lastCard)
+            lastCard->setLastCard(false);
+        lastCard = event.parameter.empty() ? Ref<ChanCard>() : event.parameter.front();
+        if (lastCard)
+            lastCard->setLastCard(true);
+        break;
+    default: break;
+    }
 }
 
 // --- Requests ---
 
-void ChanManager::progressPutCard() {
-    ChanAvatar* place = own();
+void ChanMoves::progressPutCard() {
+    ChanAvatar* place = table().ownSeat();
     ChanCard* chosen = place ? place->chosen() : nullptr;
     if (!chosen) {
-        toast("Bạn chưa chọn quân đánh", 3);
+        table().toast("Bạn chưa chọn quân đánh", 3);
         return;
     }
     send(putCardRequest(chosen->info().numberCard));
 }
 
-void ChanManager::progressEatCard(bool chiu) {
+void ChanMoves::progressEatCard(bool chiu) {
     if (chiu) {
         send(chiuRequest());
         return;
     }
-    ChanAvatar* place = own();
+    ChanAvatar* place = table().ownSeat();
     ChanCard* chosen = place ? place->chosen() : nullptr;
     if (!chosen) {
-        toast("Hãy chọn quân ăn", 3);
+        table().toast("Hãy chọn quân ăn", 3);
         return;
     }
     send(eatCardRequest(chosen->info().numberCard));
 }
 
-void ChanManager::progressTakeCard() {
-    if (StateGame() == ChanState::STATE_GAMING)
+void ChanMoves::progressTakeCard() {
+    if (table().StateGame() == ChanState::STATE_GAMING)
         send(takeCardRequest());
     else
-        showCardNoc();
+        table().showdown->showCardNoc();
 }
 
-void ChanManager::progressNextTurn() {
+void ChanMoves::progressNextTurn() {
     send(nextRequest());
 }
 
-void ChanManager::progressBuzzing() {
-    if (ChanAvatar* place = own())
+void ChanMoves::progressBuzzing() {
+    if (ChanAvatar* place = table().ownSeat())
         place->hideU();
     send(buzzingRequest());
 }
 
-void ChanManager::progressSkipChiu() {
+void ChanMoves::progressSkipChiu() {
     send(skipChiuRequest());
-    raise(CHANUIBehavior::DONE_CHIU);
+    ChanManager::raise(CHANUIBehavior::DONE_CHIU);
 }
 
-void ChanManager::progressSkipU() {
+void ChanMoves::progressSkipU() {
     send(skipBuzzRequest());
-    raise(CHANUIBehavior::DONE_U);
+    ChanManager::raise(CHANUIBehavior::DONE_U);
 }
 
 // --- Notices ---
 
-void ChanManager::executeAck(const KxMessage& message) {
-    if (cells::number(message.getAt(mACKBaseParam::ERRCODE)) != 0) {
-        toast(cells::text(message.getAt(mACKBaseParam::ERRDES)), 3);
-        return;
-    }
-    if (message.msgType() == EAT_CARD_ACK) {
-        setShown(btnEatCard, false);
-        setShown(btnPutCard, true);
-    } else if (message.msgType() == BUZZING_ACK) {
-        raise(CHANUIBehavior::DONE_U);
-    }
-}
-
-void ChanManager::executePutCard(const KxMessage& message) {
+void ChanMoves::executePutCard(const KxMessage& message) {
     using F = mPutCardNTF;
-    const auto record = info();
+    const auto record = table().info();
     if (!record)
         return;
     const std::string putter = cells::text(message.getAt(F::TAG_USERNAME));
@@ -114,8 +157,8 @@ void ChanManager::executePutCard(const KxMessage& message) {
     const bool folded = cells::number(message.getAt(F::TAG_WANTED)) == 1;
     const auto seconds = std::int32_t(cells::number(message.getAt(F::TAG_TIME)));
     const std::string next = cells::text(message.getAt(F::TAG_NEXT_USER));
-    ChanAvatar* from = seatOf(putter);
-    ChanAvatar* gate = seatOf(cells::text(message.getAt(F::TAG_USER_GATE_PUT)));
+    ChanAvatar* from = table().seatOf(putter);
+    ChanAvatar* gate = table().seatOf(cells::text(message.getAt(F::TAG_USER_GATE_PUT)));
 
     // A chance of chíu ends with the move that follows it.
     ChiuState = false;
@@ -124,14 +167,14 @@ void ChanManager::executePutCard(const KxMessage& message) {
         playClips({same->front().name});
     else if (AudioPutCard* sounds = AudioPutCard::InstanceRaw().get())
         sounds->playSound(code);
-    playSoundNamed(putCardAudio);
+    table().playSoundNamed(putCardAudio);
 
     if (from && from->info()) {
         auto putterRecord = from->info();
         if (chan::isRedCard(code))
             putterRecord->EatRed = true;
         if (folded)
-            toast(cells::text(message.getAt(F::TAG_WANTED_DESC)), 3);
+            table().toast(cells::text(message.getAt(F::TAG_WANTED_DESC)), 3);
         if (!putterRecord->isFold)
             from->setFold(folded);
         ChanCard* view = nullptr;
@@ -147,7 +190,7 @@ void ChanManager::executePutCard(const KxMessage& message) {
             view = hidden;
         }
         if (!view)
-            view = dynamic_cast<ChanCard*>(obtainCardItem());
+            view = table().obtainCard();
         if (view) {
             RootMotionController::stopAllAction(&view->node());
             view->node().setActive(true);
@@ -161,7 +204,7 @@ void ChanManager::executePutCard(const KxMessage& message) {
                 gate->info()->gateChiCards.push_back(value);
                 gate->pushCardItemToGate(*view, false);
             } else {
-                freeCard(*view);
+                table().freeCard(*view);
             }
         }
     }
@@ -169,19 +212,19 @@ void ChanManager::executePutCard(const KxMessage& message) {
     if (next.empty())
         return;
     record->_time = seconds;
-    if (auto holder = recordOf(next)) {
+    if (auto holder = table().recordOf(next)) {
         holder->timeLeft = float(seconds);
         holder->_state = StatePlayerChan(cells::number(message.getAt(F::TAG_USER_NEXT_STATE)));
     }
-    updateTurn(true);
+    table().updateTurn(true);
 }
 
-void ChanManager::executeEatCard(const KxMessage& message) {
+void ChanMoves::executeEatCard(const KxMessage& message) {
     using F = mEatCardNTF;
-    const auto record = info();
+    const auto record = table().info();
     if (!record)
         return;
-    playSoundNamed(audioDeal);
+    table().playSoundNamed(table().audioDeal);
     const bool folded = cells::number(message.getAt(F::TAG_WANTED)) == 1;
     const std::string eater = cells::text(message.getAt(F::TAG_USERNAME));
     const std::string next = cells::text(message.getAt(F::TAG_NEXT_USERNAME));
@@ -191,7 +234,7 @@ void ChanManager::executeEatCard(const KxMessage& message) {
     ChiuState = false;
     record->setUserTurning(next);
     record->_time = seconds;
-    ChanAvatar* place = seatOf(eater);
+    ChanAvatar* place = table().seatOf(eater);
     if (place && place->info()) {
         auto eaterRecord = place->info();
         const std::int32_t n = chiu ? 3 : 1;
@@ -199,7 +242,7 @@ void ChanManager::executeEatCard(const KxMessage& message) {
         while (std::int32_t(views.size()) < n) {
             ChanCard* view = place->isOwn() ? nullptr : place->takeHiddenHandCard();
             if (!view)
-                view = dynamic_cast<ChanCard*>(obtainCardItem());
+                view = table().obtainCard();
             if (!view)
                 break;
             RootMotionController::stopAllAction(&view->node());
@@ -231,8 +274,8 @@ void ChanManager::executeEatCard(const KxMessage& message) {
         lastCard = nullptr;
         if (chiu) {
             if (!chiuAudio.empty())
-                playSoundNamed(chiuAudio[std::size_t(services().random.intIn(0, int(chiuAudio.size())))]);
-            setShown(layerInGameCHIU, false);
+                table().playSoundNamed(chiuAudio[std::size_t(services().random.intIn(0, int(chiuAudio.size())))]);
+            setShown(table().buttons->layerInGameCHIU, false);
         } else {
             const std::vector<SoundClip>* clips =
                 eatCardAudio.getAudio(!eaterRecord->EatRed && redEaten ? "FirstRed" : "");
@@ -242,27 +285,25 @@ void ChanManager::executeEatCard(const KxMessage& message) {
         if (redEaten)
             eaterRecord->EatRed = true;
     }
-    if (auto holder = recordOf(next)) {
+    if (auto holder = table().recordOf(next)) {
         holder->timeLeft = float(seconds);
         holder->_state = StatePlayerChan::PUT;
     }
     if (folded) {
-        toast(cells::text(message.getAt(F::TAG_WANTED_DESC)), 3);
+        table().toast(cells::text(message.getAt(F::TAG_WANTED_DESC)), 3);
         if (place)
             place->setFold(true);
     }
-    updateTurn(true);
+    table().updateTurn(true);
 }
 
-void ChanManager::executeTakeCard(const KxMessage& message) {
+void ChanMoves::executeTakeCard(const KxMessage& message) {
     using F = mTakeCardNTF;
-    const auto record = info();
+    const auto record = table().info();
     if (!record)
         return;
-    _countNocInt = std::max(0, _countNocInt - 1);
-    if (countNoc)
-        countNoc->setText(chan::twoDigits(_countNocInt));
-    playSoundNamed(takeCardAudio);
+    table().showPileCount(std::max(0, table().pileCount() - 1));
+    table().playSoundNamed(takeCardAudio);
     const std::string drawer = cells::text(message.getAt(F::TAG_USERNAME));
     const auto code = std::int32_t(cells::number(message.getAt(F::TAG_CARD_ID)));
     const auto seconds = float(cells::number(message.getAt(F::TAG_TIME)));
@@ -271,29 +312,29 @@ void ChanManager::executeTakeCard(const KxMessage& message) {
     if (AudioTakeCard* sounds = AudioTakeCard::InstanceRaw().get())
         sounds->playSound(code);
     if (last)
-        toast("Đã bốc hết nọc vui lòng chờ xem có người chơi nào ù không!", 3);
-    ChanAvatar* place = seatOf(drawer);
+        table().toast("Đã bốc hết nọc vui lòng chờ xem có người chơi nào ù không!", 3);
+    ChanAvatar* place = table().seatOf(drawer);
     if (!place || !place->info())
         return;
     CardInfo value(code, 1);
     value.lastCard = true;
     place->info()->gateChiCards.push_back(value);
-    if (ChanCard* view = dynamic_cast<ChanCard*>(obtainCardItem())) {
+    if (ChanCard* view = table().obtainCard()) {
         RootMotionController::stopAllAction(&view->node());
         view->node().setActive(true);
         view->node().setLocalEulerAngles(Vec3(0));
-        if (_anchorStartDealCard)
-            view->node().setPosition(_anchorStartDealCard->position());
+        if (table()._anchorStartDealCard)
+            view->node().setPosition(table()._anchorStartDealCard->position());
         lastCardEatTempory = view;
         place->pushCardItemToGate(*view, false);
     }
     place->info()->timeLeft = seconds;
     place->info()->_state = last ? StatePlayerChan::NOTHING : StatePlayerChan::EAT_2;
-    updateTurn(true);
+    table().updateTurn(true);
 }
 
-void ChanManager::executeNext(const KxMessage& message) {
-    const auto record = info();
+void ChanMoves::executeNext(const KxMessage& message) {
+    const auto record = table().info();
     if (!record)
         return;
     ChiuState = false;
@@ -303,46 +344,47 @@ void ChanManager::executeNext(const KxMessage& message) {
     } else {
         record->setUserTurning(next);
         record->_time = std::int32_t(cells::number(message.getAt(mNextNTF::TAG_TIME)));
-        if (auto holder = recordOf(next)) {
+        if (auto holder = table().recordOf(next)) {
             holder->timeLeft = float(record->_time);
             holder->_state = StatePlayerChan::EAT_1;
         }
     }
-    updateTurn(true);
+    table().updateTurn(true);
 }
 
-void ChanManager::executeNoticeBuzz(const KxMessage& message) {
+void ChanMoves::executeNoticeBuzz(const KxMessage& message) {
     using F = mNoticeBuzzingNTF;
     if (!soundUroi.empty())
-        playSoundNamed(soundUroi[std::size_t(services().random.intIn(0, int(soundUroi.size())))]);
+        table().playSoundNamed(soundUroi[std::size_t(services().random.intIn(0, int(soundUroi.size())))]);
     const auto seconds = float(cells::number(message.getAt(F::TAG_TIME)));
-    if (ChanAvatar* place = seatOf(cells::text(message.getAt(F::TAG_USERNAME))); place && place->record())
+    if (ChanAvatar* place = table().seatOf(cells::text(message.getAt(F::TAG_USERNAME))); place && place->record())
         cacheBingoCall.push_back(place->record()->fullName);
-    ChanAvatar* mine = own();
-    if (mine && std::find(cacheBingoCall.begin(), cacheBingoCall.end(), SelfFullname()) == cacheBingoCall.end()) {
+    ChanAvatar* mine = table().ownSeat();
+    if (mine &&
+        std::find(cacheBingoCall.begin(), cacheBingoCall.end(), table().SelfFullname()) == cacheBingoCall.end()) {
         mine->info()->timeLeft = seconds;
         mine->startTurn();
     }
     std::string lines;
     for (const std::string& name : cacheBingoCall)
         lines += (lines.empty() ? "" : "\n") + fmt::format("Người chơi {} đã báo ù", name);
-    toast(lines, seconds);
+    table().toast(lines, seconds);
 }
 
-void ChanManager::executeChanceChiu(const KxMessage& message) {
-    ChanAvatar* mine = own();
-    if (mine && !myTurn()) {
+void ChanMoves::executeChanceChiu(const KxMessage& message) {
+    ChanAvatar* mine = table().ownSeat();
+    if (mine && !table().myTurn()) {
         mine->info()->timeLeft = float(cells::number(message.getAt(mChanceChiuNTF::TAG_TIME)));
         mine->startTurn();
     }
     ChiuState = true;
-    raise(CHANUIBehavior::CHIU);
+    ChanManager::raise(CHANUIBehavior::CHIU);
 }
 
-void ChanManager::executeChanceBuzz(const KxMessage& message) {
+void ChanMoves::executeChanceBuzz(const KxMessage& message) {
     const auto seconds = float(cells::number(message.getAt(mChanceBuzzNTF::TAG_TIME)));
-    ChanAvatar* mine = own();
-    const ChanState state = StateGame();
+    ChanAvatar* mine = table().ownSeat();
+    const ChanState state = table().StateGame();
     if (state == ChanState::STATE_PICK_DESK || state == ChanState::STATE_PICK_FIRST || state == ChanState::DEAL_CARD) {
         // An Ù right at the deal: held until the hands are in.
         thienUPlan = true;
@@ -357,23 +399,23 @@ void ChanManager::executeChanceBuzz(const KxMessage& message) {
         mine->info()->timeLeft = seconds;
         mine->startTurn();
     }
-    raise(CHANUIBehavior::U);
+    ChanManager::raise(CHANUIBehavior::U);
 }
 
-void ChanManager::executeCallBuzz(const KxMessage& message) {
+void ChanMoves::executeCallBuzz(const KxMessage& message) {
     using F = mCallBuzzNTF;
-    const auto record = info();
+    const auto record = table().info();
     if (!record)
         return;
     const std::string winner = cells::text(message.getAt(F::TAG_WINNER));
     const auto seconds = std::int32_t(cells::number(message.getAt(F::TAG_TIME)));
     record->setUserTurning(winner);
-    if (auto player = recordOf(winner)) {
+    if (auto player = table().recordOf(winner)) {
         player->_state = StatePlayerChan::BUZZING;
         player->timeLeft = float(seconds);
     }
     record->_time = seconds;
-    updateTurn(true);
+    table().updateTurn(true);
     for (const CardInfo& card : readCards(message.getAt(F::TAG_LIST_CARD_DESK_LEFT)))
         record->listCardNoc.push_back(card);
     std::vector<CardInfo> win = record->listCardWin;
@@ -381,145 +423,6 @@ void ChanManager::executeCallBuzz(const KxMessage& message) {
         win.push_back(CardInfo(card).setID(std::int32_t(win.size())));
     record->listCardWin = chan::arrangeHand(std::move(win));
     NmEventManager::TriggerEvent(ChanChangeStateEvent(ChanState::STATE_BUZZING, false));
-}
-
-// --- The buttons ---
-
-void ChanManager::OnNmEvent(const CHANUIBehaviorEvent& event) {
-    behave(event);
-    if (layerButtonOutGame)
-        layerButtonOutGame->sendMessage("Reposition");
-}
-
-void ChanManager::behave(const CHANUIBehaviorEvent& event) {
-    using B = CHANUIBehavior;
-    Button* pile = _anchorStartDealCard ? _anchorStartDealCard->get<Button>() : nullptr;
-    auto pileOn = [&](bool on) {
-        if (pile)
-            pile->setIsEnabled(on);
-        setShown(drawHint, on);
-    };
-    auto turnHolder = [&]() { return recordOf(info() ? info()->UserTurning() : std::string()); };
-    switch (event.behavior) {
-    case B::OUTGAME:
-        setShown(layerButtonOutGame, false);
-        showReadyButtons(false);
-        raise(B::UNREADY);
-        break;
-    case B::INGAME: setShown(layerButtonOutGame, true); break;
-    case B::READY: showReadyButtons(true); break;
-    case B::UNREADY: showReadyButtons(false); break;
-    case B::PICK_DESK:
-    case B::PICK_FIST: break;
-    case B::MYTURN: {
-        enable(btnEatCard, bool(lastCardChoosed));
-        setShown(layerInGameNormal, true);
-        const auto holder = turnHolder();
-        switch (holder ? holder->_state : StatePlayerChan::NOTHING) {
-        case StatePlayerChan::NOTHING: raise(B::MYTURN_BUT_NOTHING); break;
-        case StatePlayerChan::EAT_1: raise(B::BEFORE_TAKE); break;
-        case StatePlayerChan::EAT_2: raise(B::AFTER_TAKE); break;
-        case StatePlayerChan::PUT: raise(B::AFTER_EAT); break;
-        case StatePlayerChan::PUT_AFTER_CHIU: raise(B::AFTER_EAT_CHIU); break;
-        case StatePlayerChan::BUZZING: raise(B::BUZZING); break;
-        }
-        break;
-    }
-    case B::MYTURN_BUT_NOTHING:
-        setShown(btnEatCard, false);
-        setShown(btnPutCard, false);
-        setShown(btnNext, false);
-        break;
-    case B::ANOTHER_TURN:
-        setShown(layerInGameNormal, false);
-        setShown(layerU, false);
-        setShown(layerInGameCHIU, false);
-        if (StateGame() == ChanState::STATE_GAMING)
-            pileOn(false);
-        break;
-    case B::BEFORE_TAKE:
-        pileOn(true);
-        setShown(btnEatCard, true);
-        setShown(btnPutCard, false);
-        setShown(btnNext, false);
-        break;
-    case B::AFTER_TAKE:
-        pileOn(false);
-        setShown(btnEatCard, true);
-        setShown(btnNext, true);
-        setShown(btnPutCard, false);
-        break;
-    case B::AFTER_EAT:
-    case B::AFTER_EAT_CHIU: {
-        pileOn(false);
-        setShown(btnPutCard, true);
-        setShown(btnEatCard, false);
-        setShown(btnNext, false);
-        setShown(layerU, false);
-        const bool chiu = event.behavior == B::AFTER_EAT_CHIU;
-        if (btnPutCard) {
-            if (Node* label = btnPutCard->findInSubtree("danh"))
-                label->setActive(!chiu);
-            if (Node* label = btnPutCard->findInSubtree("tracua"))
-                label->setActive(chiu);
-        }
-        break;
-    }
-    case B::BUZZING:
-        if (boxXuongCuoc)
-            boxXuongCuoc->node().setActive(true);
-        break;
-    case B::CHIU:
-        setShown(layerInGameCHIU, true);
-        if (myTurn()) {
-            setShown(layerInGameNormal, true);
-            setShown(btnNext, true);
-            setShown(btnBoChiu, false);
-            setShown(btnEatCard, false);
-        } else {
-            setShown(btnBoChiu, true);
-            setShown(btnNext, false);
-            setShown(btnEatCard, false);
-        }
-        break;
-    case B::DONE_CHIU:
-        setShown(layerInGameCHIU, false);
-        setShown(btnEatCard, true);
-        setShown(btnNext, true);
-        ChiuState = false;
-        break;
-    case B::U:
-        setShown(layerInGameNormal, false);
-        setShown(layerInGameCHIU, false);
-        setShown(layerU, true);
-        break;
-    case B::DONE_U:
-        setShown(layerU, false);
-        if (ChiuState)
-            raise(B::CHIU);
-        else
-            updateTurn(false);
-        break;
-    case B::CHOOSED_CARD:
-        if (btnEatCard && btnEatCard->activeSelf())
-            enable(btnEatCard, !event.parameter.empty());
-        if (!event.parameter.empty())
-            lastCardChoosed = event.parameter.front();
-        break;
-    case B::LAST_CARD:
-        if (lastCard)
-            lastCard->setLastCard(false);
-        lastCard = event.parameter.empty() ? Ref<ChanCard>() : event.parameter.front();
-        if (lastCard)
-            lastCard->setLastCard(true);
-        break;
-    case B::GAMING:
-        setShown(layerButtonInGame, event.flag);
-        // The ready and stand-up buttons belong to the time between matches.
-        setShown(layerButtonOutGame, !event.flag && own());
-        setShown(layerWaiting, !event.flag && !(info() && info()->isTournament));
-        break;
-    }
 }
 
 } // namespace orvex

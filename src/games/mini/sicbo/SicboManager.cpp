@@ -1,6 +1,5 @@
 #include "games/mini/sicbo/SicboManager.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/base/RunLocal.h"
@@ -8,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Collider.h"
 #include "engine/services/Clipboard.h"
-#include "engine/services/Random.h"
 #include "engine/services/Services.h"
 #include "engine/tween/Tweens.h"
 #include "engine/types/Type.h"
@@ -22,17 +20,17 @@
 #include "games/mini/sicbo/BoxChiTietScripts.h"
 #include "games/mini/sicbo/BoxSicboHistory.h"
 #include "games/mini/sicbo/BoxSoiCauScirpts.h"
+#include "games/mini/sicbo/SicboBetPanel.h"
+#include "games/mini/sicbo/SicboBowl.h"
+#include "games/mini/sicbo/SicboClock.h"
+#include "games/mini/sicbo/SicboStrip.h"
 #include "lists/money/SicboBtnNumber.h"
 #include "net/connection/ConnectManager.h"
 #include "net/message/Cells.h"
 #include "net/message/Request.h"
-#include "net/session/SupportScripts.h"
-#include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/TopLayer.h"
 #include "shell/widgets/CountLabel.h"
-#include "ui/money/AmountInput.h"
 #include "ui/sound/SoundEffects.h"
-#include "ui/widgets/SpringBowl.h"
 #include "ui/widgets/UIElement.h"
 
 #include <fmt/core.h>
@@ -46,9 +44,6 @@ namespace {
 constexpr std::string_view balancing = "Đang trong giai đoạn cân cửa";
 constexpr std::string_view copied = "Đã lưu nội dung vào khay nhớ tạm của thiết bị";
 
-/// Where the dice rest under the bowl.
-constexpr Vec3 diceRest[3] = {{-53, 83, 0}, {-35, -23, 0}, {57, 45, 0}};
-
 struct Overlays {
     std::array<Ref<SicboManager>, 3> byVariant;
 };
@@ -57,24 +52,6 @@ Ref<SicboManager>& slotOf(std::int32_t variant) {
 }
 
 } // namespace
-
-// --- The strip's dot ---
-
-void ResultSicboItem::describe(Type<ResultSicboItem>& type) {
-    type.field("result", &ResultSicboItem::result)
-        .required()
-        .field("bingoIcon", &ResultSicboItem::bingoIcon)
-        .field("taiPicture", &ResultSicboItem::taiPicture)
-        .field("xiuPicture", &ResultSicboItem::xiuPicture);
-}
-ORVEX_TYPE(ResultSicboItem, RowItem);
-
-void ResultSicboItem::setInfo(ShortResultSicbo pInfo) {
-    BaseItem::setInfo(std::move(pInfo));
-    result->setPicture(_info.result == 1 ? xiuPicture : taiPicture);
-    if (bingoIcon)
-        bingoIcon->setActive(_info.isbingo == 1);
-}
 
 // --- The overlay ---
 
@@ -87,17 +64,9 @@ Ref<SicboManager> SicboManager::of(std::int32_t variant) {
 void SicboManager::awake() {
     base = SicboDefine::baseOf(typeSicbo);
     slotOf(typeSicbo) = this;
-    for (const Ref<SicboBtnNumber>& chip : betButtons)
-        if (chip)
-            chipTaps.push_back(chip->chosen.connect([this](Pos record) { betIndex(record); }));
     setShown(md5Bar, typeSicbo == MD5);
     setShown(jackpotBar, typeSicbo != MD5);
     setShown(jackpotButton, typeSicbo != MD5);
-    stripTaps = stripTap.addListener([this](DataItem& record) {
-        if (const auto* entry = record.as<ShortResultSicbo>())
-            if (boxChiTiet)
-                boxChiTiet->showReal(*entry);
-    });
     if (boxToast && !toastLabel)
         toastLabel = boxToast->getInChildren<Label>(true);
 }
@@ -122,7 +91,7 @@ void SicboManager::onEnable() {
     setTextOf(LbUserMoney, StringUtils::addDotMoney(user.Money()));
     TopLayer::Instance().addListenerSubmit(*this);
     holds.clear();
-    isFirst = true;
+    strip->restart();
     isBetted = false;
     messages = ConnectManager::onServerMessage(*this, &SicboManager::onMessage);
     ConnectManager::Instance().sendMess(request(id(SicboDefine::MSG_JOIN_REQ)));
@@ -142,8 +111,6 @@ void SicboManager::onEnable() {
 void SicboManager::onDisable() {
     if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
         top->removeLisnterSubmit(*this);
-    if (sourceShake)
-        sourceShake->stop();
     stopAllRoutines();
     // The holds this overlay took are given back, so that the shown balance catches up.
     holds.clear();
@@ -189,10 +156,64 @@ void SicboManager::OnNmEvent(const UserInfoEvent& event) {
 }
 
 bool SicboManager::onSubmit() {
-    if (!btnYes || !btnYes->isEnabled() || !boxBetting || boxBetting->alpha() < 0.5f)
-        return false;
-    betYes();
-    return true;
+    return betPanel->submit();
+}
+
+// --- The bet panel's controls ---
+
+void SicboManager::inputBet(std::int32_t gate) {
+    betPanel->inputBet(gate);
+}
+
+void SicboManager::betIndex(Pos chip) {
+    betPanel->betIndex(chip);
+}
+
+void SicboManager::OnClickBtnOther() {
+    betPanel->OnClickBtnOther();
+}
+
+void SicboManager::betYes() {
+    betPanel->betYes();
+}
+
+void SicboManager::betCancel() {
+    betPanel->betCancel();
+}
+
+void SicboManager::unActive() {
+    betPanel->unActive();
+}
+
+void SicboManager::resetBegin() {
+    betPanel->resetBegin();
+}
+
+const std::vector<ShortResultSicbo>& SicboManager::cacheResults() const {
+    return strip->cacheResults();
+}
+
+std::int64_t SicboManager::cacheBetting() const {
+    return betPanel->cacheBetting();
+}
+
+std::int64_t SicboManager::ownStake(std::int32_t gate) const {
+    return betPanel->ownStake(gate);
+}
+
+void SicboManager::toast(std::string_view text) {
+    if (!boxToast)
+        return;
+    if (toastLabel)
+        toastLabel->setText(std::string(text));
+    boxToast->setActive(true);
+    stopRoutine(toastTimer);
+    toastTimer = startRoutine(hideToast());
+}
+
+Routine SicboManager::hideToast() {
+    co_await seconds(2.5f);
+    setShown(boxToast, false);
 }
 
 // --- Messages ---
@@ -202,7 +223,10 @@ void SicboManager::onMessage(const KxMessagePtr& message) {
     switch (offset) {
     case SicboDefine::MSG_JOIN_ACK: onJoin(*message); break;
     case SicboDefine::MSG_CHANGE_STATE_NTF: onChangeState(*message); break;
-    case SicboDefine::MSG_BET_ACK: onBet(*message); break;
+    case SicboDefine::MSG_BET_ACK:
+        if (betPanel->executeBet(*message))
+            isBetted = true;
+        break;
     case SicboDefine::MSG_GET_INFO_ACK: onInfo(*message); break;
     case SicboDefine::MSG_ADMIN_SET_RESULT_ACK: onSetResult(*message); break;
     default: break;
@@ -220,45 +244,30 @@ void SicboManager::onJoin(const KxMessage& msg) {
             entry.isbingo = cells::number(*rows, row, 2) == 1 ? 1 : 0;
             list.push_back(std::move(entry));
         }
-    loadResults(std::move(list));
+    strip->executeLoadResult(std::move(list));
 
     std::vector<Pos> chips;
     for (const std::int64_t amount : cells::numbers(msg.getAt(T::LIST_QUICK_BET)))
         chips.push_back(Pos(std::int32_t(chips.size()), static_cast<std::int32_t>(std::clamp<std::int64_t>(
                                                             amount, 0, std::numeric_limits<std::int32_t>::max()))));
     chips.push_back(Pos(std::int32_t(chips.size()), SicboBtnNumber::ALL_IN));
-    loadChips(std::move(chips));
+    betPanel->executeLoadBets(std::move(chips));
 
     const auto next = static_cast<STATE_SICBO>(std::clamp<std::int64_t>(cells::number(msg.getAt(T::STATE)), 0, 2));
-    currentTime = float(cells::number(msg.getAt(T::TIME_STATE)));
+    clock->setSeconds(float(cells::number(msg.getAt(T::TIME_STATE))));
     setGameId(fmt::format("{}", cells::number(msg.getAt(T::GAME_ID))));
-    haveDice = false;
-    if (next == RESULT)
-        if (const auto dice = sicbo::diceOf(cells::numbers(msg.getAt(T::LIST_RESULT)))) {
-            pointDice = *dice;
-            haveDice = true;
-        }
+    bowl->setFaces(next == RESULT ? sicbo::diceOf(cells::numbers(msg.getAt(T::LIST_RESULT))) : std::nullopt, false);
     setState(next);
     if (typeSicbo == MD5) {
         valueMD5 = cells::text(msg.getAt(state == RESULT ? T::TAG_RESULT_TEXT : T::TAG_RESULT_MD5));
         if (LbMd5Result)
             LbMd5Result->setValueSilently(valueMD5);
     }
-    const std::int64_t world[2] = {cells::number(msg.getAt(T::TOTAL_BET_TAI)),
-                                   cells::number(msg.getAt(T::TOTAL_BET_XIU))};
-    const std::int64_t own[2] = {cells::number(msg.getAt(T::YOURSELF_BET_TAI)),
-                                 cells::number(msg.getAt(T::YOURSELF_BET_XIU))};
-    const std::int64_t players[2] = {cells::number(msg.getAt(T::TOTAL_USER_BET_TAI)),
-                                     cells::number(msg.getAt(T::TOTAL_USER_BET_XIU))};
-    for (std::size_t gate = 0; gate < 2; ++gate) {
-        setTextOf(_betWorlds()[gate], StringUtils::addDotMoney(world[gate]));
-        ownStakes[gate] = own[gate];
-        if (_betSelf()[gate])
-            _betSelf()[gate]->count(own[gate], own[gate], 0);
-        if (own[gate] != 0)
-            isBetted = true;
-        setTextOf(_quantityJoin()[gate], fmt::format("{}", players[gate]));
-    }
+    if (betPanel->showJoined(
+            {cells::number(msg.getAt(T::TOTAL_BET_TAI)), cells::number(msg.getAt(T::TOTAL_BET_XIU))},
+            {cells::number(msg.getAt(T::YOURSELF_BET_TAI)), cells::number(msg.getAt(T::YOURSELF_BET_XIU))},
+            {cells::number(msg.getAt(T::TOTAL_USER_BET_TAI)), cells::number(msg.getAt(T::TOTAL_USER_BET_XIU))}))
+        isBetted = true;
 }
 
 void SicboManager::onChangeState(const KxMessage& msg) {
@@ -275,20 +284,12 @@ void SicboManager::onChangeState(const KxMessage& msg) {
         UserInfo& user = UserInfo::Instance();
         holds.push_back(user.holdShownMoney());
         user.setMoneyQueue(cells::number(msg.getAt(T::CURRENT_MONEY)));
-        haveDice = false;
-        if (const auto dice = sicbo::diceOf(cells::numbers(msg.getAt(T::LIST_RESULT)))) {
-            pointDice = *dice;
-            haveDice = true;
-            for (std::size_t i = 0; i < 3; ++i)
-                if (_dices()[i] && std::size_t(pointDice[i] - 1) < dicePictures.size())
-                    _dices()[i]->setPicture(dicePictures[std::size_t(pointDice[i] - 1)]);
-        }
+        bowl->setFaces(sicbo::diceOf(cells::numbers(msg.getAt(T::LIST_RESULT))), true);
         isBingo = cells::number(msg.getAt(T::TAG_MONEY_BINGO)) > 0;
-        if (haveDice && !results.empty()) {
-            ShortResultSicbo entry(sicbo::resultOf(sicbo::totalOf(pointDice)), currentGameID);
+        if (const auto dice = bowl->faces()) {
+            ShortResultSicbo entry(sicbo::resultOf(sicbo::totalOf(*dice)), currentGameID);
             entry.isbingo = isBingo ? 1 : 0;
-            results.insert(results.begin(), std::move(entry));
-            results.pop_back();
+            strip->push(std::move(entry));
         }
     } else if (next == BETTING) {
         // A new match ends whatever reveal was still under way: its balance is settled, never left held.
@@ -296,43 +297,15 @@ void SicboManager::onChangeState(const KxMessage& msg) {
         setGameId(fmt::format("{}", cells::number(msg.getAt(T::GAME_ID))));
         isBingo = false;
     }
-    currentTime = float(cells::number(msg.getAt(T::TIME_STATE)));
+    clock->setSeconds(float(cells::number(msg.getAt(T::TIME_STATE))));
     setState(next);
-}
-
-void SicboManager::onBet(const KxMessage& msg) {
-    using T = SicboDefine::mBetACK;
-    if (const std::int64_t code = cells::number(msg.getAt(mACKBaseParam::ERRCODE)); code != 0) {
-        std::string text = cells::text(msg.getAt(mACKBaseParam::ERRDES));
-        TopLayer::Instance().showToast(text.empty() ? fmt::format("Lỗi không xác định: {}", code) : text, 3);
-        return;
-    }
-    UserInfo& user = UserInfo::Instance();
-    const std::int64_t balance = cells::number(msg.getAt(T::CURRENT_MONEY));
-    user.setMoney(balance);
-    user.setMoneyQueue(balance);
-    isBetted = true;
-    const std::int64_t own[2] = {cells::number(msg.getAt(T::YOURSELF_BET_TAI)),
-                                 cells::number(msg.getAt(T::YOURSELF_BET_XIU))};
-    for (std::size_t gate = 0; gate < 2; ++gate) {
-        if (ownStakes[gate] == own[gate])
-            continue;
-        if (_betSelf()[gate])
-            _betSelf()[gate]->count(ownStakes[gate], own[gate], 0.5f);
-        ownStakes[gate] = own[gate];
-    }
-    setTextOf(_betWorlds()[0], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_BET_TAI))));
-    setTextOf(_betWorlds()[1], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_BET_XIU))));
-    setTextOf(_quantityJoin()[0], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_USER_BET_TAI))));
-    setTextOf(_quantityJoin()[1], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_USER_BET_XIU))));
 }
 
 void SicboManager::onInfo(const KxMessage& msg) {
     using T = SicboDefine::mGetInfoACK;
-    setTextOf(_betWorlds()[0], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_BET_TAI))));
-    setTextOf(_betWorlds()[1], StringUtils::addDotMoney(cells::number(msg.getAt(T::TOTAL_BET_XIU))));
-    setTextOf(_quantityJoin()[0], fmt::format("{}", cells::number(msg.getAt(T::TOTAL_USER_BET_TAI))));
-    setTextOf(_quantityJoin()[1], fmt::format("{}", cells::number(msg.getAt(T::TOTAL_USER_BET_XIU))));
+    betPanel->showTotals(
+        {cells::number(msg.getAt(T::TOTAL_BET_TAI)), cells::number(msg.getAt(T::TOTAL_BET_XIU))},
+        {cells::number(msg.getAt(T::TOTAL_USER_BET_TAI)), cells::number(msg.getAt(T::TOTAL_USER_BET_XIU))});
     if (typeSicbo == MD5) {
         if (state == RESULT) {
             valueMD5 = cells::text(msg.getAt(T::TAG_RESULT_TEXT));
@@ -358,210 +331,38 @@ void SicboManager::onSetResult(const KxMessage& msg) {
 // --- States ---
 
 void SicboManager::setState(STATE_SICBO next) {
-    if (btnNan)
-        btnNan->setIsEnabled(false);
+    bowl->closeAll();
     if (labelTotalResult)
         labelTotalResult->node().setActive(false);
-    if (next == BALANCE) {
+    if (next == BALANCE)
         cacheWinMoney = 0;
-        if (effectCount && effectCount->activeSelf()) {
-            // A burst of the ring as the betting closes: a copy that grows and fades, then goes.
-            Node& burst = effectCount->cloneUnder(effectCount->parent());
-            burst.setLocalPosition(effectCount->localPosition());
-            const Vec3 to = effectCount->localScale() * 2.5f;
-            tweenTo([&burst] { return burst.localScale(); }, [&burst](Vec3 s) { burst.setLocalScale(s); }, to, 0.75f)
-                ->setEase(Ease::OutExpo)
-                .setTarget(burst);
-            if (Widget* look = burst.get<Widget>())
-                tweenTo([look] { return look->alpha(); }, [look](float a) { look->setAlpha(a); }, 0.0f, 0.75f)
-                    ->setEase(Ease::OutExpo)
-                    .setTarget(burst)
-                    .onComplete([&burst] { burst.destroy(); });
-            else
-                burst.destroy(0.75f);
-        }
-    }
-    if (effectCount) {
-        effectCount->setActive(false);
-        if (Widget* look = effectCount->get<Widget>())
-            look->setAlpha(0.5f);
-    }
-    ringSpeedNow = 1;
-    setShown(timerFrame, false);
-    if (_timerLabel1)
-        _timerLabel1->node().setActive(false);
+    clock->change(next);
     setShown(soundWin, false);
     setShown(soundLose, false);
     state = next;
-    if (sourceShake)
-        sourceShake->stop();
     if (textResultWin)
         textResultWin->node().setActive(false);
     if (textResultLose)
         textResultLose->node().setActive(false);
-    resetGates();
-    for (Button* gate : buttonBetTXs())
-        if (gate)
-            gate->setIsEnabled(false);
-    if (dragBowl)
-        dragBowl->setEnabled(false);
-    activeBoxBetting(false);
+    betPanel->closeGates();
     setShown(boxToast, false);
     setShown(effectTai, false);
     setShown(effectXiu, false);
 
-    Node& bowl = _bowl->node();
     switch (next) {
     case BETTING:
-        stopRoutine(pendingReveal);
-        for (Sprite* die : _dices())
-            if (die)
-                die->node().setActive(false);
-        tweens().kill(bowl);
-        _bowl->setEnabled(false);
         cacheWinMoney = 0;
-        if (btnNan)
-            btnNan->setIsEnabled(true);
-        setShown(effectCount, true);
-        bowl.setActive(true);
-        closeBowl();
-        for (std::size_t gate = 0; gate < 2; ++gate) {
-            if (buttonBetTXs()[gate])
-                buttonBetTXs()[gate]->setIsEnabled(true);
-            if (inputBets()[gate])
-                if (Widget* look = inputBets()[gate]->node().get<Widget>())
-                    look->setAlpha(1);
-        }
-        resetBegin();
+        clock->showRing();
+        bowl->betting();
+        betPanel->openGates();
         break;
-    case BALANCE: {
-        throwDice(true);
-        tweens().kill(bowl);
-        _bowl->snapBack();
-        bowl.setActive(true);
-        _bowl->setEnabled(false);
-        if (Widget* look = bowl.get<Widget>()) {
-            // The bowl drops over the tumbling dice: gone for a blink, then back on top of them.
-            look->setAlpha(0.01f);
-            tweenTo([look] { return look->alpha(); }, [look](float a) { look->setAlpha(a); }, 1.0f, 0.1f)
-                ->setDelay(0.7f)
-                .setTarget(bowl)
-                .onStart([&bowl] { bowl.setSiblingIndex(SIZE_MAX); })
-                .onComplete([look] { look->setAlpha(1); });
-        }
-        setShown(effectCount, true);
-        if (sourceShake) {
-            sourceShake->setLoop(true);
-            sourceShake->play();
-        }
+    case BALANCE:
+        bowl->balancing();
+        clock->showRing();
         toast(balancing);
         break;
+    case RESULT: bowl->result(typeSicbo == MD5, timeOpenSlow, clock->secondsLeft()); break;
     }
-    case RESULT:
-        placeDice();
-        if (typeSicbo == MD5) {
-            _bowl->snapBack();
-            bowl.setActive(true);
-            if (Widget* look = bowl.get<Widget>())
-                look->setAlpha(1);
-        }
-        _bowl->setEnabled(true);
-        if (dragBowl)
-            dragBowl->setEnabled(isOpenSlow);
-        if (!isOpenSlow || timeOpenSlow > currentTime - 1) {
-            reveal(timeOpenSlow >= currentTime - 1);
-        } else {
-            bowl.setSiblingIndex(SIZE_MAX);
-            stopRoutine(pendingReveal);
-            pendingReveal = startRoutine(revealLater(timeOpenSlow));
-        }
-        break;
-    }
-}
-
-void SicboManager::closeBowl() {
-    Node& bowl = _bowl->node();
-    Widget* look = bowl.get<Widget>();
-    if (_bowl->atRest()) {
-        if (look)
-            look->setAlpha(1);
-        return;
-    }
-    const Vec3 rest = _bowl->cachePos();
-    tweenTo([&bowl] { return bowl.localPosition(); }, [&bowl](Vec3 at) { bowl.setLocalPosition(at); }, rest, 0.3f)
-        ->setTarget(bowl);
-    if (look)
-        tweenTo([look] { return look->alpha(); }, [look](float a) { look->setAlpha(a); }, 1.0f, 0.3f)->setTarget(bowl);
-}
-
-void SicboManager::throwDice(bool spin) {
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (!_dices()[i])
-            continue;
-        Node& die = _dices()[i]->node();
-        tweens().kill(die);
-        die.setLocalPosition(diceRest[i]);
-        die.setLocalEulerAngles(Vec3(0));
-        const bool mirrored = services().random.intIn(0, 2) == 0;
-        die.setLocalScale(Vec3(mirrored ? -0.5f : 0.5f, 0.5f, 0.5f));
-        if (die.activeSelf())
-            continue;
-        die.setActive(true);
-        if (!spin)
-            continue;
-        tweenTo([&die] { return die.localEulerAngles().z; },
-                [&die](float z) { die.setLocalEulerAngles(Vec3(0, 0, z)); }, -1080.0f, 1)
-            ->from(0)
-            .setTarget(die);
-        // Three hops that shrink as the die settles.
-        auto hops = tweens().sequence();
-        const float lengths[] = {0.2f, 0.15f, 0.15f};
-        for (const float length : lengths) {
-            for (const float dy : {100.0f, -100.0f}) {
-                auto hop = tweenTo([&die] { return die.localPosition(); },
-                                   [&die](Vec3 at) { die.setLocalPosition(at); }, Vec3(0, dy, 0), length);
-                hop->setRelative();
-                hops->append(hop);
-            }
-        }
-        hops->setTarget(die);
-    }
-}
-
-void SicboManager::placeDice() {
-    throwDice(typeSicbo == MD5);
-}
-
-void SicboManager::reveal(bool immediately) {
-    stopRoutine(pendingReveal);
-    _bowl->mPressed = false;
-    Node& bowl = _bowl->node();
-    if (!_bowl->atRest() || immediately || !bowl.activeSelf()) {
-        bowl.setActive(false);
-        showDice();
-        return;
-    }
-    pendingReveal = startRoutine(revealSlowly());
-}
-
-Routine SicboManager::revealLater(float delay) {
-    co_await seconds(delay);
-    reveal(false);
-}
-
-Routine SicboManager::revealSlowly() {
-    Node& bowl = _bowl->node();
-    Widget* look = bowl.get<Widget>();
-    co_await seconds(1.5f);
-    tweenTo([&bowl] { return bowl.localPosition(); }, [&bowl](Vec3 at) { bowl.setLocalPosition(at); }, Vec3(400, 0, 0),
-            0.3f)
-        ->setRelative()
-        .setTarget(bowl);
-    co_await seconds(0.5f);
-    if (look)
-        tweenTo([look] { return look->alpha(); }, [look](float a) { look->setAlpha(a); }, 0.0f, 0.25f)->setTarget(bowl);
-    co_await seconds(0.5f);
-    showDice();
 }
 
 void SicboManager::settleHolds() {
@@ -574,13 +375,9 @@ void SicboManager::settleHolds() {
 }
 
 void SicboManager::showDice() {
-    if (haveDice)
-        for (std::size_t i = 0; i < 3; ++i)
-            if (_dices()[i] && std::size_t(pointDice[i] - 1) < dicePictures.size()) {
-                _dices()[i]->setPicture(dicePictures[std::size_t(pointDice[i] - 1)]);
-                _dices()[i]->node().setActive(true);
-            }
-    const std::int32_t total = haveDice ? sicbo::totalOf(pointDice) : 0;
+    const std::optional<std::int32_t> faces = bowl->showFaces();
+    const bool haveDice = faces.has_value();
+    const std::int32_t total = faces.value_or(0);
     if (trendBox && trendBox->node().activeInScene())
         trendBox->progressLoadInfo();
     if (!holds.empty()) {
@@ -591,7 +388,7 @@ void SicboManager::showDice() {
     if (typeSicbo == MD5 && LbMd5Result)
         LbMd5Result->setValueSilently(valueMD5);
     showWinLabel();
-    loadResults(results);
+    strip->refresh();
     if (labelTotalResult && haveDice) {
         labelTotalResult->setText(fmt::format("{}", total));
         labelTotalResult->node().setActive(true);
@@ -609,12 +406,7 @@ void SicboManager::showDice() {
     }
     cacheWinMoney = 0;
     cacheChangeMoney = 0;
-    for (std::size_t i = 0; i < 3; ++i)
-        if (_dices()[i]) {
-            tweens().kill(_dices()[i]->node());
-            _dices()[i]->node().setLocalPosition(diceRest[i]);
-            _dices()[i]->node().setLocalEulerAngles(Vec3(0));
-        }
+    bowl->restDice();
 }
 
 void SicboManager::showWinLabel() {
@@ -636,37 +428,6 @@ void SicboManager::showWinLabel() {
         .onComplete([&shown] { shown.setActive(false); });
 }
 
-void SicboManager::loadResults(std::vector<ShortResultSicbo> list) {
-    results = std::move(list);
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        if (i >= resultViews.size() || !resultViews[i]) {
-            Node& made = resultTemplate->node().cloneUnder(resultGrid.get());
-            made.setName(fmt::format("r{}", i));
-            if (i >= resultViews.size())
-                resultViews.emplace_back();
-            resultViews[i] = made.get<ResultSicboItem>();
-        }
-        ResultSicboItem& view = *resultViews[i];
-        view.node().setActive(true);
-        view.setInfo(results[i]);
-        view._onData.assign(1, stripTap);
-    }
-    for (std::size_t i = results.size(); i < resultViews.size(); ++i)
-        if (resultViews[i])
-            resultViews[i]->node().setActive(false);
-    resultGrid->sendMessage("Reposition");
-    // After the first fill, the newest dot pops in as its result comes.
-    if (!isFirst && !results.empty() && resultViews[0]) {
-        Node& newest = resultViews[0]->node();
-        newest.setLocalScale(1.6f);
-        tweenTo([&newest] { return newest.localScale(); }, [&newest](Vec3 s) { newest.setLocalScale(s); }, Vec3(1),
-                0.35f)
-            ->setEase(Ease::OutBack)
-            .setTarget(newest);
-    }
-    isFirst = false;
-}
-
 // --- Other controls ---
 
 void SicboManager::showGuide() {
@@ -677,14 +438,15 @@ void SicboManager::showGuide() {
 }
 
 void SicboManager::turnOpenSlow() {
-    isOpenSlow = !isOpenSlow;
-    setShown(nanMark, isOpenSlow);
+    bowl->turnOpenSlow();
 }
 
 void SicboManager::OnEnableBow() {
-    _bowl->setEnabled(true);
-    if (dragBowl)
-        dragBowl->setEnabled(isOpenSlow);
+    bowl->OnEnableBow();
+}
+
+void SicboManager::onResultState() {
+    bowl->reveal(false);
 }
 
 void SicboManager::OnNeverChange() {
@@ -738,56 +500,6 @@ void SicboManager::progressSetResult(std::int32_t gate) {
 
 void SicboManager::update() {
     const float dt = frameClock().deltaTime;
-    if (currentTime > 0) {
-        currentTime -= dt;
-        setShown(timerFrame, state == RESULT);
-        if (_timerLabel1)
-            _timerLabel1->node().setActive(state != RESULT);
-        const int left = std::max(0, int(currentTime));
-        if (left != oldTimer) {
-            if (state == BETTING && left <= 9) {
-                if (effectCount)
-                    if (Widget* look = effectCount->get<Widget>())
-                        look->setAlpha(1);
-                if (SoundEffects* sounds = soundEffects())
-                    sounds->playOnce("sicbo_tick");
-                if (_timerEffect1) {
-                    Node& pulse = _timerEffect1->node();
-                    Label* label = _timerEffect1.get();
-                    tweens().kill(pulse);
-                    pulse.setLocalScale(1);
-                    label->setAlpha(1);
-                    tweenTo([&pulse] { return pulse.localScale(); }, [&pulse](Vec3 s) { pulse.setLocalScale(s); },
-                            Vec3(3), 0.75f)
-                        ->setEase(Ease::OutExpo)
-                        .setTarget(pulse);
-                    tweenTo([label] { return label->alpha(); }, [label](float a) { label->setAlpha(a); }, 0.0f, 0.75f)
-                        ->setEase(Ease::OutExpo)
-                        .setTarget(pulse);
-                }
-            }
-            if (state == BETTING)
-                if (const auto speed = sicbo::ringSpeed(left))
-                    ringSpeedNow = *speed;
-            oldTimer = left;
-            if (state == RESULT) {
-                setTextOf(_timerLabel, fmt::format("{:02}:{:02}", left / 60, left % 60));
-            } else {
-                setTextOf(_timerLabel1, fmt::format("{}", left));
-                setTextOf(_timerEffect1, fmt::format("{}", left));
-            }
-        }
-        if (currentTime <= 0)
-            setShown(timerFrame, false);
-    }
-    // The ring turns in steps of a tenth of a second: smooth enough for a dashed ring, and the screen is drawn
-    // ten times a second rather than every frame.
-    ringStep += dt;
-    if (ringStep >= 0.1f && effectCount && effectCount->activeInScene()) {
-        const Vec3 turn = effectCount->localEulerAngles();
-        effectCount->setLocalEulerAngles(Vec3(turn.x, turn.y, turn.z - 90.0f * ringSpeedNow * ringStep));
-        ringStep = 0;
-    }
     currentUpdateInfoTime += dt;
     if (currentUpdateInfoTime >= 2) {
         currentUpdateInfoTime = 0;

@@ -1,9 +1,10 @@
 #pragma once
 /// The controller of one Sicbo overlay, the dice table that floats above the lobby and every other scene. Each time
 /// the overlay opens it joins its table; it then follows the server's states (betting, balancing, result), polls
-/// the table's totals every 2 s, throws and reveals the dice under the bowl, keeps the strip of recent results and
-/// the jackpot counter, and holds the shown balance back until the dice are on screen. It also runs the bet panel:
-/// the two gates, the amount chips, the typed amount and the all-in question.
+/// the table's totals every 2 s, keeps the strip of recent results and the jackpot counter, presents each result
+/// once its dice are seen and holds the shown balance back until then. Beside it on its node: the bet panel
+/// (`SicboBetPanel`), which takes the stakes, the bowl (`SicboBowl`), which throws the dice under it and lifts it,
+/// and the countdown (`SicboClock`); the table's names for their controls forward to them.
 ///
 /// One class serves the variants (`TypeSicbo`: NORMAL, MD5, SUPERFAST), one overlay each; `of(variant)` finds the
 /// overlay of a variant, so that two overlays never stand for each other. Closed, it hears nothing: the overlay host
@@ -12,6 +13,7 @@
 #include "framework/core/NmEventManager.h"
 #include "framework/util/extensions/Pos.h"
 #include "games/mini/sicbo/SicboRules.h"
+#include "games/mini/sicbo/SicboStrip.h"
 #include "lists/BaseItem.h"
 #include "net/ids/SicboMessages.h"
 #include "net/message/KxMessage.h"
@@ -26,7 +28,6 @@
 
 namespace orvex {
 
-class AmountInput;
 class AudioSource;
 class BoxChiTietScripts;
 class BoxDetailSicboBingo;
@@ -36,31 +37,12 @@ class Collider;
 class CountLabel;
 class Input;
 class Label;
-class SicboBtnNumber;
-class SpringBowl;
+class SicboBetPanel;
+class SicboBowl;
+class SicboClock;
+class SicboStrip;
 class Sprite;
 class Widget;
-
-/// One recent match: `result` 1 for Xỉu, 0 for Tài; `isbingo` 1 when it paid the jackpot; the match id as text.
-struct ShortResultSicbo {
-    ShortResultSicbo() = default;
-    ShortResultSicbo(std::int32_t result, std::string id) : result(result), id(std::move(id)) {}
-    std::int32_t result = 0;
-    std::int32_t isbingo = 0;
-    std::string id;
-};
-
-/// A dot of the recent-results strip: the side's picture and the jackpot mark; a tap opens the match's details.
-class ResultSicboItem : public BaseItem<ShortResultSicbo> {
-public:
-    static void describe(Type<ResultSicboItem>& type);
-    void setInfo(ShortResultSicbo pInfo) override;
-
-    Ref<Sprite> result;
-    Ref<Node> bingoIcon;
-    /// The pictures of Tài and of Xỉu.
-    std::string taiPicture, xiuPicture;
-};
 
 class SicboManager : public Component, public NmEventListener<UserInfoEvent>, public ISubmitBehavior {
 public:
@@ -74,8 +56,9 @@ public:
     void showGuide();
     void turnOpenSlow();
     void OnEnableBow();
-    void onResultState() { reveal(false); }
-    void onResultStateOpenSlow() { reveal(false); }
+    /// The reveal, from the bowl's drag or a control (`SicboBowl`).
+    void onResultState();
+    void onResultStateOpenSlow() { onResultState(); }
     void OnNeverChange();
     void OnCopyMd5();
     void showBoxHistoryMatch(Ref<DataItem> record);
@@ -95,7 +78,7 @@ public:
     void openChat() { openBox(boxChat); }
     void OnOpenBoxTopSicbo1() { openBox(BoxTopSicbo1); }
 
-    // --- The bet panel ---
+    // --- The bet panel's controls, which `SicboBetPanel` runs ---
 
     void inputBet(std::int32_t gate);
     void betIndex(Pos chip);
@@ -106,13 +89,21 @@ public:
 
     [[nodiscard]] std::int32_t TypeSicbo() const { return typeSicbo; }
     [[nodiscard]] std::int64_t CurrentGameID() const;
+    /// The match id as the server sent it, empty until known.
+    [[nodiscard]] const std::string& gameIdText() const { return currentGameID; }
     [[nodiscard]] STATE_SICBO currentState() const { return state; }
+    /// The id of the table's message at that offset from its base.
+    [[nodiscard]] std::uint16_t messageId(std::uint16_t offset) const { return id(offset); }
     /// The balance holds this overlay has taken and not yet released.
     [[nodiscard]] std::int32_t cacheDelayUpdate() const { return static_cast<std::int32_t>(holds.size()); }
     /// The amount being composed for the chosen gate, as its input shows it.
     [[nodiscard]] std::int64_t cacheBetting() const;
-    [[nodiscard]] const std::vector<ShortResultSicbo>& cacheResults() const { return results; }
-    [[nodiscard]] std::int64_t ownStake(std::int32_t gate) const { return ownStakes[std::size_t(gate & 1)]; }
+    [[nodiscard]] const std::vector<ShortResultSicbo>& cacheResults() const;
+    [[nodiscard]] std::int64_t ownStake(std::int32_t gate) const;
+    /// The table's own toast box shows `text` for a few seconds.
+    void toast(std::string_view text);
+    /// The dice are seen: the result is presented (the balance, the win, the strip, the total, the sounds).
+    void showDice();
 
     bool onSubmit() override;
     [[nodiscard]] int getLevel() const override { return levelSubmit; }
@@ -128,45 +119,31 @@ public:
     // --- Views ---
 
     Ref<CountLabel> bingoLabel;
-    Ref<Node> resultGrid;
-    Ref<ResultSicboItem> resultTemplate;
+    /// The strip of recent results, on this node.
+    Ref<SicboStrip> strip;
     Ref<BoxChiTietScripts> boxChiTiet;
     Ref<BoxDetailSicboBingo> boxDetailBingo;
     Ref<BoxSoiCauScirpts> trendBox;
-    std::vector<Ref<SicboBtnNumber>> betButtons;
-    /// Per gate, Tài first: the amount inputs, the gate buttons, the own and all stakes and the player counts.
-    Ref<AmountInput> inputTai, inputXiu;
-    Ref<Button> buttonTai, buttonXiu;
-    Ref<Widget> boxBetting;
-    Ref<Button> btnYes, btnCancel, btnOther;
-    Ref<CountLabel> selfTai, selfXiu;
-    Ref<Label> worldTai, worldXiu, joinTai, joinXiu;
-    Ref<Button> btnNan;
-    Ref<Node> nanMark;
-    Ref<SpringBowl> _bowl;
-    Ref<Collider> dragBowl;
-    Ref<Node> timerFrame;
-    Ref<Label> _timerLabel, _timerLabel1, _timerEffect1;
+    /// The bet panel, on this node.
+    Ref<SicboBetPanel> betPanel;
+    /// The bowl and the dice, on this node.
+    Ref<SicboBowl> bowl;
+    /// The countdown and its ring, on this node.
+    Ref<SicboClock> clock;
     Ref<Node> boxToast;
     Ref<Label> toastLabel;
     Ref<Label> textResultWin, textResultLose;
     Ref<Label> LbUserMoney;
-    Ref<Sprite> die1, die2, die3;
     Ref<Label> matchLabel;
     Ref<Label> labelTotalResult;
     Ref<Node> soundWin, soundLose;
-    Ref<Node> effectCount;
     Ref<Node> effectTai, effectXiu;
     Ref<Input> LbMd5Result;
-    /// The MD5 table shows the round's digest where the others show the jackpot; the hint shows while no gate is
-    /// chosen.
-    Ref<Node> md5Bar, jackpotBar, betHint;
+    /// The MD5 table shows the round's digest where the others show the jackpot.
+    Ref<Node> md5Bar, jackpotBar;
     Ref<Node> boxRules, boxHistory, boxJackpots, boxChat, jackpotButton;
     /// The leaderboards' panel.
     Ref<Node> BoxTopSicbo1;
-    Ref<AudioSource> sourceShake;
-    /// The pictures of the faces 1 to 6.
-    std::vector<std::string> dicePictures;
 
 protected:
     void awake() override;
@@ -179,67 +156,29 @@ private:
     void onMessage(const KxMessagePtr& message);
     void onJoin(const KxMessage& msg);
     void onChangeState(const KxMessage& msg);
-    void onBet(const KxMessage& msg);
     void onInfo(const KxMessage& msg);
     void onSetResult(const KxMessage& msg);
 
     void setState(STATE_SICBO next);
-    void closeBowl();
-    void throwDice(bool spin);
-    void placeDice();
-    void reveal(bool immediately);
-    Routine revealLater(float delay);
-    Routine revealSlowly();
-    void showDice();
     void showWinLabel();
-    void loadResults(std::vector<ShortResultSicbo> list);
-    void loadChips(std::vector<Pos> chips);
-    void activeBoxBetting(bool open);
-    void resetGates();
-    void sendBet(std::int32_t gate, std::int64_t amount);
-    void toast(std::string_view text);
     Routine hideToast();
     void setGameId(std::string id);
     void settleHolds();
-    [[nodiscard]] std::array<AmountInput*, 2> inputBets() const { return {inputTai.get(), inputXiu.get()}; }
-    [[nodiscard]] std::array<Button*, 2> buttonBetTXs() const { return {buttonTai.get(), buttonXiu.get()}; }
-    [[nodiscard]] std::array<CountLabel*, 2> _betSelf() const { return {selfTai.get(), selfXiu.get()}; }
-    [[nodiscard]] std::array<Label*, 2> _betWorlds() const { return {worldTai.get(), worldXiu.get()}; }
-    [[nodiscard]] std::array<Label*, 2> _quantityJoin() const { return {joinTai.get(), joinXiu.get()}; }
-    [[nodiscard]] std::array<Sprite*, 3> _dices() const { return {die1.get(), die2.get(), die3.get()}; }
     [[nodiscard]] std::uint16_t id(std::uint16_t offset) const { return static_cast<std::uint16_t>(base + offset); }
 
     std::uint16_t base = SicboDefine::SICBO_NORMAL_START_DEFINE;
     STATE_SICBO state = BETTING;
-    float currentTime = 0;
-    int oldTimer = -1;
     float currentUpdateInfoTime = 0;
     std::string currentGameID;
-    sicbo::Dice pointDice{};
-    bool haveDice = false;
-    std::vector<ShortResultSicbo> results;
-    std::vector<Ref<ResultSicboItem>> resultViews;
-    bool isFirst = true;
     std::int64_t currentBingo = 0;
     bool isBingo = false;
     std::int64_t cacheWinMoney = 0, cacheChangeMoney = 0;
     /// One hold of the shown balance per result not yet revealed.
     std::vector<Subscription> holds;
     bool isBetted = false;
-    /// The own stakes the labels show or count towards, Tài first.
-    std::array<std::int64_t, 2> ownStakes{};
     std::string valueMD5;
-    std::int32_t chosenGate = -1;
-    std::vector<Pos> betCaches;
-    bool isOpenSlow = false;
-    float ringSpeedNow = 1;
-    float ringStep = 0;
-    RoutineHandle pendingReveal, toastTimer;
+    RoutineHandle toastTimer;
     Subscription messages;
-    std::vector<Subscription> chipTaps;
-    /// The one row event of every dot of the strip: it opens the match's details.
-    EventOnDataItem stripTap;
-    Subscription stripTaps;
 };
 
 } // namespace orvex

@@ -212,8 +212,13 @@ void Roll3x3Manager::onPlay(const KxMessage& msg) {
         hideBlockAfter(0.5f);
         return;
     }
-    if (!waitingRoll && resultEffect > 0)
-        return; // a reply that no request of this machine is waiting for
+    if (!waitingRoll || resultEffect > 0) {
+        // A reply that no request of this machine waits for (a second one, or one after it was hidden): it takes no
+        // stake and spins nothing; while no spin is showing, its balance is the server's word.
+        if (resultEffect < 1)
+            UserInfo::Instance().setMoneyQueue(cells::number(msg.getAt(Roll3x3::mPlayACK::CURRENT_MONEY)));
+        return;
+    }
     ++matchID;
     takeStake();
     hideLines();

@@ -240,6 +240,23 @@ TEST_F(SamlocTable, AWholeMatchRunsThroughTheRingAndBackToWaiting) {
     EXPECT_TRUE(table().pool().size() >= 52u);
 }
 
+TEST_F(SamlocTable, ReadiesThatComeWhileTheResultShowsCountForTheNextMatch) {
+    open(snapshot(WAIT_START));
+    startMatch();
+    dealt();
+    arrives(endGame(false));
+    ASSERT_EQ(state(), END_GAME);
+    arrives(notice(base + GameBaseMsgNTF::READY_BASE_NTF,
+                   {{mReadyBaseNTF::USERNAME, str("binh88")}, {mReadyBaseNTF::IS_READY, num(1)}}));
+    arrives(notice(base + GameBaseMsg::READY_ACK, {{0, num(0)}, {mReadyBaseACK::IS_READY, num(1)}}));
+    EXPECT_TRUE(seat(1).IsReady());
+    EXPECT_TRUE(seat(0).IsReady());
+    wait(6);
+    ASSERT_EQ(state(), WAIT_START);
+    EXPECT_TRUE(shownInTable("seat1/filled/ready"));
+    EXPECT_FALSE(shownInTable("seat2/filled/ready"));
+}
+
 TEST_F(SamlocTable, TheOwnSeatStandsInTheMiddleUntilItsPlayerPlaysAMatch) {
     open(snapshot(WAIT_START));
     EXPECT_TRUE(standsAt(0, "own"));

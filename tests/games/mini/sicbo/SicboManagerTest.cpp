@@ -1,104 +1,8 @@
-#include "shell/overlay/OverlayFixture.h"
+// A Sicbo table: the match, the balance it holds, the strip, the jackpot and the boxes.
+#include "games/mini/sicbo/SicboFixture.h"
 
-#include "engine/input/Collider.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Input.h"
-#include "games/mini/sicbo/BoxChatScripts.h"
-#include "games/mini/sicbo/BoxChiTietScripts.h"
-#include "games/mini/sicbo/BoxSicboHistory.h"
-#include "games/mini/sicbo/SicboHooks.h"
-#include "games/mini/sicbo/SicboManager.h"
-#include "lists/money/SicboBtnNumber.h"
-#include "lists/paging/PageBar.h"
-#include "net/message/ConnectSupoort.h"
-#include "shell/minigames/TopGameLayer.h"
-#include "shell/tops/BoxTopSicbo.h"
-#include "ui/money/AmountInput.h"
-#include "ui/widgets/BoxDate.h"
-#include "ui/widgets/NimoGroupTabWidget.h"
-
-#include "support/FakeHttp.h"
-#include "support/Messages.h"
-
-#include <gmock/gmock.h>
-
-#include <map>
-
-namespace orvex {
+namespace orvex::sicbotest {
 namespace {
-
-using namespace SicboDefine;
-using ::testing::Contains;
-using ::testing::Not;
-
-using testing::make;
-
-using testing::FakeHttp;
-
-/// Both Sicbo tables of the mini-game root, over the overlay and an open connection; the plain one is open.
-class SicboTable : public testing::OverlayFixture {
-protected:
-    SicboTable() {
-        registerSicbo();
-        assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_main"));
-        auto root = makeScene("gametop");
-        world().addRoot(std::move(root));
-        frames();
-        UserInfo::Instance().setMoneyQueue(100'000);
-        TopGameLayer::Instance().showGame(256);
-        wait(0.5f);
-    }
-
-    static SicboManager& table(std::int32_t variant = NORMAL) { return *SicboManager::of(variant); }
-    static Node& at(std::string_view path, std::int32_t variant = NORMAL) {
-        Node* found = table(variant).node().find(path);
-        EXPECT_TRUE(found) << path;
-        return *found;
-    }
-    static std::string label(std::string_view path) { return at(path).get<Label>()->text(); }
-
-    /// The join reply: betting with 30 s left in match 500, a strip of two matches and chips.
-    void joined(std::int32_t variant = NORMAL, std::int64_t state = BETTING) {
-        const std::uint16_t base = baseOf(variant);
-        auto reply = make(base + MSG_JOIN_ACK, {{mJoinACK::LIST_QUICK_BET, {1'000, 10'000, 50'000}},
-                                                {mJoinACK::STATE, state},
-                                                {mJoinACK::TIME_STATE, 30},
-                                                {mJoinACK::GAME_ID, 500}});
-        auto strip = std::make_shared<KxTable>();
-        for (std::uint32_t row = 0; row < 2; ++row) {
-            strip->setAt(row, 0, KxObject::fromNumber(499 - row));
-            strip->setAt(row, 1, KxObject::fromNumber(row));
-        }
-        reply->setAt(mJoinACK::LIST_HISTORY_RESULT, strip);
-        arrives(reply);
-    }
-    void result(std::int64_t balance, std::int64_t credited, std::int32_t variant = NORMAL) {
-        arrives(make(baseOf(variant) + MSG_CHANGE_STATE_NTF, {{mChangeStateNTF::STATE, RESULT},
-                                                              {mChangeStateNTF::TIME_STATE, 12},
-                                                              {mChangeStateNTF::LIST_RESULT, {6, 5, 4}},
-                                                              {mChangeStateNTF::CHANGE_MONEY, credited / 2},
-                                                              {mChangeStateNTF::CURRENT_MONEY, balance},
-                                                              {mChangeStateNTF::CHANGE_MONEY_ALL, credited}}));
-    }
-    void betting(std::int64_t match, std::int32_t variant = NORMAL) {
-        arrives(make(
-            baseOf(variant) + MSG_CHANGE_STATE_NTF,
-            {{mChangeStateNTF::STATE, BETTING}, {mChangeStateNTF::TIME_STATE, 30}, {mChangeStateNTF::GAME_ID, match}}));
-    }
-    /// The bets sent on a table, as (gate, amount).
-    std::vector<std::pair<std::int64_t, std::int64_t>> betsSent(std::int32_t variant = NORMAL) {
-        std::vector<std::pair<std::int64_t, std::int64_t>> bets;
-        for (const KxMessagePtr& sent : socket().sent)
-            if (sent->msgType() == baseOf(variant) + MSG_BET_REQ)
-                bets.emplace_back(ConnectSupoort::getLong(sent->getAt(mBetREQ::GATE)),
-                                  ConnectSupoort::getLong(sent->getAt(mBetREQ::MONEY_BET)));
-        return bets;
-    }
-    static void chooseTai() {
-        table().inputBet(0);
-        frames();
-    }
-};
 
 TEST_F(SicboTable, TheBalanceChangesOnlyOnceTheDiceAreSeen) {
     joined();
@@ -166,81 +70,6 @@ TEST_F(SicboTable, TheJackpotCountsFromTheShownAmountAndEndsOnTheNewOne) {
     EXPECT_LT(midway, 1'001'337);
     wait(0.7f);
     EXPECT_EQ(label("table/top/jackpot/amount"), "1.001.337");
-}
-
-TEST_F(SicboTable, WhatTheInputShowsIsWhatIsSent) {
-    joined();
-    UserInfo::Instance().setMoney(100'000);
-    chooseTai();
-    Input& input = *at("table/tai/input").get<Input>();
-    input.setValue("1.500");
-    table().betYes();
-    EXPECT_THAT(betsSent(), ::testing::ElementsAre(std::pair(0, 1'500)));
-
-    chooseTai();
-    input.setValue("2000");
-    input.setValue("2000x");
-    table().betYes();
-    EXPECT_EQ(betsSent().back(), (std::pair<std::int64_t, std::int64_t>(0, 2'000)));
-
-    chooseTai();
-    input.setValue("500");
-    table().betYes();
-    EXPECT_EQ(betsSent().back(), (std::pair<std::int64_t, std::int64_t>(0, 1'000)))
-        << "an amount under the minimum is raised on the screen, and the raised one goes";
-}
-
-TEST_F(SicboTable, ChipsAddUpAndStopAtTheLatestBalance) {
-    joined();
-    chooseTai();
-    SicboManager& sicbo = table();
-    sicbo.betIndex(Pos(1, 50'000));
-    sicbo.betIndex(Pos(1, 50'000));
-    sicbo.betIndex(Pos(2, 10'000));
-    EXPECT_EQ(sicbo.cacheBetting(), 100'000);
-    EXPECT_EQ(label("table/toast/label"), "Xu của bạn không đủ để thực hiện giao dịch này");
-    sicbo.betIndex(Pos(3, SicboBtnNumber::ALL_IN));
-    EXPECT_EQ(sicbo.cacheBetting(), 100'000);
-}
-
-TEST_F(SicboTable, AnAllInAnsweredAfterThePhaseMovedOnSendsNothing) {
-    joined();
-    UserInfo::Instance().setMoney(100'000);
-    chooseTai();
-    table().betIndex(Pos(3, SicboBtnNumber::ALL_IN));
-    table().betYes();
-    ASSERT_TRUE(dialogUp());
-    EXPECT_EQ(message(), "Bạn có chắc chắn muốn đặt toàn bộ số Xu?");
-    arrives(make(SICBO_NORMAL_START_DEFINE + MSG_CHANGE_STATE_NTF,
-                 {{mChangeStateNTF::STATE, BALANCE}, {mChangeStateNTF::TIME_STATE, 4}}));
-    top().node().find("dialog/box/buttons/one")->get<Button>()->activate();
-    frames();
-    EXPECT_TRUE(betsSent().empty()) << "no stake of 0, nor of anything else, once the betting closed";
-
-    betting(501);
-    chooseTai();
-    table().betIndex(Pos(3, SicboBtnNumber::ALL_IN));
-    table().betYes();
-    top().node().find("dialog/box/buttons/one")->get<Button>()->activate();
-    frames();
-    EXPECT_THAT(betsSent(), ::testing::ElementsAre(std::pair(0, 100'000)));
-}
-
-TEST_F(SicboTable, LongListsFromTheServerFillNoMoreThanTheRows) {
-    const auto reply = make(SICBO_NORMAL_START_DEFINE + MSG_JOIN_ACK,
-                            {{mJoinACK::LIST_QUICK_BET, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-                             {mJoinACK::STATE, RESULT},
-                             {mJoinACK::TIME_STATE, 1},
-                             {mJoinACK::LIST_RESULT, {3, 9, 4, 1, 1}},
-                             {mJoinACK::GAME_ID, 9}});
-    arrives(reply);
-    std::vector<std::string> captions;
-    for (int i = 0; i < 7; ++i)
-        captions.push_back(label("table/bet/chips/c" + std::to_string(i) + "/label"));
-    EXPECT_THAT(captions, ::testing::ElementsAre("1", "2", "3", "4", "5", "6", "ALL"))
-        << "the last chip stays the all-in one";
-    wait(0.5f);
-    EXPECT_FALSE(at("table/plate/total/label").activeSelf()) << "a face of 9 is no throw to show";
 }
 
 TEST_F(SicboTable, TheDetailsFromTheStripAreThoseOfTheTappedMatch) {
@@ -395,4 +224,4 @@ TEST_F(SicboTable, EveryButtonOfEitherTableIsAFingertipTall) {
 }
 
 } // namespace
-} // namespace orvex
+} // namespace orvex::sicbotest

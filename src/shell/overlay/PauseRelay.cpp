@@ -1,0 +1,76 @@
+#include "shell/overlay/PauseRelay.h"
+
+#include "engine/base/RunLocal.h"
+#include "engine/core/Node.h"
+#include "engine/services/Services.h"
+
+#include <algorithm>
+
+namespace orvex {
+namespace {
+
+/// Tells each listener of a copy of the list that is still listening when its turn comes.
+void tell(void (IPauseBehaviour::*call)()) {
+    const std::vector<IPauseBehaviour*> listeners = PauseRelay::listeners();
+    for (IPauseBehaviour* listener : listeners)
+        if (std::ranges::find(PauseRelay::listeners(), listener) != PauseRelay::listeners().end())
+            (listener->*call)();
+}
+
+} // namespace
+
+ORVEX_TYPE(PauseRelay, Component);
+
+std::vector<IPauseBehaviour*>& PauseRelay::listeners() {
+    struct Listeners {
+        std::vector<IPauseBehaviour*> list;
+    };
+    return runLocal<Listeners>().list;
+}
+
+void PauseRelay::cancelReminders() {
+    if (services().notifications)
+        services().notifications->cancelAll();
+}
+
+void PauseRelay::setPaused(bool pausedNow) {
+    if (pausedNow == currentStatePause)
+        return;
+    currentStatePause = pausedNow;
+    if (pausedNow)
+        pause();
+    else
+        resume();
+}
+
+void PauseRelay::pause() {
+    tell(&IPauseBehaviour::onPause);
+    // The slot machines too: a machine hidden in mid-spin settles its spin and is ready again when shown.
+    if (openOverlays)
+        for (Node* overlay : openOverlays()) {
+            listObjectNeedPause.emplace_back(overlay);
+            overlay->setActive(false);
+        }
+    if (!services().notifications)
+        return;
+    Notifications& notifications = *services().notifications;
+    notifications.cancelAll();
+    const auto now = services().clock->now();
+    for (const Reminder& reminder : reminders)
+        if (reminder.tourStart >= now)
+            notifications.post(reminder.id, {.channel = "chanel_id",
+                                             .title = "Giải đấu",
+                                             .text = "Giải đấu sắp bắt đầu, Check - in để tham gia ngay.",
+                                             .fireAt = reminder.tourStart});
+}
+
+void PauseRelay::resume() {
+    cancelReminders();
+    tell(&IPauseBehaviour::onResume);
+    for (const Ref<Node>& overlay : listObjectNeedPause)
+        if (overlay)
+            overlay->setActive(true);
+    listObjectNeedPause.clear();
+}
+
+} // namespace orvex
