@@ -74,8 +74,10 @@ Value Hostile::spoil(const Value& value, int depth) {
         return kept;
     }
     switch (below(4)) {
-    case 0: // negative
-        return value.kind == Value::Kind::Number && value.number != 0 ? Value(-value.number) : Value(-1);
+    case 0: // negative; the lowest number has no negative and stays
+        if (value.kind != Value::Kind::Number || value.number == 0)
+            return Value(-1);
+        return value.number == std::numeric_limits<std::int64_t>::min() ? value : Value(-value.number);
     case 1: // huge or off the end
         return value.kind == Value::Kind::Number ? Value(oddNumber()) : anyValue(depth);
     case 2: // empty

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <set>
 #include <stdexcept>
 
@@ -62,6 +63,22 @@ TEST(Hostile, SpoilsFieldsAndAnswersAndLeavesOtherBodiesAlone) {
     EXPECT_GT(lost, 0);
     EXPECT_EQ(hostile.answer("plain text, not JSON"), "plain text, not JSON");
     EXPECT_GT(hostile.messagesSent(), 400u);
+}
+
+// The notices it makes up carry the limits of 64 bits, and it spoils them again: under the sanitizers, negating
+// the lowest number once stopped a long run.
+TEST(Hostile, SpoilsTheLimitsOfSixtyFourBitsAgainSafely) {
+    Hostile hostile(9, 0);
+    Message message{.type = 161};
+    for (std::uint8_t index = 0; index < 20; ++index)
+        message.fields[index] =
+            index % 2 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    int lowest = 0;
+    for (int i = 0; i < 500; ++i)
+        for (const Message& out : hostile.outgoing(message))
+            for (const auto& [index, value] : out.fields)
+                lowest += value.kind == Value::Kind::Number && value.number == std::numeric_limits<std::int64_t>::min();
+    EXPECT_GT(lowest, 0);
 }
 
 TEST(Hostile, CutsFramesAnywhereAndTheStreamStaysWhole) {
