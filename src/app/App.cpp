@@ -28,7 +28,6 @@
 #include "platform/SdlAudio.h"
 #include "platform/SdlGlyphSource.h"
 #include "platform/SdlPictureCodec.h"
-#include "platform/SdlRenderDevice.h"
 #include "platform/SdlSystem.h"
 #include "platform/SdlWindow.h"
 #include "platform/services/DesktopServices.h"
@@ -43,6 +42,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 namespace orvex {
 namespace {
@@ -193,6 +193,8 @@ bool App::busy() const {
 
 void App::frame(float elapsed) {
     services().http->pump();
+    if (window)
+        window->follow();
     world().frame(elapsed);
     if (rasterize)
         canvas().draw(device());
@@ -205,26 +207,41 @@ int App::run(std::optional<double> seconds) {
     const EventSink sink{
         .quit = [this] { quit = true; },
         .pause = [](bool paused) { inputSystem().setPaused(paused); },
-        .exposed = [] { canvas().invalidate(); },
+        // The window was uncovered or its size changed: what it showed is drawn again, all of it.
+        .exposed = [] { canvas().invalidateAll(); },
         .toCanvas = [this](float x, float y) { return window ? window->toCanvas(x, y) : Vec2(x, y); },
     };
     auto last = Clock::now();
     const auto end = seconds
                          ? last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*seconds))
                          : Clock::time_point::max();
+    constexpr auto frameTime = std::chrono::microseconds(16'667);
     while (!quit && Clock::now() < end) {
-        // Sleep until something happens while nothing moves; otherwise keep to about 60 frames a second.
+        // While something moves, a frame is due a 60th of a second after the last, and events wait for it; while
+        // nothing does, the loop sleeps until an event comes, the loop is woken, or half a second has passed.
         const bool moving = busy();
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
-        system->pump(sink, moving ? 0 : int(std::clamp<std::int64_t>(left, 1, 500)));
+        const auto due = moving ? std::min(end, last + frameTime) : end;
         const auto now = Clock::now();
-        const float elapsed = std::chrono::duration<float>(now - last).count();
-        if (moving && elapsed < 1.0f / 60) {
-            SdlSystem::sleep(int((1.0f / 60 - elapsed) * 1000));
-            continue;
+        if (now < due) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count();
+            const bool any = system->pump(sink, int(std::clamp<std::int64_t>(left, 0, 500)));
+            if (moving && Clock::now() < due) {
+                // SDL waits in whole milliseconds: the rest of the wait is slept here.
+                if (any)
+                    continue;
+                std::this_thread::sleep_until(due);
+            }
+        } else {
+            system->pump(sink, 0);
         }
-        last = now;
+        if (quit)
+            break;
+        const auto start = Clock::now();
+        const float elapsed = std::chrono::duration<float>(start - last).count();
+        last = start;
         frame(std::min(elapsed, 0.1f));
+        if (audio)
+            audio->rest();
         if (window)
             SdlSystem::followTextFocus([this](Vec2 point) { return window->toWindow(point); });
     }

@@ -1,10 +1,13 @@
 #include "platform/SdlAudio.h"
 
+#include "engine/base/Log.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace orvex {
 
@@ -14,24 +17,53 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string& error, bool running) {
         return nullptr;
     }
     std::unique_ptr<SdlAudio> made(new SdlAudio());
+    made->running = running;
+    if (!made->openOutput(error)) {
+        made.reset();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    return made;
+}
+
+bool SdlAudio::openOutput(std::string& error) {
     SDL_AudioSpec want{};
     want.freq = frequency;
     want.format = AUDIO_S16SYS;
     want.channels = 2;
     want.samples = 1024;
     want.callback = &SdlAudio::playback;
-    want.userdata = made.get();
+    want.userdata = this;
     SDL_AudioSpec got{};
-    made->output = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
-    if (made->output == 0) {
+    output = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
+    if (output == 0) {
         error = SDL_GetError();
-        made.reset();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return false;
     }
     if (running)
-        SDL_PauseAudioDevice(made->output, 0);
-    return made;
+        SDL_PauseAudioDevice(output, 0);
+    return true;
+}
+
+void SdlAudio::rest() {
+    if (!running || !output)
+        return;
+    {
+        const std::scoped_lock held(lock);
+        if (!playing.empty()) {
+            silentSince = 0;
+            return;
+        }
+    }
+    const std::uint64_t now = SDL_GetTicks64();
+    if (silentSince == 0) {
+        silentSince = std::max<std::uint64_t>(1, now);
+        return;
+    }
+    if (now - silentSince < 2000)
+        return;
+    SDL_CloseAudioDevice(std::exchange(output, 0));
+    silentSince = 0;
 }
 
 SdlAudio::~SdlAudio() {
@@ -51,6 +83,12 @@ SdlAudio::Playing* SdlAudio::find(Voice voice) {
 AudioMixer::Voice SdlAudio::play(std::shared_ptr<const AudioClip> clip, float volume, bool loop, double offset) {
     if (!clip || clip->frames() == 0)
         return 0;
+    silentSince = 0;
+    if (running && !output) {
+        std::string error;
+        if (!openOutput(error))
+            logError("The sound device did not open again: {}", error);
+    }
     const std::scoped_lock held(lock);
     const Voice id = ++lastVoice == 0 ? ++lastVoice : lastVoice;
     const double start = std::clamp(offset * clip->frequency(), 0.0, double(clip->frames()));
@@ -82,12 +120,22 @@ int SdlAudio::voices() const {
 
 void SdlAudio::mix(std::span<std::int16_t> out) {
     const std::size_t frames = out.size() / 2;
+    {
+        // Silence, the usual case, costs no mixing.
+        const std::scoped_lock held(lock);
+        if (std::ranges::all_of(playing, &Playing::paused)) {
+            std::fill(out.begin(), out.end(), std::int16_t(0));
+            return;
+        }
+    }
     std::vector<std::int32_t> sum(frames * 2, 0);
     {
         const std::scoped_lock held(lock);
         for (Playing& voice : playing) {
             if (voice.paused)
                 continue;
+            // The volume in 1/32768ths, so that a sample is scaled with whole numbers.
+            const auto gain = std::int32_t(std::lround(voice.volume * 32768));
             const AudioClip& clip = *voice.clip;
             const auto samples = clip.samples();
             const int channels = clip.channels();
@@ -102,8 +150,8 @@ void SdlAudio::mix(std::span<std::int16_t> out) {
                 const auto at = std::size_t(voice.position) * std::size_t(channels);
                 const std::int16_t left = samples[at];
                 const std::int16_t right = channels == 2 ? samples[at + 1] : left;
-                sum[2 * i] += std::int32_t(std::lround(left * voice.volume));
-                sum[2 * i + 1] += std::int32_t(std::lround(right * voice.volume));
+                sum[2 * i] += (left * gain + 16384) >> 15;
+                sum[2 * i + 1] += (right * gain + 16384) >> 15;
                 voice.position += step;
             }
         }

@@ -33,6 +33,9 @@ public:
     void stop(Voice voice) override;
     /// Voices that have not ended.
     [[nodiscard]] int voices() const;
+    /// Called now and then on the main thread: after two seconds with no voice the output is closed, since SDL's
+    /// audio thread wakes some forty times a second even to play silence; the next voice opens it again.
+    void rest();
 
     std::vector<std::string> captureDevices() override;
     bool openCapture(std::string_view device, int frequency, std::string& error) override;
@@ -53,11 +56,15 @@ private:
     };
 
     SdlAudio() = default;
+    /// Opens the output (again); false with `error` saying why.
+    bool openOutput(std::string& error);
     static void playback(void* self, std::uint8_t* stream, int bytes);
     static void captured(void* self, std::uint8_t* stream, int bytes);
     Playing* find(Voice voice);
 
     std::uint32_t output = 0;
+    bool running = false;
+    std::uint64_t silentSince = 0; // SDL's ticks, 0 while a voice plays
     std::uint32_t input = 0;
     mutable std::mutex lock;
     std::vector<Playing> playing;

@@ -198,8 +198,4 @@ void SdlSystem::followTextFocus(const std::function<Vec2(Vec2 canvas)>& toWindow
         SDL_StartTextInput();
 }
 
-void SdlSystem::sleep(int milliseconds) {
-    SDL_Delay(Uint32(std::max(0, milliseconds)));
-}
-
 } // namespace orvex

@@ -31,9 +31,6 @@ public:
     /// it first sleeps until an event comes, the frame loop is woken, or the time is up. True when any event came.
     bool pump(const EventSink& sink, int waitMs = 0);
 
-    /// Sleeps the calling thread.
-    static void sleep(int milliseconds);
-
     /// Follows the input system's focused field: text input on while one has the focus, with the input method's
     /// window placed at the field.
     static void followTextFocus(const std::function<Vec2(Vec2 canvas)>& toWindow);

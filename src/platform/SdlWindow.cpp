@@ -9,9 +9,10 @@
 namespace orvex {
 
 SdlWindow::SdlWindow(const WindowOptions& options) {
+    // The window's surface must be one in memory: left to itself SDL puts a GL renderer behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(fmt::format("no video: {}", SDL_GetError()));
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                               options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
@@ -19,25 +20,17 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot open the window: " + reason);
     }
-    if (!options.software)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) {
-        if (!options.software)
-            logInfo("Drawing with the software renderer: {}", SDL_GetError());
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!renderer) {
+    if (!SDL_GetWindowSurface(window)) {
         const std::string reason = SDL_GetError();
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot draw in the window: " + reason);
     }
-    drawing = std::make_unique<SdlRenderDevice>(renderer);
+    drawing = std::make_unique<SdlSurfaceDevice>(window);
 }
 
 SdlWindow::~SdlWindow() {
     drawing.reset();
-    SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

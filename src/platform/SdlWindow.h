@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/draw/Viewport.h"
-#include "platform/SdlRenderDevice.h"
+#include "platform/SdlSurfaceDevice.h"
 
 #include <memory>
 #include <string>
@@ -13,11 +13,11 @@ namespace orvex {
 struct WindowOptions {
     std::string title = "Orvex";
     int width = 1280, height = 720; // in the desktop's points; the pixels may be more on a high-DPI screen
-    bool software = false;          // draw with the software renderer even where there is a faster one
 };
 
 /// The app's one window: resizable, sharp on high-DPI screens, showing the 1280x720 canvas letter-boxed at any
-/// size. It owns its renderer and the device that draws through it. Main thread only.
+/// size. It owns the device that draws it: the engine's rasterizer onto the window's surface, with no renderer.
+/// Main thread only.
 class SdlWindow {
 public:
     /// Throws std::runtime_error when no window can be made (no display, say).
@@ -26,7 +26,9 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    [[nodiscard]] SdlRenderDevice& device() { return *drawing; }
+    [[nodiscard]] SdlSurfaceDevice& device() { return *drawing; }
+    /// Takes up a change of the window's size; true when it changed.
+    bool follow() { return drawing->follow(); }
     [[nodiscard]] SDL_Window* handle() const { return window; }
     /// The window's id in SDL's events.
     [[nodiscard]] unsigned id() const;
@@ -40,8 +42,7 @@ public:
 
 private:
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<SdlRenderDevice> drawing;
+    std::unique_ptr<SdlSurfaceDevice> drawing;
 };
 
 } // namespace orvex

@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Pictures.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/util/Texts.h"
 #include "net/session/SupportScripts.h"
 #include "net/session/UserInfo.h"
 #include "shell/overlay/TopLayer.h"
@@ -69,7 +70,7 @@ void BoxGoogle2FA::layout() {
     const bool on = codesOn();
     showState();
     inputCode->setValue("");
-    lbTitle->setText(on ? "Tắt Google 2FA" : "Bật Google 2FA");
+    lbTitle->setText(uiText(on ? "gg2fa_title_off" : "gg2fa_title_on"));
     lbText->setText(services().texts.text(on ? "gg2fa_off" : "gg2fa_on"));
     if (setupPart)
         setupPart->setActive(!on);
@@ -139,7 +140,7 @@ void BoxGoogle2FA::OnActiveGG2FA() {
         return;
     const std::string code = inputCode->value();
     if (code.empty()) {
-        TopLayer::dialog("Vui lòng nhập mã Google 2FA của bạn.");
+        TopLayer::dialog(uiText("gg2fa_enter"));
         return;
     }
     const bool turningOn = !codesOn();
@@ -171,9 +172,7 @@ void BoxGoogle2FA::executeChange(const HttpCall& call, bool turningOn) {
     UserInfo::Instance().setIsActiveGG2FA(turningOn ? 1 : 0);
     showState();
     inputCode->setValue("");
-    TopLayer::dialog("Bạn đã " + std::string(turningOn ? "bật" : "tắt") +
-                     " thành công Google2FA. Chúc bạn có những phút giây giải trí tuyệt vời với " +
-                     std::string(SupportScripts::GameName));
+    TopLayer::dialog(uiText(turningOn ? "gg2fa_turned_on" : "gg2fa_turned_off", {SupportScripts::GameName}));
 }
 
 } // namespace orvex

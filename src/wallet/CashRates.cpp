@@ -1,6 +1,7 @@
 #include "wallet/CashRates.h"
 
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "net/ids/MainMessages.h"
 #include "net/message/KxMessage.h"
 
@@ -139,20 +140,19 @@ std::string amountText(const Decimal& value) {
 
 std::optional<std::string> depositRefusal(std::int64_t amount, const std::optional<MinMaxInfo>& range,
                                           std::string_view unit) {
-    const std::string suffix = " " + std::string(unit) + ".";
     if (amount <= 0)
-        return "Vui lòng nhập số tiền nạp lớn hơn 0" + suffix;
+        return uiText("deposit/above_zero", {unit});
     if (!range)
         return std::nullopt;
     // A maximum past any amount bounds nothing; a minimum past any amount admits none.
     if (!wholeXu(range->_nMin) && range->_nMin > Decimal())
-        return "Số tiền nạp phải lớn hơn " + amountText(range->_nMin) + suffix;
+        return uiText("deposit/above", {amountText(range->_nMin), unit});
     const std::int64_t low = wholeXu(range->_nMin).value_or(0);
     const std::int64_t high = wholeXu(range->_nMax).value_or(0);
     if (low != 0 && amount < low)
-        return "Số tiền nạp phải lớn hơn " + StringUtils::addDotMoney(low) + suffix;
+        return uiText("deposit/above", {StringUtils::addDotMoney(low), unit});
     if (high != 0 && amount > high)
-        return "Số tiền nạp phải nhỏ hơn " + StringUtils::addDotMoney(high) + suffix;
+        return uiText("deposit/below", {StringUtils::addDotMoney(high), unit});
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/types/Type.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Toggle.h"
+#include "framework/util/Texts.h"
 #include "net/session/UserInfo.h"
 #include "shell/lobby/LateContent.h"
 #include "shell/overlay/BoxDialogScripts.h"
@@ -46,21 +47,19 @@ void CodeKindSwitch::OnChangeTypeGetOtp(std::int32_t index) {
     if (index == ONE_TIME_CODE) {
         if (btnGetOTP)
             btnGetOTP->setActive(true);
-        codeInput->setHint("Mã OTP");
+        codeInput->setHint(uiText("code/hint_otp"));
         return;
     }
     if (UserInfo::Instance().IsActiveGG2FA() == 1) {
         if (btnGetOTP)
             btnGetOTP->setActive(false);
-        codeInput->setHint("Mã Google2FA");
+        codeInput->setHint(uiText("code/hint_2fa"));
         return;
     }
     if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
-        top->ShowDialogFromClient(
-            ERR_LOCAL_NOT_HAVE_GG2FA,
-            "Chưa xác thực GG2FA. Bạn có muốn chuyển sang thông tin cá nhân để bật xác thực GG2FA không?",
-            TopLayer::whileAlive(this, [](CodeKindSwitch& self) { self.OnShowGG2FA(); }),
-            TopLayer::whileAlive(this, [](CodeKindSwitch& self) { self.OnDontShowGG2FA(); }));
+        top->ShowDialogFromClient(ERR_LOCAL_NOT_HAVE_GG2FA, uiText("code/no_2fa"),
+                                  TopLayer::whileAlive(this, [](CodeKindSwitch& self) { self.OnShowGG2FA(); }),
+                                  TopLayer::whileAlive(this, [](CodeKindSwitch& self) { self.OnDontShowGG2FA(); }));
 }
 
 void CodeKindSwitch::OnShowGG2FA() {

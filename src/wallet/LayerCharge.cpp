@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
 #include "net/message/ConnectSupoort.h"
@@ -110,19 +111,18 @@ void LayerCharge::OnChangeTelco(std::int32_t index) {
 
 void LayerCharge::setFaceValue(std::int64_t moneyVnd) {
     _nTypeMenhGia = moneyVnd;
-    LbMenhGia->setText(moneyVnd > 0 ? StringUtils::addDotMoney(moneyVnd) + " VND"
-                                    : std::string("Vui lòng chọn mệnh giá"));
+    LbMenhGia->setText(moneyVnd > 0 ? StringUtils::addDotMoney(moneyVnd) + " VND" : uiText("charge/choose_value"));
 }
 
 void LayerCharge::OnSendCardToCharge() {
     if (InputPassCard->value().empty() || InputSeri->value().empty()) {
-        TopLayer::toast("Serial hoặc mã thẻ không hợp lệ!", 4);
+        TopLayer::toast(uiText("charge/card_invalid"), 4);
         return;
     }
     const auto& offered = cards[std::size_t(std::clamp(_nTypeCard, 0, 2))];
     if (_nTypeMenhGia <= 0 ||
         std::ranges::none_of(offered, [this](const ItemChargeInfo& card) { return card.moneyVnd == _nTypeMenhGia; })) {
-        TopLayer::toast("Vui lòng chọn mệnh giá thẻ.", 4);
+        TopLayer::toast(uiText("charge/choose_card_value"), 4);
         return;
     }
     ConnectManager::Instance().sendMess(request(MSG_CHARGE_CARD_REQ, {{mChargeCardREQ::TELCO, telcoCode(_nTypeCard)},
@@ -136,9 +136,9 @@ void LayerCharge::OnSendCardToCharge() {
 void LayerCharge::OnReset() {
     InputSeri->setValue("");
     InputPassCard->setValue("");
-    LbTelco->setText("Vui lòng chọn loại thẻ");
+    LbTelco->setText(uiText("charge/choose_telco"));
     if (_nTypeMenhGia <= 0)
-        LbMenhGia->setText("Vui lòng chọn mệnh giá");
+        LbMenhGia->setText(uiText("charge/choose_value"));
 }
 
 void LayerChooseCard::describe(Type<LayerChooseCard>& type) {

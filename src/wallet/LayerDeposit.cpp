@@ -12,6 +12,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "net/ids/MainMessages.h"
 #include "net/message/ConnectSupoort.h"
 #include "net/session/SupportScripts.h"
@@ -69,11 +70,11 @@ void LayerDeposit::describe(Type<LayerDeposit>& type) {
 ORVEX_TYPE(LayerDeposit, ListBox);
 
 std::vector<ItemBankInfo> LayerDeposit::channels(std::int32_t group) {
-    const auto channel = [](const char* code, const char* name) { return ItemBankInfo{code, name, ""}; };
+    const auto channel = [](const char* code, std::string name) { return ItemBankInfo{code, std::move(name), ""}; };
     if (group == 0)
         return {channel("crypto", "USDT (TRC20)")};
-    return {channel("wangguan", "Cổng thanh toán"), channel("bankcode", "Chuyển khoản ngân hàng"),
-            channel("momopay", "Ví MoMo")};
+    return {channel("wangguan", uiText("deposit/channel_gateway")), channel("bankcode", uiText("deposit/channel_bank")),
+            channel("momopay", uiText("deposit/channel_momo"))};
 }
 
 bool LayerDeposit::isWalletAddress(std::string_view address) {
@@ -124,7 +125,7 @@ void LayerDeposit::chooseIndex(std::int32_t index) {
     const std::string kind = channelKind(channel->code);
     // The field may not have woken yet when the screen opens: reach its input through the node.
     if (Input* input = form->InputMoney->node().get<Input>())
-        input->setHint(kind == "crypto" ? "Nhập số USDT nạp" : "Nhập số tiền nạp");
+        input->setHint(uiText(kind == "crypto" ? "deposit/hint_usdt" : "deposit/hint_amount"));
     form->setKind(kind);
 }
 
@@ -149,8 +150,8 @@ void LayerDeposit::OnReloadRule() {
     const Decimal low = range ? range->_nMin : Decimal();
     const Decimal high = range ? range->_nMax : Decimal();
     const std::string suffix = range ? " " + unit() : std::string();
-    titMin->setText("Nạp ít nhất: " + amountText(low) + suffix);
-    titMax->setText("Nạp tối đa: " + amountText(high) + suffix);
+    titMin->setText(uiText("deposit/at_least", {amountText(low) + suffix}));
+    titMax->setText(uiText("deposit/at_most", {amountText(high) + suffix}));
     titMax->node().setActive(high > Decimal());
     LbRule2->node().setActive(kind == "crypto");
 
@@ -175,7 +176,7 @@ void LayerDeposit::OnShowInfoDeposit() {
         return;
     }
     if (!form->total()) {
-        TopLayer::toast("Đang cập nhật tỷ giá. Vui lòng thử lại sau giây lát.", 5);
+        TopLayer::toast(uiText("withdraw/rates_updating"), 5);
         return;
     }
     // The amount on screen now is the one ordered, whatever the field holds when the answer comes.
@@ -224,8 +225,7 @@ void LayerDeposit::ExcuteDepositCard(const KxMessage& msg) {
     const std::int64_t code = ConnectSupoort::getLong(msg.getAt(mACKBaseParam::ERRCODE));
     if (code == 0) {
         OnReset();
-        TopLayer::dialog("Gửi yêu cầu nạp thẻ thành công! \nHệ thống đang xử lý yêu cầu nạp tiền của bạn",
-                         ERR_LOCAL_SUCCESS);
+        TopLayer::dialog(uiText("deposit/card_sent"), ERR_LOCAL_SUCCESS);
     } else if (const Ref<TopLayer> top = TopLayer::InstanceRaw()) {
         top->ShowDialogFromSever(code, ConnectSupoort::getString(msg.getAt(mACKBaseParam::ERRDES)));
     }

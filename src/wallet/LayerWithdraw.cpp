@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
 #include "net/message/ConnectSupoort.h"
@@ -253,7 +254,7 @@ void LayerWithdraw::OnReset() {
 std::optional<std::string> LayerWithdraw::OnCheckWithdraw() {
     const ItemBankInfo* channel = chosen();
     if (!channel)
-        return std::string("Vui lòng chọn ngân hàng hoặc ví nhận tiền.");
+        return uiText("withdraw/choose_bank");
     InputAddress->setValue(withoutBlanks(InputAddress->value()));
     const WithdrawForm filled{channel->code, InputAddress->value(), InputName->value(),          form->amount(),
                               form->total(), form->tooLarge(),      UserInfo::Instance().Money()};
@@ -294,22 +295,19 @@ void LayerWithdraw::OnWithdraw() {
         return;
     }
     if (InputPIN->value().empty()) {
-        TopLayer::toast(
-            codes->nTypeGetOTP() == CodeKindSwitch::GOOGLE_2FA
-                ? "Nhập mã Google2FA của bạn. Để có mã, hãy bật xác nhận Google2FA trong thông tin cá nhân và làm "
-                  "theo hướng dẫn."
-                : "Bạn phải nhập mã OTP để rút " + std::string(SupportScripts::CurrentMoney) +
-                      ". Để có mã OTP, mời bấm vào nút Lấy OTP.",
-            4);
+        TopLayer::toast(codes->nTypeGetOTP() == CodeKindSwitch::GOOGLE_2FA
+                            ? uiText("withdraw/enter_2fa")
+                            : uiText("withdraw/enter_otp", {SupportScripts::CurrentMoney}),
+                        4);
         return;
     }
     confirming = snapshot();
     if (!confirming)
         return;
     const Pending quoted = *confirming;
-    const std::string text = "Bạn xác nhận dùng " + StringUtils::addDotMoney(quoted.cost) + " " +
-                             std::string(moneyName) + " để rút " + StringUtils::addDotMoney(quoted.amount) +
-                             (quoted.kind == "crypto" ? " USDT " : " VND ") + " thông qua kênh " + quoted.channelName;
+    const std::string text = uiText("withdraw/confirm", {StringUtils::addDotMoney(quoted.cost), moneyName,
+                                                         StringUtils::addDotMoney(quoted.amount),
+                                                         quoted.kind == "crypto" ? "USDT" : "VND", quoted.channelName});
     if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
         top->ShowDialogFromSever(
             0, text, TopLayer::whileAlive(this, [quoted](LayerWithdraw& self) { self.OnProgressWithdraw(quoted); }));
@@ -320,7 +318,7 @@ void LayerWithdraw::OnProgressWithdraw(const Pending& pending) {
     if (!now || now->cost != pending.cost || now->rateId != pending.rateId || now->amount != pending.amount) {
         if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
             top->BoxDialog().OnHideBoxDialog();
-        TopLayer::toast("Tỷ giá vừa thay đổi. Vui lòng kiểm tra lại số Xu và xác nhận lại.", 5);
+        TopLayer::toast(uiText("withdraw/rate_changed"), 5);
         return;
     }
     using T = mRequestWithdrawWithKALDEREQ;
@@ -352,8 +350,7 @@ void LayerWithdraw::ExcuteWithdraw(const KxMessage& msg) {
         return;
     }
     if (top)
-        top->ShowDialogFromClient(ERR_LOCAL_SUCCESS,
-                                  "Gửi yêu cầu rút tiền thành công! \nHệ thống đang xử lý yêu cầu rút tiền của bạn");
+        top->ShowDialogFromClient(ERR_LOCAL_SUCCESS, uiText("withdraw/sent"));
     const std::int64_t balance = ConnectSupoort::getLong(msg.getAt(mRequestWithdrawACK::BALANCE));
     UserInfo::Instance().setMoney(balance);
     UserInfo::Instance().setMoneyQueue(balance);

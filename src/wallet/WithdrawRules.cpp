@@ -1,19 +1,21 @@
 #include "wallet/WithdrawRules.h"
 
 #include "engine/values/Json.h"
+#include "framework/util/Texts.h"
 #include "net/session/SupportScripts.h"
 #include "wallet/CashRates.h"
 
 namespace orvex {
 
 WithdrawChannel withdrawChannel(std::string_view code) {
-    WithdrawChannel channel{channelKind(code), "Tài khoản ngân hàng", "Số tiền rút", true};
+    WithdrawChannel channel{channelKind(code), uiText("withdraw/hint_bank_account"), uiText("withdraw/hint_amount"),
+                            true};
     if (channel.kind == "momo" || channel.kind == "momopay")
-        channel.addressHint = "Số điện thoại đăng ký Momo";
+        channel.addressHint = uiText("withdraw/hint_momo");
     else if (channel.kind == "viettel_pay")
-        channel.addressHint = "Tài khoản Viettel Pay";
+        channel.addressHint = uiText("withdraw/hint_viettel");
     else if (channel.kind == "crypto")
-        channel = {"crypto", "Địa chỉ ví", "Số USDT rút", false};
+        channel = {"crypto", uiText("withdraw/hint_wallet"), uiText("withdraw/hint_usdt"), false};
     return channel;
 }
 
@@ -28,26 +30,25 @@ std::string withoutBlanks(std::string_view text) {
 std::optional<std::string> withdrawRefusal(const WithdrawForm& form) {
     const bool crypto = form.code == "crypto";
     if (form.address.empty())
-        return crypto ? "Địa chỉ ví không được để trống" : "Số tài khoản không được để trống.";
+        return crypto ? uiText("withdraw/wallet_empty") : uiText("withdraw/account_empty");
     if (!SupportScripts::OnCheckString(form.address))
-        return crypto ? "Địa chỉ ví không được chứa ký tự đặc biệt, chỉ bao gồm số và chữ."
-                      : "Số tài khoản không chứa ký tự đặc biệt, chỉ bao gồm số và chữ.";
+        return crypto ? uiText("withdraw/wallet_chars") : uiText("withdraw/account_chars");
     if (!crypto) {
         if (form.name.empty())
-            return "Tên chủ tài khoản không được để trống.";
+            return uiText("withdraw/holder_empty");
         if (form.name.front() == ' ' || form.name.back() == ' ')
-            return "Tên chủ tài khoản không được có khoảng trống ở đầu hoặc cuối.";
+            return uiText("withdraw/holder_spaces");
         if (!SupportScripts::OnCheckName(form.name))
-            return "Tên chủ tài khoản phải là chữ không có dấu và không có 2 khoảng trống (dấu cách) liên tiếp.";
+            return uiText("withdraw/holder_letters");
     }
     if (form.amount <= 0)
-        return crypto ? "Vui lòng nhập số USDT muốn rút." : "Vui lòng nhập số tiền muốn rút.";
+        return crypto ? uiText("withdraw/enter_usdt") : uiText("withdraw/enter_amount");
     if (form.tooLarge)
-        return "Số tiền không hợp lệ.";
+        return uiText("withdraw/amount_invalid");
     if (!form.cost)
-        return "Đang cập nhật tỷ giá. Vui lòng thử lại sau giây lát.";
+        return uiText("withdraw/rates_updating");
     if (form.balance < *form.cost)
-        return std::string(SupportScripts::MoneyName) + " của bạn không đủ để thực hiện giao dịch này";
+        return uiText("withdraw/not_enough", {SupportScripts::MoneyName});
     return std::nullopt;
 }
 

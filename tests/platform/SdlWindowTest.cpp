@@ -11,7 +11,7 @@ namespace {
 TEST(SdlWindow, DrawsTheLetterboxedCanvasAndMapsPointsBack) {
     // SDL's dummy video driver has windows with real pixels and needs no display.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    SdlWindow window({.title = "test", .width = 1600, .height = 720, .software = true});
+    SdlWindow window({.title = "test", .width = 1600, .height = 720});
     const Viewport view = window.viewport();
     EXPECT_FLOAT_EQ(view.scale, 1);
     EXPECT_EQ(view.offset, (Vec2{160, 0}));

@@ -20,6 +20,7 @@ class TwoFactorBox : public testing::OverlayFixture {
 public:
     TwoFactorBox() : http(services().http.install<FakeHttp>()) {
         assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_lobby"));
+        EXPECT_EQ(loadTextTables(assets()), "");
         ConnectManager& connect = ConnectManager::Instance();
         connect.url_3rd_master_connect = "https://127.0.0.1:9/gateway";
         connect.api_active_google_authen = "/api/ActiveGoogleAuthen";

@@ -1,6 +1,8 @@
 #include "support/Fresh.h"
 
+#include "engine/assets/FolderSource.h"
 #include "engine/services/Services.h"
+#include "framework/util/Texts.h"
 #include "net/ids/MainMessages.h"
 #include "net/message/KxMessage.h"
 #include "net/session/UserInfo.h"
@@ -97,6 +99,7 @@ TEST(CashRates, ConversionIsExactAndCutsTheFraction) {
 }
 
 TEST(CashRates, DepositRangesAndTheirUnits) {
+    ASSERT_EQ(loadTextTables(*FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_lobby")), "");
     CashRates rates;
     rates.apply(readRating(*rating(0, "1", {}), true));
     const auto bank = rates.range("bank");
@@ -135,6 +138,7 @@ TEST(ChannelKinds, AnEmptyAddressOrThePlaceholderIsNoDepositAddress) {
 }
 
 TEST(ChannelKinds, CodesMapToKindsAndWithdrawCaptions) {
+    ASSERT_EQ(loadTextTables(*FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_lobby")), "");
     EXPECT_EQ(channelKind("momopay"), "momopay");
     EXPECT_EQ(channelKind("wangguan"), "bank");
     EXPECT_EQ(channelKind("bankcode"), "bank");
@@ -145,6 +149,7 @@ TEST(ChannelKinds, CodesMapToKindsAndWithdrawCaptions) {
 }
 
 TEST(WithdrawRules, TheFormIsCheckedInOrder) {
+    ASSERT_EQ(loadTextTables(*FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_lobby")), "");
     const WithdrawForm good{"VCB", "0123456789", "NGUYEN VAN A", 100'000, 100'000, false, 100'000};
     EXPECT_EQ(withdrawRefusal(good), std::nullopt) << "a balance equal to the cost is enough";
     EXPECT_EQ(withoutBlanks("ab 12"), "ab12");

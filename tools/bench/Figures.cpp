@@ -4,6 +4,7 @@
 #include "bench/Process.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
+#include "engine/services/WallClock.h"
 #include "engine/services/WebSocket.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Input.h"
@@ -81,6 +82,16 @@ tap "Đồng Ý"
 see "ĐĂNG NHẬP"
 )";
 
+// From the table's door to the own turn: ready, no sâm, and the deal that the first seat leads.
+constexpr std::string_view toTheOwnTurn = R"(tap "SẴN SÀNG"
+see "Bạn có muốn báo sâm không?"
+wait 1
+tap "KHÔNG"
+wait 8
+see "BỎ LƯỢT"
+wait 1
+)";
+
 std::vector<journey::Step> parse(std::string_view name, std::string_view text) {
     std::string why;
     auto steps = journey::parseJourney(std::string(name), std::string(text), why);
@@ -91,11 +102,12 @@ std::vector<journey::Step> parse(std::string_view name, std::string_view text) {
 
 /// Runs `steps` in a journey against the linked sandbox; `after` sees each step that held.
 bool journeyRun(ClientRun& run, const std::vector<journey::Step>& steps, std::function<void(std::size_t, App&)> after,
-                std::string& why, bool rasterize = true) {
+                std::string& why, bool rasterize = true, bool window = false) {
     journey::Journey runner({.bundleFolder = run.build / "shipped",
                              .shotFolder = run.build / "shots",
                              .profile = run.profile,
                              .rasterize = rasterize,
+                             .window = window,
                              .afterStep = std::move(after)},
                             run.link);
     std::string report;
@@ -117,11 +129,12 @@ bool loginFormShown() {
     return form && form->activeAndEnabled() && form->lblUsername && form->lblUsername->node().activeInScene();
 }
 
-/// Process start to the first drawn frame that shows the login form, with the bundles in the profile's cache.
-bool launch(ClientRun& run, std::string& why) {
+/// Process start to the first drawn frame that shows the login form, with the bundles in the profile's cache;
+/// headless, or in a window.
+bool startUp(ClientRun& run, std::string& why, bool window) {
     App app({.settingsFile = run.link.settingsFile(),
              .dataFolder = run.profile,
-             .headless = true,
+             .headless = !window,
              .bundleFolder = run.build / "shipped"});
     auto last = std::chrono::steady_clock::now();
     const auto limit = last + std::chrono::seconds(30);
@@ -138,8 +151,51 @@ bool launch(ClientRun& run, std::string& why) {
         if (!app.busy())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    run.link.report("launch_ms", double(monotonicNanoseconds() - run.started) / 1e6);
+    run.link.report(window ? "window_launch_ms" : "launch_ms", double(monotonicNanoseconds() - run.started) / 1e6);
     return true;
+}
+
+bool launch(ClientRun& run, std::string& why) {
+    return startUp(run, why, false);
+}
+
+bool windowLaunch(ClientRun& run, std::string& why) {
+    return startUp(run, why, true);
+}
+
+/// The client in a real window, brought by `way` to a screen, then left to its own frame loop (`App::run`) on the
+/// device's clock for 20 s: its processor time over the wall time, and its peak resident memory.
+bool windowRun(ClientRun& run, std::string& why, const std::string& screen, const std::string& way) {
+    const auto steps = parse(screen, way);
+    return journeyRun(
+        run, steps,
+        [&](std::size_t step, App& app) {
+            if (step + 1 != steps.size())
+                return;
+            // The journey's clock stands still between its steps; from here the client's time is the device's.
+            services().clock.install<SystemClock>();
+            const double seconds = run.quick ? 1 : 20;
+            const double before = processorSeconds();
+            const auto start = std::chrono::steady_clock::now();
+            app.run(seconds);
+            const double wall = Seconds(std::chrono::steady_clock::now() - start).count();
+            run.link.report("window_" + screen + "_cpu_percent", 100 * (processorSeconds() - before) / wall);
+            run.link.report("window_" + screen + "_rss_mib", peakResidentMib());
+        },
+        why, true, true);
+}
+
+bool windowLogin(ClientRun& run, std::string& why) {
+    return windowRun(run, why, "login", "launch\nwait 2\n");
+}
+
+bool windowLobby(ClientRun& run, std::string& why) {
+    // The ticker runs, the jackpots count, and Sicbo, put away, ticks in its badge.
+    return windowRun(run, why, "lobby", "lobby\ntap GameTop/sicbo/table/close\nwait 2\n");
+}
+
+bool windowTable(ClientRun& run, std::string& why) {
+    return windowRun(run, why, "table", std::string(toTheTable) + std::string(toTheOwnTurn));
 }
 
 /// The peak memory of the client seated at a Sâm lốc table.
@@ -484,23 +540,43 @@ bool soak(ClientRun& run, std::string& why) {
 } // namespace
 
 const std::vector<std::string>& measurements() {
-    static const std::vector<std::string> names = {"launch", "table",  "still",   "frame",
-                                                   "list",   "decode", "hostile", "soak"};
+    static const std::vector<std::string> names = {"window-launch", "window-login", "window-lobby", "window-table",
+                                                   "launch",        "table",        "still",        "frame",
+                                                   "list",          "decode",       "hostile",      "soak"};
     return names;
 }
 
+bool inWindow(const std::string& measurement) {
+    return measurement.starts_with("window-");
+}
+
 const std::vector<std::string>& figureNames() {
-    static const std::vector<std::string> names = {
-        "launch_ms",  "table_rss_mib", "still_cpu_percent",    "frame_p99_ms",         "draw_calls",
-        "list_ratio", "decode_per_s",  "hostile_ms_per_100kb", "hostile_memory_ratio", "soak_growth_mib"};
+    static const std::vector<std::string> names = {"window_launch_ms",     "window_login_cpu_percent",
+                                                   "window_login_rss_mib", "window_lobby_cpu_percent",
+                                                   "window_lobby_rss_mib", "window_table_cpu_percent",
+                                                   "window_table_rss_mib", "launch_ms",
+                                                   "table_rss_mib",        "still_cpu_percent",
+                                                   "frame_p99_ms",         "draw_calls",
+                                                   "list_ratio",           "decode_per_s",
+                                                   "hostile_ms_per_100kb", "hostile_memory_ratio",
+                                                   "soak_growth_mib"};
     return names;
 }
 
 bool measure(const std::string& name, ClientRun& run, std::string& why) {
     using Measurement = bool (*)(ClientRun&, std::string&);
-    static const std::map<std::string, Measurement, std::less<>> all = {
-        {"launch", launch}, {"table", table},   {"still", still},     {"frame", frame},
-        {"list", list},     {"decode", decode}, {"hostile", hostile}, {"soak", soak}};
+    static const std::map<std::string, Measurement, std::less<>> all = {{"window-launch", windowLaunch},
+                                                                        {"window-login", windowLogin},
+                                                                        {"window-lobby", windowLobby},
+                                                                        {"window-table", windowTable},
+                                                                        {"launch", launch},
+                                                                        {"table", table},
+                                                                        {"still", still},
+                                                                        {"frame", frame},
+                                                                        {"list", list},
+                                                                        {"decode", decode},
+                                                                        {"hostile", hostile},
+                                                                        {"soak", soak}};
     const auto found = all.find(name);
     if (found == all.end()) {
         why = fmt::format("no measurement \"{}\"", name);
@@ -509,7 +585,7 @@ bool measure(const std::string& name, ClientRun& run, std::string& why) {
     if (!found->second(run, why))
         return false;
     if (glLoaded()) {
-        why = "a GL library was loaded: the figures are not the software renderer's alone";
+        why = "a GL library was loaded: the figures are not the engine's rasterizer's alone";
         return false;
     }
     return true;

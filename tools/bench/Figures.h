@@ -27,6 +27,8 @@ struct ClientRun {
 
 /// The measurements, one client process each, in the order they run.
 [[nodiscard]] const std::vector<std::string>& measurements();
+/// True for a measurement that opens a real window, on the display that DISPLAY names.
+[[nodiscard]] bool inWindow(const std::string& measurement);
 /// The figures that they report, in the order they are printed.
 [[nodiscard]] const std::vector<std::string>& figureNames();
 /// Carries out one measurement and reports its figures over the run's link; false with the cause in `why`.

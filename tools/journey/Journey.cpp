@@ -144,7 +144,7 @@ bool Journey::launch(std::string& why) {
     const bool hangs = std::exchange(mutedBeforeLaunch, false);
     AppOptions startup{.settingsFile = services.settingsFile(),
                        .dataFolder = profile,
-                       .headless = true,
+                       .headless = !options.window,
                        .bundleFolder = options.bundleFolder,
                        .rasterize = options.rasterize};
     try {

@@ -54,6 +54,8 @@ struct JourneyOptions {
     /// Draw the pixels of every frame, as a player's client does; off, frames build their display lists and only
     /// shots draw, which is several times quicker.
     bool rasterize = false;
+    /// Open the client in a real window (on the display that DISPLAY names) instead of headless.
+    bool window = false;
     /// Called after each line that held, with its number in the run's steps and the client, which still runs.
     std::function<void(std::size_t step, App& client)> afterStep;
 };

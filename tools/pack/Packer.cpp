@@ -6,6 +6,7 @@
 #include "engine/assets/FolderSource.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/types/SceneFile.h"
+#include "engine/widgets/TextStyles.h"
 
 #include <fmt/format.h>
 #include <zip.h>
@@ -299,6 +300,18 @@ PackStep checkScenesStep(SceneCheck check) {
                             build.problem(file, error.line, error.cause);
                     }
                 }
+            }};
+}
+
+PackStep themeStylesStep() {
+    return {.name = "theme styles", .run = [](BundleBuild& build) {
+                if (build.name != "resources" || !build.everything ||
+                    build.files.contains(std::string(TextStyles::file)))
+                    return;
+                if (std::optional<std::string> sheet = build.everything->read(TextStyles::file))
+                    build.files.emplace(TextStyles::file, std::move(*sheet));
+                else
+                    build.problem(TextStyles::file, 0, "the theme's text styles are missing");
             }};
 }
 

@@ -70,6 +70,10 @@ struct PackStep {
 [[nodiscard]] std::vector<SceneError> checkScene(const AssetSource& bundle, std::string_view path,
                                                  std::string_view text);
 
+/// Gives the built-in bundle ("resources", which opens before any other) a copy of the theme's text styles, so
+/// that its scene names the same styles as every other; they are written in the core bundle alone.
+[[nodiscard]] PackStep themeStylesStep();
+
 /// The steps of a real build, in order.
 [[nodiscard]] std::vector<PackStep> standardSteps();
 

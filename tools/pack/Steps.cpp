@@ -7,10 +7,7 @@ namespace orvex::pack {
 std::vector<PackStep> standardSteps() {
     // Art first, so that the check sees what it made.
     return {
-        atlasStep(),
-        picturesStep(),
-        soundsStep(),
-        checkScenesStep(checkScene),
+        atlasStep(), picturesStep(), soundsStep(), themeStylesStep(), checkScenesStep(checkScene),
     };
 }
 

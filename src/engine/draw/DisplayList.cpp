@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numeric>
 
@@ -23,6 +24,41 @@ PixelRect toPixels(const Rect& rect, const Viewport& viewport) {
     const int right = int(std::lround(b.x)), bottom = int(std::lround(b.y));
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
+
+/// The pixels whose centres a triangle within these bounds (in pixels) may cover.
+PixelRect coveredPixels(float left, float top, float right, float bottom) {
+    if (!(left <= right) || !(top <= bottom))
+        return {};
+    const auto whole = [](float value) { return int(std::clamp(value, -1e7f, 1e7f)); };
+    const int x0 = whole(std::floor(left)), y0 = whole(std::floor(top));
+    const int x1 = whole(std::ceil(right)), y1 = whole(std::ceil(bottom));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+/// A digest of bytes, a word at a time (FNV-1a over 32-bit words, then mixed).
+struct Digest {
+    std::uint64_t value = 1469598103934665603ull;
+
+    void add(std::uint64_t word) {
+        value ^= word;
+        value *= 1099511628211ull;
+    }
+    template <class T>
+    void addBytes(const T& thing) {
+        static_assert(sizeof(T) % 4 == 0);
+        std::uint32_t words[sizeof(T) / 4];
+        std::memcpy(words, &thing, sizeof(T));
+        for (const std::uint32_t word : words)
+            add(word);
+    }
+    [[nodiscard]] std::uint64_t done() const {
+        std::uint64_t x = value;
+        x ^= x >> 33;
+        x *= 0xff51afd7ed558ccdull;
+        x ^= x >> 33;
+        return x;
+    }
+};
 
 } // namespace
 
@@ -171,24 +207,51 @@ DisplayList::Stats DisplayList::batch(const Viewport& viewport) {
     for (const int index : order)
         if (const int run = runOf[std::size_t(index)]; run >= 0)
             grouped[std::size_t(next[std::size_t(run)]++)] = index;
+    prints.clear();
     for (std::size_t r = 0; r < runs.size(); ++r) {
         const std::size_t firstVertex = batchVertices.size(), firstIndex = batchIndices.size();
+        const Run& run = runs[r];
+        // What decides the pixels of every item of the run besides its own triangles.
+        Digest common;
+        common.add(run.texture ? run.texture->serial() : 0);
+        common.add(run.texture ? run.texture->revision() : 0);
+        common.add(std::uint64_t(run.blend) + (run.clip ? 2 : 0));
+        if (run.clip)
+            common.addBytes(*run.clip);
+        PixelRect callBounds{};
         for (int at = runStarts[r]; at < runStarts[r + 1]; ++at) {
             const int index = grouped[std::size_t(at)];
             Item& item = items[std::size_t(index)];
             item.drawCall = int(r);
-            const int base = int(batchVertices.size() - firstVertex);
+            const std::size_t base = batchVertices.size() - firstVertex;
+            Digest digest = common;
+            float left = std::numeric_limits<float>::max(), top = left;
+            float right = std::numeric_limits<float>::lowest(), bottom = right;
             for (int i = 0; i < item.vertexCount; ++i) {
                 const Vertex& v = vertices[std::size_t(item.firstVertex + i)];
                 const Vec2 p = viewport.toPixels(v.position);
-                batchVertices.push_back(DeviceVertex{p.x, p.y, channel(v.color.r), channel(v.color.g),
-                                                     channel(v.color.b), channel(v.color.a), v.uv.x, v.uv.y});
+                const DeviceVertex& made =
+                    batchVertices.emplace_back(DeviceVertex{p.x, p.y, channel(v.color.r), channel(v.color.g),
+                                                            channel(v.color.b), channel(v.color.a), v.uv.x, v.uv.y});
+                digest.addBytes(made);
+                left = std::min(left, p.x);
+                right = std::max(right, p.x);
+                top = std::min(top, p.y);
+                bottom = std::max(bottom, p.y);
             }
-            for (int i = 0; i < item.indexCount; ++i)
-                batchIndices.push_back(base + indices[std::size_t(item.firstIndex + i)]);
+            for (int i = 0; i < item.indexCount; ++i) {
+                const int local = indices[std::size_t(item.firstIndex + i)];
+                digest.add(std::uint64_t(local));
+                batchIndices.push_back(int(base) + local);
+            }
+            PixelRect bounds = coveredPixels(left, top, right, bottom);
+            if (run.clip)
+                bounds = intersected(bounds, *run.clip);
+            callBounds = united(callBounds, bounds);
+            prints.push_back(Footprint{digest.done(), bounds});
         }
-        batches.push_back(Batch{runs[r].texture, firstVertex, batchVertices.size() - firstVertex, firstIndex,
-                                batchIndices.size() - firstIndex, runs[r].clip, runs[r].blend});
+        batches.push_back(Batch{run.texture, firstVertex, batchVertices.size() - firstVertex, firstIndex,
+                                batchIndices.size() - firstIndex, run.clip, run.blend, callBounds});
         stats.triangles += int((batchIndices.size() - firstIndex) / 3);
     }
     stats.drawCalls = int(batches.size());
@@ -196,15 +259,40 @@ DisplayList::Stats DisplayList::batch(const Viewport& viewport) {
 }
 
 void DisplayList::submit(RenderDevice& device) {
+    // An area past anything an output holds: every call is drawn with its own clip.
+    constexpr int far = 1 << 28;
+    const PixelRect everything{-far, -far, 2 * far, 2 * far};
+    submit(device, std::span(&everything, 1));
+}
+
+void DisplayList::submit(RenderDevice& device, std::span<const PixelRect> areas) {
+    const auto touches = [&](const Batch& call) {
+        return std::ranges::any_of(areas,
+                                   [&](const PixelRect& area) { return !isEmpty(intersected(area, call.bounds)); });
+    };
+    // Every page the frame shows counts as drawn, so that the page budget lets none go that is still on screen.
     std::vector<Texture*> textures;
     textures.reserve(batches.size());
     for (const Batch& call : batches)
         textures.push_back(call.texture);
     Texture::prepareFrame(textures, device, outputScale);
     for (const Batch& call : batches) {
+        if (!touches(call))
+            continue;
         const TextureId texture = call.texture ? call.texture->bind(device, outputScale) : 0;
-        device.draw(DrawCall{texture, std::span(batchVertices).subspan(call.firstVertex, call.vertexCount),
-                             std::span(batchIndices).subspan(call.firstIndex, call.indexCount), call.clip, call.blend});
+        for (const PixelRect& area : areas) {
+            const PixelRect reached = intersected(area, call.bounds);
+            if (isEmpty(reached))
+                continue;
+            // A call wholly in the area keeps its own clip (or none); one that reaches past it is cut to it.
+            std::optional<PixelRect> clip = call.clip;
+            if (reached != call.bounds)
+                clip = call.clip ? intersected(reached, *call.clip) : reached;
+            if (clip && isEmpty(*clip))
+                continue;
+            device.draw(DrawCall{texture, std::span(batchVertices).subspan(call.firstVertex, call.vertexCount),
+                                 std::span(batchIndices).subspan(call.firstIndex, call.indexCount), clip, call.blend});
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/draw/DirtyRegion.h"
 #include "engine/draw/RenderDevice.h"
 
 #include <optional>
@@ -75,6 +76,10 @@ public:
     Stats batch(const Viewport& viewport);
     /// The second half: draws the calls of the last `batch` on `device`.
     void submit(RenderDevice& device);
+    /// Draws only what falls in `areas` (output pixels), each cut to its area, over what the device holds there.
+    void submit(RenderDevice& device, std::span<const PixelRect> areas);
+    /// After `batch`: each drawn item in the order it is drawn, for telling what changed from one frame to the next.
+    [[nodiscard]] const std::vector<Footprint>& footprints() const { return prints; }
 
     /// After `render`: the draw call that drew an item (0 for the first), and that call's render queue.
     [[nodiscard]] int drawCallOf(int item) const;
@@ -105,6 +110,7 @@ private:
         std::size_t firstIndex, indexCount;
         std::optional<PixelRect> clip;
         BlendMode blend;
+        PixelRect bounds; // the pixels its triangles may touch
     };
     /// A draw call being gathered by `batch`: its state, the canvas area its items cover so far, and the last of
     /// their boxes.
@@ -129,6 +135,7 @@ private:
     float outputScale = 0; // of the last `batch`: the output's pixels a canvas unit
     std::vector<DeviceVertex> batchVertices;
     std::vector<int> batchIndices;
+    std::vector<Footprint> prints;
 };
 
 } // namespace orvex

@@ -61,9 +61,16 @@ public:
 
     /// Starts a frame by filling the output with one colour (RGBA8).
     virtual void clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) = 0;
+    /// Fills one area of the output with one colour, as `clear` fills it all.
+    virtual void clearArea(const PixelRect& area, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
     virtual void draw(const DrawCall& call) = 0;
     /// Shows the frame; a headless device keeps it for `readPixels`.
     virtual void present() = 0;
+    /// True when the output still holds the last frame after `present`, so that the next may draw over a part of
+    /// it and `presentAreas` show that part alone.
+    [[nodiscard]] virtual bool keepsPicture() const { return false; }
+    /// Shows a frame that drew only within `areas`; a device that cannot show a part shows it all.
+    virtual void presentAreas(std::span<const PixelRect> areas);
     /// What has been drawn in this frame so far, for screenshots.
     [[nodiscard]] virtual Image readPixels() = 0;
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace orvex {
 namespace {
@@ -210,9 +211,32 @@ void fillTriangle(Image& output, const Bounds& bounds, DeviceVertex a, DeviceVer
     const int x1 = std::min(bounds.right, firstCentreFrom(std::max({a.x, b.x, c.x})) + 1);
     const int y0 = std::max(bounds.top, firstCentreFrom(std::min({a.y, b.y, c.y})));
     const int y1 = std::min(bounds.bottom, firstCentreFrom(std::max({a.y, b.y, c.y})) + 1);
+    // Each row visits only the pixels near the span that the three edges leave, found from the edges' lines and
+    // widened by a pixel each side; the exact test below still decides every pixel.
+    const auto span = [&](float py, int& from, int& to) {
+        float low = float(x0), high = float(x1);
+        for (const auto& [p, q] : {std::pair{&b, &c}, std::pair{&c, &a}, std::pair{&a, &b}}) {
+            const float dy = q->y - p->y;
+            const float rest = (q->x - p->x) * (py - p->y); // the edge function is rest - dy * (px - p->x)
+            if (dy > 0)
+                high = std::min(high, p->x + rest / dy);
+            else if (dy < 0)
+                low = std::max(low, p->x + rest / dy);
+            else if (rest < 0)
+                return false;
+        }
+        if (!(low <= high))
+            return false;
+        from = std::max(x0, int(std::floor(low - 0.5f)) - 1);
+        to = std::min(x1, int(std::ceil(high - 0.5f)) + 2);
+        return from < to;
+    };
     for (int y = y0; y < y1; ++y) {
         const float py = float(y) + 0.5f;
-        for (int x = x0; x < x1; ++x) {
+        int from = x0, to = x1;
+        if (!span(py, from, to))
+            continue;
+        for (int x = from; x < to; ++x) {
             const float px = float(x) + 0.5f;
             const float wa = edge(b, c, px, py), wb = edge(c, a, px, py), wc = edge(a, b, px, py);
             if (wa < 0 || wb < 0 || wc < 0 || (wa == 0 && !ownsBC) || (wb == 0 && !ownsCA) || (wc == 0 && !ownsAB))
@@ -241,8 +265,27 @@ void drawCall(Image& output, const Bounds& bounds, const DrawCall& call, const I
                 return false;
         return true;
     };
+    // Triangles wholly outside the bounds are passed over before anything else is worked out for them: a frame
+    // that draws a small area goes through every call that reaches it.
+    const auto outside = [&](std::size_t from, std::size_t count) {
+        float left = std::numeric_limits<float>::max(), top = left;
+        float right = std::numeric_limits<float>::lowest(), bottom = right;
+        for (std::size_t i = from; i < from + count; ++i) {
+            const DeviceVertex& v = vertices[std::size_t(indices[i])];
+            left = std::min(left, v.x);
+            right = std::max(right, v.x);
+            top = std::min(top, v.y);
+            bottom = std::max(bottom, v.y);
+        }
+        return right <= float(bounds.left) || left >= float(bounds.right) || bottom <= float(bounds.top) ||
+               top >= float(bounds.bottom);
+    };
     std::size_t k = 0;
     while (k + 3 <= indices.size()) {
+        if (k + 6 <= indices.size() && valid(k, 6) && outside(k, 6)) {
+            k += 6;
+            continue;
+        }
         if (k + 6 <= indices.size() && valid(k, 6))
             if (const auto quad = quadOf(vertices, indices.subspan(k, 6))) {
                 fillQuad<Mode>(output, bounds, *quad, texture);
@@ -302,6 +345,26 @@ void SoftwareDevice::clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::
         std::memcpy(output.pixels.data() + done, output.pixels.data(), step);
         done += step;
     }
+}
+
+void SoftwareDevice::resize(int width, int height) {
+    if (width != output.width || height != output.height)
+        output = Image(std::max(0, width), std::max(0, height));
+}
+
+void SoftwareDevice::clearArea(const PixelRect& area, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    const int left = std::max(0, area.x), top = std::max(0, area.y);
+    const int right = std::min(output.width, area.x + area.width);
+    const int bottom = std::min(output.height, area.y + area.height);
+    if (right <= left || bottom <= top)
+        return;
+    const std::array<std::uint8_t, 4> pixel{r, g, b, a};
+    std::uint8_t* first = output.at(left, top);
+    for (int x = left; x < right; ++x)
+        std::memcpy(first + std::size_t(x - left) * 4, pixel.data(), 4);
+    const std::size_t row = std::size_t(right - left) * 4;
+    for (int y = top + 1; y < bottom; ++y)
+        std::memcpy(output.at(left, y), first, row);
 }
 
 void SoftwareDevice::draw(const DrawCall& call) {

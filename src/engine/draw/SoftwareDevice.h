@@ -15,6 +15,11 @@ class SoftwareDevice : public RenderDevice {
 public:
     SoftwareDevice(int width, int height) : output(width, height) {}
 
+    /// Gives the output another size; what it held is gone.
+    void resize(int width, int height);
+    /// What has been drawn, where it lies.
+    [[nodiscard]] const Image& picture() const { return output; }
+
     std::pair<int, int> outputSize() const override { return {output.width, output.height}; }
     TextureId createTexture(int width, int height) override;
     void updateTexture(TextureId texture, int x, int y, const Image& pixels) override;
@@ -23,8 +28,11 @@ public:
     TextureId shareTexture(const Image& pixels) override;
     void refreshTexture(TextureId texture, const Image& pixels, const PixelRect& block) override;
     void clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) override;
+    void clearArea(const PixelRect& area, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) override;
     void draw(const DrawCall& call) override;
     void present() override {}
+    bool keepsPicture() const override { return true; }
+    void presentAreas(std::span<const PixelRect>) override {}
     Image readPixels() override { return output; }
 
 private:

@@ -50,8 +50,15 @@ void Texture::letGo() {
     id = 0;
 }
 
+std::uint64_t Texture::nextSerial() {
+    // Only ever counts up: a serial names one texture for the whole process, across runs.
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
 void Texture::write(const Image& block, int x, int y) {
     pixels.paste(block, x, y);
+    ++writes;
     const int left = std::max(0, x), top = std::max(0, y);
     const int right = std::min(pixels.width, x + block.width), bottom = std::min(pixels.height, y + block.height);
     if (right <= left || bottom <= top)

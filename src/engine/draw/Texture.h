@@ -79,6 +79,11 @@ public:
     /// True while the device holds a copy of this texture made from a reader.
     [[nodiscard]] bool held() const { return read && id; }
 
+    /// Tells this texture apart from every other of the process, one made later at the same address included.
+    [[nodiscard]] std::uint64_t serial() const { return number; }
+    /// Counts the writes to its pixels, so that a frame can tell that what shows them must be drawn again.
+    [[nodiscard]] std::uint64_t revision() const { return writes; }
+
 private:
     friend class PageBudget;
 
@@ -101,6 +106,10 @@ private:
     PixelRect dirty;   // empty when the device's copy is current
     Ref<RenderDevice> device;
     TextureId id = 0;
+    std::uint64_t number = nextSerial();
+    std::uint64_t writes = 0;
+
+    [[nodiscard]] static std::uint64_t nextSerial();
 };
 
 } // namespace orvex

@@ -1,6 +1,7 @@
 #include "engine/types/SceneFile.h"
 
 #include "engine/types/Type.h"
+#include "engine/widgets/TextStyles.h"
 
 #include <pugixml.hpp>
 
@@ -186,6 +187,9 @@ public:
     void applyField(const FieldInfo& field, void* root, std::string_view value, Node& base,
                     const pugi::xml_node& element) {
         void* object = field.self(root);
+        if (field.styled && owner.stylesOnly)
+            return fail(element,
+                        fmt::format("{} is given by a text style: name one with style= instead", field.name()));
         switch (field.kind()) {
         case FieldInfo::Kind::Plain:
             if (!field.parse(object, value))
@@ -373,6 +377,7 @@ const SceneFiles::Template* SceneFiles::findTemplate(std::string_view name, std:
     pugi::xml_document document;
     if (!parseDocument(document, path, *text, errors))
         return nullptr;
+    loadTheme(errors);
     building.push_back(path);
     auto made = std::make_shared<Template>();
     Builder builder(*this, path, *text, errors);
@@ -401,6 +406,7 @@ std::optional<std::vector<std::unique_ptr<Node>>> SceneFiles::loadScene(std::str
     if (!parseDocument(document, path, *text, errors))
         return std::nullopt;
     const std::size_t before = errors.size();
+    loadTheme(errors);
     for (const auto& use : document.document_element().children("data"))
         loadData(use.attribute("src").value(), errors);
     Builder builder(*this, path, *text, errors);
@@ -427,6 +433,7 @@ std::unique_ptr<Node> SceneFiles::instantiate(std::string_view templateName, std
 
 std::vector<SceneError> SceneFiles::validate(std::string_view path, std::string_view text) {
     std::vector<SceneError> errors;
+    stylesOnly = true;
     pugi::xml_document document;
     if (!parseDocument(document, path, text, errors))
         return errors;
@@ -464,6 +471,11 @@ std::vector<SceneError> SceneFiles::validate(std::string_view path, std::string_
                           fmt::format("<{}> is not a scene, a template or data", kind)});
     }
     return errors;
+}
+
+void SceneFiles::loadTheme(std::vector<SceneError>& errors) {
+    if (files.contains(TextStyles::file))
+        loadData(TextStyles::file, errors);
 }
 
 bool SceneFiles::loadData(std::string_view path, std::vector<SceneError>& errors) {

@@ -49,7 +49,7 @@ struct SceneError {
 ///
 /// A parameter sets a field of a node of the template (the root is ""), of the named component or else of the first
 /// that has it; one name may stand for several fields. Fields are set and references resolved before the tree joins
-/// the world, so before any hook runs.
+/// the world, so before any hook runs. A label names its look as a text style of the theme (`style="money/xl"`).
 class SceneFiles {
 public:
     explicit SceneFiles(const AssetSource& files) : files(files) {}
@@ -61,7 +61,8 @@ public:
     /// A copy of a template, standing alone.
     [[nodiscard]] std::unique_ptr<Node> instantiate(std::string_view templateName, std::vector<SceneError>& errors);
     /// Builds the nodes of any scene or template text, or the assets of a data file, without keeping them: what the
-    /// pack step checks. The data assets of every data file are registered first, for the "@name" references.
+    /// pack step checks. The data assets of every data file are registered first, for the "@name" references. From
+    /// then on a label that sets what its text style gives (its size, colour, font) is a fault.
     [[nodiscard]] std::vector<SceneError> validate(std::string_view path, std::string_view text);
     /// Registers the data assets of "data/NAME.xml" in `dataAssets()`; a file read already is not read again (its
     /// assets outlive the scenes that name them).
@@ -77,6 +78,8 @@ private:
     class Builder;
 
     const Template* findTemplate(std::string_view name, std::vector<SceneError>& errors);
+    /// The theme's text styles, which every scene and template may name without a `<data>` line.
+    void loadTheme(std::vector<SceneError>& errors);
     /// Builds the data assets of a parsed data file; registers them when `keep`, else drops them once checked.
     bool buildData(std::string_view path, std::string_view text, const pugi::xml_document& document,
                    std::vector<SceneError>& errors, bool keep);
@@ -84,6 +87,7 @@ private:
     const AssetSource& files;
     std::map<std::string, std::shared_ptr<Template>, std::less<>> templates;
     std::vector<std::string> building;
+    bool stylesOnly = false;
 };
 
 } // namespace orvex

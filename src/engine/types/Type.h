@@ -59,6 +59,8 @@ public:
     [[nodiscard]] Kind kind() const { return fieldKind; }
     /// A reference that a scene must bind.
     bool required = false;
+    /// A part of a look that a style gives (a label's size and colour): the bundles' files may not set it.
+    bool styled = false;
     /// The type that declares it. Every operation below takes the object as that type's `self` gives it.
     const TypeInfo* owner = nullptr;
     /// Converts a root pointer (the `Object*` of a component or asset, the `Record*` of a polymorphic record, the
@@ -617,6 +619,11 @@ public:
     /// Marks the last field as a reference that every scene must bind.
     Type& required() {
         info.ownFields.back()->required = true;
+        return *this;
+    }
+    /// Marks the last field as one that a style sets (`FieldInfo::styled`).
+    Type& styled() {
+        info.ownFields.back()->styled = true;
         return *this;
     }
     template <class Getter, class Setter>

@@ -104,14 +104,43 @@ void Canvas::build(DisplayList& out) {
 const DisplayList::Stats& Canvas::draw(RenderDevice& device, bool force) {
     const auto [width, height] = device.outputSize();
     setOutput({float(width), float(height)});
-    if (!force && !needsDraw() && !undrawn)
+    if (!force && !needsDraw() && !undrawn) {
+        drawnAreas.clear();
         return stats;
+    }
     prepare(true);
     undrawn = false;
-    device.clear(std::uint8_t(background.r * 255), std::uint8_t(background.g * 255), std::uint8_t(background.b * 255),
-                 255);
-    list.submit(device);
-    device.present();
+    const auto r = std::uint8_t(background.r * 255), g = std::uint8_t(background.g * 255),
+               b = std::uint8_t(background.b * 255);
+    const PixelRect output{0, 0, width, height};
+    const bool partly = !force && !whole && device.keepsPicture() && drawnOn.get() == &device &&
+                        drawnView.output == view.output && drawnView.scale == view.scale &&
+                        drawnView.offset == view.offset && drawnBackground == background;
+    drawnAreas.clear();
+    if (partly)
+        drawnAreas = changedAreas(drawnPrints, list.footprints(), output);
+    std::int64_t changed = 0;
+    for (const PixelRect& area : drawnAreas)
+        changed += areaOf(area);
+    // Past about half the output, one pass over all of it costs less than several over its parts.
+    if (partly && changed * 2 < areaOf(output)) {
+        for (const PixelRect& area : drawnAreas)
+            device.clearArea(area, r, g, b, 255);
+        if (!drawnAreas.empty()) {
+            list.submit(device, drawnAreas);
+            device.presentAreas(drawnAreas);
+        }
+    } else {
+        drawnAreas.assign(1, output);
+        device.clear(r, g, b, 255);
+        list.submit(device);
+        device.present();
+    }
+    drawnPrints = list.footprints();
+    drawnView = view;
+    drawnBackground = background;
+    drawnOn = Ref<RenderDevice>(&device);
+    whole = false;
     return stats;
 }
 

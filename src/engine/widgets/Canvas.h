@@ -34,16 +34,26 @@ public:
     void setOutput(Vec2 pixels);
     [[nodiscard]] const Viewport& viewport() const { return view; }
 
-    /// Something drawn changed; the next frame draws again.
+    /// Something drawn changed; the next frame draws again, where the picture changed.
     void invalidate() { ++changes; }
+    /// The device lost what it showed (the window was uncovered); the next frame draws it all.
+    void invalidateAll() {
+        whole = true;
+        ++changes;
+    }
     /// True when the picture on screen is out of date.
     [[nodiscard]] bool needsDraw() const;
 
     /// Builds the display list of the world's active widgets.
     void build(DisplayList& list);
-    /// Builds, draws and presents, when anything changed since the last time or `force`. Returns the stats of the
-    /// drawing, or the last ones when nothing was drawn.
+    /// Builds, draws and presents, when anything changed since the last time or `force`. On a device that keeps
+    /// its picture only the areas where the items differ from those drawn last are drawn and shown, and a frame
+    /// whose items are those of the last draws nothing; `force` draws it all. Returns the stats of the drawing,
+    /// or the last ones when nothing was drawn.
     const DisplayList::Stats& draw(RenderDevice& device, bool force = false);
+    /// The output pixels that the last `draw` drew and showed: none when nothing had changed, the whole output
+    /// when it drew it all.
+    [[nodiscard]] const std::vector<PixelRect>& lastDrawnAreas() const { return drawnAreas; }
     /// Draws now, then again while the picture is out of date, a few times at most, with no time passing: a
     /// label whose scale has just changed is laid out exactly on the look after, so this is the picture a player
     /// sees a frame later, for a screenshot.
@@ -70,6 +80,14 @@ private:
     std::uint64_t drawnEpoch = 0;
     /// The last list was prepared and never drawn: the device shows an older picture.
     bool undrawn = false;
+    /// The next draw draws everything.
+    bool whole = true;
+    /// What the device shows: the items drawn last, and where and on what.
+    std::vector<Footprint> drawnPrints;
+    std::vector<PixelRect> drawnAreas;
+    Viewport drawnView;
+    Color drawnBackground;
+    Ref<RenderDevice> drawnOn;
 };
 
 [[nodiscard]] Canvas& canvas();

@@ -1,5 +1,6 @@
 #include "engine/widgets/Label.h"
 
+#include "engine/base/Log.h"
 #include "engine/draw/GlyphCache.h"
 #include "engine/draw/Markup.h"
 #include "engine/types/Type.h"
@@ -38,16 +39,30 @@ void Label::describe(Type<Label>& type) {
     const auto restyled = [](auto member) {
         return [member](Label& label, auto value) { label.restyle([&](TextStyle& s) { s.*member = value; }); };
     };
-    type.property("text", &Label::text, &Label::setText)
+    // The style comes first, so that a copy takes it before the label's own values; the colour is copied again
+    // after it, since the widget's comes before the style.
+    type.property(
+            "style", [](const Label& l) { return TextStyleName{l.styledAs}; },
+            [](Label& l, const TextStyleName& style) {
+                if (!style.name.empty())
+                    l.setStyle(style.name);
+            })
+        .property("color", &Label::color, &Label::setColor)
+        .styled()
+        .property("text", &Label::text, &Label::setText)
         .property("fontSize", &Label::fontSize, &Label::setFontSize)
+        .styled()
         .property(
             "font", [](const Label& l) { return l.look.font.family; },
             [](Label& l, const std::string& family) { l.restyle([&](TextStyle& s) { s.font.family = family; }); })
+        .styled()
         .property(
             "bold", [](const Label& l) { return l.look.font.bold; }, &Label::setBold)
+        .styled()
         .property(
             "italic", [](const Label& l) { return l.look.font.italic; },
             [](Label& l, bool on) { l.restyle([&](TextStyle& s) { s.font.italic = on; }); })
+        .styled()
         .property("align", styled(&TextStyle::align), restyled(&TextStyle::align))
         .property("verticalAlign", styled(&TextStyle::verticalAlign), restyled(&TextStyle::verticalAlign))
         .property("overflow", styled(&TextStyle::overflow), restyled(&TextStyle::overflow))
@@ -56,9 +71,13 @@ void Label::describe(Type<Label>& type) {
         .property("markup", styled(&TextStyle::markup), restyled(&TextStyle::markup))
         .property("underline", styled(&TextStyle::underline), restyled(&TextStyle::underline))
         .property("outline", styled(&TextStyle::outline), restyled(&TextStyle::outline))
+        .styled()
         .property("outlineColor", styled(&TextStyle::outlineColor), restyled(&TextStyle::outlineColor))
+        .styled()
         .property("shadow", styled(&TextStyle::shadowOffset), restyled(&TextStyle::shadowOffset))
+        .styled()
         .property("shadowColor", styled(&TextStyle::shadowColor), restyled(&TextStyle::shadowColor))
+        .styled()
         .field("inlinePictures", &Label::inlinePictures);
 }
 ORVEX_TYPE(Label, Widget);
@@ -73,6 +92,44 @@ void Label::setText(std::string text) {
         return;
     content = std::move(text);
     relayout();
+}
+
+bool Label::setStyle(std::string_view name) {
+    if (name == styledAs)
+        return true;
+    const TextStyles* sheet = textStyles();
+    const std::optional<TextLook> style = sheet ? sheet->look(name) : std::nullopt;
+    if (!style) {
+        logError("No text style \"{}\" for the label {}", name, node().name());
+        return false;
+    }
+    styledAs = std::string(name);
+    applyLook(*style);
+    return true;
+}
+
+bool Label::setRole(std::string_view role) {
+    if (const auto slash = styledAs.find('/'); slash != std::string::npos)
+        return setStyle(fmt::format("{}{}", role, std::string_view(styledAs).substr(slash)));
+    if (const TextStyles* sheet = textStyles())
+        for (const TextSize& step : sheet->sizes)
+            if (step.size == look.size)
+                return setStyle(fmt::format("{}/{}", role, step.name));
+    return setStyle(role);
+}
+
+void Label::applyLook(const TextLook& style) {
+    setColor(style.color);
+    restyle([&](TextStyle& s) {
+        s.font.family = style.font;
+        s.font.bold = style.bold;
+        s.font.italic = style.italic;
+        s.size = style.size;
+        s.outline = style.outline;
+        s.outlineColor = style.outlineColor;
+        s.shadowOffset = style.shadow;
+        s.shadowColor = style.shadowColor;
+    });
 }
 
 void Label::setFontSize(float size) {

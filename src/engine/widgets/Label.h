@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/TextLayout.h"
+#include "engine/widgets/TextStyles.h"
 #include "engine/widgets/Widget.h"
 
 #include <optional>
@@ -10,10 +11,20 @@ namespace orvex {
 
 /// Shows text: wrapped, aligned, shrunk or cut to fit its rectangle, with markup ("[ffd75e]", "[b]", "[url=…]",
 /// and "#12" pictures where `inlinePictures` names them) when `markup` is on. Its size is right as soon as its text is
-/// set.
+/// set. Its font, size and colour come from a text style of the theme (`style="money/xl"`, see `TextStyles`).
 class Label : public Widget {
 public:
     static void describe(Type<Label>& type);
+
+    /// The style last applied; empty for a label that was never given one.
+    [[nodiscard]] const std::string& styleName() const { return styledAs; }
+    /// Takes the font, size, colour, rim and shadow of a style of the loaded sheet; the style it has already is
+    /// not taken again, so that a frame may name it at no cost. False, with the label unchanged, when the sheet has
+    /// no such style.
+    bool setStyle(std::string_view name);
+    /// Takes another role at the same step of the scale ("money/xl" with "loss" gives "loss/xl"); a label at its
+    /// role's own size keeps that size when the scale has a step of it. False, unchanged, as `setStyle`.
+    bool setRole(std::string_view role);
 
     [[nodiscard]] const std::string& text() const { return content; }
     void setText(std::string text);
@@ -51,7 +62,10 @@ private:
     void relayout();
     void layOut(float pixelScale) const;
 
+    void applyLook(const TextLook& style);
+
     std::string content;
+    std::string styledAs;
     TextStyle look;
     mutable TextLayout laidOut;
     mutable float laidAtScale = 0;

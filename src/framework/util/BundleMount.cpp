@@ -2,7 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
-#include "engine/services/Services.h"
+#include "framework/util/Texts.h"
 
 #include <fmt/format.h>
 
@@ -10,17 +10,11 @@ namespace orvex {
 
 bool mountBundle(const std::shared_ptr<const Bundle>& bundle, std::string& error) {
     assets().mount(bundle);
-    bool sound = true;
-    for (const std::string& path : bundle->list("texts/")) {
-        if (!path.ends_with(".json"))
-            continue;
-        const std::string fault = services().texts.load(bundle->read(path).value_or(""));
-        if (!fault.empty()) {
-            error = fmt::format("{}: {}: {}", bundle->name(), path, fault);
-            sound = false;
-        }
+    if (const std::string fault = loadTextTables(*bundle); !fault.empty()) {
+        error = fmt::format("{}: {}", bundle->name(), fault);
+        return false;
     }
-    return sound;
+    return true;
 }
 
 } // namespace orvex

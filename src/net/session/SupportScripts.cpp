@@ -7,6 +7,7 @@
 #include "engine/services/Services.h"
 #include "engine/values/Utf8.h"
 #include "framework/settings/ClientSettings.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/GameConfig.h"
 #include "net/session/DomainName.h"
@@ -372,12 +373,12 @@ std::string SupportScripts::ApiNameMD5(int type) {
 
 std::string SupportScripts::OnGetGameName(std::int64_t index) {
     switch (index) {
-    case 1: return "CHẮN";
-    case 2: return "MẬU BINH";
-    case 3: return "POKER";
-    case 4: return "LIÊNG";
-    case 8: return "SÂM";
-    case 9: return "BẦU CUA";
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 8:
+    case 9: return uiText(fmt::format("game/name_{}", index));
     default: return {};
     }
 }
@@ -394,27 +395,28 @@ std::string SupportScripts::OnConvertCardLongShort(std::int32_t numberCard, std:
 }
 
 std::string SupportScripts::GetNameRound(std::int32_t nRound) {
+    const auto named = [](std::string_view round) { return uiText(fmt::format("tournament/round_{}", round)); };
     switch (nRound) {
-    case 1: return "Vòng đăng ký";
+    case 1: return named("registration");
     case 2: return "Check-In";
     case 3:
-    case 4: return "Vòng vớt";
+    case 4: return named("second_chance");
     case 6:
     case 7:
-    case 8: return "Vòng loại";
+    case 8: return named("qualifying");
     case 9:
     case 10:
-    case 11: return "Vòng 1:8";
+    case 11: return named("last_16");
     case 12:
     case 13:
-    case 14: return "Vòng Tứ Kết";
+    case 14: return named("quarter_final");
     case 15:
     case 16:
-    case 17: return "Vòng Bán Kết";
+    case 17: return named("semi_final");
     case 18:
-    case 19: return "Vòng Chung Kết";
+    case 19: return named("final");
     case 20:
-    case 21: return "ĐÃ KẾT THÚC";
+    case 21: return named("ended");
     default: return {};
     }
 }
@@ -426,13 +428,13 @@ std::string SupportScripts::GetNameState(std::int32_t nState) {
     case 8:
     case 11:
     case 14:
-    case 17: return "[FF0000]Kết thúc sau: [-]";
+    case 17: return uiText("tournament/ends_in");
     case 3:
     case 6:
     case 9:
     case 12:
     case 15:
-    case 18: return "[FF5DED]Bắt đầu sau: [-]";
+    case 18: return uiText("tournament/starts_in");
     case 4:
     case 7:
     case 10:
@@ -440,8 +442,8 @@ std::string SupportScripts::GetNameState(std::int32_t nState) {
     case 16:
     case 19: {
         const TournamentPort* screens = shellPorts().tournaments.get();
-        return screens && screens->GameID() == GameConfig::GAME_POKER ? "[FF5DED]Tăng cược sau: [-]"
-                                                                      : "[FF5DED]Diễn ra trong: [-]";
+        return uiText(screens && screens->GameID() == GameConfig::GAME_POKER ? "tournament/raise_in"
+                                                                             : "tournament/under_way");
     }
     default: return {};
     }

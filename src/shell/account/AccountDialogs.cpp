@@ -3,6 +3,7 @@
 #include "engine/services/Services.h"
 #include "engine/services/WebSocket.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
 #include "net/message/ConnectSupoort.h"
@@ -125,8 +126,7 @@ void AccountDialogs::forgotPass(bool isPass) {
 void AccountDialogs::ProgressChangeInfo() {
     const std::string name = dialog().OnGetText1(false);
     if (!SupportScripts::OnCheckFullName(name)) {
-        dialog().OnSetMessage("Tên nhân vật có độ dài từ 6 tới 20 ký tự, bao gôm chữ cái, chữ số, không chứa các ký "
-                              "tự đặc biệt và không được có khoảng trống.");
+        dialog().OnSetMessage(uiText("account/nickname_rule"));
         return;
     }
     send(request(MSG_CHANGE_INFO_REQ, {{mChangeInfoREQ::FULLNAME, name}}));
@@ -138,15 +138,15 @@ void AccountDialogs::ProgressUpdateMail() {
     const std::string password = box.OnGetText2();
     const std::string pin = box.OnGetText3();
     if (!SupportScripts::IsValidEmail(email)) {
-        box.OnSetMessage("Email không hợp lệ. Mời bạn nhập lại");
+        box.OnSetMessage(uiText("account/email_invalid"));
         return;
     }
     if (password.empty()) {
-        box.OnSetMessage("Mời bạn nhập mật khẩu");
+        box.OnSetMessage(uiText("account/enter_password"));
         return;
     }
     if (pin.empty()) {
-        box.OnSetMessage("Mời bạn nhập mã pin");
+        box.OnSetMessage(uiText("account/enter_pin"));
         return;
     }
     send(request(MSG_CHANGE_INFO_REQ, {{mChangeInfoREQ::TAG_EMAIL, email},
@@ -164,7 +164,7 @@ void AccountDialogs::ProgressInsertInfo(std::string content, std::int32_t nType)
 void AccountDialogs::OnPushPhoneNumber() {
     const std::string phone = dialog().OnGetText1(false);
     if (phone.empty()) {
-        dialog().OnSetMessage("Số điện thoại không hợp lệ. Mời bạn nhập lại");
+        dialog().OnSetMessage(uiText("account/phone_invalid"));
         return;
     }
     pendingPhone = phone;
@@ -191,12 +191,8 @@ void AccountDialogs::ProgressChangePIN() {
         send(request(MSG_CHANGE_PIN_REQ,
                      {{mChangePinREQ::TAG_OLDPIN, ""}, {mChangePinREQ::TAG_NEWPIN, MD5::ComputeHash(pin)}}));
         break;
-    case ERR_LOCAL_PASS_NEW_WRONG:
-        box.OnSetMessage("Mã PIN không hợp lệ. Mã PIN có độ dài 6 tới 25 ký tự bao gồm chữ cái và chữ số.");
-        break;
-    case ERR_LOCAL_NOTSAME_PASSNEW:
-        box.OnSetMessage("Xác nhận lại mã PIN không chính xác. Vui lòng kiểm tra lại");
-        break;
+    case ERR_LOCAL_PASS_NEW_WRONG: box.OnSetMessage(uiText("account/pin_invalid")); break;
+    case ERR_LOCAL_NOTSAME_PASSNEW: box.OnSetMessage(uiText("account/pin_mismatch")); break;
     default: break; // an empty PIN equals the empty old one: nothing to send
     }
 }
@@ -207,15 +203,15 @@ void AccountDialogs::ProgressSendRequestGetBack() {
     const std::string password = box.OnGetText2();
     const std::string pin = box.OnGetText3();
     if (account.empty()) {
-        overlay().showToast("Bạn chưa nhập tên hiển thị", 4);
+        overlay().showToast(uiText("account/no_nickname"), 4);
         return;
     }
     if (password.empty()) {
-        overlay().showToast("Bạn chưa nhập mật khẩu", 4);
+        overlay().showToast(uiText("account/no_password"), 4);
         return;
     }
     if (pin.empty()) {
-        overlay().showToast("Bạn chưa nhập mã PIN", 4);
+        overlay().showToast(uiText("account/no_pin"), 4);
         return;
     }
     send(request(MSG_GET_MONEY_BACK_REQ, {{mGetMoneyBackREQ::USERNAME, account},
@@ -235,7 +231,7 @@ void AccountDialogs::ProgressgetPass(bool isPass) {
 void AccountDialogs::sendGetPass() {
     const std::string account = dialog().OnGetText1(false);
     if (isPassing && account.empty()) {
-        dialog().OnSetMessage("Mời bạn nhập tên tài khoản hoặc email");
+        dialog().OnSetMessage(uiText("account/enter_account"));
         return;
     }
     using T = mGetAuthorInfoByEmailREQ;
@@ -310,7 +306,7 @@ void AccountDialogs::OnExecuteChangePass(const KxMessage& reply) {
         overlay().ShowDialogFromSever(fault, text(reply), [this] { OnOpenChangePass(); });
         return;
     }
-    overlay().ShowDialogFromClient(ERR_LOCAL_CHANGEPASS_SUCCESS, "Đổi mật khẩu thành công.");
+    overlay().ShowDialogFromClient(ERR_LOCAL_CHANGEPASS_SUCCESS, uiText("account/password_changed"));
 }
 
 void AccountDialogs::OnExecuteGiftCode(const KxMessage& reply) {
@@ -320,10 +316,10 @@ void AccountDialogs::OnExecuteGiftCode(const KxMessage& reply) {
         return;
     }
     const std::int64_t change = numberAt(reply, mSendGiftCodeACK::CHANGE).value_or(0);
-    overlay().ShowDialogFromClient(ERR_LOCAL_INSERT_GIFTCODE_SUCCESS,
-                                   fmt::format("Bạn đã nhận được {} {}. \nChúc bạn có những giây phút vui vẻ với {}",
-                                               StringUtils::convertMoneyAndAddDot(change), SupportScripts::MoneyName,
-                                               SupportScripts::GameName));
+    overlay().ShowDialogFromClient(
+        ERR_LOCAL_INSERT_GIFTCODE_SUCCESS,
+        uiText("account/gift_received",
+               {StringUtils::convertMoneyAndAddDot(change), SupportScripts::MoneyName, SupportScripts::GameName}));
     // A balance that is not there keeps the one shown, rather than showing none.
     if (const auto balance = numberAt(reply, mSendGiftCodeACK::CURRENT_BALANCE)) {
         UserInfo& user = UserInfo::Instance();
@@ -338,7 +334,7 @@ void AccountDialogs::OnExecuteChangePIN(const KxMessage& reply) {
         overlay().ShowDialogFromClient(ERR_LOCAL_SHOW_CREATE_PIN, text(reply), [this] { ProgressChangePIN(); });
         return;
     }
-    overlay().ShowDialogFromClient(ERR_LOCAL_SUCCESS, "Bạn đã cập nhật mã PIN thành công");
+    overlay().ShowDialogFromClient(ERR_LOCAL_SUCCESS, uiText("account/pin_updated"));
     UserInfo::Instance().setIsPINCreated(1);
 }
 
@@ -351,10 +347,9 @@ void AccountDialogs::OnExecuteMoneyBack(const KxMessage& reply) {
     if (const auto balance = numberAt(reply, mGetMoneyBackACK::TAG_CURRENT_MONEY))
         UserInfo::Instance().setMoneyQueue(*balance);
     overlay().ShowDialogFromClient(
-        ERR_LOCAL_SUCCESS,
-        fmt::format("Bạn đã thu hồi thành công {} {}!",
-                    StringUtils::addDotMoney(numberAt(reply, mGetMoneyBackACK::MONEY_BACK).value_or(0)),
-                    SupportScripts::MoneyName));
+        ERR_LOCAL_SUCCESS, uiText("account/money_back",
+                                  {StringUtils::addDotMoney(numberAt(reply, mGetMoneyBackACK::MONEY_BACK).value_or(0)),
+                                   SupportScripts::MoneyName}));
 }
 
 void AccountDialogs::OnExecuteGetPass(const KxMessage& reply) {
@@ -364,9 +359,8 @@ void AccountDialogs::OnExecuteGetPass(const KxMessage& reply) {
         overlay().ShowDialogFromClient(ERR_LOCAL_SUCCESS, text(reply), [this, kind] { forgotPass(kind); });
         return;
     }
-    overlay().ShowDialogFromClient(
-        ERR_LOCAL_SUCCESS,
-        fmt::format("Yêu cầu cấp lại {} thành công, mời bạn kiểm tra lại email.", isPassing ? "mật khẩu" : "mã pin"));
+    overlay().ShowDialogFromClient(ERR_LOCAL_SUCCESS,
+                                   uiText(isPassing ? "account/password_resent" : "account/pin_resent"));
 }
 
 void AccountDialogs::OnExecuteActivePhone(const KxMessage& reply) {
@@ -377,7 +371,7 @@ void AccountDialogs::OnExecuteActivePhone(const KxMessage& reply) {
         return;
     }
     UserInfo::Instance().setPhoneNumber(pendingPhone);
-    overlay().ShowDialogFromClient(ERR_LOCAL_SUCCESS, "Kích hoạt tài khoản thành công.");
+    overlay().ShowDialogFromClient(ERR_LOCAL_SUCCESS, uiText("account/activated"));
 }
 
 } // namespace orvex

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/values/Json.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "net/session/SupportScripts.h"
 #include "net/session/UserInfo.h"
@@ -16,7 +17,7 @@ namespace orvex {
 namespace {
 
 constexpr std::int32_t byMail = 0, byPhone = 1;
-constexpr std::string_view notSent = "Không gửi được mã OTP lúc này. Vui lòng thử lại sau.";
+constexpr std::string_view notSent = "otp/not_sent";
 
 } // namespace
 
@@ -44,7 +45,7 @@ bool OneTimeCodes::OnCheckDelayTime() {
     const float left = timeDelayOTP();
     if (left <= 0)
         return true;
-    TopLayer::Instance().showToast(fmt::format("Vui lòng thử lại sau {}s", std::int32_t(left)), 5);
+    TopLayer::Instance().showToast(uiText("otp/wait", {std::to_string(std::int32_t(left))}), 5);
     return false;
 }
 
@@ -54,14 +55,12 @@ void OneTimeCodes::OnRequestOTP(std::string purpose) {
     const UserInfo& user = UserInfo::Instance();
     const bool phone = !user.PhoneNumber().empty(), mail = !user.Email().empty();
     if (!phone && !mail) {
-        TopLayer::Instance().showToast("Tài khoản của bạn chưa được kích hoạt. Vui lòng bấm vào avatar để kích hoạt "
-                                       "tài khoản trước khi sử dụng chức năng này",
-                                       5);
+        TopLayer::Instance().showToast(uiText("otp/not_activated"), 5);
         return;
     }
     if (phone && mail) {
         TopLayer::Instance().ShowDialogFromClient(
-            ERR_LOCAL_REQUEST_OTP, "Vui lòng chọn phương thức nhận mã OTP", [this, purpose] { OnChoosePhone(purpose); },
+            ERR_LOCAL_REQUEST_OTP, uiText("otp/choose_way"), [this, purpose] { OnChoosePhone(purpose); },
             [this, purpose] { OnChooseMail(purpose); });
         return;
     }
@@ -92,22 +91,18 @@ void OneTimeCodes::requestCode(const std::string& purpose, std::int32_t service)
             // A failure is logged by the call and said here; no cooldown started, so the player may ask again.
             const Json answer = parseJson(call.body()).value_or(Json());
             if (!call.error().empty() || !answer.is_object()) {
-                top.ShowDialogFromClient(ERR_LOCAL_DEFAULT, notSent);
+                top.ShowDialogFromClient(ERR_LOCAL_DEFAULT, uiText(notSent));
                 return;
             }
             const auto code = answer.find("errorCode");
             if (code != answer.end() && code->is_number_integer() && code->get<std::int64_t>() == 0) {
                 SetTimeDelay();
-                top.showToast(service == byPhone ? "Đã gửi mã OTP tới SDT của bạn. Vui lòng nhập mã OTP vừa nhận để "
-                                                   "tiếp tục."
-                                                 : "Đã gửi mã OTP tới email của bạn. Vui lòng nhập mã OTP vừa nhận để "
-                                                   "tiếp tục.",
-                              5);
+                top.showToast(uiText(service == byPhone ? "otp/sent_phone" : "otp/sent_email"), 5);
             } else {
                 const auto message = answer.find("errorMessage");
                 top.ShowDialogFromClient(ERR_LOCAL_DEFAULT, message != answer.end() && message->is_string()
                                                                 ? message->get<std::string>()
-                                                                : std::string(notSent));
+                                                                : uiText(notSent));
             }
         });
 }

@@ -12,6 +12,7 @@
 #include "engine/widgets/Widget.h"
 #include "framework/core/BaseDontDestroy.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
 #include "net/message/Request.h"
@@ -108,10 +109,7 @@ void placeTicker(Vec3 panel, Vec3 icon) {
 } // namespace
 
 std::string MainScene::hotlineText(std::string_view number) {
-    return fmt::format(
-        "Mọi thắc mắc xin vui lòng liện hệ tới số hotline [FFFF00][url=tel://{0}][u][i]{0}[/u][/i][/url][-] "
-        "để được giải đáp.",
-        number);
+    return uiText("lobby/hotline", {number});
 }
 
 bool MainScene::holdsSomething(const Node* area) {
@@ -285,7 +283,7 @@ void MainScene::btnBack() {
         send(MSG_JOIN_LOBBY_REQ);
         return;
     }
-    showClient(ERR_LOCAL_LOGOUT, fmt::format("Bạn có muốn đăng xuất khỏi {} không?", SupportScripts::GameName),
+    showClient(ERR_LOCAL_LOGOUT, uiText("lobby/logout_question", {SupportScripts::GameName}),
                TopLayer::whileAlive(this, [](MainScene& self) { self.OnLogout(); }));
 }
 
@@ -356,7 +354,7 @@ void MainScene::OnShow777() {
 }
 
 void MainScene::OnShowDaily() {
-    showClient(ERR_LOCAL_DEFAULT, "Chức năng đang bảo trì. Vui lòng thử lại sau");
+    showClient(ERR_LOCAL_DEFAULT, uiText("lobby/under_maintenance"));
 }
 
 void MainScene::OnRequestOTP(std::string purpose) {

@@ -5,6 +5,7 @@
 #include "engine/services/Services.h"
 #include "engine/values/Json.h"
 #include "framework/settings/ClientSettings.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/GameConfig.h"
 #include "net/ids/MainMessages.h"
@@ -28,9 +29,9 @@ namespace orvex {
 
 namespace {
 
-constexpr std::string_view dataNull = "Lỗi không xác định. Vui lòng thử lại sau. (Data null)";
+constexpr std::string_view dataNull = "recovery/data_null";
 /// An answer that is no answer of the service (not JSON, no number for "errorCode", "data" of the wrong shape).
-constexpr std::string_view unreadable = "Lỗi không xác định. Vui lòng thử lại sau.";
+constexpr std::string_view unreadable = "recovery/unreadable";
 
 std::string recoveryAddress(std::string_view path) {
     return ConnectManager::Instance().url_live_casino + "/api/v1/AccountSecurity/" + std::string(path);
@@ -80,7 +81,7 @@ void notice(std::string_view text) {
 const Json* grantedData(const std::optional<RecoveryAnswer>& answer,
                         const std::function<void(const std::string&)>& refused) {
     if (!answer) {
-        notice(unreadable);
+        notice(uiText(unreadable));
         return nullptr;
     }
     if (answer->code != 0) {
@@ -88,11 +89,11 @@ const Json* grantedData(const std::optional<RecoveryAnswer>& answer,
         return nullptr;
     }
     if (!answer->hasData) {
-        notice(dataNull);
+        notice(uiText(dataNull));
         return nullptr;
     }
     if (!answer->data.is_object()) {
-        notice(unreadable);
+        notice(uiText(unreadable));
         return nullptr;
     }
     return &answer->data;
@@ -112,14 +113,14 @@ void LoginManager::OnSentEmail() {
     if (SupportScripts::OnCheckEmail(recoveryDialog().OnGetText1(false)))
         OnSentOTP(0);
     else
-        TopLayer::Instance().showToast("Bạn đang chọn xác nhận qua EMAIL. Vui lòng nhập đúng EMAIL", 5);
+        TopLayer::Instance().showToast(uiText("recovery/by_email"), 5);
 }
 
 void LoginManager::OnSentPhone() {
     if (!SupportScripts::OnCheckPhone(recoveryDialog().OnGetText1(false)).empty())
         OnSentOTP(1);
     else
-        TopLayer::Instance().showToast("Bạn đang chọn xác nhận qua SỐ ĐIỆN THOẠI. Vui lòng nhập đúng số điện thoại", 5);
+        TopLayer::Instance().showToast(uiText("recovery/by_phone"), 5);
 }
 
 void LoginManager::postRecovery(std::string_view path, const std::string& body,
@@ -145,19 +146,18 @@ void LoginManager::OnSentOTP(std::int32_t type) {
     else
         body["phoneNumber"] = SupportScripts::OnCheckPhone(typed);
     postRecovery(type == 0 ? "RequestOTPEmailForgetPassword" : "RequestOTPPhoneNumberForgetPassword", toJsonText(body),
-                 &LoginManager::ExecuteSentOTP, dataNull, false);
+                 &LoginManager::ExecuteSentOTP, uiText(dataNull), false);
 }
 
 void LoginManager::ExecuteSentOTP(std::string_view text) {
     const std::optional<RecoveryAnswer> answer = readRecovery(text);
-    const Json* data = grantedData(answer, [](const std::string& message) { notice(message + ". Vui lòng thử lại"); });
+    const Json* data =
+        grantedData(answer, [](const std::string& message) { notice(uiText("recovery/try_again", {message})); });
     if (!data)
         return;
     accountUuid = member(*data, "accountUuid");
     TopLayer::Instance().ShowDialogFromClient(
-        ERR_LOCAL_CONFIRM_OTP_CHANGEPASS,
-        "Mã OTP đã được gửi cho bạn. Nhập mã OTP vừa nhận được để xác nhận quyền đổi mật khẩu. Nếu không nhận được mã "
-        "OTP vui lòng thử lại.",
+        ERR_LOCAL_CONFIRM_OTP_CHANGEPASS, uiText("recovery/otp_sent"),
         TopLayer::whileAlive(this, [](LoginManager& self) { self.OnConfirmOTP(self.accountUuid); }));
     if (const Ref<OneTimeCodes> codes = OneTimeCodes::InstanceRaw())
         codes->SetTimeDelay();
@@ -166,15 +166,15 @@ void LoginManager::ExecuteSentOTP(std::string_view text) {
 void LoginManager::OnConfirmOTP(std::string uuid) {
     const Json body = {
         {"language", "vi"}, {"accountUuid", std::move(uuid)}, {"code", recoveryDialog().OnGetText1(false)}};
-    postRecovery("GetAuthToChangePassword", toJsonText(body), &LoginManager::ExecuteConfirmOTP,
-                 "Lỗi không xác định. Vui lòng thử lại sau.", true);
+    postRecovery("GetAuthToChangePassword", toJsonText(body), &LoginManager::ExecuteConfirmOTP, uiText(unreadable),
+                 true);
 }
 
 void LoginManager::ExecuteConfirmOTP(std::string_view text) {
     const std::optional<RecoveryAnswer> answer = readRecovery(text);
     const Json* data = grantedData(answer, [this](const std::string& message) {
         TopLayer::Instance().ShowDialogFromClient(
-            ERR_LOCAL_CONFIRM_OTP_CHANGEPASS, message + ". Vui lòng thử lại",
+            ERR_LOCAL_CONFIRM_OTP_CHANGEPASS, uiText("recovery/try_again", {message}),
             TopLayer::whileAlive(this, [](LoginManager& self) { self.OnConfirmOTP(self.accountUuid); }));
     });
     if (!data)
@@ -196,8 +196,7 @@ void LoginManager::OnResetPass(std::string key, std::string user) {
     const std::string password = recoveryDialog().OnGetText1(false);
     // The same rule as a new account's password; an empty one would leave the account without any.
     if (!SupportScripts::OnCheckPass(password)) {
-        recoveryDialog().OnSetMessage(
-            services().texts.find("tovark/txt_errclient_17").value_or("Mật khẩu từ 6 tới 25 ký tự, gồm cả chữ và số."));
+        recoveryDialog().OnSetMessage(uiText("tovark/txt_errclient_17"));
         return;
     }
     const Json body = {{"language", "vi"},
@@ -205,21 +204,21 @@ void LoginManager::OnResetPass(std::string key, std::string user) {
                        {"keyAccessToken", std::move(key)},
                        {"newPassword", MD5::ComputeHash(clientSettings().recoverySalt + password)}};
     postRecovery("ChangePasswordWithoutSession", toJsonText(body), &LoginManager::ExecuteResetPassDone,
-                 "Không đổi được mật khẩu lúc này. Vui lòng thử lại sau.", false);
+                 uiText("recovery/not_changed_now"), false);
 }
 
 void LoginManager::ExecuteResetPassDone(std::string_view text) {
     const std::optional<RecoveryAnswer> answer = readRecovery(text);
     if (!answer) {
-        notice(unreadable);
+        notice(uiText(unreadable));
         return;
     }
     if (answer->code != 0) {
-        showNewPassword(answer->message.empty() ? std::string("Không đổi được mật khẩu. Vui lòng thử lại")
-                                                : answer->message + ". Vui lòng thử lại");
+        showNewPassword(answer->message.empty() ? uiText("recovery/not_changed")
+                                                : uiText("recovery/try_again", {answer->message}));
         return;
     }
-    notice("Đổi mật khẩu thành công");
+    notice(uiText("recovery/changed"));
     accountUuid.clear();
     keyAccessToken.clear();
     userName.clear();

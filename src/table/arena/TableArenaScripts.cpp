@@ -83,7 +83,7 @@ void BtnTableScripts::setInfo(BtnTableInfo pInfo) {
     if (quantityPlayer) {
         quantityPlayer->setText(std::to_string(_info._nPlaying) + "/" + std::to_string(_info._nPlayerMax));
         const bool full = _info._nPlaying == _info._nPlayerMax;
-        quantityPlayer->setColor(full ? Color(1, 0, 0, 1) : Color(1, 1, 1, 1));
+        quantityPlayer->setRole(full ? "loss" : "body");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "framework/core/NmEventManager.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
 #include "net/ids/TableMessages.h"
@@ -35,8 +36,8 @@
 namespace orvex {
 namespace {
 
-constexpr std::string_view leaveQuestion = "Bạn có muốn thoát khỏi bàn hay không?";
-constexpr std::string_view leaveRefused = "Bạn không được thoát khi bàn chơi đang diễn ra";
+constexpr std::string_view leaveQuestion = "table/leave_question";
+constexpr std::string_view leaveRefused = "table/leave_refused";
 
 std::int64_t code(const KxMessage& message) {
     return cells::number(message.getAt(mACKBaseParam::ERRCODE));
@@ -363,14 +364,14 @@ void TableCore::showReadyButtons(bool ready, bool shown) {
 void TableCore::btnBack() {
     const SeatView* own = findTableSelft();
     if (matchRunning() && own && own->IsInGame()) {
-        TopLayer::toast(leaveRefused, 3);
+        TopLayer::toast(uiText(leaveRefused), 3);
         return;
     }
     TopLayer* top = TopLayer::InstanceRaw().get();
     if (!top)
         return;
     const std::uint16_t leave = msgId(GameBaseMsg::LEAVE_TABLE_REQ);
-    top->ShowDialogFromClient(ERR_DISCONECT_BY_PING, leaveQuestion,
+    top->ShowDialogFromClient(ERR_DISCONECT_BY_PING, uiText(leaveQuestion),
                               [leave] { ConnectManager::Instance().sendMess(request(leave), true); });
     top->BoxDialog().OnSetBtnThree();
 }
@@ -471,7 +472,7 @@ void TableCore::executeCommonMsg(const KxMessage& message) {
         if (code(message) != 0)
             TopLayer::toast(errorText(message), 3);
         else
-            TopLayer::toast("Bạn đã thay đổi thiết lập bàn chơi thành công.", 4);
+            TopLayer::toast(uiText("table/settings_saved"), 4);
     }
 }
 
@@ -520,11 +521,11 @@ std::shared_ptr<UserGameInfo> TableCore::executeJoinNotify(const KxMessage& mess
 
 void TableCore::showReasonLeaveWithCode(std::int32_t reason) {
     switch (reason) {
-    case LeaveReason::NOT_ENOUGHT_MONEY: TopLayer::toast("Không đủ tiền để tiếp tục bàn chơi.", 3); break;
-    case LeaveReason::TIMEOUT: TopLayer::toast("Bạn bị kick vì lý do AFK quá lâu.", 3); break;
-    case LeaveReason::TOURNAMENT_ENDED: TopLayer::toast("Bàn đấu đã kết thúc.", 3); break;
-    case LeaveReason::YOUR_ROUND_ENDED: TopLayer::toast("Vòng đấu của bạn đã kết thúc.", 3); break;
-    case LeaveReason::KICK_BY_HOST: TopLayer::toast("Bạn đã bị chủ phòng kick ra khỏi bàn chơi.", 3); break;
+    case LeaveReason::NOT_ENOUGHT_MONEY: TopLayer::toast(uiText("table/left_no_money"), 3); break;
+    case LeaveReason::TIMEOUT: TopLayer::toast(uiText("table/left_idle"), 3); break;
+    case LeaveReason::TOURNAMENT_ENDED: TopLayer::toast(uiText("table/left_tournament_ended"), 3); break;
+    case LeaveReason::YOUR_ROUND_ENDED: TopLayer::toast(uiText("table/left_round_ended"), 3); break;
+    case LeaveReason::KICK_BY_HOST: TopLayer::toast(uiText("table/left_kicked"), 3); break;
     default: break;
     }
 }
@@ -537,7 +538,7 @@ void TableCore::executechangeSettingBase(const KxMessage& message) {
     if (_boxSetting)
         _boxSetting->OnSetInfoBase(_infoSettingBase);
     setShown(_lbAskJoin, _info && _info->_isAskJoin);
-    TopLayer::toast("Thiết lập bàn chơi đã thay đổi. Hãy kiểm tra kỹ trước khi sẵn sàng.", 4);
+    TopLayer::toast(uiText("table/settings_changed"), 4);
 }
 
 void TableCore::cacheChatLine(const KxMessage& message) {

@@ -10,7 +10,7 @@
 namespace orvex {
 
 void AmountInput::describe(Type<AmountInput>& type) {
-    type.field("input", &AmountInput::input).field("minimum", &AmountInput::minimum);
+    type.field("input", &AmountInput::input);
 }
 ORVEX_TYPE(AmountInput, Component);
 
@@ -36,7 +36,6 @@ void AmountInput::awake() {
     if (!input)
         return;
     typing = input->changed.connect([this](const std::string& text) { onTyped(text); });
-    submitting = input->submitted.connect([this](const std::string&) { applyMinimum(); });
 }
 
 std::int64_t AmountInput::amount() const {
@@ -49,12 +48,6 @@ void AmountInput::setAmount(std::int64_t value) {
     last = value > 0 ? value : 0;
     input->setValueSilently(last > 0 ? StringUtils::addDotMoney(last) : std::string());
     amountChanged(last);
-}
-
-void AmountInput::applyMinimum() {
-    const std::int64_t typed = amount();
-    if (typed > 0 && typed < minimum)
-        setAmount(minimum);
 }
 
 void AmountInput::onTyped(const std::string& text) {

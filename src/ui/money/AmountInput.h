@@ -29,12 +29,10 @@ public:
     /// Shows `value` with its dots; 0 empties the field.
     void setAmount(std::int64_t value);
     void clear() { setAmount(0); }
-    /// Raises an amount typed between 1 and `minimum` - 1 to `minimum` (when the player is done typing).
-    void applyMinimum();
 
+    /// Shows exactly what was typed, with its dots: an amount below what a screen takes is that screen's to refuse,
+    /// never raised here, so that what is sent is what the player typed.
     Ref<Input> input;
-    /// The smallest amount worth typing; 0 for none.
-    std::int64_t minimum = 0;
     /// Told of every change of the amount, typed or set.
     Signal<std::int64_t> amountChanged;
 
@@ -45,7 +43,7 @@ private:
     void onTyped(const std::string& text);
 
     std::int64_t last = 0;
-    Subscription typing, submitting;
+    Subscription typing;
 };
 
 } // namespace orvex

@@ -189,8 +189,9 @@ TEST(DisplayList, ADifferentClipStartsADrawCallAndClipsGoToPixels) {
     Texture page(8, 8);
     DisplayList list;
     const Rect clip{{-640, 0}, {0, 360}}; // the top-left quarter of the canvas
-    list.addQuad({}, &page, unit, {}, {1, 1}, {}, clip);
-    list.addQuad({}, &page, unit, {}, {1, 1}, {}, clip);
+    const Rect inside{{-100, 100}, {-90, 110}};
+    list.addQuad({}, &page, inside, {}, {1, 1}, {}, clip);
+    list.addQuad({}, &page, inside, {}, {1, 1}, {}, clip);
     list.addQuad({}, &page, unit, {}, {1, 1}, {});
     list.addQuad({}, &page, unit, {}, {1, 1}, {}, Rect{{0, 0}, {0, 10}}); // empty: not drawn
 

@@ -2,6 +2,7 @@
 
 #include "../draw/Fakes.h"
 #include "engine/draw/GlyphCache.h"
+#include "engine/draw/SoftwareDevice.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
@@ -54,6 +55,37 @@ TEST_F(Widgets, TheCanvasDrawsOnlyWhenSomethingChanged) {
         canvas().draw(device);
         EXPECT_FALSE(canvas().needsDraw());
     }
+}
+
+TEST_F(Widgets, OnADeviceThatKeepsItsPictureOnlyWhereItemsChangedIsDrawnAndShown) {
+    SoftwareDevice screen(1280, 720);
+    sprite(root, {1280, 720}, "ground").setColor(Color::rgb(0x203040));
+    Sprite& card = sprite(root, {100, 50}, "card");
+    Sprite& chip = sprite(root, {20, 20}, "chip");
+    chip.node().setLocalPosition(Vec2{300, 200});
+    canvas().draw(screen);
+    ASSERT_EQ(canvas().lastDrawnAreas(), (std::vector<PixelRect>{{0, 0, 1280, 720}})) << "the first frame is whole";
+
+    canvas().invalidate();
+    canvas().draw(screen);
+    EXPECT_TRUE(canvas().lastDrawnAreas().empty()) << "a frame whose items are the last ones draws nothing";
+
+    // The card moves 30 units to the right: where it was and where it is, and not the chip.
+    card.node().moveBy({30, 0, 0});
+    canvas().draw(screen);
+    std::int64_t drawn = 0;
+    for (const PixelRect& area : canvas().lastDrawnAreas())
+        drawn += areaOf(area);
+    EXPECT_GE(drawn, 130 * 50);
+    EXPECT_LE(drawn, 132 * 52);
+    const Image partly = screen.readPixels();
+    canvas().draw(screen, true);
+    EXPECT_EQ(partly.pixels, screen.readPixels().pixels) << "the same picture as a whole drawing";
+
+    // A window uncovered draws it all again.
+    canvas().invalidateAll();
+    canvas().draw(screen);
+    EXPECT_EQ(canvas().lastDrawnAreas(), (std::vector<PixelRect>{{0, 0, 1280, 720}}));
 }
 
 TEST_F(Widgets, AChangeMadeWhileDrawingDrawsOnceMore) {

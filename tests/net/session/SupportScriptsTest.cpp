@@ -1,7 +1,9 @@
 #include "support/Fresh.h"
 
+#include "engine/assets/FolderSource.h"
 #include "engine/services/Services.h"
 #include "framework/settings/ClientSettings.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ShellPorts.h"
 #include "net/session/DomainName.h"
 #include "net/session/SupportScripts.h"
@@ -126,6 +128,7 @@ TEST_F(SupportScriptsTest, ReadsTheQueryOfALinkAndEncodesText) {
 }
 
 TEST_F(SupportScriptsTest, CaptionsGamesCardsAndTournamentStages) {
+    ASSERT_EQ(loadTextTables(*FolderSource::open(ORVEX_SOURCE_DIR "/assets/common")), "");
     EXPECT_EQ(SupportScripts::OnGetGameName(2), "MẬU BINH");
     EXPECT_EQ(SupportScripts::OnGetGameName(5), "");
     EXPECT_EQ(SupportScripts::OnConvertCardLongShort(0, 0), "2 CO   ");

@@ -11,6 +11,7 @@
 #include "engine/types/SceneFile.h"
 #include "engine/widgets/Label.h"
 #include "framework/settings/ClientSettings.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "net/message/KxMessage.h"
 #include "net/session/UserInfo.h"
@@ -46,6 +47,7 @@ public:
         setClientSettings(settings);
         assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/core"));
         assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/common"));
+        EXPECT_EQ(loadTextTables(assets()), "");
         world().setSceneSource([](std::string_view name) {
             std::vector<std::unique_ptr<Node>> roots;
             roots.push_back(std::make_unique<Node>(std::string(name) + "-root"));

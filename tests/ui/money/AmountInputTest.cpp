@@ -47,15 +47,11 @@ TEST_F(AmountInputTest, ShowsWhatItSendsWithDotsWhateverIsTyped) {
     EXPECT_EQ(amount.amount(), 2'500);
 }
 
-TEST_F(AmountInputTest, RaisesASmallAmountToTheMinimumWhenTypingEnds) {
-    amount.minimum = 1'000;
+TEST_F(AmountInputTest, ASmallAmountStaysAsTypedWhenTypingEnds) {
     typed("500");
-    EXPECT_EQ(amount.amount(), 500) << "while typing, the figure stays as typed";
-    amount.applyMinimum();
-    EXPECT_EQ(input.value(), "1.000");
-    amount.clear();
-    amount.applyMinimum();
-    EXPECT_EQ(input.value(), "") << "an empty field stays empty";
+    input.submitted("500");
+    EXPECT_EQ(input.value(), "500");
+    EXPECT_EQ(amount.amount(), 500);
 }
 
 } // namespace

@@ -342,6 +342,20 @@ public:
                               Value::vector(std::move(groups))});
         }
         fields[mJoinTableACK::LIST_PLAYER_STATUS] = Value::table({"user", "status"}, std::move(statuses));
+        // The hands of the client's seats, and what the client is to do: a join in mid-match (a resume among
+        // them) picks the turn up where it was.
+        std::vector<std::vector<Value>> hands;
+        for (std::int32_t i = 0; i < seatCount(); ++i)
+            if (inMatch(i) && seat(i).peer)
+                hands.push_back({seat(i).username, codes(seat(i).cards)});
+        fields[mJoinTableACK::LIST_PLAYER_CARD] = Value::table({"user", "hand"}, std::move(hands));
+        if (play.turn >= 0 && seat(play.turn).peer) {
+            fields[mJoinTableACK::TAG_PLAYER_STATE] = play.state;
+        }
+        if (play.waitingChiu) {
+            fields[mJoinTableACK::TAG_WAITING_CHIU] = 1;
+            fields[mJoinTableACK::TAG_TIME_SPECIAL] = fields[mJoinTableBaseACK::TIME_LEFT];
+        }
         fields[mJoinTableACK::LIST_PLAYER_CARD_UNDER] = Value::table({"user", "gate", "groups"}, std::move(unders));
         fields[mJoinTableACK::TAG_DESK_ID] = play.pickedDesk;
         fields[mJoinTableACK::CURRENT_PLAYER] = play.turn >= 0 ? seat(play.turn).username : seat(play.picker).username;

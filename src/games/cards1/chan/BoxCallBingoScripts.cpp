@@ -17,8 +17,6 @@
 namespace orvex {
 namespace {
 
-constexpr Color unchosen{50 / 255.0f, 11 / 255.0f, 3 / 255.0f, 1};
-constexpr Color chosenRed{1, 0, 0, 1};
 // The countdown's green and red are the theme's gain and loss colours.
 constexpr Color timeGreen{94 / 255.0f, 224 / 255.0f, 138 / 255.0f, 1};
 constexpr Color timeRed{1, 107 / 255.0f, 107 / 255.0f, 1};
@@ -35,12 +33,12 @@ ORVEX_TYPE(BtnChooseBingoScr, RowItem);
 void BtnChooseBingoScr::setInfo(chan::BtnChooseBingoInfo pInfo) {
     BaseItem::setInfo(pInfo);
     LbName->setText(_info._text);
-    LbName->setColor(unchosen);
+    LbName->setRole("dark");
 }
 
 void BtnChooseBingoScr::OnChangeStatus() {
     _info._nIsChoose = chan::nextChoice(_info._nBingoId, _info._nIsChoose);
-    LbName->setColor(_info._nIsChoose > 0 ? chosenRed : unchosen);
+    LbName->setRole(_info._nIsChoose > 0 ? "alert" : "dark");
     LbName->setText(_info._nIsChoose > 1 ? fmt::format("{} {}", _info._nIsChoose, _info._text) : _info._text);
     onExecute(0);
 }
@@ -137,7 +135,7 @@ void BoxCallBingoScripts::update() {
             oldTimer = whole;
             LbTimeCall->setText(chan::twoDigits(whole % 60));
         }
-        LbTimeCall->setColor(tint);
+        LbTimeCall->setRole(_nTimeCall > 10 ? "gain" : "loss");
         if (_nTimeCall <= 0)
             LbTimeCall->node().setActive(false);
     }

@@ -24,9 +24,10 @@ void ItemTopSicboBingo::setInfo(ItemTopSicboBingoInfo pInfo) {
     BaseItem::setInfo(std::move(pInfo));
     money->setText(StringUtils::addDotMoney(_info.money));
     name->setText(_info.name);
-    const Color look = _info.name == UserInfo::Instance().Fullname() ? Color::rgb(0xffeb04) : Color::rgb(0xffffff);
-    name->setColor(look);
-    money->setColor(look);
+    // The player's own row stands out in the money colour.
+    const bool own = _info.name == UserInfo::Instance().Fullname();
+    name->setRole(own ? "money" : "body");
+    money->setRole(own ? "money" : "strong");
 }
 
 void BoxDetailSicboBingo::describe(Type<BoxDetailSicboBingo>& type) {

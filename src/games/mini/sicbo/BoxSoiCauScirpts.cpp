@@ -35,7 +35,8 @@ void ItemSoiCau::setInfo(sicbo::ItemSoiCauInfo pInfo) {
         return;
     number->node().setActive(_info._nType == 0 || _info._nType == 1);
     number->setText(fmt::format("{}", _info._nPoint));
-    number->setColor(_info._nType == 0 ? Color::rgb(0xffffff) : Color::rgb(0x1a0d12));
+    // Light on the dark bead, dark on the light one.
+    number->setRole(_info._nType == 0 ? "strong" : "dark");
 }
 
 void HoldButtonDice::describe(Type<HoldButtonDice>& type) {

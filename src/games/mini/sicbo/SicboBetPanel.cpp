@@ -257,8 +257,7 @@ void SicboBetPanel::betYes() {
     SicboManager* owner = table();
     if (!input || !owner)
         return;
-    input->applyMinimum();
-    // What is sent is what the input shows, read at this moment.
+    // What is sent is what the input shows, read at this moment; an amount under the minimum is refused below.
     const std::int64_t amount = input->amount();
     const std::int64_t balance = UserInfo::Instance().Money();
     switch (sicbo::checkBet(amount, balance)) {

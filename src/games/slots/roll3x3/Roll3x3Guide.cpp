@@ -64,7 +64,7 @@ void BangThuongScripts::start() {
         orvex::Label* caption = made.get<orvex::Label>();
         caption->setText(services().texts.text(fmt::format("txt_guide_dance_hu_{}", n)));
         if (n == 4)
-            caption->setFontSize(70);
+            caption->setStyle("money/7xl");
         _lstLabels.emplace_back(caption);
     }
 }

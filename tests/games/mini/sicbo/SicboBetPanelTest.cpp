@@ -21,11 +21,15 @@ TEST_F(SicboTable, WhatTheInputShowsIsWhatIsSent) {
     table().betYes();
     EXPECT_EQ(betsSent().back(), (std::pair<std::int64_t, std::int64_t>(0, 2'000)));
 
+    // An amount under the minimum is refused with a word, never raised and sent: what goes is what was typed.
+    const std::size_t before = betsSent().size();
     chooseTai();
-    input.setValue("500");
+    input.setValue("999");
+    input.submitted("999");
+    EXPECT_EQ(input.value(), "999");
     table().betYes();
-    EXPECT_EQ(betsSent().back(), (std::pair<std::int64_t, std::int64_t>(0, 1'000)))
-        << "an amount under the minimum is raised on the screen, and the raised one goes";
+    EXPECT_EQ(betsSent().size(), before);
+    EXPECT_EQ(label("table/toast/label"), "Bạn phải đặt cược ít nhất là 1.000");
 }
 
 TEST_F(SicboTable, ChipsAddUpAndStopAtTheLatestBalance) {

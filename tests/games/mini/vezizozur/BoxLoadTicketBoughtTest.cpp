@@ -21,9 +21,11 @@ protected:
     TicketsBought() {
         server.connect();
         root.add<UIRoot>();
-        const auto bundle = FolderSource::open(ORVEX_SOURCE_DIR "/assets/vezizozur");
+        // The theme's text styles come from the core bundle.
+        assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/core"));
+        assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/vezizozur"));
         std::vector<SceneError> errors;
-        auto made = SceneFiles(*bundle).instantiate("BoxLoadTicketBought", errors);
+        auto made = SceneFiles(assets()).instantiate("BoxLoadTicketBought", errors);
         EXPECT_TRUE(errors.empty()) << errors.front().text();
         boxNode = &root.adopt(std::move(made));
         box = boxNode->get<BoxLoadTicketBought>();
