@@ -17,6 +17,7 @@
 #include "net/message/ConnectSupoort.h"
 #include "net/session/SupportScripts.h"
 #include "net/session/UserInfo.h"
+#include "shell/account/OneTimeCodes.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/TopLayer.h"
 #include "shell/widgets/CopyInfoScripts.h"
@@ -65,7 +66,8 @@ void LayerDeposit::describe(Type<LayerDeposit>& type) {
         .action("chooseIndex", &LayerDeposit::chooseIndex)
         .action("OnShowInfoDeposit", &LayerDeposit::OnShowInfoDeposit)
         .action("OnReset", &LayerDeposit::OnReset)
-        .action("OnCoppy", &LayerDeposit::OnCoppy);
+        .action("OnCoppy", &LayerDeposit::OnCoppy)
+        .action("OnRequestOTP", &LayerDeposit::OnRequestOTP);
 }
 ORVEX_TYPE(LayerDeposit, ListBox);
 
@@ -238,6 +240,11 @@ void LayerDeposit::OnReset() {
 void LayerDeposit::OnCoppy() {
     if (isWalletAddress(LbWallet->strBaseNoChange))
         LbWallet->OnCopy();
+}
+
+void LayerDeposit::OnRequestOTP() {
+    if (const Ref<OneTimeCodes> codes = OneTimeCodes::InstanceRaw())
+        codes->OnRequestOTP("RequestWithdraw");
 }
 
 void LayerDeposit::LoadQRCode() {

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/RunLocal.h"
 #include "engine/core/Node.h"
+#include "engine/draw/MaterialEffect.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/DataFolder.h"
 #include "engine/types/SceneFile.h"
@@ -112,6 +113,10 @@ const Node* GameBundleLoader::LoadAsset(std::string_view name) {
     return nullptr;
 }
 
+const MaterialEffect* GameBundleLoader::FindShader(std::string_view name) {
+    return findEffect(name);
+}
+
 const Node* GameBundleLoader::LoadAssetOf(std::string_view resource, std::string_view name) {
     const auto found = caches().assets.find(resource);
     if (found == caches().assets.end())
@@ -207,6 +212,26 @@ Routine GameBundleLoader::InstantiateObject(std::string name) {
     loadAsset()[name] = true;
     endingId = gameId;
     bundlesIn(name, assets, scene);
+}
+
+void LoadAssetBundle::describe(Type<LoadAssetBundle>& type) {
+    type.field("uri", &LoadAssetBundle::uri).field("listAsset", &LoadAssetBundle::listAsset);
+}
+ORVEX_TYPE(LoadAssetBundle, Component);
+
+void LoadAssetBundle::start() {
+    startRoutine(loadAll());
+}
+
+Routine LoadAssetBundle::loadAll() {
+    const std::vector<std::string> names = listAsset;
+    for (const std::string& name : names) {
+        AssetBundleLoader loader;
+        loader.stream = true;
+        co_await loader.DownloadAndCache(uri + name, "", 0);
+        if (loader.result)
+            GameBundleLoader::bundle().insert_or_assign(name, loader.result);
+    }
 }
 
 } // namespace orvex

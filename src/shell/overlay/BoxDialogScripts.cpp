@@ -27,11 +27,6 @@ namespace {
 /// How long the watchdog waits for a sign of life.
 constexpr double watchSeconds = 15;
 
-/// A key's text, or the empty text when the table has none.
-std::string localized(std::string_view key) {
-    return services().texts.find(key).value_or(std::string());
-}
-
 void show(const Ref<Label>& label, std::string_view text) {
     if (!label)
         return;

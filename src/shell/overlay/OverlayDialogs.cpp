@@ -13,10 +13,6 @@
 namespace orvex {
 namespace {
 
-std::string localized(std::string_view key) {
-    return services().texts.find(key).value_or(std::string());
-}
-
 /// The server codes that ask for a single confirm, with no close button.
 bool singleConfirm(std::int64_t code) {
     return code == 409 || code == 2101 || code == 2102 || code == 2103;
