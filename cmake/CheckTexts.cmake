@@ -5,8 +5,7 @@ cmake_minimum_required(VERSION 3.25)
 # where a wording can change without a build. A line of src/ with a string literal that holds a letter beyond
 # ASCII (a Vietnamese word) is an offence; comments are not looked at. <ROOT>/cmake/TextsInCode.txt lets a file
 # keep at most a number of such lines ("src/PATH COUNT why"): the files whose texts a rule builds (the names of
-# cards and hands), and those whose texts are still to move, which may only go down. Prints the lines of every
-# file over its count and fails when there is one.
+# cards and hands). Prints the lines of every file over its count and fails when there is one.
 
 if(NOT ROOT)
     get_filename_component(ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)

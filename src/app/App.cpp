@@ -19,6 +19,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Pictures.h"
 #include "framework/settings/ClientSettings.h"
+#include "framework/util/Texts.h"
 #include "games/cards1/chan/ChanGame.h"
 #include "games/cards1/samloc/SamlocGame.h"
 #include "games/mini/sicbo/SicboHooks.h"
@@ -119,6 +120,9 @@ App::App(const AppOptions& options) : rasterize(options.rasterize) {
     });
     if (!mountBuiltInResources())
         logError("The built-in resources are missing from {}", shipped.string());
+    // The launcher shows its texts before any bundle is downloaded: the built-in resources carry them.
+    else if (const std::string fault = loadTextTables(assets()); !fault.empty())
+        logError("The built-in resources' texts: {}", fault);
     setBundleCache(std::make_unique<BundleCache>(dataFolder() / "bundles", *services().http,
                                                  [] { return services().clock->now(); }));
 

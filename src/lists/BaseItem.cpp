@@ -15,9 +15,23 @@ void RowItem::describe(Type<RowItem>& type) {
 }
 ORVEX_TYPE(RowItem, Component);
 
-void RowItem::empty() {
-    for (Label* label : node().getAllInChildren<Label>())
+namespace {
+
+/// Blanks the labels of the nodes that are on themselves: a row filled while its list is still being switched on
+/// is not active in the scene yet.
+void blankLabels(Node& node) {
+    if (!node.activeSelf())
+        return;
+    for (Label* label : node.getAll<Label>())
         label->setText({});
+    for (Node* child : node.children())
+        blankLabels(*child);
+}
+
+} // namespace
+
+void RowItem::empty() {
+    blankLabels(node());
 }
 
 void RowItem::onExecute(int index) {

@@ -88,7 +88,7 @@ void BoxGoogle2FA::layout() {
     try {
         setupRequest = payment::twoFactorSetup();
     } catch (const std::invalid_argument&) {
-        TopLayer::dialog(payment::textTryLater);
+        TopLayer::dialog(uiText(payment::textTryLater));
         return;
     }
     SupportScripts::callApi(*this, std::move(setupRequest), [this](const HttpCall& call) { executeSetup(call); });
@@ -99,7 +99,7 @@ void BoxGoogle2FA::executeSetup(const HttpCall& call) {
     if (!payment::usable(reply))
         return;
     if (!reply.data.is_object()) {
-        TopLayer::dialog(payment::textCallSupport);
+        TopLayer::dialog(uiText(payment::textCallSupport));
         return;
     }
     showFixed(*inputUsername, jsonText(reply.data, "account"));
@@ -148,7 +148,7 @@ void BoxGoogle2FA::OnActiveGG2FA() {
     try {
         change = payment::twoFactorChange(turningOn, code);
     } catch (const std::invalid_argument&) {
-        TopLayer::dialog(payment::textTryLater);
+        TopLayer::dialog(uiText(payment::textTryLater));
         return;
     }
     changing = true;
@@ -160,13 +160,13 @@ void BoxGoogle2FA::executeChange(const HttpCall& call, bool turningOn) {
     changing = false;
     const payment::Reply reply = payment::readReply(call);
     if (!reply.readable) {
-        TopLayer::dialog(payment::textTryLater);
+        TopLayer::dialog(uiText(payment::textTryLater));
         return;
     }
     if (reply.errorCode != 0) {
         // A refused code is no use again: the field is ready for the next one.
         inputCode->setValue("");
-        TopLayer::dialog(reply.errorMessage.empty() ? payment::textTryLater : reply.errorMessage);
+        TopLayer::dialog(reply.errorMessage.empty() ? uiText(payment::textTryLater) : reply.errorMessage);
         return;
     }
     UserInfo::Instance().setIsActiveGG2FA(turningOn ? 1 : 0);

@@ -6,6 +6,7 @@
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Label.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "net/session/SupportScripts.h"
 #include "shell/overlay/TopLayer.h"
 #include "ui/widgets/UIElement.h"
@@ -70,14 +71,14 @@ void BoxInfoDeposit::showBox(DepositRequest info) {
 
 void BoxInfoDeposit::LoadInfoDeposit() {
     const bool momo = pInfoRequest.charType == "momo";
-    LbTitlePhoneNum->setText(momo ? "Số ĐT: " : "Số TK: ");
-    LbTitlePhonename->setText("Chủ TK: ");
+    LbTitlePhoneNum->setText(uiText(momo ? "deposit/info_phone" : "deposit/info_account"));
+    LbTitlePhonename->setText(uiText("deposit/info_holder"));
     HttpRequest details;
     try {
         details = payment::inPayment(momo ? std::string_view() : std::string_view(pInfoRequest.subType),
                                      pInfoRequest.amount, payment::inPaymentTimestamp());
     } catch (const std::invalid_argument&) {
-        refuse(payment::textNoBankInfo);
+        refuse(uiText(payment::textNoBankInfo));
         return;
     }
     SupportScripts::callApi(*this, std::move(details), [this](const HttpCall& call) { executeShowInfoDeposit(call); });
@@ -86,13 +87,13 @@ void BoxInfoDeposit::LoadInfoDeposit() {
 void BoxInfoDeposit::executeShowInfoDeposit(const HttpCall& call) {
     const payment::Reply reply = payment::readReply(call);
     if (!reply.readable)
-        return refuse(payment::textNoBankInfo);
+        return refuse(uiText(payment::textNoBankInfo));
     if (reply.errorCode != 0)
-        return refuse(reply.errorMessage.empty() ? payment::textNoBankInfo : reply.errorMessage);
+        return refuse(reply.errorMessage.empty() ? uiText(payment::textNoBankInfo) : reply.errorMessage);
     if (!reply.hasData)
         return;
     if (!reply.data.is_object())
-        return refuse(payment::textNoBankInfo);
+        return refuse(uiText(payment::textNoBankInfo));
     const Json& data = reply.data;
     textContent = jsonText(data, "content");
     textAmount = StringUtils::addDotMoney(pInfoRequest.amount);
@@ -100,13 +101,13 @@ void BoxInfoDeposit::executeShowInfoDeposit(const HttpCall& call) {
         LbPhonename->setText(jsonText(data, "phoneName"));
         textAddress = jsonText(data, "phoneNumber");
         LbTimeToExpried->setText("");
-        LbBankName->setText("Ví MOMO");
+        LbBankName->setText(uiText("deposit/info_momo"));
     } else {
         LbPhonename->setText(jsonText(data, "bankName"));
         textAddress = jsonText(data, "bankNumber");
         LbBankName->setText(pInfoRequest.subType);
         const std::int64_t active = jsonInteger(data.value("timeActive", Json())).value_or(0);
-        LbTimeToExpried->setText("Hết hạn lúc " + expiryText(services().clock->unixSeconds(), active));
+        LbTimeToExpried->setText(uiText("deposit/info_expires", {expiryText(services().clock->unixSeconds(), active)}));
     }
     OnNeverChange();
 }
@@ -135,7 +136,7 @@ void BoxInfoDeposit::OnCoppy(std::int32_t which) {
         return;
     if (services().clipboard)
         services().clipboard->setText(input->value());
-    TopLayer::toast("Đã lưu nội dung vào khay nhớ tạm của thiết bị", 5);
+    TopLayer::toast(uiText("copied"), 5);
 }
 
 } // namespace orvex

@@ -4,6 +4,7 @@
 #include "engine/types/Type.h"
 #include "engine/widgets/Label.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "lists/money/SicboBtnNumber.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
@@ -99,8 +100,8 @@ void CashForm::OnReset() {
 void CashForm::showTotal() {
     const std::optional<std::int64_t> xu = total();
     LbTotal->setText(xu           ? StringUtils::convertMoneyAndAddDot(*xu) + " " + std::string(moneyName)
-                     : tooLarge() ? std::string(tooLargeText)
-                                  : std::string("Đang cập nhật tỷ giá…"));
+                     : tooLarge() ? uiText(tooLargeText)
+                                  : uiText("cash/rates_updating"));
     changed();
 }
 

@@ -31,7 +31,7 @@ public:
 
     static constexpr float repollSeconds = 30;
     /// Said of an amount whose worth cannot be quoted.
-    static constexpr std::string_view tooLargeText = "Số tiền không hợp lệ.";
+    static constexpr std::string_view tooLargeText = "withdraw/amount_invalid";
 
     /// The rates, the channel kind and the amount typed.
     [[nodiscard]] const CashRates& rates() const { return _rates; }

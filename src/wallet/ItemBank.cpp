@@ -1,8 +1,11 @@
 #include "wallet/ItemBank.h"
 
 #include "engine/core/Node.h"
+#include "engine/draw/Texture.h"
 #include "engine/types/Type.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "shell/news/RemotePicture.h"
 #include "ui/widgets/NimoFrameCache.h"
 #include "ui/widgets/NimoTabWidget.h"
 
@@ -14,7 +17,9 @@ void ItemBank::describe(Type<ItemBank>& type) {
         .field("LbCode", &ItemBank::LbCode)
         .required()
         .field("image2dSpr", &ItemBank::image2dSpr)
-        .field("logoPrefix", &ItemBank::logoPrefix);
+        .field("logoPrefix", &ItemBank::logoPrefix)
+        .field("imageTexture", &ItemBank::imageTexture)
+        .action("LoadLogo", &ItemBank::LoadLogo);
 }
 ORVEX_TYPE(ItemBank, RowItem);
 
@@ -25,7 +30,27 @@ void ItemBank::setInfo(ItemBankInfo info) {
     const bool logo = image2dSpr && image2dSpr->setFrameIndexByname(logoPrefix + _info.code) == 1;
     if (image2dSpr)
         image2dSpr->node().setActive(logo);
+    if (imageTexture)
+        imageTexture->node().setActive(false);
     LbCode->node().setActive(!logo);
+}
+
+void ItemBank::LoadLogo() {
+    downloadPicture(*this, _info.urlImage, [row = Ref<ItemBank>(this)](std::shared_ptr<Texture> texture) {
+        if (!row || !row->imageTexture)
+            return;
+        Sprite& logo = *row->imageTexture;
+        if (!texture) {
+            logo.node().setActive(false);
+            return;
+        }
+        const Vec2 size(float(texture->width()), float(texture->height()));
+        logo.setTexture(std::move(texture));
+        logo.setSize(size);
+        logo.node().setActive(true);
+        row->LbName->node().setActive(false);
+        row->LbCode->node().setActive(false);
+    });
 }
 
 NimoTabWidget* ItemBank::tab() const {

@@ -11,6 +11,7 @@ namespace orvex {
 class Label;
 class NimoFrameCache;
 class NimoTabWidget;
+class Sprite;
 template <class>
 class Type;
 
@@ -27,6 +28,9 @@ public:
 
     void setInfo(ItemBankInfo info) override;
     [[nodiscard]] NimoTabWidget* tab() const;
+    /// Downloads the logo at `urlImage` into `imageTexture` at its own pixel size and hides both labels; a logo
+    /// that does not come hides `imageTexture`.
+    void LoadLogo();
 
     Ref<Label> LbName;
     Ref<Label> LbCode;
@@ -34,6 +38,8 @@ public:
     Ref<NimoFrameCache> image2dSpr;
     /// Put before a code to name its logo's frame ("wallet/" + "crypto").
     std::string logoPrefix;
+    /// Where a downloaded logo shows.
+    Ref<Sprite> imageTexture;
 };
 
 } // namespace orvex

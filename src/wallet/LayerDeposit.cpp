@@ -17,6 +17,7 @@
 #include "net/message/ConnectSupoort.h"
 #include "net/session/SupportScripts.h"
 #include "net/session/UserInfo.h"
+#include "shell/account/OneTimeCodes.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/TopLayer.h"
 #include "shell/widgets/CopyInfoScripts.h"
@@ -65,7 +66,8 @@ void LayerDeposit::describe(Type<LayerDeposit>& type) {
         .action("chooseIndex", &LayerDeposit::chooseIndex)
         .action("OnShowInfoDeposit", &LayerDeposit::OnShowInfoDeposit)
         .action("OnReset", &LayerDeposit::OnReset)
-        .action("OnCoppy", &LayerDeposit::OnCoppy);
+        .action("OnCoppy", &LayerDeposit::OnCoppy)
+        .action("OnRequestOTP", &LayerDeposit::OnRequestOTP);
 }
 ORVEX_TYPE(LayerDeposit, ListBox);
 
@@ -144,7 +146,7 @@ void LayerDeposit::OnReloadRule() {
     const std::string& kind = form->kind();
     const std::optional<CurrencyRate> usdt = rates.currency("crypto");
     LbPhi->setText(usdt ? "1 USDT= " + amountText(usdt->rate) + " " + std::string(moneyName)
-                        : std::string("1 USDT= … ") + std::string(moneyName));
+                        : uiText("deposit/usdt_rate_unknown", {moneyName}));
 
     const std::optional<MinMaxInfo> range = rates.range(kind);
     const Decimal low = range ? range->_nMin : Decimal();
@@ -155,7 +157,7 @@ void LayerDeposit::OnReloadRule() {
     titMax->node().setActive(high > Decimal());
     LbRule2->node().setActive(kind == "crypto");
 
-    std::string ruleValue = "…";
+    std::string ruleValue = uiText("deposit/rate_unknown");
     if (rates.known())
         ruleValue = kind == "crypto" && usdt ? amountText(usdt->rate) : amountText(rates.factor(kind));
     const std::string pattern = services().texts.text("txt_rule_deposit");
@@ -172,7 +174,7 @@ void LayerDeposit::OnShowInfoDeposit() {
     if (ordering || !channel)
         return;
     if (form->tooLarge()) {
-        TopLayer::toast(CashForm::tooLargeText, 5);
+        TopLayer::toast(uiText(CashForm::tooLargeText), 5);
         return;
     }
     if (!form->total()) {
@@ -189,7 +191,7 @@ void LayerDeposit::OnShowInfoDeposit() {
     try {
         order = payment::depositOrder(channel->code, amount);
     } catch (const std::invalid_argument&) {
-        TopLayer::dialog(payment::textTryLater);
+        TopLayer::dialog(uiText(payment::textTryLater));
         return;
     }
     ordering = true;
@@ -202,17 +204,17 @@ void LayerDeposit::executeShowInfoDeposit(const HttpCall& call) {
     btnGetInfo->setIsEnabled(true);
     const payment::Reply reply = payment::readReply(call);
     if (!reply.readable) {
-        TopLayer::dialog(payment::textTryLater);
+        TopLayer::dialog(uiText(payment::textTryLater));
         return;
     }
     if (reply.errorCode != 0) {
-        TopLayer::dialog(reply.errorMessage.empty() ? payment::textTryLater : reply.errorMessage);
+        TopLayer::dialog(reply.errorMessage.empty() ? uiText(payment::textTryLater) : reply.errorMessage);
         return;
     }
     if (!reply.hasData)
         return;
     if (!reply.data.is_string() || reply.data.get<std::string>().empty()) {
-        TopLayer::dialog(payment::textNoBankInfo);
+        TopLayer::dialog(uiText(payment::textNoBankInfo));
         return;
     }
     if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
@@ -238,6 +240,11 @@ void LayerDeposit::OnReset() {
 void LayerDeposit::OnCoppy() {
     if (isWalletAddress(LbWallet->strBaseNoChange))
         LbWallet->OnCopy();
+}
+
+void LayerDeposit::OnRequestOTP() {
+    if (const Ref<OneTimeCodes> codes = OneTimeCodes::InstanceRaw())
+        codes->OnRequestOTP("RequestWithdraw");
 }
 
 void LayerDeposit::LoadQRCode() {

@@ -37,6 +37,8 @@ public:
     void OnReset();
     /// Copies the deposit address to the clipboard.
     void OnCoppy();
+    /// Asks for a one-time code for a withdrawal, with the cooldown that every screen shares.
+    void OnRequestOTP();
 
     /// The channels of each group, in order.
     [[nodiscard]] static std::vector<ItemBankInfo> channels(std::int32_t group);

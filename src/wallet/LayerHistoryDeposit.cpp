@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "net/session/SupportScripts.h"
 #include "shell/overlay/TopLayer.h"
 #include "wallet/CashRates.h"
@@ -56,8 +57,8 @@ HistoryPage readHistoryPage(const Json& data, bool deposits) {
             if (deposits) {
                 info.method = nameOf(row, "method");
                 info.value_real = decimalAt(row, "depositAmount");
-                info.status = "Đã duyệt";
-                info.more_info = "Loại: " + info.method;
+                info.status = uiText("history/approved");
+                info.more_info = uiText("history/deposit_detail", {info.method});
             } else {
                 info.method = jsonText(row, "name");
                 info.value_real = decimalAt(row, "amountWithdraw");
@@ -65,11 +66,11 @@ HistoryPage readHistoryPage(const Json& data, bool deposits) {
                 const std::optional<Json> detail = parseJson(jsonText(row, "data"));
                 const std::string address = detail ? jsonText(*detail, "address") : std::string();
                 if (info.method == "USDT")
-                    info.more_info = "Ví: " + address + " \nPhí: " + amountText(decimalAt(row, "fee")) + "USDT";
+                    info.more_info = uiText("history/usdt_detail", {address, amountText(decimalAt(row, "fee"))});
                 else
-                    info.more_info = "Ngân hàng: " + (detail ? jsonText(*detail, "bank_code") : std::string()) +
-                                     ". Phí: " + amountText(decimalAt(row, "amountWithdrawFee")) +
-                                     "Xu .\nSTK: " + address;
+                    info.more_info =
+                        uiText("history/bank_detail", {detail ? jsonText(*detail, "bank_code") : std::string(),
+                                                       amountText(decimalAt(row, "amountWithdrawFee")), address});
             }
             page.rows.push_back(std::move(info));
         }
@@ -163,10 +164,8 @@ void LayerHistoryDeposit::ExecuteLoadHistoryDeposit(const HttpCall& call) {
     const payment::Reply reply = payment::readReply(call);
     if (!reply.granted()) {
         // The rows of the last page stay, and so does the way to ask again.
-        TopLayer::toast(reply.readable && !reply.errorMessage.empty()
-                            ? reply.errorMessage
-                            : std::string("Không tải được lịch sử giao dịch. Vui lòng thử lại sau."),
-                        4);
+        TopLayer::toast(
+            reply.readable && !reply.errorMessage.empty() ? reply.errorMessage : uiText("history/not_loaded"), 4);
         currentPageInt = shownPage;
         updatePage();
         return;

@@ -120,7 +120,7 @@ void LayerWithdraw::LoadListBank() {
     try {
         banks = payment::bankList();
     } catch (const std::invalid_argument&) {
-        TopLayer::dialog(payment::textBankDown, ERR_LOCAL_SUCCESS);
+        TopLayer::dialog(uiText(payment::textBankDown), ERR_LOCAL_SUCCESS);
         return;
     }
     if (loading)
@@ -135,7 +135,7 @@ void LayerWithdraw::executeListBank(const HttpCall& call) {
         return;
     const payment::Reply reply = payment::readReply(call);
     if (!reply.readable) {
-        TopLayer::dialog(payment::textBankDown, ERR_LOCAL_SUCCESS);
+        TopLayer::dialog(uiText(payment::textBankDown), ERR_LOCAL_SUCCESS);
         return;
     }
     if (reply.errorCode != 0) {
@@ -196,7 +196,7 @@ void LayerWithdraw::LoadUserBankAcc() {
         SupportScripts::callApi(*this, payment::savedBankAccount(),
                                 [this](const HttpCall& call) { executeUserBankAcc(call); });
     } catch (const std::invalid_argument&) {
-        TopLayer::dialog(payment::textTryLater);
+        TopLayer::dialog(uiText(payment::textTryLater));
     }
 }
 
@@ -229,7 +229,7 @@ void LayerWithdraw::LoadInfoWithdraw() {
         SupportScripts::callApi(*this, payment::withdrawConditions(),
                                 [this](const HttpCall& call) { executeInfoWithdraw(call); });
     } catch (const std::invalid_argument&) {
-        TopLayer::dialog(payment::textTryLater);
+        TopLayer::dialog(uiText(payment::textTryLater));
     }
 }
 

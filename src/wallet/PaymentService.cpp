@@ -3,6 +3,7 @@
 #include "engine/services/Services.h"
 #include "engine/services/WallClock.h"
 #include "framework/settings/ClientSettings.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "net/session/MD5.h"
 #include "net/session/SupportScripts.h"
@@ -121,13 +122,13 @@ HttpRequest twoFactorPicture(std::string address) {
 }
 
 bool usable(const Reply& reply) {
-    std::string_view refusal;
+    std::string refusal;
     if (!reply.readable)
-        refusal = textTryLater;
+        refusal = uiText(textTryLater);
     else if (reply.errorCode != 0)
-        refusal = reply.errorMessage.empty() ? textTryLater : std::string_view(reply.errorMessage);
+        refusal = reply.errorMessage.empty() ? uiText(textTryLater) : reply.errorMessage;
     else if (!reply.hasData)
-        refusal = textCallSupport;
+        refusal = uiText(textCallSupport);
     else
         return true;
     TopLayer::dialog(refusal);

@@ -28,14 +28,11 @@ inline constexpr std::string_view withdrawHistoryPath = "/api/v1/TransactionHist
 /// Rows a history page asks for.
 inline constexpr int historyPageSize = 10;
 
-/// The dialogs the screens show when a service fails them.
-inline constexpr std::string_view textTryLater = "Hệ thống đang bảo trì. Vui lòng thử lại sau";
-inline constexpr std::string_view textCallSupport =
-    "Hệ thống đang bảo trì. Vui lòng liên hệ CSKH để biết thêm chi tiết";
-inline constexpr std::string_view textBankDown =
-    " Hệ thống nạp/rút tiền qua ngân hàng đang bảo trì. Vui lòng thử các cách khác hoặc thử lại sau.";
-inline constexpr std::string_view textNoBankInfo =
-    "Không có thông tin ngân hàng này. Vui lòng chọn ngân hàng khác để giao dịch";
+/// The text keys of the dialogs the screens show when a service fails them.
+inline constexpr std::string_view textTryLater = "payment/try_later";
+inline constexpr std::string_view textCallSupport = "payment/call_support";
+inline constexpr std::string_view textBankDown = "payment/bank_down";
+inline constexpr std::string_view textNoBankInfo = "payment/no_bank_info";
 
 /// A reply as read: whether it could be read at all, the service's verdict, and its payload.
 struct Reply {

@@ -2,6 +2,7 @@
 
 #include "engine/services/Services.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "wallet/CashRates.h"
 
 #include <array>
@@ -55,9 +56,8 @@ WithdrawConditions WithdrawConditions::read(const Json& data) {
 
 std::string WithdrawConditions::limitLine() const {
     if (maxWithdrawPerDay == Decimal(-1))
-        return "1. Bạn có thể Chuyển/Rút không giới hạn";
-    return "1. Số tiền bạn có thể Chuyển/Rút tối đa trong 24h là " + money(maxWithdrawPerDay) +
-           " hoặc tổng nạp trong 24H là " + money(totalDepositIn24H) + " (Lấy mốc có giá trị lớn hơn).";
+        return uiText("withdraw/limit_none");
+    return uiText("withdraw/limit", {money(maxWithdrawPerDay), money(totalDepositIn24H)});
 }
 
 std::string WithdrawConditions::withdrawRule() const {

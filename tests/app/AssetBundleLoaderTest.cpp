@@ -10,6 +10,7 @@
 #include "engine/services/Services.h"
 #include "framework/util/AssetBundleLoader.h"
 #include "platform/services/CurlHttpClient.h"
+#include "shell/lobby/GameBundleLoader.h"
 
 #include <gmock/gmock.h>
 
@@ -134,6 +135,27 @@ TEST_F(BundleLoader, ACutDownloadFailsAndTheNextTryAsksTheSameHash) {
     AssetBundleLoader retry;
     EXPECT_EQ(load(retry, 5), (std::vector<std::string>{"/b/core"})) << "the hash was remembered";
     EXPECT_EQ(helloOf(retry), "three");
+}
+
+TEST_F(BundleLoader, AFixedListOfBundlesComesInOrderAndServesTheAssetLookups) {
+    Node& holder = world().createRoot("bundles");
+    holder.setActive(false);
+    LoadAssetBundle& list = holder.add<LoadAssetBundle>();
+    list.uri = server.url("/b/");
+    list.listAsset = {"core", "extra"};
+    holder.setActive(true);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (GameBundleLoader::bundle().size() < 2 && std::chrono::steady_clock::now() < deadline) {
+        services().http->pump();
+        world().frame(0.01f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(GameBundleLoader::bundle().size(), 2u);
+    EXPECT_EQ(GameBundleLoader::bundle().at("extra")->read("texts/hello.txt"), "one");
+    std::vector<std::string> paths;
+    for (const auto& seen : server.requests())
+        paths.push_back(seen.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"/b/core", "/b/extra"})) << "by address alone, one after the other";
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "support/Fresh.h"
 
+#include "engine/assets/FolderSource.h"
 #include "engine/core/Node.h"
 #include "engine/widgets/Label.h"
 #include "framework/core/NmEventManager.h"
+#include "framework/util/Texts.h"
 #include "net/ids/GameConfig.h"
 #include "net/session/UserInfo.h"
 #include "table/tournament/BoxGiaidauController.h"
@@ -16,6 +18,7 @@ class Panel : public Fresh {
 protected:
     explicit Panel(std::int64_t gameId = 8) {
         UserInfo::Instance().setGameId(gameId);
+        EXPECT_EQ(loadTextTables(*FolderSource::open(ORVEX_SOURCE_DIR "/assets/common")), "");
         Node& root = world().createRoot("giaidau");
         root.setActive(false);
         box = &root.add<BoxGiaidauController>();

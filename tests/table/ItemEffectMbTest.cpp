@@ -2,9 +2,11 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/assets/FolderSource.h"
 #include "engine/core/Node.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
+#include "framework/util/Texts.h"
 #include "table/effects/ItemEffectMb.h"
 
 #include <gmock/gmock.h>
@@ -28,6 +30,7 @@ struct Caption {
 class Effect : public Fresh {
 protected:
     Effect() {
+        EXPECT_EQ(loadTextTables(*FolderSource::open(ORVEX_SOURCE_DIR "/assets/common")), "");
         Node& root = world().createRoot("effect");
         root.add<Widget>().setColor(Color{1, 0, 0, 0.2f});
         effect = &root.add<ItemEffectMb>();

@@ -21,12 +21,14 @@ public:
             .action("pair", &AdapterSink::pair)
             .action("ping", &AdapterSink::ping)
             .action("count", &AdapterSink::count)
+            .action("flag", &AdapterSink::flag)
             .action("names", &AdapterSink::names);
     }
     void say(std::string text) { heard.push_back("say " + text); }
     void pair(std::string text, int number) { heard.push_back(fmt::format("pair {} {}", text, number)); }
     void ping() { heard.push_back("ping"); }
     void count(int number) { heard.push_back(fmt::format("count {}", number)); }
+    void flag(bool on) { heard.push_back(on ? "flag on" : "flag off"); }
     void names(const std::vector<std::string>& list) { heard.push_back(fmt::format("names {}", fmt::join(list, ","))); }
 
     std::vector<std::string> heard;
@@ -83,15 +85,24 @@ TEST_F(Adapters, ARaiseFillsOnlyOneParameterCallsAndRunsTheWholeListInOrder) {
     EXPECT_EQ(sink->heard.size(), 6u);
 }
 
-TEST_F(Adapters, NumbersReachTheirCalls) {
+TEST_F(Adapters, NumbersAndFlagsReachTheirCalls) {
     IntGameEvent score;
     IntHandleMsg onScore;
     onScore.ownerEvent = &score;
     onScore.onRecevie = calls({"AdapterSink.count(0)"});
     onScore.OnEnable(sink->node());
+    BoolGameEvent ready;
+    BoolHandleMsg onReady;
+    onReady.ownerEvent = &ready;
+    onReady.onRecevie = calls({"AdapterSink.flag(true)", "AdapterSink.pair(\"giữ\", 1)"});
+    onReady.OnEnable(sink->node());
 
     score.raise(-42);
-    EXPECT_THAT(sink->heard, ElementsAre("count -42"));
+    ready.raise(false);
+    ready.raise(true);
+    onReady.OnDisable();
+    ready.raise(false);
+    EXPECT_THAT(sink->heard, ElementsAre("count -42", "flag off", "pair giữ 1", "flag on", "pair giữ 1"));
 }
 
 TEST_F(Adapters, ARecordPayloadIsLentToTheCallsOnlyWhileTheyRun) {

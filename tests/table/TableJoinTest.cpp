@@ -1,4 +1,5 @@
 #include "../engine/assets/ZipFixture.h"
+#include "framework/util/Texts.h"
 #include "shell/games/StandInGames.h"
 #include "shell/overlay/OverlayFixture.h"
 #include "support/FakeHttp.h"
@@ -65,7 +66,7 @@ TEST_F(Join, ATableOfAGameWithNoTableHereIsNotJoinedAndSaysSo) {
     // Mậu binh: its bundles may hold a scene, but no table of it plays here.
     top().JoinGame(7, GameConfig::GAME_MAUBINH);
     EXPECT_TRUE(socket().sent.empty());
-    EXPECT_EQ(message(), notOpenText);
+    EXPECT_EQ(message(), uiText(notOpenText));
     expectIdle();
     top().JoinGame(7, 8);
     EXPECT_THAT(socket().sentTypes(), ElementsAre(samJoin));

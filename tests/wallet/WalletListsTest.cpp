@@ -1,7 +1,9 @@
 #include "support/Fresh.h"
 
+#include "engine/assets/FolderSource.h"
 #include "engine/services/Services.h"
 #include "engine/services/TimeZone.h"
+#include "framework/util/Texts.h"
 #include "net/ids/MainMessages.h"
 #include "net/message/KxMessage.h"
 #include "wallet/BoxInfoDeposit.h"
@@ -33,6 +35,7 @@ KxValue text(std::string_view value) {
 }
 
 TEST(History, RowsOfBothKindsReadWithTheirDetailLinesAndUnits) {
+    ASSERT_EQ(loadTextTables(*FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_lobby")), "");
     const HistoryPage withdrawals = readHistoryPage(*parseJson(R"({
         "result": [
           {"code": "R1", "timeCreated": "2026-12-28T10:15:00", "amount": 254000, "name": "USDT",

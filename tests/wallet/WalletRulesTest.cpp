@@ -193,6 +193,7 @@ TEST(WithdrawRules, TheDataTextNamesTheBankOnlyForABankAndTheHolderButForCrypto)
 class Conditions : public testing::Fresh {};
 
 TEST_F(Conditions, MissingFiguresReadZeroAndMinusOneIsUnlimited) {
+    ASSERT_EQ(loadTextTables(*FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_lobby")), "");
     EXPECT_EQ(services().texts.load(R"({"txt_new_rule_withdraw": "A {0} B {1} C {2}",
                                         "txt_new_rule_withdraw1": "{4}"})"),
               "");

@@ -10,6 +10,7 @@
 #include "engine/types/ActionCall.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Input.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Pictures.h"
 #include "engine/widgets/Widget.h"
 #include "journey/Monkey.h"
@@ -214,27 +215,42 @@ bool Journey::signIn(std::string& why) {
     return true;
 }
 
-bool Journey::locate(const Argument& target, Vec2& point, std::string& why) {
+bool Journey::locate(const Argument& target, Vec2 offset, Vec2& point, std::string& why) {
+    // A press goes where a player's finger would: to the topmost collider under the target's middle, which must be
+    // the target's own (or its button's), not something drawn over it.
+    bool found = false;
+    const Node* covering = nullptr;
     const auto find = [&] {
+        const Node* node = nullptr;
         if (target.kind == Argument::Kind::Text) {
-            const auto shown = visibleTexts();
-            const VisibleText* found = findVisibleText(shown, target.value);
-            if (!found)
+            const auto shown = visibleTexts(target.value);
+            const VisibleText* text = findVisibleText(shown, target.value);
+            if (!text)
                 return false;
-            point = found->bounds.centre();
-            return true;
+            point = text->bounds.centre();
+            node = &text->label->node();
+        } else {
+            node = world().find(target.value);
+            if (!node || !node->activeInScene())
+                return false;
+            const auto* widget = node->get<Widget>();
+            point = widget ? widget->canvasBounds().centre() : Canvas::worldToCanvas(node->position());
         }
-        Node* node = world().find(target.value);
-        if (!node || !node->activeInScene())
-            return false;
-        const auto* widget = node->get<Widget>();
-        point = widget ? widget->canvasBounds().centre() : Canvas::worldToCanvas(node->position());
-        return true;
+        found = true;
+        point += offset;
+        covering = tappedAt(point);
+        return reaches(*node, point);
     };
     if (within(5, find))
         return true;
-    why = target.kind == Argument::Kind::Text ? fmt::format("no visible text contains \"{}\"", target.value)
-                                              : fmt::format("no active node at {}", target.value);
+    if (covering)
+        why = fmt::format("{} at {:.0f},{:.0f} is under {}, which takes the press", target.value, point.x, point.y,
+                          covering->path());
+    else if (found)
+        why = fmt::format("nothing takes a press at {:.0f},{:.0f}, where {} is", point.x, point.y, target.value);
+    else
+        why = target.kind == Argument::Kind::Text ? fmt::format("no visible text contains \"{}\"", target.value)
+                                                  : fmt::format("no active node at {}", target.value);
     return false;
 }
 
@@ -301,7 +317,7 @@ bool Journey::perform(const Step& step, std::string& why) {
     if (verb == "see" || verb == "see-no") {
         const std::string text = textArgument(step, 0);
         const bool wanted = verb == "see";
-        if (within(wanted ? 5.0f : 0.0f, [&] { return (findVisibleText(visibleTexts(), text) != nullptr) == wanted; }))
+        if (within(wanted ? 5.0f : 0.0f, [&] { return visibleTexts(text).empty() != wanted; }))
             return true;
         why = wanted ? fmt::format("no visible text contains \"{}\"", text)
                      : fmt::format("a visible text contains \"{}\"", text);
@@ -312,8 +328,16 @@ bool Journey::perform(const Step& step, std::string& why) {
             why = fmt::format("{} takes a target", verb);
             return false;
         }
+        // `tap T DX DY` presses that far from the target's middle: on a box's shade beside the box, say.
+        Vec2 offset{};
+        if (verb == "tap" && step.arguments.size() >= 3 &&
+            (!(std::istringstream(step.arguments[1].value) >> offset.x) ||
+             !(std::istringstream(step.arguments[2].value) >> offset.y))) {
+            why = "tap takes a target and, optionally, two distances from its middle";
+            return false;
+        }
         Vec2 at{};
-        if (!locate(step.arguments[0], at, why))
+        if (!locate(step.arguments[0], offset, at, why))
             return false;
         InputSystem& input = inputSystem();
         if (verb == "drag") {
@@ -333,10 +357,6 @@ bool Journey::perform(const Step& step, std::string& why) {
             input.pointerUp(0, at + Vec2(dx, dy));
             frame();
             return true;
-        }
-        if (!input.hitTest(at)) {
-            why = fmt::format("nothing takes a tap at {:.0f},{:.0f}", at.x, at.y);
-            return false;
         }
         input.pointerDown(0, at);
         frame();

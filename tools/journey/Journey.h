@@ -85,9 +85,9 @@ private:
     bool launch(std::string& why);
     /// Taps `input` and types `text` into it, in place of what it held.
     bool fill(const std::string& path, const std::string& text, std::string& why);
-    /// Where a line's target lies on the canvas: a visible text in quotes, or a node's path. Steps the clock for
-    /// up to 5 s until it can be found.
-    bool locate(const Argument& target, Vec2& point, std::string& why);
+    /// Where a line's target lies on the canvas: a visible text in quotes, or a node's path, whose middle (moved by
+    /// `offset`) a press reaches. Steps the clock for up to 5 s until it can be found and reached.
+    bool locate(const Argument& target, Vec2 offset, Vec2& point, std::string& why);
     /// `heard SECONDS HZ`: a clip of that length (within a fifth of a second) and pitch (within 5%) has been played.
     bool heard(const Step& step, std::string& why);
 

@@ -1,5 +1,7 @@
 #include "pack/EmojiPainter.h"
 
+#include "engine/values/Utf8.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <fmt/format.h>
@@ -16,24 +18,6 @@ namespace {
 constexpr int strikeSize = 109;
 /// The height in pixels of an emoji at that strike.
 constexpr int strikeHeight = 128;
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xc0 | (c >> 6));
-        out += char(0x80 | (c & 0x3f));
-    } else if (c < 0x10000) {
-        out += char(0xe0 | (c >> 12));
-        out += char(0x80 | (c >> 6 & 0x3f));
-        out += char(0x80 | (c & 0x3f));
-    } else {
-        out += char(0xf0 | (c >> 18));
-        out += char(0x80 | (c >> 12 & 0x3f));
-        out += char(0x80 | (c >> 6 & 0x3f));
-        out += char(0x80 | (c & 0x3f));
-    }
-}
 
 /// Joiners, variation selectors, skin tones and tag characters shape a sequence without being glyphs of their own.
 bool shaping(char32_t c) {

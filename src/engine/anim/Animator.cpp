@@ -46,11 +46,14 @@ void AnimatorTransition::describe(Type<AnimatorTransition>& type) {
 }
 ORVEX_TYPE(AnimatorTransition, AnimatorTransition);
 
+ORVEX_TYPE(StateBehaviour, Record);
+
 void AnimatorState::describe(Type<AnimatorState>& type) {
     type.field("name", &AnimatorState::name)
         .field("clip", &AnimatorState::clip)
         .field("speed", &AnimatorState::speed)
-        .field("transitions", &AnimatorState::transitions);
+        .field("transitions", &AnimatorState::transitions)
+        .field("behaviours", &AnimatorState::behaviours);
 }
 ORVEX_TYPE(AnimatorState, AnimatorState);
 
@@ -93,8 +96,11 @@ void Animator::setController(Ref<AnimatorController> controller) {
 void Animator::prepare() {
     if (prepared == machine)
         return;
+    if (!current.empty())
+        exitState();
     prepared = machine;
     parameters.clear();
+    behaviours.clear();
     current.clear();
     player.clear();
     const AnimatorController* controller = machine.get();
@@ -102,6 +108,9 @@ void Animator::prepare() {
         return;
     for (const AnimatorParameter& declared : controller->parameters)
         parameters[declared.name] = {declared.kind, declared.value};
+    for (const AnimatorState& state : controller->states)
+        if (!state.behaviours.empty())
+            behaviours[state.name] = state.behaviours;
 }
 
 Animator::Parameter* Animator::parameter(std::string_view name, ParameterKind kind) {
@@ -176,6 +185,11 @@ float Animator::getFloat(std::string name) const {
 
 // --- States ---
 
+std::vector<Poly<StateBehaviour>>* Animator::behavioursOf(std::string_view state) {
+    const auto found = behaviours.find(state);
+    return found == behaviours.end() ? nullptr : &found->second;
+}
+
 AnimatorStateInfo Animator::stateInfo() const {
     AnimatorStateInfo info;
     info.name = current;
@@ -189,13 +203,29 @@ AnimatorStateInfo Animator::stateInfo() const {
     return info;
 }
 
+void Animator::exitState() {
+    if (auto* list = behavioursOf(current)) {
+        const AnimatorStateInfo info = stateInfo();
+        for (auto& behaviour : *list)
+            guarded("onStateExit", [&] { behaviour->onStateExit(*this, info); });
+    }
+}
+
 void Animator::enter(const AnimatorState& state, float normalizedTime) {
+    if (!current.empty())
+        exitState();
     current = state.name;
-    ++entries;
+    const auto mine = ++entries;
     if (state.clip)
         player.start(node(), state.clip, normalizedTime * state.clip->length());
     else
         player.clear();
+    if (auto* list = behavioursOf(current)) {
+        const AnimatorStateInfo info = stateInfo();
+        for (auto& behaviour : *list)
+            if (entries == mine)
+                guarded("onStateEnter", [&] { behaviour->onStateEnter(*this, info); });
+    }
     wake();
 }
 
@@ -323,6 +353,14 @@ bool Animator::step(float seconds) {
     player.advance(seconds * speed * state->speed);
     if (entries != mine)
         return true; // an event moved the machine on
+    if (auto* list = behavioursOf(current)) {
+        const AnimatorStateInfo info = stateInfo();
+        for (auto& behaviour : *list)
+            if (entries == mine)
+                guarded("onStateUpdate", [&] { behaviour->onStateUpdate(*this, info); });
+    }
+    if (entries != mine)
+        return true;
     if (takeTransition(before, stateInfo().normalizedTime))
         return true;
     return playing();

@@ -47,7 +47,7 @@ struct AnimatorTransition {
     static void describe(Type<AnimatorTransition>& type);
 };
 
-/// Where the current state stands.
+/// Where a state stands, as its behaviours see it.
 struct AnimatorStateInfo {
     std::string_view name;
     /// Passes played, growing past 1.
@@ -57,12 +57,22 @@ struct AnimatorStateInfo {
     bool loop = false;
 };
 
+/// Code attached to a state of a state machine. Each animator gets its own copy, so it may keep state.
+class StateBehaviour : public Record {
+public:
+    virtual void onStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) {}
+    /// Once a frame while the state plays, after its clip moved.
+    virtual void onStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) {}
+    virtual void onStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) {}
+};
+
 /// A state: a clip played at a speed, and the transitions out of it.
 struct AnimatorState {
     std::string name;
     Ref<AnimationClip> clip;
     float speed = 1;
     std::vector<AnimatorTransition> transitions;
+    std::vector<Poly<StateBehaviour>> behaviours;
 
     static void describe(Type<AnimatorState>& type);
 };
@@ -141,8 +151,9 @@ private:
 
     void prepare();
     void wake();
+    void exitState();
     Routine run();
-    /// One frame: moves the clip, takes a transition. False when nothing is left to do.
+    /// One frame: moves the clip, updates the behaviours, takes a transition. False when nothing is left to do.
     bool step(float seconds);
     void enter(const AnimatorState& state, float normalizedTime);
     [[nodiscard]] bool holds(const AnimatorTransition& transition, double before, double now) const;
@@ -151,10 +162,12 @@ private:
     /// The parameter of that name and kind; logs and gives null when there is none.
     Parameter* parameter(std::string_view name, ParameterKind kind);
     [[nodiscard]] const Parameter* find(std::string_view name, ParameterKind kind) const;
+    std::vector<Poly<StateBehaviour>>* behavioursOf(std::string_view state);
 
     Ref<AnimatorController> machine;
     Ref<AnimatorController> prepared;
     std::map<std::string, Parameter, std::less<>> parameters;
+    std::map<std::string, std::vector<Poly<StateBehaviour>>, std::less<>> behaviours;
     std::string current;
     std::uint64_t entries = 0;
     ClipPlayer player;

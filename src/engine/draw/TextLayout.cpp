@@ -2,7 +2,7 @@
 
 #include "engine/draw/GlyphCache.h"
 #include "engine/draw/Markup.h"
-#include "engine/draw/Utf8.h"
+#include "engine/values/Utf8.h"
 
 #include <algorithm>
 #include <climits>

@@ -62,6 +62,9 @@ public:
     [[nodiscard]] int height() const { return size.second; }
     /// The pixels held here; empty for a texture made from a reader.
     [[nodiscard]] const Image& image() const { return pixels; }
+    /// The pixels for a tool that looks at what is drawn: those held here, or those of a texture made from a reader,
+    /// read afresh at 1/`reduction` the size each side (or whole when the reader has no smaller copy).
+    [[nodiscard]] Image readPixels(int reduction = 1) const { return read ? read(reduction) : pixels; }
 
     /// Copies `block` in with its top-left corner at (x, y).
     void write(const Image& block, int x, int y);

@@ -1,6 +1,7 @@
 #include "engine/services/Localization.h"
 
 #include "engine/base/Log.h"
+#include "engine/services/Services.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,6 +37,10 @@ std::string Localization::text(std::string_view key) const {
     if (reported.insert(std::string(key)).second)
         logError("No text for the key \"{}\"", key);
     return std::string(key);
+}
+
+std::string localized(std::string_view key) {
+    return services().texts.find(key).value_or(std::string());
 }
 
 } // namespace orvex

@@ -27,4 +27,7 @@ private:
     mutable std::set<std::string, std::less<>> reported;
 };
 
+/// The text of `key` in the running app's table (`services().texts`), or the empty text when it has none.
+[[nodiscard]] std::string localized(std::string_view key);
+
 } // namespace orvex

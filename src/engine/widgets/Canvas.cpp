@@ -47,10 +47,11 @@ struct Inherited {
 
 } // namespace
 
-void Canvas::collect(Node& node, DisplayList& out) {
+void Canvas::collect(Node& node, DisplayList& out, std::vector<DrawnBy>* drawnBy) {
     struct Walker {
         Canvas& canvas;
         DisplayList& out;
+        std::vector<DrawnBy>* drawnBy;
         const Matrix toCanvasUnits = glm::scale(Matrix(1), Vec3(unitsPerWorldUnit));
 
         void visit(Node& at, Inherited inherited) {
@@ -83,6 +84,8 @@ void Canvas::collect(Node& node, DisplayList& out) {
                     // The render callback may have changed the values, so the effect comes last.
                     if ((material = widget->material.get()))
                         applyMaterial(out, first, out.size(), *material, &widget->properties);
+                    if (drawnBy && out.size() > first)
+                        drawnBy->push_back({widget, first, out.size()});
                 }
                 inherited.alpha = alpha;
                 if (widget->tintsChildren)
@@ -92,13 +95,20 @@ void Canvas::collect(Node& node, DisplayList& out) {
                 visit(*child, inherited);
         }
     };
-    Walker{*this, out}.visit(node, Inherited{});
+    Walker{*this, out, drawnBy}.visit(node, Inherited{});
 }
 
 void Canvas::build(DisplayList& out) {
     out.clear();
     for (Node* root : world().roots())
-        collect(*root, out);
+        collect(*root, out, nullptr);
+}
+
+void Canvas::build(DisplayList& out, std::vector<DrawnBy>& drawnBy) {
+    out.clear();
+    drawnBy.clear();
+    for (Node* root : world().roots())
+        collect(*root, out, &drawnBy);
 }
 
 const DisplayList::Stats& Canvas::draw(RenderDevice& device, bool force) {

@@ -5,11 +5,13 @@
 #include "engine/draw/Viewport.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace orvex {
 
 class Node;
 class RenderDevice;
+class Widget;
 template <class>
 class Type;
 
@@ -46,6 +48,14 @@ public:
 
     /// Builds the display list of the world's active widgets.
     void build(DisplayList& list);
+    /// The items `first` to `end` (not included) of a list that `widget` added.
+    struct DrawnBy {
+        const Widget* widget;
+        int first, end;
+    };
+    /// Builds as `build` does and tells which widget added which items, for tools that ask what is drawn where.
+    /// The widgets are valid only until the world changes.
+    void build(DisplayList& list, std::vector<DrawnBy>& drawnBy);
     /// Builds, draws and presents, when anything changed since the last time or `force`. On a device that keeps
     /// its picture only the areas where the items differ from those drawn last are drawn and shown, and a frame
     /// whose items are those of the last draws nothing; `force` draws it all. Returns the stats of the drawing,
@@ -70,7 +80,7 @@ public:
     Color background = Color::rgb(0x0f0714);
 
 private:
-    void collect(Node& node, DisplayList& out);
+    void collect(Node& node, DisplayList& out, std::vector<DrawnBy>* drawnBy);
 
     Viewport view = Viewport::letterbox(canvasSize);
     DisplayList list;

@@ -1,6 +1,5 @@
 #include "engine/widgets/Input.h"
 
-#include "engine/draw/Utf8.h"
 #include "engine/input/Collider.h"
 #include "engine/input/InputSystem.h"
 #include "engine/services/Services.h"
@@ -16,13 +15,6 @@ namespace orvex {
 namespace {
 
 constexpr std::string_view mask = "\u2022";
-
-std::size_t codePoints(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < text.size(); ++count)
-        (void)nextCodePoint(text, at);
-    return count;
-}
 
 /// The byte offset of code point `index`, or the end.
 std::size_t byteOf(std::string_view text, std::size_t index) {
@@ -295,7 +287,7 @@ void Input::onText(const std::string& text) {
 
 void Input::onComposition(const std::string& text, int cursor) {
     composing = cleaned(text);
-    composingCursor = std::clamp(cursor, 0, int(codePoints(composing)));
+    composingCursor = std::clamp(cursor, 0, int(codePoints(composing).size()));
     refresh();
 }
 
@@ -362,7 +354,7 @@ std::size_t Input::offsetAt(Vec2 canvasPoint) const {
     }
     // The label shows the text itself, or one mask per code point: either way the count of code points before
     // the offset finds the place in the text.
-    return byteOf(content, codePoints(std::string_view(layout.text()).substr(0, offset)));
+    return byteOf(content, codePoints(std::string_view(layout.text()).substr(0, offset)).size());
 }
 
 // --- Showing ---
@@ -384,7 +376,7 @@ Input::Shown Input::shown() const {
     }
     if (password) {
         const auto masked = [&](std::size_t offset) {
-            return codePoints(std::string_view(out.text).substr(0, offset)) * mask.size();
+            return codePoints(std::string_view(out.text).substr(0, offset)).size() * mask.size();
         };
         out.caret = masked(out.caret);
         out.selectionStart = masked(out.selectionStart);
@@ -392,7 +384,7 @@ Input::Shown Input::shown() const {
         out.composingStart = masked(out.composingStart);
         out.composingEnd = masked(out.composingEnd);
         std::string hidden;
-        for (std::size_t i = codePoints(out.text); i > 0; --i)
+        for (std::size_t i = codePoints(out.text).size(); i > 0; --i)
             hidden += mask;
         out.text = std::move(hidden);
     }

@@ -16,6 +16,10 @@ float distance(float a, float b) {
 float distance(Vec3 a, Vec3 b) {
     return glm::length(b - a);
 }
+float distance(Color a, Color b) {
+    const Color d = b - a;
+    return std::sqrt(d.r * d.r + d.g * d.g + d.b * d.b + d.a * d.a);
+}
 
 float eased(const EaseFunction& ease, float start, float end, float v) {
     return ease(start, end, v);
@@ -23,13 +27,18 @@ float eased(const EaseFunction& ease, float start, float end, float v) {
 Vec3 eased(const EaseFunction& ease, Vec3 start, Vec3 end, float v) {
     return {ease(start.x, end.x, v), ease(start.y, end.y, v), ease(start.z, end.z, v)};
 }
+Color eased(const EaseFunction& ease, Color start, Color end, float v) {
+    return {ease(start.r, end.r, v), ease(start.g, end.g, v), ease(start.b, end.b, v), ease(start.a, end.a, v)};
+}
 
 template <class V>
 V slotValue(const TypeInfoAction& slot) {
     if constexpr (std::is_same_v<V, float>)
         return slot.Float();
-    else
+    else if constexpr (std::is_same_v<V, Vec3>)
         return slot.Vector3();
+    else
+        return slot.Color();
 }
 
 Node* nodeOf(RootMotionController* root) {
@@ -109,6 +118,7 @@ void NimoValueAction<V>::readValues(const NimoActionInfo& info, bool keepReferen
 
 template class NimoValueAction<float>;
 template class NimoValueAction<Vec3>;
+template class NimoValueAction<Color>;
 
 // --- Three floats ---
 
@@ -143,6 +153,31 @@ int NimoFloatAction::apply(float pTime) {
 
 void NimoFloatAction::setUpAction(RootMotionController*) {
     setUpValue();
+}
+
+// --- Four floats ---
+
+void NimoColor4F::copyFromInfo(const NimoActionInfo& info) {
+    readValues(info, false);
+    NimoAction::copyFromInfo(info);
+}
+
+int NimoColor4F::apply(float pTime) {
+    return runPasses(pTime, false);
+}
+
+void NimoColor4F::setUpAction(RootMotionController* pRoot) {
+    if (!holder && pRoot)
+        holder = ColorHolder::find(pRoot->node());
+    if (!hasFixedStart(_typeActionBehavior) && holder)
+        if (const auto colour = ColorHolder::color(*holder))
+            _from = *colour;
+    setUpValue();
+}
+
+void NimoColor4F::extendCallBack(Node&) {
+    if (holder)
+        ColorHolder::setColor(*holder, _current);
 }
 
 // --- Transforms ---
@@ -201,6 +236,20 @@ void NimoColor3F::extendCallBack(Node&) {
         ColorHolder::setColor(*holder, {_current.x, _current.y, _current.z, colour->a});
 }
 
+void NimoFade::setUpAction(RootMotionController* pRoot) {
+    if (!holder && pRoot)
+        holder = ColorHolder::findAlpha(pRoot->node());
+    if (!hasFixedStart(_typeActionBehavior) && holder)
+        if (const auto alpha = ColorHolder::alpha(*holder))
+            _from = *alpha;
+    NimoFloatAction::setUpAction(pRoot);
+}
+
+void NimoFade::extendCallBack(Node&) {
+    if (holder)
+        ColorHolder::setAlpha(*holder, _current);
+}
+
 // --- Around an anchor ---
 
 float NimoRotateAnchor::angleOf(float x, float y) {
@@ -254,14 +303,17 @@ void NimoRotateAnchor::extendCallBack(Node& pObject) {
 
 void NimoVector3Action::describe(Type<NimoVector3Action>&) {}
 void NimoFloatAction::describe(Type<NimoFloatAction>&) {}
+void NimoColor4F::describe(Type<NimoColor4F>&) {}
 
 ORVEX_TYPE(NimoAction, Record);
 ORVEX_TYPE(NimoVector3Action, NimoAction);
 ORVEX_TYPE(NimoFloatAction, NimoAction);
+ORVEX_TYPE(NimoColor4F, NimoAction);
 ORVEX_TYPE(NimoMove, NimoVector3Action);
 ORVEX_TYPE(NimoRotate, NimoVector3Action);
 ORVEX_TYPE(NimoScale, NimoVector3Action);
 ORVEX_TYPE(NimoColor3F, NimoVector3Action);
+ORVEX_TYPE(NimoFade, NimoFloatAction);
 ORVEX_TYPE(NimoRotateAnchor, NimoFloatAction);
 
 } // namespace orvex

@@ -110,6 +110,7 @@ private:
 
 extern template class NimoValueAction<float>;
 extern template class NimoValueAction<Vec3>;
+extern template class NimoValueAction<Color>;
 
 /// Three floats. At the end of a pass that is not the last it is set up again without a node, so a BY action
 /// takes its next end from where it stands.
@@ -137,6 +138,23 @@ public:
     void setUpAction(RootMotionController* pRoot) override;
 
     static void describe(Type<NimoFloatAction>& type);
+};
+
+/// Red, green, blue and alpha of the node's colour holder (see `ColorHolder`).
+class NimoColor4F : public NimoValueAction<Color>, public ValueActionFactories<NimoColor4F, Color> {
+public:
+    using NimoValueAction::NimoValueAction;
+    NimoColor4F() = default;
+
+    /// Found on the runner's node at the first set-up with one, and kept.
+    Ref<Component> holder;
+
+    void copyFromInfo(const NimoActionInfo& actionInfo) override;
+    void extendCallBack(Node& pObject) override;
+    int apply(float pTime) override;
+    void setUpAction(RootMotionController* pRoot) override;
+
+    static void describe(Type<NimoColor4F>& type);
 };
 
 /// The position, local (the default) or world.
@@ -175,6 +193,18 @@ class NimoColor3F : public NimoVector3Action, public ValueActionFactories<NimoCo
 public:
     using NimoVector3Action::NimoVector3Action;
     NimoColor3F() = default;
+
+    Ref<Component> holder;
+
+    void extendCallBack(Node& pObject) override;
+    void setUpAction(RootMotionController* pRoot) override;
+};
+
+/// The alpha of the node's first component that holds one.
+class NimoFade : public NimoFloatAction, public ValueActionFactories<NimoFade, float> {
+public:
+    using NimoFloatAction::NimoFloatAction;
+    NimoFade() = default;
 
     Ref<Component> holder;
 

@@ -52,4 +52,11 @@ Component* ColorHolder::find(const Node& node) {
     return nullptr;
 }
 
+Component* ColorHolder::findAlpha(const Node& node) {
+    for (Component* component : node.components())
+        if (alpha(*component))
+            return component;
+    return nullptr;
+}
+
 } // namespace orvex

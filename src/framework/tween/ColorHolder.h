@@ -15,6 +15,8 @@ class Node;
 struct ColorHolder {
     /// The first component of the node that holds a colour.
     [[nodiscard]] static Component* find(const Node& node);
+    /// The first component of the node that holds an alpha.
+    [[nodiscard]] static Component* findAlpha(const Node& node);
 
     [[nodiscard]] static std::optional<Color> color(const Component& holder);
     static bool setColor(Component& holder, Color value);

@@ -3,6 +3,7 @@
 namespace orvex {
 
 ORVEX_TYPE(FloatField, FloatField);
+ORVEX_TYPE(Vector2Field, Vector2Field);
 ORVEX_TYPE(Vector3Field, Vector3Field);
 ORVEX_TYPE(ColorField, ColorField);
 ORVEX_TYPE(FloatFieldSetter, FloatFieldSetter);

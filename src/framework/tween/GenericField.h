@@ -49,6 +49,9 @@ class GenericFieldSetter : public GenericField<T> {};
 struct FloatField : GenericField<float> {
     static void describe(Type<FloatField>& type) { describeFields(type); }
 };
+struct Vector2Field : GenericField<Vec2> {
+    static void describe(Type<Vector2Field>& type) { describeFields(type); }
+};
 struct Vector3Field : GenericField<Vec3> {
     static void describe(Type<Vector3Field>& type) { describeFields(type); }
 };

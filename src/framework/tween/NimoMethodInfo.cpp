@@ -196,7 +196,14 @@ void NimoMethodInfo::describe(Type<NimoMethodInfo>& type) {
 
 } // namespace NimoReflectionSupport
 
+void NimoGetBoolValue::describe(Type<NimoGetBoolValue>& type) {
+    type.field("target", &NimoGetBoolValue::target)
+        .field("selected", &NimoGetBoolValue::selected)
+        .field("methodInfo", &NimoGetBoolValue::methodInfo);
+}
+
 using MemberReference = NimoReflectionSupport::NimoMethodInfo;
 ORVEX_TYPE(MemberReference, MemberReference);
+ORVEX_TYPE(NimoGetBoolValue, NimoGetBoolValue);
 
 } // namespace orvex

@@ -121,4 +121,16 @@ using NimoMethodInfo = NimoReflectionSupport::NimoMethodInfo;
 
 } // namespace NimoTween
 
+/// A typed reference filled in the editor; its user reads through `methodInfo`.
+template <class T>
+struct NimoGetValue {
+    Ref<Node> target;
+    std::int32_t selected = 0;
+    NimoReflectionSupport::NimoMethodInfo methodInfo;
+};
+
+struct NimoGetBoolValue : NimoGetValue<bool> {
+    static void describe(Type<NimoGetBoolValue>& type);
+};
+
 } // namespace orvex

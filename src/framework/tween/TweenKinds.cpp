@@ -151,6 +151,27 @@ void TweenButtonPress::describe(Type<TweenButtonPress>& type) {
         .field("destroyOnComplete", &TweenButtonPress::destroyOnComplete);
 }
 
+void ActiveObject::onInitTween() {
+    TweenTargetFloat::onInitTween();
+    child = target ? target->find(childPath) : nullptr;
+    hightlightSprite = child ? ColorHolder::findAlpha(*child) : nullptr;
+}
+
+void ActiveObject::onStartTween() {
+    if (child && active)
+        child->setActive(true);
+}
+
+void ActiveObject::onUpdateTween() {
+    if (hightlightSprite)
+        ColorHolder::setAlpha(*hightlightSprite, current);
+}
+
+void ActiveObject::onCompleteTween() {
+    if (child && !active)
+        child->setActive(false);
+}
+
 ORVEX_TYPE(TweenFloat, BaseTweenInterval);
 ORVEX_TYPE(TweenVector3, BaseTweenInterval);
 ORVEX_TYPE(TweenTargetFloat, TweenFloat);
@@ -162,6 +183,7 @@ ORVEX_TYPE(TweenMoveY, TweenTargetFloat);
 ORVEX_TYPE(TweenMoveZ, TweenTargetFloat);
 ORVEX_TYPE(TweenMove, TweenTargetVector3);
 ORVEX_TYPE(TweenFade, TweenTargetFloat);
+ORVEX_TYPE(ActiveObject, TweenTargetFloat);
 ORVEX_TYPE(TweenButtonPress, TweenTargetFloat);
 
 } // namespace orvex

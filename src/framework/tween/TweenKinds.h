@@ -143,4 +143,24 @@ public:
     static void describe(Type<TweenButtonPress>& type);
 };
 
+/// A highlight child at `childPath` under the target, shown at the start (`active`) or hidden at the completion
+/// (not `active`), whose alpha follows the value.
+class ActiveObject : public TweenTargetFloat {
+public:
+    std::string childPath;
+    bool active = false;
+    /// Found at each execution: the child's first component with an alpha, and the child.
+    Ref<Component> hightlightSprite;
+    Ref<Node> child;
+
+    void onInitTween() override;
+    void onStartTween() override;
+    void onUpdateTween() override;
+    void onCompleteTween() override;
+
+    static void describe(Type<ActiveObject>& type) {
+        type.field("childPath", &ActiveObject::childPath).field("active", &ActiveObject::active);
+    }
+};
+
 } // namespace orvex

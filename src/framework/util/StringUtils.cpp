@@ -1,6 +1,7 @@
 #include "framework/util/StringUtils.h"
 
 #include "engine/values/CompositeFormat.h"
+#include "framework/util/Texts.h"
 
 #include <fmt/core.h>
 
@@ -147,7 +148,7 @@ std::string StringUtils::addDotMoneyFloat(const Decimal& value) {
 
 std::string StringUtils::addDotMoneyAndMoneyName(const Decimal& value) {
     if (value == Decimal(-1))
-        return "Không giới hạn";
+        return uiText("money/unlimited");
     return addDotMoneyFloat(value) + " " + std::string(moneyName);
 }
 

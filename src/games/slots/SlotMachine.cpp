@@ -52,6 +52,7 @@ void SlotMachine::describe(Type<SlotMachine>& type) {
         .action("turnAutoToogle", &SlotMachine::turnAutoToogle)
         .action("turnFastToogle", &SlotMachine::turnFastToogle)
         .action("turnAuto", &SlotMachine::turnAuto)
+        .action("turnAutoScript", &SlotMachine::turnAutoScript)
         .action("turnFast", &SlotMachine::turnFast)
         .action("closeGame", &SlotMachine::closeGame);
 }
@@ -124,6 +125,13 @@ void SlotMachine::update() {
 void SlotMachine::turnAutoToogle(bool on) {
     if (on != isAuto)
         setAuto(on);
+}
+
+void SlotMachine::turnAutoScript(bool on) {
+    if (checkAuto)
+        checkAuto->setValue(on);
+    else
+        turnAutoToogle(on);
 }
 
 void SlotMachine::turnFastToogle(bool on) {

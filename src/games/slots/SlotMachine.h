@@ -63,6 +63,8 @@ public:
     void turnAutoToogle(bool on);
     void turnFastToogle(bool on);
     void turnAuto() { setAuto(!isAuto); }
+    /// Sets the auto toggle as a tap would, so that its change event reaches the machine; with no toggle, the mode.
+    void turnAutoScript(bool on);
     void turnFast() { setFast(!isFast); }
     /// Closes the machine's overlay, unless a spin holds the close button.
     void closeGame();

@@ -5,6 +5,7 @@
 #include "engine/services/Services.h"
 #include "engine/widgets/Label.h"
 #include "framework/settings/ClientSettings.h"
+#include "framework/util/Texts.h"
 #include "net/connection/Dispatcher.h"
 #include "net/connection/ShellPorts.h"
 #include "net/session/UserInfo.h"
@@ -51,7 +52,7 @@ std::string versionText(const std::string& version, bool beta) {
     return "Version " + version + (beta ? " BETA" : "");
 }
 
-constexpr std::string_view lostConnection = "Không thể kết nối tới máy chủ. Mời bạn đăng nhập lại";
+constexpr std::string_view lostConnection = "connection/lost";
 
 } // namespace
 
@@ -205,7 +206,7 @@ void ConnectManager::closed(const KxWebSocket::Pointer& socket) {
         return;
     if (ports.scenes->currentScene().find("login") != std::string::npos)
         return;
-    ports.overlay->ShowDialogFromClient(ERR_DISCONECT_BY_PING, lostConnection);
+    ports.overlay->ShowDialogFromClient(ERR_DISCONECT_BY_PING, uiText(lostConnection));
     ports.overlay->returnToLogin();
 }
 

@@ -3,8 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/RunLocal.h"
 #include "engine/services/Services.h"
-
-#include <utf8proc.h>
+#include "engine/values/Utf8.h"
 
 #include <stdexcept>
 
@@ -26,20 +25,6 @@ struct SharedEvents {
 
 KxWebSocket::Events& shared() {
     return *runLocal<SharedEvents>().events;
-}
-
-/// The length of UTF-8 text in UTF-16 units, as a player would count it.
-std::size_t utf16Length(std::string_view text) {
-    std::size_t units = 0;
-    const auto* data = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
-    const auto size = static_cast<utf8proc_ssize_t>(text.size());
-    for (utf8proc_ssize_t at = 0; at < size;) {
-        utf8proc_int32_t codePoint = 0;
-        const utf8proc_ssize_t length = utf8proc_iterate(data + at, size - at, &codePoint);
-        units += length > 0 && codePoint >= 0x10000 ? 2 : 1;
-        at += length > 0 ? length : 1;
-    }
-    return units;
 }
 
 } // namespace

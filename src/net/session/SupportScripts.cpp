@@ -3,7 +3,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/core/Component.h"
-#include "engine/draw/Utf8.h"
 #include "engine/services/Services.h"
 #include "engine/values/Utf8.h"
 #include "framework/settings/ClientSettings.h"
@@ -34,13 +33,6 @@ bool isAsciiLetter(char32_t c) {
 }
 bool isAsciiAlnum(char32_t c) {
     return isDigit(c) || isAsciiLetter(c);
-}
-
-std::u32string codePoints(std::string_view text) {
-    std::u32string points;
-    for (std::size_t at = 0; at < text.size();)
-        points.push_back(nextCodePoint(text, at));
-    return points;
 }
 
 std::string withoutSpaces(std::string_view text) {

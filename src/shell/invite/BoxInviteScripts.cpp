@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/widgets/Label.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "net/ids/MainMessages.h"
 #include "net/message/Cells.h"
 #include "net/session/SupportScripts.h"
@@ -65,9 +66,9 @@ void BoxInviteScripts::onLoadInvite() {
                             cells::text(invite.getAt(F::TAG_SOCIAL_ID)));
     _nGameID = std::int32_t(cells::number(invite.getAt(F::TAG_GAME_ID)));
     _nTableID = cells::number(invite.getAt(F::TAG_TABLE_ID));
-    setTextOf(LbGameName, "Mời bạn chơi: [FFFF04]" + SupportScripts::OnGetGameName(_nGameID));
-    setTextOf(LbTable, "Bàn: [FFFF04]" + std::to_string(_nTableID));
-    setTextOf(LbBet, "Cược: [FFFF04]" + StringUtils::addDotMoney(cells::number(invite.getAt(F::TAG_BET_MONEY))));
+    setTextOf(LbGameName, uiText("invite/game", {SupportScripts::OnGetGameName(_nGameID)}));
+    setTextOf(LbTable, uiText("invite/table", {std::to_string(_nTableID)}));
+    setTextOf(LbBet, uiText("invite/bet", {StringUtils::addDotMoney(cells::number(invite.getAt(F::TAG_BET_MONEY)))}));
     _lstInvite.erase(_lstInvite.begin());
     showCount();
 }

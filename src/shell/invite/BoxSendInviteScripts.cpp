@@ -63,4 +63,22 @@ void BoxSendInviteScripts::close() {
         node().setActive(false);
 }
 
+void BoxHistoryInvite::describe(Type<BoxHistoryInvite>& type) {
+    type.action("progressloadHistory", &BoxHistoryInvite::progressloadHistory);
+}
+ORVEX_TYPE(BoxHistoryInvite, ListBox);
+
+void BoxHistoryInvite::onEnable() {
+    BaseBox::onEnable();
+    progressloadHistory();
+}
+
+void BoxHistoryInvite::progressloadHistory() {
+    executeInfos({});
+}
+
+void BoxHistoryInvite::executeLoadHistory(const KxMessage&) {
+    executeInfos({});
+}
+
 } // namespace orvex

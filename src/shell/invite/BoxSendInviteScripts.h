@@ -7,6 +7,9 @@
 
 namespace orvex {
 
+/// One player of the invitation lists.
+using HistoryInviteInfo = PlayerRowInfo;
+
 class HistoryInviteItem : public PlayerRowItem {
 public:
     static void describe(Type<HistoryInviteItem>& type);
@@ -27,6 +30,19 @@ public:
 protected:
     void onEnable() override;
     void onExecuteMessage(const KxMessage& msg) override;
+};
+
+/// The history of invitations. It has no source yet: each time it opens, or is refreshed, it shows the empty
+/// filler rows of its list; it sends nothing and reads no message.
+class BoxHistoryInvite : public BaseBox<BoxHistoryInvite, HistoryInviteItem, HistoryInviteInfo> {
+public:
+    static void describe(Type<BoxHistoryInvite>& type);
+
+    void progressloadHistory();
+    void executeLoadHistory(const KxMessage& message);
+
+protected:
+    void onEnable() override;
 };
 
 } // namespace orvex

@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "net/ids/MainMessages.h"
 #include "net/message/Cells.h"
 #include "shell/avatars/AvatarLoader.h"
@@ -63,7 +64,7 @@ bool PlayerListSteps::reply(const KxMessage& message, FieldTag listField, Node* 
             status->node().setActive(false);
         rows = std::move(*listed);
     } else {
-        showStatus(status, nobody);
+        showStatus(status, uiText(nobody));
     }
     return true;
 }
@@ -72,7 +73,7 @@ void PlayerListSteps::remove(const PlayerRowInfo& record, Label* status, std::ve
     if (const auto found = std::ranges::find(rows, record); found != rows.end())
         rows.erase(found);
     if (rows.empty())
-        showStatus(status, nobodyLeft);
+        showStatus(status, uiText(nobodyLeft));
 }
 
 void PlayerListSteps::showStatus(Label* status, std::string_view text) {

@@ -51,8 +51,8 @@ public:
 
 /// The state and steps that both lists share; `PlayerListBox` hands it its pieces.
 struct PlayerListSteps {
-    static constexpr std::string_view nobody = "Không có người chơi nào phù hợp!";
-    static constexpr std::string_view nobodyLeft = "Không còn người chơi nào phù hợp!";
+    static constexpr std::string_view nobody = "invite/nobody";
+    static constexpr std::string_view nobodyLeft = "invite/nobody_left";
 
     /// Spinner on, status off, no rows.
     static void begin(Node* loading, Label* status);

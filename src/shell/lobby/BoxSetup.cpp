@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/widgets/Button.h"
+#include "framework/util/Texts.h"
 #include "net/session/UserInfo.h"
 #include "shell/overlay/TopLayer.h"
 #include "ui/sound/SoundManager.h"
@@ -26,7 +27,7 @@ void BoxSetup::describe(Type<BoxSetup>& type) {
 ORVEX_TYPE(BoxSetup, Component);
 
 std::string BoxSetup::hotlineText(std::string_view number) {
-    return fmt::format("Mọi thắc mắc xin vui lòng liện hề về số hotline [FFFF00]{}[-] để được giải đáp.", number);
+    return uiText("lobby/setup_hotline", {number});
 }
 
 void BoxSetup::onEnable() {

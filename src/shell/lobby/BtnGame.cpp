@@ -1,5 +1,7 @@
 #include "shell/lobby/BtnGame.h"
 
+#include "engine/base/RunLocal.h"
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
 #include "engine/base/Log.h"
@@ -60,11 +62,30 @@ bool sceneThere(std::string_view name) {
 void BtnGame::onEnable() {
     isFirst = true;
     cacheMoneyHu = {};
+    shownMoneyHu = {};
     for (const Ref<Label>& slot : labels)
         if (slot)
             slot->node().setActive(false);
     NmEventManager::AddListener<LoadGameEvent>(*this);
     messages = ConnectManager::onServerMessage(*this, &BtnGame::onMessage);
+    showRemembered();
+}
+
+BtnGame::LastJackpots& BtnGame::lastJackpots() {
+    struct Kept {
+        LastJackpots amounts;
+    };
+    return runLocal<Kept>().amounts;
+}
+
+void BtnGame::showRemembered() {
+    const auto found = lastJackpots().find(_nGameID);
+    if (found == lastJackpots().end() || childs.empty())
+        return;
+    for (std::size_t i = 0; i < 3 && i < childs.size(); ++i)
+        if (found->second[i])
+            showAmount(i, *found->second[i]);
+    isFirst = false;
 }
 
 void BtnGame::onDisable() {
@@ -94,6 +115,7 @@ void BtnGame::initGame(std::int64_t nGameID, std::int32_t nGameTyp, std::int32_t
         return;
     }
     placeModel(*builtIn, true);
+    showRemembered();
 }
 
 void BtnGame::placeModel(const Node& modelTemplate, bool withAnchors) {
@@ -290,7 +312,10 @@ void BtnGame::onBingoFund(const KxMessage& message) {
         const auto& table = static_cast<const KxTable&>(*field);
         for (const auto& [row, cells] : table.table()) {
             (void)cells;
-            if (ConnectSupoort::getInt(table.getAt(row, 0)) != _nGameID)
+            const std::int64_t game = ConnectSupoort::getLong(table.getAt(row, 0));
+            for (std::size_t i = 0; i < 3; ++i)
+                lastJackpots()[game][i] = ConnectSupoort::getLong(table.getAt(row, std::uint32_t(3 - i)));
+            if (game != _nGameID)
                 continue;
             for (std::size_t i = 0; i < 3 && i < childs.size(); ++i)
                 showAmount(i, ConnectSupoort::getLong(table.getAt(row, std::uint32_t(3 - i))));
@@ -300,6 +325,8 @@ void BtnGame::onBingoFund(const KxMessage& message) {
 }
 
 void BtnGame::OnLoadBingoByApi(const std::vector<CacheBetInfo>& lstInfo) {
+    for (std::size_t i = 0; i < 3 && i < lstInfo.size(); ++i)
+        lastJackpots()[_nGameID][i] = lstInfo[i].value;
     for (std::size_t i = 0; i < 3 && i < lstInfo.size() && i < childs.size(); ++i)
         showAmount(i, lstInfo[i].value);
 }
@@ -309,10 +336,13 @@ void BtnGame::showAmount(std::size_t i, std::int64_t amount) {
         return;
     Label& label = *labels[i];
     counting[i].stop();
-    if (isFirst)
+    if (isFirst) {
         label.setText(StringUtils::addDotMoney(amount));
-    else
-        counting[i] = startRoutine(countUp(i, cacheMoneyHu[i], amount));
+        shownMoneyHu[i] = amount;
+    } else {
+        // From what the label shows: a reply in mid-count turns the count without a jump.
+        counting[i] = startRoutine(countUp(i, shownMoneyHu[i], amount));
+    }
     cacheMoneyHu[i] = amount;
     if (i < childs.size() && childs[i])
         label.node().setPosition(underAnchor(*childs[i]));
@@ -327,10 +357,12 @@ Routine BtnGame::countUp(std::size_t i, std::int64_t from, std::int64_t to) {
     float passed = 0;
     while (passed < countSeconds) {
         const long double fraction = passed / countSeconds;
-        label.setText(StringUtils::addDotMoney(from + static_cast<std::int64_t>(span * fraction)));
+        shownMoneyHu[i] = from + static_cast<std::int64_t>(span * fraction);
+        label.setText(StringUtils::addDotMoney(shownMoneyHu[i]));
         co_await nextFrame();
         passed += frameClock().deltaTime;
     }
+    shownMoneyHu[i] = to;
     label.setText(StringUtils::addDotMoney(to));
 }
 

@@ -19,6 +19,8 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,7 +103,14 @@ private:
     void onBingoFund(const KxMessage& message);
     /// Steps 3 to 6 of the set-up, with a built-in or downloaded model.
     void placeModel(const Node& modelTemplate, bool withAnchors);
-    /// Shows `amount` in label i: at once the first time, else counting up from what it showed.
+    /// The latest jackpot amounts heard in this run, by game id, so that a tile made again (the grid is rebuilt
+    /// when the game list comes or the first tab is chosen) shows them at once rather than nothing until a poll
+    /// is answered.
+    using LastJackpots = std::map<std::int64_t, std::array<std::optional<std::int64_t>, 3>>;
+    [[nodiscard]] static LastJackpots& lastJackpots();
+    /// Shows the latest amounts of this tile's game, when there are some and the model has anchors for them.
+    void showRemembered();
+    /// Shows `amount` in label i: at once the first time, else counting from what it shows.
     void showAmount(std::size_t i, std::int64_t amount);
     void fillAll(float alpha);
     Routine loadModel(std::string name);
@@ -118,6 +127,8 @@ private:
     std::vector<Ref<Node>> childs;
     bool isFirst = true;
     std::array<std::int64_t, 3> cacheMoneyHu{};
+    /// What the labels show now, which a count moves through.
+    std::array<std::int64_t, 3> shownMoneyHu{};
     std::array<RoutineHandle, 3> counting;
     Subscription messages;
 };

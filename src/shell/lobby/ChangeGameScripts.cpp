@@ -8,6 +8,7 @@
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Toggle.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/GameConfig.h"
 #include "net/session/SupportScripts.h"
@@ -38,7 +39,7 @@ ORVEX_TYPE(ChangeGameScripts, Component);
 namespace {
 
 constexpr std::string_view lobbyGamePath = "/api/v1/Public/GetLobbyGame";
-constexpr std::string_view maintenance = "Hệ thống đang bảo trì. Vui lòng liên hệ CSKH để biết thêm chi tiết";
+constexpr std::string_view maintenance = "lobby/maintenance_support";
 
 /// A member of an entry: absent gives the default, null gives 0, and a value that is no whole number of the
 /// field's size the default too.
@@ -176,7 +177,7 @@ void ChangeGameScripts::ExcuteLoadGame(std::string_view content, std::int32_t is
     }
     const auto data = answer->find("data");
     if (data == answer->end() || !data->is_array()) {
-        refuse(maintenance);
+        refuse(uiText(maintenance));
         return;
     }
     UserInfo& user = UserInfo::Instance();

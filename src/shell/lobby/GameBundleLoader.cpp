@@ -6,11 +6,13 @@
 #include "engine/base/Log.h"
 #include "engine/base/RunLocal.h"
 #include "engine/core/Node.h"
+#include "engine/draw/MaterialEffect.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/DataFolder.h"
 #include "engine/types/SceneFile.h"
 #include "framework/core/NmEventManager.h"
 #include "framework/util/BundleMount.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "shell/games/GameRegistry.h"
 #include "shell/lobby/LoadGameEvent.h"
@@ -63,7 +65,7 @@ void mount(const std::shared_ptr<Bundle>& bundle) {
 } // namespace
 
 void showNotOpen() {
-    TopLayer::dialog(notOpenText, ERR_LOCAL_SUCCESS);
+    TopLayer::dialog(uiText(notOpenText), ERR_LOCAL_SUCCESS);
 }
 
 // The game-id table is the game registry: a game that is not registered has no bundles, icon or model here.
@@ -110,6 +112,10 @@ const Node* GameBundleLoader::LoadAsset(std::string_view name) {
             return found;
     }
     return nullptr;
+}
+
+const MaterialEffect* GameBundleLoader::FindShader(std::string_view name) {
+    return findEffect(name);
 }
 
 const Node* GameBundleLoader::LoadAssetOf(std::string_view resource, std::string_view name) {
@@ -188,10 +194,7 @@ Routine GameBundleLoader::InstantiateObject(std::string name) {
         // Either half missing leaves the game unopenable; nothing is cached, so the next tap tries again.
         const std::string& cause = !assets ? assetsFault : sceneFault;
         logInfo("The bundles of {} did not load: {}", name, cause.empty() ? "no answer" : cause);
-        TopLayer::toast(cause.empty()
-                            ? std::string("Không tải được dữ liệu trò chơi. Chạm lại để thử lại.")
-                            : fmt::format("Không tải được dữ liệu trò chơi ({}). Chạm lại để thử lại.", cause),
-                        10);
+        TopLayer::toast(cause.empty() ? uiText("game/not_loaded") : uiText("game/not_loaded_because", {cause}), 10);
         endingId = gameId;
         bundlesFailed();
         co_return;
@@ -207,6 +210,26 @@ Routine GameBundleLoader::InstantiateObject(std::string name) {
     loadAsset()[name] = true;
     endingId = gameId;
     bundlesIn(name, assets, scene);
+}
+
+void LoadAssetBundle::describe(Type<LoadAssetBundle>& type) {
+    type.field("uri", &LoadAssetBundle::uri).field("listAsset", &LoadAssetBundle::listAsset);
+}
+ORVEX_TYPE(LoadAssetBundle, Component);
+
+void LoadAssetBundle::start() {
+    startRoutine(loadAll());
+}
+
+Routine LoadAssetBundle::loadAll() {
+    const std::vector<std::string> names = listAsset;
+    for (const std::string& name : names) {
+        AssetBundleLoader loader;
+        loader.stream = true;
+        co_await loader.DownloadAndCache(uri + name, "", 0);
+        if (loader.result)
+            GameBundleLoader::bundle().insert_or_assign(name, loader.result);
+    }
 }
 
 } // namespace orvex

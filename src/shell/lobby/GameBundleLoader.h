@@ -17,8 +17,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvex {
+
+class MaterialEffect;
 
 class AssetBundleConfigJsonVariable;
 class Bundle;
@@ -58,6 +61,9 @@ public:
     /// The template `name` of any loaded assets bundle, copied once and kept for the run; null when none has it.
     /// Bundles that hold scenes are skipped (and said so in the log).
     [[nodiscard]] static const Node* LoadAsset(std::string_view name);
+    /// The effect that a shader name stands for; null for a name without one. No bundle holds shaders: every
+    /// effect is the engine's own.
+    [[nodiscard]] static const MaterialEffect* FindShader(std::string_view name);
     /// The template `name` of the assets bundle loaded for `resource`; null when it is not loaded or lacks one.
     [[nodiscard]] static const Node* LoadAssetOf(std::string_view resource, std::string_view name);
     /// Writes `data` to the writable data folder's "bundles/Android/" under `filename`, which must be a plain
@@ -103,9 +109,26 @@ private:
 };
 
 /// The text of the "not open" dialog: a tile or button whose area has not opened.
-inline constexpr std::string_view notOpenText = "Chức năng này chưa được mở. Mời bạn quay lại sau.";
+inline constexpr std::string_view notOpenText = "game/not_open";
 
 /// Shows the "not open" dialog, when the overlay is there.
 void showNotOpen();
+
+/// Fetches a fixed list of bundles as it starts, one after the other, each by its address alone (`uri` followed by
+/// the name), and keeps each in the run's cache of assets bundles under its name, where `LoadAsset` finds it. A
+/// bundle that does not come is logged and skipped.
+class LoadAssetBundle : public Component {
+public:
+    static void describe(Type<LoadAssetBundle>& type);
+
+    std::string uri;
+    std::vector<std::string> listAsset;
+
+protected:
+    void start() override;
+
+private:
+    Routine loadAll();
+};
 
 } // namespace orvex

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Bundle.h"
 #include "engine/core/Node.h"
+#include "framework/util/Texts.h"
 #include "shell/games/GameRegistry.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/ShellHooks.h"
@@ -88,7 +89,7 @@ void LoadGameBehavior::OnNmEvent(const LoadGameEvent& event) {
     case ProcessLoadGame::LOAD:
         if (const Ref<TopLayer> top = TopLayer::InstanceRaw();
             top && top->boxDialog && top->boxDialog->node().activeInScene())
-            top->boxDialog->SetInfoLoad("Đang tải dữ liệu Game...", event._percent);
+            top->boxDialog->SetInfoLoad(uiText("game/loading"), event._percent);
         onLoading.raise(node(), event._percent);
         break;
     case ProcessLoadGame::COMPLETE: onComplete.raise(node()); break;

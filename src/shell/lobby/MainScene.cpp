@@ -1,4 +1,5 @@
 #include "shell/lobby/MainScene.h"
+#include "shell/widgets/SceneHelpers.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -209,10 +210,7 @@ void MainScene::setTheme() {
 }
 
 void MainScene::play(Node* holder, std::string_view look) {
-    if (!holder || !holder->childNamed(look))
-        return;
-    for (Node* child : holder->children())
-        child->setActive(child->name() == look);
+    showLook(holder, look);
 }
 
 void MainScene::goTableArena(std::int64_t gameId) {
@@ -402,16 +400,22 @@ void MainScene::openUrlTele() {
 }
 
 void MainScene::onClick_BtnMore() {
-    if (_ObjTabMore && Bottom) {
+    const Widget* bar = Bottom ? Bottom->get<Widget>() : nullptr;
+    Node* parent = _ObjTabMore ? _ObjTabMore->node().parent() : nullptr;
+    if (bar && parent) {
+        // Open: the panel's foot 40 units into the bar, which covers it; closed: its head 10 below the bar. The
+        // panel keeps its size, so it is moved rather than anchored (an anchored side would stretch it).
         Widget& panel = *_ObjTabMore;
-        if (!_bTabMoreStatus) {
-            panel.bottomAnchor = {Bottom, 1, -40};
-            panel.topAnchor = {};
-        } else {
-            panel.topAnchor = {Bottom, 0, -10};
-            panel.bottomAnchor = {};
-        }
-        panel.updateAnchors();
+        const auto corners = bar->worldCorners();
+        const float barBottom =
+            std::min(parent->inverseTransformPoint(corners[0]).y, parent->inverseTransformPoint(corners[2]).y);
+        const float barTop =
+            std::max(parent->inverseTransformPoint(corners[0]).y, parent->inverseTransformPoint(corners[2]).y);
+        const float height = panel.height();
+        const float y =
+            !_bTabMoreStatus ? barTop - 40 + panel.pivot().y * height : barBottom - 10 - (1 - panel.pivot().y) * height;
+        const Vec3 at = panel.node().localPosition();
+        panel.node().setLocalPosition(Vec3(at.x, y, at.z));
     }
     _bTabMoreStatus = !_bTabMoreStatus;
 }

@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
+#include "framework/util/Texts.h"
 #include "framework/util/TimeExtension.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
@@ -77,15 +78,15 @@ ORVEX_TYPE(BoxReadMail, Component);
 
 void BoxReadMail::OnShowMail(const MailInfo& info) {
     _nIndexMail = info.id;
-    LbUser->setText("Người gửi: Hệ thống");
+    LbUser->setText(uiText("mail/from_system"));
     LbTitleMail->setText(info.title);
-    LbDateTime->setText("Thời gian:" + mailTime(info.time));
+    LbDateTime->setText(uiText("mail/time", {mailTime(info.time)}));
     LbInfo->setText(info.content);
 }
 
 void BoxReadMail::OnResetMail() {
     _nIndexMail = -1;
-    LbTitleMail->setText("Không có thư nào.");
+    LbTitleMail->setText(uiText("mail/none"));
     LbUser->setText({});
     LbDateTime->setText({});
     LbInfo->setText({});

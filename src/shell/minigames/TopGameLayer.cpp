@@ -6,6 +6,7 @@
 #include "engine/base/RunLocal.h"
 #include "engine/core/Node.h"
 #include "engine/types/SceneFile.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "shell/games/GameRegistry.h"
 #include "shell/overlay/TopLayer.h"
@@ -17,8 +18,8 @@
 namespace orvex {
 namespace {
 
-constexpr std::string_view comingSoon = "Game này sẽ được ra mắt trong thời gian sớm nhất.";
-constexpr std::string_view notOpen = "Chức năng này chưa được mở. Mời bạn quay lại sau.";
+constexpr std::string_view comingSoon = "game/coming_soon";
+constexpr std::string_view notOpen = "game/not_open";
 
 /// The registered game that opens as an overlay, or null.
 const GameEntry* overlayGame(std::int64_t gameId) {
@@ -190,14 +191,14 @@ void TopGameLayer::open(Node& overlay) {
 
 void TopGameLayer::showGame(std::int64_t gameId) {
     if (gameId == GAME_XOCDIA) {
-        dialog(comingSoon);
+        dialog(uiText(comingSoon));
         return;
     }
     const GameEntry* game = overlayGame(gameId);
     if (!game)
         return;
     if (game->comingSoon && game->comingSoon()) {
-        dialog(comingSoon);
+        dialog(uiText(comingSoon));
         return;
     }
     // A bundle-made overlay comes back from the bundle seen earlier in the run, once its root has gone.
@@ -207,7 +208,7 @@ void TopGameLayer::showGame(std::int64_t gameId) {
     if (Node* overlay = overlayOf(gameId))
         open(*overlay);
     else
-        dialog(notOpen);
+        dialog(uiText(notOpen));
 }
 
 void TopGameLayer::addGameID(std::int64_t gameId, std::shared_ptr<const AssetSource> bundle) {

@@ -7,6 +7,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "framework/settings/ClientSettings.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "net/session/MD5.h"
 #include "net/session/SupportScripts.h"
@@ -19,7 +20,7 @@
 namespace orvex {
 namespace {
 
-constexpr std::string_view maintenance = " Hệ thống VIP đang bảo trì. Vui lòng thử lại sau.";
+constexpr std::string_view maintenance = "vip/maintenance";
 /// Ticks from 1 January of year 1 to 1970.
 constexpr std::int64_t ticksAt1970 = 621'355'968'000'000'000;
 
@@ -37,14 +38,14 @@ void post(BoxVip& owner, const std::string& url, const Json& body, void (BoxVip:
     try {
         request = SupportScripts::baseSendApi(url, toJsonText(body));
     } catch (const std::invalid_argument&) {
-        TopLayer::Instance().ShowDialogFromClient(ERR_LOCAL_SUCCESS, maintenance);
+        TopLayer::Instance().ShowDialogFromClient(ERR_LOCAL_SUCCESS, uiText(maintenance));
         if (failed)
             failed();
         return;
     }
     SupportScripts::callApi(owner, std::move(request), [&owner, read, failed](const HttpCall& call) {
         if (!call.ok()) {
-            TopLayer::Instance().ShowDialogFromClient(ERR_LOCAL_SUCCESS, maintenance);
+            TopLayer::Instance().ShowDialogFromClient(ERR_LOCAL_SUCCESS, uiText(maintenance));
             if (failed)
                 failed();
             return;

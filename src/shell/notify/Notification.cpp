@@ -2,6 +2,7 @@
 
 #include "engine/base/RunLocal.h"
 #include "engine/services/Services.h"
+#include "framework/util/Texts.h"
 
 #include <chrono>
 
@@ -39,8 +40,8 @@ void Notification::scheduleNotification(double seconds, int id) {
     const auto fireAt = services().clock->now() + std::chrono::duration_cast<std::chrono::system_clock::duration>(
                                                       std::chrono::duration<double>(seconds));
     notifications->post(id, {.channel = std::string(channelId),
-                             .title = "Giải đấu",
-                             .text = "Giải đấu sắp bắt đầu, Check - in để tham gia ngay.",
+                             .title = uiText("reminder/title"),
+                             .text = uiText("reminder/text"),
                              .smallIcon = "ic_game",
                              .largeIcon = "ic_game",
                              .fireAt = fireAt});

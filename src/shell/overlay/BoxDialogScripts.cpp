@@ -9,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Widget.h"
+#include "framework/util/Texts.h"
 #include "net/session/SupportScripts.h"
 #include "shell/overlay/PanelMotion.h"
 #include "shell/overlay/TopLayer.h"
@@ -26,11 +27,6 @@ namespace {
 
 /// How long the watchdog waits for a sign of life.
 constexpr double watchSeconds = 15;
-
-/// A key's text, or the empty text when the table has none.
-std::string localized(std::string_view key) {
-    return services().texts.find(key).value_or(std::string());
-}
 
 void show(const Ref<Label>& label, std::string_view text) {
     if (!label)
@@ -77,7 +73,7 @@ void BoxDialogScripts::onEnable() {
     top.addListenerSubmit(*this);
     top.addListenerBack(*this);
     OnReset();
-    OnSetMessage("Mời bạn nhập thông tin");
+    OnSetMessage(uiText("dialog/enter_info"));
 }
 
 void BoxDialogScripts::onDisable() {
@@ -95,10 +91,10 @@ void BoxDialogScripts::update() {
     const float whole = std::trunc(std::max(timeRun, 0.0f));
     if (whole != oldTimer) {
         oldTimer = whole;
-        setTextOf(TextBtnThree, fmt::format("Gửi lại ({:02})", int(whole)));
+        setTextOf(TextBtnThree, uiText("dialog/resend_in", {fmt::format("{:02}", int(whole))}));
     }
     if (whole == 0)
-        setTextOf(TextBtnThree, "Gửi lại");
+        setTextOf(TextBtnThree, uiText("dialog/resend"));
 }
 
 // --- Showing and hiding ---
@@ -363,8 +359,8 @@ Routine BoxDialogScripts::OnDisconect() {
         TopLayer::Instance().returnToLogin();
     removeAllWaiting();
     OnReset();
-    OnSetTitle("THÔNG BÁO");
-    OnSetMessage("Không thể kết nối đến máy chủ.");
+    OnSetTitle(uiText("txt_dialog_title"));
+    OnSetMessage(uiText("dialog/no_server"));
     OnSetBtnOne();
 }
 

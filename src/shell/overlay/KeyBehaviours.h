@@ -45,4 +45,30 @@ protected:
     void onDisable() override;
 };
 
+/// Runs the actions bound in the scene on the submit key, at its level; it hears the key while enabled.
+class SubmitBehavior : public Component, public ISubmitBehavior {
+public:
+    static void describe(Type<SubmitBehavior>& type);
+
+    [[nodiscard]] int getLevel() const override { return _level; }
+    /// Runs `_events`; true.
+    bool onSubmit() override;
+
+    int _level = 0;
+    std::vector<ActionCall> _events;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+};
+
+/// A submit listener that answers only while the text input on its own node has the focus, so that the key
+/// otherwise goes on to lower levels.
+class UIInputSubmitBehavior : public SubmitBehavior {
+public:
+    static void describe(Type<UIInputSubmitBehavior>&) {}
+
+    bool onSubmit() override;
+};
+
 } // namespace orvex

@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/services/Services.h"
 #include "engine/types/SceneFile.h"
+#include "framework/util/Texts.h"
 #include "shell/overlay/BoxDialogScripts.h"
 
 #include <stdexcept>
@@ -12,10 +13,6 @@
 
 namespace orvex {
 namespace {
-
-std::string localized(std::string_view key) {
-    return services().texts.find(key).value_or(std::string());
-}
 
 /// The server codes that ask for a single confirm, with no close button.
 bool singleConfirm(std::int64_t code) {
@@ -59,12 +56,12 @@ Node& OverlayDialogs::ShowDialogFromSever(std::int64_t code, std::string_view er
     if (text.empty())
         text = localized("tovark/txt_errsv_" + std::to_string(code));
     if (text.empty())
-        text = "Lỗi không xác định: " + std::to_string(code);
+        text = uiText("error/unknown", {std::to_string(code)});
     BoxDialogScripts& shown = reopen();
     shown.OnEnableDialog(text);
     if (singleConfirm(code)) {
         if (btn1)
-            shown.OnSetBtnOne("Đồng ý", std::move(btn1));
+            shown.OnSetBtnOne(uiText("tovark/txt_dialog_ok"), std::move(btn1));
     } else {
         if (btn1) {
             shown.OnSetBtnOne(std::move(btn1));

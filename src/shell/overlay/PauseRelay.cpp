@@ -3,6 +3,7 @@
 #include "engine/base/RunLocal.h"
 #include "engine/core/Node.h"
 #include "engine/services/Services.h"
+#include "framework/util/Texts.h"
 
 #include <algorithm>
 
@@ -59,8 +60,8 @@ void PauseRelay::pause() {
     for (const Reminder& reminder : reminders)
         if (reminder.tourStart >= now)
             notifications.post(reminder.id, {.channel = "chanel_id",
-                                             .title = "Giải đấu",
-                                             .text = "Giải đấu sắp bắt đầu, Check - in để tham gia ngay.",
+                                             .title = uiText("reminder/title"),
+                                             .text = uiText("reminder/text"),
                                              .fireAt = reminder.tourStart});
 }
 

@@ -1,5 +1,6 @@
 #include "shell/overlay/TopLayer.h"
 
+#include "framework/util/Texts.h"
 #include "net/connection/Url.h"
 
 #include "engine/assets/Assets.h"
@@ -38,8 +39,6 @@ namespace orvex {
 TopLayer::TopLayer() = default;
 TopLayer::~TopLayer() = default;
 namespace {
-
-constexpr std::string_view pingLost = "Kết nối tới máy chủ đã gián đoạn. Mời bạn đăng nhập lại!";
 
 bool inScene(std::string_view part) {
     return SceneManageState::currentName().find(part) != std::string::npos;
@@ -87,7 +86,7 @@ void TopLayer::awake() {
     }
     serverMessages = ConnectManager::onServerMessage([this](const KxMessagePtr& message) { onExecuteMsg(message); });
     pingWatch = keepAlive().lost.connect([this] {
-        ShowDialogFromClient(ERR_DISCONECT_BY_PING, pingLost);
+        ShowDialogFromClient(ERR_DISCONECT_BY_PING, uiText("tovark/txt_errclient_23"));
         returnToLogin();
     });
     pauseRelay().openOverlays = &TopLayer::openMiniGames;
@@ -263,7 +262,7 @@ void TopLayer::onChargeCard(const KxMessagePtr& message) {
     // Only an accepted card is announced; a refused one says why.
     const std::int64_t code = ConnectSupoort::getLong(message->getAt(mACKBaseParam::ERRCODE));
     if (code == 0)
-        showToast("Bạn đã nạp thẻ thành công!", 4);
+        showToast(uiText("wallet/card_charged"), 4);
     else
         ShowDialogFromSever(code, ConnectSupoort::getString(message->getAt(mACKBaseParam::ERRDES)));
 }
@@ -289,10 +288,10 @@ void TopLayer::onTransferMoney(const KxMessagePtr& message) {
     const std::string amount = StringUtils::convertMoneyAndAddDot(money) + " " + std::string(SupportScripts::MoneyName);
     const std::string partner = ConnectSupoort::getString(message->getAt(mTransferMoneyNTF::USER_PARTNER));
     if (ConnectSupoort::getInt(message->getAt(mTransferMoneyNTF::TRANSFER_TYPE)) == 1) {
-        showToast("Bạn đã nhận được [FFFF00FF]" + amount + "[FFFFFFFF] từ người chơi " + partner, 4);
+        showToast(uiText("wallet/transfer_received", {amount, partner}), 4);
         user.setMoney(saturatingAdd(user.Money(), money));
     } else {
-        showToast("Bạn đã chuyển [FFFF00FF]" + amount + "[FFFFFFFF] đến người chơi " + partner, 4);
+        showToast(uiText("wallet/transfer_sent", {amount, partner}), 4);
         user.setMoney(saturatingSubtract(user.Money(), money));
     }
     user.setMoneyQueue(ConnectSupoort::getLong(message->getAt(mTransferMoneyNTF::CURRENT_MONEY)));
@@ -323,7 +322,7 @@ void TopLayer::onInviteJoinTable(const KxMessagePtr& message) {
     using Tag = TournamentsMessage::mInviteJoinTableNTF;
     const std::string round = SupportScripts::GetNameRound(ConnectSupoort::getInt(message->getAt(Tag::TAG_STATE)));
     const std::string name = ConnectSupoort::getString(message->getAt(Tag::TAG_TOURNAMENT_NAME));
-    const std::string text = "Đã đến thời gian tham gia vòng " + round + " giải đấu " + toUpper(name) + ". Đừng bỏ lỡ.";
+    const std::string text = uiText("tournament/round_time", {round, toUpper(name)});
     if (!inScene("main")) {
         ShowDialogFromClient(ERR_LOCAL_DEFAULT, text);
         return;
@@ -358,12 +357,12 @@ void TopLayer::onInviteCheckIn(const KxMessagePtr& message) {
     using Tag = TournamentsMessage::mInviteCheckInNTF;
     const std::string name = ConnectSupoort::getString(message->getAt(Tag::TAG_TOURNAMENT_NAME));
     if (!inScene("main")) {
-        ShowDialogFromClient(ERR_LOCAL_DEFAULT, "Đã đến thời gian tham gia giải đấu " + name + ". Đừng bỏ lỡ.");
+        ShowDialogFromClient(ERR_LOCAL_DEFAULT, uiText("tournament/check_in_time", {name}));
         return;
     }
     const std::int32_t tournamentId = ConnectSupoort::getInt(message->getAt(Tag::TAG_TOURNAMENT_ID));
     Ref<TopLayer> self = this;
-    ShowDialogFromClient(ERR_INVITE_CHECK_IN, "Đã đến thời gian tham gia giải đấu " + toUpper(name) + ". Đừng bỏ lỡ.",
+    ShowDialogFromClient(ERR_INVITE_CHECK_IN, uiText("tournament/check_in_time", {toUpper(name)}),
                          [self, tournamentId] {
                              const ShellHooks& hooks = shellHooks();
                              if (UserInfo::Instance().IsJoinTourn() != 1 && hooks.primeTournamentBox)

@@ -134,3 +134,29 @@ void FadeLayout::fade(float from, float to, float seconds, std::function<void()>
 }
 
 } // namespace orvex
+
+namespace orvex {
+
+void GlowBehavior::describe(Type<GlowBehavior>& type) {
+    type.field("countMarkDirty", &GlowBehavior::countMarkDirty);
+}
+ORVEX_TYPE(GlowBehavior, Component);
+
+void GlowBehavior::onEnable() {
+    currentBloom += countMarkDirty;
+    SceneManageState& switcher = SceneManageState::Instance();
+    for (std::int32_t i = 0; i < currentBloom; ++i)
+        switcher.markDirtyBloom();
+}
+
+void GlowBehavior::onDisable() {
+    // At the end of the run the switcher may be gone already.
+    if (SceneManageState::exists()) {
+        SceneManageState& switcher = SceneManageState::Instance();
+        for (std::int32_t i = 0; i < currentBloom; ++i)
+            switcher.removeDirtyBloom();
+    }
+    currentBloom = 0;
+}
+
+} // namespace orvex

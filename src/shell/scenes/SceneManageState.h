@@ -51,6 +51,11 @@ public:
     /// Starts a routine on the switcher that runs `action` after `seconds`.
     void delayAction(float seconds, std::function<void()> action);
 
+    /// One more, or one fewer, glow-effect user now active (`GlowBehavior`); the count never drops below 0.
+    void markDirtyBloom() { ++dirtyBloom; }
+    void removeDirtyBloom() { dirtyBloom = dirtyBloom > 0 ? dirtyBloom - 1 : 0; }
+    [[nodiscard]] std::int32_t glowUsers() const { return dirtyBloom; }
+
     /// Its initial value is the first scene's.
     std::string currentScene;
 
@@ -58,6 +63,21 @@ private:
     Routine runAfter(float seconds, std::function<void()> action);
 
     std::vector<IStateScene*> allState;
+    std::int32_t dirtyBloom = 0;
+};
+
+/// Counts its node's glow-effect users into the switcher while active: `countMarkDirty` of them (1 unless set).
+class GlowBehavior : public Component {
+public:
+    static void describe(Type<GlowBehavior>& type);
+
+    std::int32_t countMarkDirty = 1;
+    /// How many it has counted in and not yet out.
+    std::int32_t currentBloom = 0;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
 };
 
 /// The full-screen cover that the switcher fades in and out. One per scene; the overlay's root carries it.

@@ -15,6 +15,7 @@
 #include "framework/settings/ClientSettings.h"
 #include "framework/tween/TweenStyleDatbase.h"
 #include "framework/util/BundleMount.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
 #include "net/message/ConnectSupoort.h"
@@ -32,13 +33,13 @@
 namespace orvex {
 
 const std::array<Launcher::BaseBundle, 7> Launcher::baseBundles = {{
-    {"core", "Đang khởi tạo tệp tin"},
-    {"asset_lobby", "Đang tải tệp tin đồ họa"},
-    {"asset_main", "Đang xử lý đồ họa"},
-    {"asset_sound", "Đang tải tệp tin âm thanh"},
-    {"common", "Đang xử lý tệp tin âm thanh"},
-    {"comon_card", "Đang tải thông tin máy chủ"},
-    {"common_scene", "Khởi tạo màn đăng nhập"},
+    {"core", "launcher/core"},
+    {"asset_lobby", "launcher/asset_lobby"},
+    {"asset_main", "launcher/asset_main"},
+    {"asset_sound", "launcher/asset_sound"},
+    {"common", "launcher/common"},
+    {"comon_card", "launcher/comon_card"},
+    {"common_scene", "launcher/common_scene"},
 }};
 
 void Launcher::describe(Type<Launcher>& type) {
@@ -54,8 +55,8 @@ constexpr std::string_view prefContent = "content";
 constexpr std::string_view prefPlayingCard = "isPlayingCard";
 constexpr std::string_view sceneBundle = "common_scene";
 
-constexpr std::string_view noEndpoints = "Không có địa chỉ máy chủ để kết nối. Mời bạn cài lại ứng dụng.";
-constexpr std::string_view noLoginScene = "Không tải được màn đăng nhập. Mời bạn mở lại ứng dụng.";
+constexpr std::string_view noEndpoints = "launcher/no_endpoints";
+constexpr std::string_view noLoginScene = "launcher/no_login_scene";
 
 Preferences& preferences() {
     return *services().preferences;
@@ -318,7 +319,7 @@ void Launcher::mount(const std::shared_ptr<Bundle>& bundle) {
         loadTweenStyles();
 }
 
-void Launcher::showFault(std::string_view text) {
+void Launcher::showFault(std::string_view key) {
     if (!textLd && loadingPref) {
         Node& screen = loadingPref->cloneUnder(loadingPref->parent());
         screen.setActive(true);
@@ -326,7 +327,7 @@ void Launcher::showFault(std::string_view text) {
             textLd = caption->get<Label>();
     }
     if (textLd)
-        textLd->setText(std::string(text));
+        textLd->setText(uiText(key));
 }
 
 Routine Launcher::LoadAsset() {
@@ -345,7 +346,7 @@ Routine Launcher::LoadAsset() {
         loader->id = std::string(base.name);
         std::shared_ptr<Bundle> bundle = GetAssetBundleLocal(base.name);
         if (textLd)
-            textLd->setText(std::string(base.caption));
+            textLd->setText(uiText(base.caption));
         if (!bundle) {
             AssetBundleLoader& loading = *loader;
             co_await loading.DownloadAndCache(manager.uri_asset_bundle + std::string(base.name), "",

@@ -27,7 +27,8 @@ class Sprite;
 
 class Launcher : public Component {
 public:
-    /// One base bundle, in load order, with the caption shown while it loads.
+    /// One base bundle, in load order, with the text key of the caption shown while it loads (the built-in
+    /// resources' table holds them, since no downloaded table is loaded yet).
     struct BaseBundle {
         std::string_view name;
         std::string_view caption;
@@ -79,8 +80,8 @@ protected:
 
 private:
     void onMessage(const KxMessagePtr& message);
-    /// Says on the loading screen why the start cannot go on.
-    void showFault(std::string_view text);
+    /// Says on the loading screen, in the text of `key`, why the start cannot go on.
+    void showFault(std::string_view key);
     void mount(const std::shared_ptr<Bundle>& bundle);
 
     Subscription messages;

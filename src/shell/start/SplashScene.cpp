@@ -65,6 +65,7 @@ void SplashScene::describe(Type<SplashScene>& type) {
         .field("currentAssetVersion", &SplashScene::currentAssetVersion);
 }
 ORVEX_TYPE(SplashScene, Component);
+ORVEX_TYPE(OverrideResolution, Component);
 
 Routine SplashScene::initGame() {
     const std::string address = uri_config_asset ? uri_config_asset->value() : std::string();

@@ -54,4 +54,14 @@ public:
     Ref<AssetBundleConfigJsonVariable> currentAssetVersion;
 };
 
+/// Carries the design resolution of the layout it sits on; nothing reads it at run time.
+class OverrideResolution : public Component {
+public:
+    static void describe(Type<OverrideResolution>& type) {
+        type.field("resolutionOverride", &OverrideResolution::resolutionOverride);
+    }
+
+    Vec2 resolutionOverride{1920, 1080};
+};
+
 } // namespace orvex

@@ -1,6 +1,11 @@
 #include "shell/tops/BoxTopHu.h"
 
+#include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/widgets/Widget.h"
+#include "framework/actions/RootMotionController.h"
+#include "framework/actions/Sequences.h"
+#include "framework/actions/ValueActions.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
 #include "shell/scenes/SceneManageState.h"
@@ -35,6 +40,26 @@ void BoxTopHu::progressLoadtopHu() {
         return;
     // The jackpot request carries no session id: it goes out before login too.
     ConnectManager::Instance().sendMess(std::make_shared<KxMessage>(MSG_LOAD_BINGO_FUNC_REQ));
+}
+
+void BoxTopHuEffect::describe(Type<BoxTopHuEffect>&) {}
+ORVEX_TYPE(BoxTopHuEffect, Component);
+
+Widget* BoxTopHuEffect::widget() {
+    if (!_widget)
+        _widget = node().get<Widget>();
+    return _widget.get();
+}
+
+void BoxTopHuEffect::onEnable() {
+    cachePos = node().localPosition();
+    node().setLocalScale(Vec3(0));
+    const Widget* own = widget();
+    const float x = own ? float(int(own->width()) / 2) : 0;
+    const Vec3 here = node().localPosition();
+    RootMotionController::runAction(
+        &node(), {Sequences::create({DelayTime::create(0.25f), NimoMove::to(Vec3(x, here.y, here.z), 0.25f, true)}),
+                  NimoScale::to(Vec3(1), 0.5f, true)});
 }
 
 } // namespace orvex

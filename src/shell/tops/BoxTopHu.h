@@ -1,11 +1,15 @@
 #pragma once
 /// The lobby's jackpot poller, which asks the server for the jackpot amounts that the game tiles show (when it
-/// becomes active, 1 s later and then every 3 s, in the login and lobby scenes only).
+/// becomes active, 1 s later and then every 3 s, in the login and lobby scenes only), and the entrance animation of
+/// a jackpot panel.
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/types/Type.h"
 
 namespace orvex {
+
+class Widget;
 
 class BoxTopHu : public Component {
 public:
@@ -22,6 +26,22 @@ public:
 protected:
     void onEnable() override;
     void update() override;
+};
+
+/// Grows its panel in from nothing and slides it over, each time it becomes active.
+class BoxTopHuEffect : public Component {
+public:
+    static void describe(Type<BoxTopHuEffect>& type);
+
+    [[nodiscard]] Widget* widget();
+
+    Vec3 cachePos{0};
+
+protected:
+    void onEnable() override;
+
+private:
+    Ref<Widget> _widget;
 };
 
 } // namespace orvex

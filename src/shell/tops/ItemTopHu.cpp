@@ -1,4 +1,5 @@
 #include "shell/tops/ItemTopHu.h"
+#include "shell/lobby/IconSprite.h"
 
 #include "engine/core/Node.h"
 #include "engine/services/Services.h"
@@ -31,7 +32,7 @@ std::string GameConfigInfo::getNameGame(std::int64_t id) {
     case 770: key = "pell/txt_lkf_name"; break;
     default: return {};
     }
-    return services().texts.find(key).value_or(std::string());
+    return localized(key);
 }
 
 void ItemTopHu::describe(Type<ItemTopHu>& type) {
@@ -61,7 +62,7 @@ void ItemTopHu::setInfo(TopHuStruct info) {
     BaseItem::setInfo(std::move(info));
     name->setText(_info.username);
     if (icon)
-        icon->sendMessage("setID", {Value(std::int64_t(_info.gameID))});
+        icon->setID(_info.gameID);
 }
 
 } // namespace orvex

@@ -9,6 +9,7 @@
 
 namespace orvex {
 
+class IconSprite;
 class Label;
 template <class>
 class Type;
@@ -40,8 +41,7 @@ public:
 
     Ref<Label> name;
     Ref<Label> moneyWin;
-    /// The node of the game's icon picture; told `setID` with the game id.
-    Ref<Node> icon;
+    Ref<IconSprite> icon;
 };
 
 } // namespace orvex

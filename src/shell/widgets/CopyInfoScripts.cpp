@@ -4,6 +4,7 @@
 #include "engine/services/Services.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
+#include "framework/util/Texts.h"
 #include "shell/overlay/TopLayer.h"
 
 namespace orvex {
@@ -41,7 +42,7 @@ void CopyInfoScripts::NeverChange() {
 void CopyInfoScripts::OnCopy() {
     if (InputCopy && services().clipboard)
         services().clipboard->setText(InputCopy->value());
-    TopLayer::Instance().showToast("Đã lưu nội dung vào khay nhớ tạm của thiết bị", 5);
+    TopLayer::Instance().showToast(uiText("copied"), 5);
 }
 
 } // namespace orvex

@@ -6,6 +6,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/GameConfig.h"
 #include "net/ids/TableMessages.h"
@@ -15,6 +16,8 @@
 #include "net/session/UserInfo.h"
 #include "shell/overlay/TopLayer.h"
 #include "ui/widgets/EventOnDataItem.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -66,12 +69,8 @@ void BtnTableScripts::setInfo(BtnTableInfo pInfo) {
         setShown(ItemChicken, _info._nChicken == 1);
         if (LbTypeBet) {
             LbTypeBet->node().setActive(true);
-            if (_info._nTypeBet == 2)
-                LbTypeBet->setText("Ù 4 Điểm");
-            else if (_info._nTypeBet == 1)
-                LbTypeBet->setText("Ù 3 Điểm");
-            else if (_info._nTypeBet == 0)
-                LbTypeBet->setText("Ù Suông");
+            if (_info._nTypeBet >= 0 && _info._nTypeBet <= 2)
+                LbTypeBet->setText(uiText(fmt::format("arena/win_mode_{}", _info._nTypeBet)));
         }
     }
     if (lblID)

@@ -133,4 +133,20 @@ void CardItem::onEnable() {
 
 ORVEX_TYPE(CardItem, CardView);
 
+void CardEventTouch::raise(CardItem& card, bool flag) const {
+    const Ref<Node> at = &card.node();
+    for (ActionCall call : calls) {
+        const TypeInfo* type = TypeRegistry::find(call.typeName);
+        const ActionInfo* action = type ? type->action(call.actionName) : nullptr;
+        if (action && call.arguments.empty() && action->arity() == 2)
+            call.arguments = {Value(Ref<Object>(&card)), Value(flag)};
+        else if (action && call.arguments.empty() && action->arity() == 1)
+            call.arguments = {Value(Ref<Object>(&card))};
+        if (at && !call.invoke(*at))
+            logError("No {} for {}.{} from {}", call.typeName, call.typeName, call.actionName, at->path());
+    }
+    if (at)
+        listeners(card, flag);
+}
+
 } // namespace orvex

@@ -6,7 +6,13 @@
 #include "table/cards/CardView.h"
 #include "table/model/CardInfo.h"
 
+#include "engine/base/Signal.h"
+#include "engine/types/ActionCall.h"
+#include "engine/types/Codec.h"
+
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace orvex {
 
@@ -47,6 +53,27 @@ protected:
 
 private:
     void showFaces(bool shown);
+};
+
+/// The event of a selectable card: the touched card and a flag (chosen or not, as the game means it). A scene call
+/// bound to it (several separated by ";") and written without arguments gets both when its action takes two
+/// parameters and the card when it takes one; a call written with arguments keeps them. Then the listeners that
+/// code connects hear it. A copy keeps the
+/// calls and starts without listeners.
+class CardEventTouch {
+public:
+    std::vector<ActionCall> calls;
+    Signal<CardItem&, bool> listeners;
+
+    template <class F>
+    [[nodiscard]] Subscription listen(F listener) {
+        return listeners.connect(std::move(listener));
+    }
+    /// Runs the calls for the card's node, then the listeners.
+    void raise(CardItem& card, bool flag) const;
+
+    static bool parse(std::string_view text, CardEventTouch& event) { return parseField(text, event.calls); }
+    friend bool operator==(const CardEventTouch& a, const CardEventTouch& b) { return a.calls == b.calls; }
 };
 
 } // namespace orvex

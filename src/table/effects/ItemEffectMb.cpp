@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 
 #include <span>
 
@@ -68,7 +69,7 @@ void ItemEffectMb::OnShowRig(const std::vector<std::int32_t>& events, std::int64
             }
             Label& label = *lbTitleText[k];
             label.node().setActive(true);
-            label.setText(arrayName[std::size_t(event)]);
+            label.setText(uiText(arrayName[std::size_t(event)]));
             label.node().setLocalPosition(Vec3(places[k], 0));
         }
     }

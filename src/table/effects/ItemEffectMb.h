@@ -36,10 +36,9 @@ public:
     /// The captions; at least four.
     std::vector<Ref<Label>> lbTitleText;
 
-    /// The caption of each event number.
-    std::array<std::string, 6> arrayName{"Trong cái rủi có cái may", "Đen thôi, đỏ quên đi",
-                                         "Cước to nhịn ăn",          "Tứ quý hụt",
-                                         "Ba chàng lính ngự lâm",    "Rồng thần Namek"};
+    /// The text key of each event number's caption.
+    std::array<std::string, 6> arrayName{"effect/name_0", "effect/name_1", "effect/name_2",
+                                         "effect/name_3", "effect/name_4", "effect/name_5"};
 };
 
 } // namespace orvex

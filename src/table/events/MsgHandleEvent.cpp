@@ -6,12 +6,15 @@ namespace orvex {
 
 template class MsgHandleEvent<StringGameEvent, std::string>;
 template class MsgHandleEvent<IntGameEvent, std::int32_t>;
+template class MsgHandleEvent<BoolGameEvent, bool>;
 
 ORVEX_TYPE(StringGameEvent, DataAsset);
 ORVEX_TYPE(IntGameEvent, DataAsset);
+ORVEX_TYPE(BoolGameEvent, DataAsset);
 ORVEX_TYPE(BaseMsgHandleEvent, Record);
 ORVEX_TYPE(StringHandleEvent, BaseMsgHandleEvent);
 ORVEX_TYPE(IntHandleMsg, BaseMsgHandleEvent);
+ORVEX_TYPE(BoolHandleMsg, BaseMsgHandleEvent);
 
 void BaseMsgHandleEvent::runCalls(std::vector<ActionCall>& calls, Node* caller, const Value& value) {
     for (ActionCall& call : calls) {

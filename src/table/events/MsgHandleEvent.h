@@ -18,9 +18,10 @@
 
 namespace orvex {
 
-/// An event asset carrying a text or a number; made in data files.
+/// An event asset carrying a text, a number or a flag; made in data files.
 class StringGameEvent : public EventAsset<std::string> {};
 class IntGameEvent : public EventAsset<std::int32_t> {};
+class BoolGameEvent : public EventAsset<bool> {};
 
 /// The common face of every adapter: switched on with the node its bound calls find their targets from.
 class BaseMsgHandleEvent : public Record {
@@ -90,8 +91,10 @@ private:
 // Compiled once, in MsgHandleEvent.cpp.
 extern template class MsgHandleEvent<StringGameEvent, std::string>;
 extern template class MsgHandleEvent<IntGameEvent, std::int32_t>;
+extern template class MsgHandleEvent<BoolGameEvent, bool>;
 
 class StringHandleEvent : public MsgHandleEvent<StringGameEvent, std::string> {};
 class IntHandleMsg : public MsgHandleEvent<IntGameEvent, std::int32_t> {};
+class BoolHandleMsg : public MsgHandleEvent<BoolGameEvent, bool> {};
 
 } // namespace orvex

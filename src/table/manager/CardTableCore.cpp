@@ -7,6 +7,7 @@
 #include "framework/actions/Sequences.h"
 #include "framework/actions/ValueActions.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/GameConfig.h"
 #include "net/session/UserInfo.h"
@@ -324,9 +325,9 @@ void CardTableCore::showCaption() {
     if (!record)
         return;
     if (_matchID)
-        _matchID->setText("Bàn " + std::to_string(UserInfo::Instance().TableId()) + " # " + record->matchID);
+        _matchID->setText(uiText("table/match_id", {std::to_string(UserInfo::Instance().TableId()), record->matchID}));
     if (_betMoney)
-        _betMoney->setText("Cược " + StringUtils::addDotMoney(record->betMoney));
+        _betMoney->setText(uiText("table/bet", {StringUtils::addDotMoney(record->betMoney)}));
 }
 
 } // namespace orvex

@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "net/ids/GameConfig.h"
 #include "net/session/UserInfo.h"
 #include "ui/widgets/NimoFrameCache.h"
@@ -87,10 +88,10 @@ void BoxGiaidauController::showPoker(const InfoGiaiDau& e) {
     cacheInfo = e;
     currentTime = float(e.time);
     setShown(objectPlaying, true);
-    setTextOf(labelOf(objectPlaying), e.nextBet > 0
-                                          ? "Mức cược tiếp theo " + StringUtils::convertMoneyAndAddDot(e.nextBet)
-                                          : "Mức cược cuối " + StringUtils::convertMoneyAndAddDot(e.currentBet));
-    setTextOf(labelOf(tranphu), "Mực cược tăng sau " + minutesSeconds(e.time));
+    setTextOf(labelOf(objectPlaying),
+              e.nextBet > 0 ? uiText("tournament/next_bet", {StringUtils::convertMoneyAndAddDot(e.nextBet)})
+                            : uiText("tournament/last_bet", {StringUtils::convertMoneyAndAddDot(e.currentBet)}));
+    setTextOf(labelOf(tranphu), uiText("tournament/raise_after", {minutesSeconds(e.time)}));
     setShown(tranphu, true);
 }
 
@@ -107,9 +108,10 @@ void BoxGiaidauController::update() {
         return;
     }
     if (!ended)
-        setTextOf(labelOf(tranphu), "Mực cược tăng trong " + minutesSeconds(whole));
+        setTextOf(labelOf(tranphu), uiText("tournament/raise_within", {minutesSeconds(whole)}));
     else
-        setTextOf(labelOf(tranphu), cacheInfo.nextBet > 0 ? "Ván sau sẽ tăng mức cược" : "Trận cuối đang diễn ra");
+        setTextOf(labelOf(tranphu),
+                  uiText(cacheInfo.nextBet > 0 ? "tournament/raise_next_match" : "tournament/last_match"));
 }
 
 } // namespace orvex

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "net/connection/Dispatcher.h"
 #include "net/ids/TableMessages.h"
@@ -68,7 +69,7 @@ void RecordAudio::recordAudio() {
     clip = microphone().start(firstDevice, true, 1, frequency);
     if (!clip) {
         if (TopLayer* top = TopLayer::InstanceRaw().get())
-            top->showToast("Không tìm thấy micrô để ghi âm.", 3);
+            top->showToast(uiText("voice/no_microphone"), 3);
         return;
     }
     isRecording = true;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/types/Type.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Widget.h"
 
@@ -47,6 +48,45 @@ void BoxResizeUI::update() {
         if (Node* parent = node().parent())
             if (auto* layout = parent->get<Layout>())
                 layout->reposition();
+}
+
+void BottomLineLabelWidget::describe(Type<BottomLineLabelWidget>& type) {
+    type.field("_labelMain", &BottomLineLabelWidget::_labelMain)
+        .field("_labelSelf", &BottomLineLabelWidget::_labelSelf)
+        .action("executeResizeWidth", &BottomLineLabelWidget::executeResizeWidth);
+}
+ORVEX_TYPE(BottomLineLabelWidget, Component);
+
+Label* BottomLineLabelWidget::LabelSelf() {
+    if (!_labelSelf)
+        _labelSelf = node().get<Label>();
+    return _labelSelf.get();
+}
+
+void BottomLineLabelWidget::executeResizeWidth() {
+    Label* main = _labelMain.get();
+    Label* self = LabelSelf();
+    if (!main || !self || main->text() == oldLabel)
+        return;
+    const auto widthOf = [](const Label& label) -> std::optional<float> {
+        const auto bounds = widgetBounds(label.node());
+        return bounds ? std::optional(bounds->size().x) : std::nullopt;
+    };
+    self->setText("");
+    std::string underline;
+    std::optional<float> last;
+    while (int(underline.size()) < longestLine) {
+        underline += '_';
+        self->setText(underline);
+        const auto own = widthOf(*self);
+        if (!own || *own >= widthOf(*main).value_or(0))
+            break;
+        // A label that cannot be measured (hidden, or without glyphs) does not grow; more would never end.
+        if (last && *own <= *last)
+            break;
+        last = own;
+    }
+    oldLabel = main->text();
 }
 
 } // namespace orvex

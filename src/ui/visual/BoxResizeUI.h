@@ -4,8 +4,11 @@
 #include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 
+#include <string>
+
 namespace orvex {
 
+class Label;
 class Widget;
 template <class>
 class Type;
@@ -35,6 +38,27 @@ protected:
 private:
     Vec2 _oldSize{};
     bool isDirty = false;
+};
+
+/// Writes an underline of "_" under a label: its own label gets as many as it takes to be at least as wide as
+/// the main label, measured over every widget under each label's node.
+class BottomLineLabelWidget : public Component {
+public:
+    static void describe(Type<BottomLineLabelWidget>& type);
+
+    /// The label on this node unless one is set.
+    [[nodiscard]] Label* LabelSelf();
+    /// Rebuilds the underline when the main label's text changed since the last time.
+    void executeResizeWidth();
+
+    /// No underline grows longer than this, whatever the labels measure.
+    static constexpr int longestLine = 1000;
+
+    Ref<Label> _labelMain;
+    Ref<Label> _labelSelf;
+
+private:
+    std::string oldLabel;
 };
 
 } // namespace orvex

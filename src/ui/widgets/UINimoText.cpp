@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Node.h"
-#include "engine/draw/Utf8.h"
 #include "engine/values/CompositeFormat.h"
+#include "engine/values/Utf8.h"
 #include "engine/widgets/Label.h"
 
 #include <fmt/core.h>

@@ -31,6 +31,16 @@ public:
 };
 ORVEX_TYPE(Listener, Component);
 
+/// Counts how often it entered, updated and left its state.
+struct Counting : StateBehaviour {
+    int entered = 0, updated = 0, left = 0;
+    void onStateEnter(Animator&, const AnimatorStateInfo&) override { ++entered; }
+    void onStateUpdate(Animator&, const AnimatorStateInfo&) override { ++updated; }
+    void onStateExit(Animator&, const AnimatorStateInfo&) override { ++left; }
+    static void describe(Type<Counting>&) {}
+};
+ORVEX_TYPE(Counting, StateBehaviour);
+
 class Animation : public testing::Fresh {
 protected:
     /// Loads "data/anim.xml" and returns the asset of that name.
@@ -140,6 +150,7 @@ TEST_F(Animation, TriggerWaitsForTheExitTimeAndIsConsumed) {
         <transitions>
           <item to="jump" hasExitTime="true" exitTime="1"><conditions><item parameter="go"/></conditions></item>
         </transitions>
+        <behaviours><Counting/></behaviours>
       </item>
       <item name="jump" clip="@jump">
         <transitions><item to="idle" hasExitTime="true" exitTime="1"/></transitions>
@@ -175,6 +186,10 @@ TEST_F(Animation, TriggerWaitsForTheExitTimeAndIsConsumed) {
     EXPECT_EQ(animator.currentState(), "idle") << "back at the end of the jump, and the trigger was used up";
     frames(12, 0.1f);
     EXPECT_EQ(animator.currentState(), "idle");
+
+    // Copies of the behaviours belong to the animator.
+    const auto* counting = dynamic_cast<const Counting*>(controller->states[0].behaviours[0].get());
+    EXPECT_EQ(counting->entered, 0);
 
     animator.setInteger("level", 3);
     animator.play("jump");

@@ -2,7 +2,7 @@
 #include "engine/draw/DisplayList.h"
 #include "engine/draw/GlyphCache.h"
 #include "engine/draw/Texture.h"
-#include "engine/draw/Utf8.h"
+#include "engine/values/Utf8.h"
 
 #include "engine/draw/Fakes.h"
 

@@ -1,6 +1,7 @@
 #include "support/Fresh.h"
 
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/CenterOnChild.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollBar.h"
 #include "engine/widgets/ScrollView.h"
@@ -178,6 +179,29 @@ TEST_F(Scrolling, ItCentresAChildWithASpring) {
     EXPECT_LT(first, 0.0f) << "a spring, not a jump";
     EXPECT_LT(settle(), 2);
     EXPECT_NEAR(target.position().y * 360, 0, 1e-3);
+}
+
+TEST_F(Scrolling, PagesCentreTheNearestAfterADrag) {
+    view.movement = ScrollMovement::Horizontal;
+    content.node().setActive(false);
+    Node& pages = viewNode.addChild("pages");
+    for (int i = 0; i < 3; ++i) {
+        Node& page = pages.addChild(fmt::format("page{}", i));
+        page.add<Sprite>().setSize({200, 300});
+        page.setLocalPosition(Vec2{200.0f * float(i), 0});
+    }
+    auto& centre = pages.add<CenterOnChild>();
+    std::vector<std::string> centred;
+    auto listening = centre.centered.connect([&](Node* page) { centred.push_back(page ? page->name() : "none"); });
+
+    view.onPress(true, {});
+    for (int i = 0; i < 4; ++i)
+        view.onDrag({.delta = {-30, 0}});
+    view.onPress(false, {});
+    EXPECT_THAT(centred, ::testing::ElementsAre("page1"));
+    settle();
+    EXPECT_NEAR(pages.childNamed("page1")->position().x * 360, 0, 1e-3);
+    EXPECT_EQ(centre.centeredObject(), pages.childNamed("page1"));
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "framework/actions/RootMotionController.h"
 #include "framework/actions/Sequences.h"
 #include "framework/actions/ValueActions.h"
-#include "framework/actions/WidgetActions.h"
 
 #include <gmock/gmock.h>
 
@@ -14,6 +13,8 @@
 
 namespace orvex {
 namespace {
+
+using testing::Faded;
 
 class Actions : public testing::Fresh {
 protected:
@@ -59,25 +60,24 @@ TEST_F(Actions, ANonPositiveSpeedOrDurationEndsInTheFirstStepAtTheEnd) {
         EXPECT_TRUE(move->IsDone) << unit;
         EXPECT_EQ(node.localPosition(), Vec3(4, 0, 0)) << unit;
     }
-    auto still = WidgetFadeAction::to(1.0f, 0, false); // no distance and no speed
-    auto& sprite = node.add<Sprite>();
+    auto still = NimoFade::to(1.0f, 0, false); // no distance and no speed
+    node.add<Faded>();
     RootMotionController::runAction(&node, list({still}));
     frames(1, 0.125f);
-    EXPECT_FALSE(std::isnan(sprite.alpha()));
+    EXPECT_FALSE(std::isnan(node.get<Faded>()->alpha));
     EXPECT_TRUE(still->IsDone);
 }
 
 TEST_F(Actions, PassesGoOnFromWhereTheLastEnded) {
-    auto& sprite = node.add<Sprite>();
-    sprite.setAlpha(0.5f);
-    auto fade = std::make_shared<WidgetFadeAction>(TypeBehaviorAction::BY);
-    fade->setBy(0.2f, 1, true);
-    RootMotionController::runAction(&node, list({NimoMove::by(Vec3(1, 0, 0), 1, true)->loop(3), fade->loop(3)}));
+    auto& faded = node.add<Faded>();
+    faded.alpha = 0.5f;
+    RootMotionController::runAction(
+        &node, list({NimoMove::by(Vec3(1, 0, 0), 1, true)->loop(3), NimoFade::by(0.2f, 1, true)->loop(3)}));
     frames(1, 1);
     EXPECT_FLOAT_EQ(node.localPosition().x, 1);
     frames(2, 1);
     EXPECT_FLOAT_EQ(node.localPosition().x, 3);
-    EXPECT_FLOAT_EQ(sprite.alpha(), 0.7f); // a float keeps its end over the passes
+    EXPECT_FLOAT_EQ(faded.alpha, 0.7f); // a float keeps its end over the passes
 
     node.setLocalPosition(Vec3(9, 9, 0));
     std::vector<float> ys;
@@ -221,12 +221,13 @@ TEST_F(Actions, EasingsFollowTheTable) {
 TEST_F(Actions, ColourActionsReachTheWidgetsOfTheNode) {
     auto& sprite = node.add<Sprite>();
     sprite.setColor(Color{1, 1, 1, 1});
-    sprite.setAlpha(0.5f);
-    RootMotionController::runAction(&node, list({NimoColor3F::to(Vec3(0, 0.5f, 1), 1, true)}));
+    RootMotionController::runAction(&node,
+                                    list({NimoFade::to(0.0f, 1, true), NimoColor3F::to(Vec3(0, 0.5f, 1), 1, true)}));
     frames(1, 0.5f);
+    EXPECT_FLOAT_EQ(sprite.alpha(), 0.5f);
     EXPECT_FLOAT_EQ(sprite.color().r, 0.5f);
     frames(1, 0.5f);
-    EXPECT_EQ(sprite.color(), (Color{0, 0.5f, 1, 0.5f})) << "the alpha is left alone";
+    EXPECT_EQ(sprite.color(), (Color{0, 0.5f, 1, 0}));
 }
 
 TEST_F(Actions, RotationsTurnEachAngleWithoutAShortestWay) {
@@ -294,6 +295,42 @@ TEST_F(Actions, DescriptionsInASceneFileRunWhenTheRunnerStarts) {
     frames(1, 0.125f); // the delay reads no length of its own: it ends in its first step
     frames(1, 0.125f);
     EXPECT_NEAR(card.localPosition().y, 2.5f, 1e-4); // from the fixed start, along the straight curve
+}
+
+TEST_F(Actions, ColourAndFadeDescriptionsRunFromASceneFile) {
+    MemorySource files;
+    SceneFiles scenes{files};
+    std::vector<SceneError> errors;
+    files.files["scenes/test.xml"] = R"(<scene>
+  <node name="chip"><Sprite color="#ffffffff"/>
+    <RootMotionController>
+      <_arrayAction>
+        <item _name="glow" _isDefault="true">
+          <_arrayAction>
+            <item _target="."><_info selectedAction="NimoColor4F" name="tint" unit="1" loopTime="2"><infoStep color="#00000000"/></_info></item>
+            <item _target="ring"><_info selectedAction="NimoFade" name="fade" isEnableBy="true" unit="1" loopTime="2"><infoStep float="-0.25"/></_info></item>
+          </_arrayAction>
+        </item>
+      </_arrayAction>
+    </RootMotionController>
+    <node name="ring"><Sprite/></node>
+  </node>
+</scene>)";
+    auto roots = scenes.loadScene("test", errors);
+    ASSERT_TRUE(roots) << errors[0].text();
+    Node& chip = world().addRoot(std::move((*roots)[0]));
+    const auto& tint = *chip.get<Sprite>();
+    const auto& fade = *chip.find("ring")->get<Sprite>();
+
+    frames(1, 0.5f);
+    EXPECT_EQ(tint.color(), (Color{0.5f, 0.5f, 0.5f, 0.5f}));
+    EXPECT_FLOAT_EQ(fade.alpha(), 0.875f);
+    frames(1, 0.5f);
+    EXPECT_EQ(tint.color(), (Color{0, 0, 0, 0}));
+    EXPECT_FLOAT_EQ(fade.alpha(), 0.75f);
+    frames(2, 0.5f); // a second pass of four floats or one holds the end it reached
+    EXPECT_EQ(tint.color(), (Color{0, 0, 0, 0}));
+    EXPECT_FLOAT_EQ(fade.alpha(), 0.75f);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "support/Fresh.h"
 
 #include "engine/anim/ClipPlayer.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/types/SceneFile.h"
 #include "framework/actions/RootMotionController.h"
+#include "framework/actions/RootMotionCurves.h"
 #include "framework/util/extensions/CacheBehaviorExtension.h"
 #include "framework/util/pools/ScheduleLayer.h"
 
@@ -39,6 +42,43 @@ TEST_F(AnimationHooks, ClipEventsReachTheRunnersReceivers) {
     player.start(node, &clip);
     frames(4, 0.25f);
     EXPECT_THAT(heard, ::testing::ElementsAre("cached hit", "animator land", "added 7"));
+}
+
+TEST_F(AnimationHooks, CurvesPlayAnOffsetAnimationAroundTheRestPositionWithoutDrifting) {
+    auto& curves = node.add<RootMotionCurves>();
+    node.setLocalPosition(Vec3(5, 2, 0));
+    frames(1);
+    EXPECT_EQ(curves.DefaultPos(), Vec3(5, 2, 0));
+
+    curves.setApplyRoot(true);
+    AnimationClip clip;
+    clip.track("", "position").keys = {{0, Value(Vec3(0))}, {1, Value(Vec3(2, 0, 0))}};
+    player.start(node, &clip);
+    frames(2, 0.25f);
+    EXPECT_EQ(node.localPosition(), Vec3(6, 2, 0));
+    frames(4, 0.25f); // the clip ends at 1 s and writes no more
+    EXPECT_EQ(node.localPosition(), Vec3(7, 2, 0));
+    frames(3, 0.25f);
+    EXPECT_EQ(node.localPosition(), Vec3(7, 2, 0));
+}
+
+TEST_F(AnimationHooks, ASceneSetsTheRestPositionAndWhetherItApplies) {
+    MemorySource files;
+    files.files["scenes/s.xml"] = R"xml(<scene>
+  <node name="table">
+    <node name="resting" at="5 2"><RootMotionCurves/></node>
+    <node name="posed" at="1 0"><RootMotionCurves defaultPos="0 3 0" applyRoot="true"/></node>
+  </node>
+</scene>)xml";
+    SceneFiles scenes(files);
+    std::vector<SceneError> errors;
+    auto roots = scenes.loadScene("s", errors);
+    ASSERT_TRUE(roots) << errors[0].text();
+    Node& table = world().addRoot(std::move((*roots)[0]));
+    frames(3);
+    EXPECT_EQ(table.find("resting")->get<RootMotionCurves>()->DefaultPos(), Vec3(5, 2, 0));
+    EXPECT_EQ(table.find("resting")->localPosition(), Vec3(5, 2, 0));
+    EXPECT_EQ(table.find("posed")->localPosition(), Vec3(1, 3, 0)) << "once: nothing posed it again";
 }
 
 TEST_F(AnimationHooks, SchedulingThroughACachedComponentAddsTheLayerOnce) {

@@ -1,14 +1,15 @@
 #include "support/Fresh.h"
 
+#include "engine/input/InputSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/Painted.h"
+#include "framework/tween/ButtonStyle.h"
 #include "framework/tween/ColorHolder.h"
 #include "framework/tween/NimoType.h"
 #include "framework/tween/SequenceTween.h"
 #include "framework/tween/TweenKinds.h"
 #include "framework/tween/TweenRefflection.h"
-#include "framework/tween/TweenStyleDatbase.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -273,7 +274,7 @@ TEST_F(TweenStyles, TheDatabaseHoldsTheStylesTheCodeNames) {
     EXPECT_EQ(TweenStyleDatbase::find("ScalePress"), nullptr);
     loadDatabase();
     ASSERT_NE(TweenStyleDatbase::Instance(), nullptr);
-    for (const char* name : {"ScalePress", "ElementShow", "ElementClose"}) {
+    for (const char* name : {"ScalePress", "ScaleUnPress", "HoverIn", "HoverOut", "ElementShow", "ElementClose"}) {
         const BaseTween* style = TweenStyleDatbase::find(name);
         ASSERT_NE(style, nullptr) << name;
         if (const auto* timed = dynamic_cast<const BaseTweenInterval*>(style)) {
@@ -349,6 +350,55 @@ TEST_F(TweenDescriptions, AButtonPressWithoutASpriteStillMoves) {
     EXPECT_EQ(node.get<WidgetEditMaterial>(), nullptr);
 }
 
+TEST_F(TweenStyles, AReleaseRightAfterAPressStartsWhereThePressEnded) {
+    loadDatabase();
+    auto& style = node.add<ButtonStyle>();
+    node.sendMessage("OnPress", {true});
+    EXPECT_TRUE(tweens().isTweening(node));
+    frames(1, 0.01f);
+    EXPECT_GT(node.localScale().x, 0.92f);
+    EXPECT_LT(node.localScale().x, 1);
+    style.OnPress(false);
+    EXPECT_FLOAT_EQ(node.localScale().x, 0.92f); // the press completed inside the call
+    frames(30, 1.0f / 60);
+    EXPECT_FLOAT_EQ(node.localScale().x, 1);
+    EXPECT_FALSE(tweens().isTweening(node));
+
+    // The database entry itself is never touched by a player.
+    const auto& press = dynamic_cast<const TweenScale&>(*TweenStyleDatbase::find("ScalePress"));
+    EXPECT_FALSE(press.target);
+}
+
+TEST_F(TweenStyles, DeactivatingAHoveredButtonAppliesTheHoverEndAtOnce) {
+    loadDatabase();
+    auto& style = node.add<ButtonStyle>();
+    style.OnHover(true);
+    frames(10, 1.0f / 60);
+    EXPECT_GT(node.localScale().x, 1);
+    node.setActive(false);
+    EXPECT_FLOAT_EQ(node.localScale().x, 1);
+    EXPECT_FALSE(tweens().isTweening(node));
+}
+
+TEST_F(TweenStyles, CommonStyleWithNoStylesStopsNothing) {
+    loadDatabase();
+    auto& common = node.add<CommonStyle>();
+    auto other = linear<TweenScale>(2);
+    other.setTarget(&node);
+    other.onExcute()->setTarget(node);
+    common.OnPress(true);
+    common.OnHover(true);
+    EXPECT_TRUE(tweens().isTweening(node));
+
+    common.onPressStyle = "ScalePress";
+    common.cacheTween = false;
+    common.OnPress(true);
+    EXPECT_FLOAT_EQ(node.localScale().x, 2); // the running one was completed first
+    EXPECT_FALSE(common.cachePressTween);    // a fresh copy next time
+    frames(10, 0.02f);
+    EXPECT_FLOAT_EQ(node.localScale().x, 0.92f);
+}
+
 /// A component that stores one description of any kind inline, as the panels store theirs.
 class Described : public Component {
 public:
@@ -361,8 +411,8 @@ TEST_F(TweenStyles, DescriptionsLiveInSceneFiles) {
     files.files["scenes/test.xml"] = R"(<scene>
   <node name="badge">
     <Faded/>
-    <Described>
-      <tween type="SequenceTween" parallel="true" loop="-1" _IDTween="pulse">
+    <NimoTweenBehaviour _mainKey="pulse">
+      <tween type="SequenceTween" parallel="true" loop="-1">
         <tween>
           <TweenScale target="." duration="0.5" ease="Linear" fromRuntime="false"><from value="1"/><to value="1.5"/></TweenScale>
           <TweenFade target="." targetComponent="Faded" duration="0.25" ease="Custom">
@@ -371,30 +421,31 @@ TEST_F(TweenStyles, DescriptionsLiveInSceneFiles) {
           </TweenFade>
         </tween>
       </tween>
-    </Described>
+    </NimoTweenBehaviour>
   </node>
 </scene>)";
     auto roots = scenes.loadScene("test", errors);
     ASSERT_TRUE(roots) << errors[0].text();
     Node& badge = world().addRoot(std::move((*roots)[0]));
-    auto* described = badge.get<Described>();
-    ASSERT_NE(described, nullptr);
-    auto& sequence = dynamic_cast<SequenceTween&>(*described->tween);
+    auto* behaviour = badge.get<NimoTweenBehaviour>();
+    ASSERT_NE(behaviour, nullptr);
+    auto& sequence = dynamic_cast<SequenceTween&>(*behaviour->tween);
     ASSERT_EQ(sequence.tween.size(), 2u);
     EXPECT_EQ(dynamic_cast<TweenFade&>(*sequence.tween[1]).curve.keys[0].outTangent, 2);
 
-    // A copy of the component is a deep copy of its description, aimed at the copy.
+    // A copy of the component is a deep copy of its description.
     auto copy = badge.clone();
-    auto* copied = copy->get<Described>();
-    EXPECT_NE(copied->tween.get(), described->tween.get());
+    auto* copied = copy->get<NimoTweenBehaviour>();
+    EXPECT_NE(copied->tween.get(), behaviour->tween.get());
     EXPECT_EQ(dynamic_cast<TweenScale&>(*dynamic_cast<SequenceTween&>(*copied->tween).tween[0]).target.get(),
               copy.get());
 
-    ASSERT_TRUE(described->tween->onExcute());
     EXPECT_TRUE(tweens().isTweening("pulse"));
     frames(1, 0.25f);
     EXPECT_FLOAT_EQ(badge.localScale().x, 1.25f);
     EXPECT_FLOAT_EQ(badge.get<Faded>()->alpha, 0.5f);
+    badge.setActive(false);
+    EXPECT_FALSE(tweens().isTweening("pulse"));
 }
 
 TEST_F(TweenStyles, EveryKindAScenePlaysDoesWhatItsNameSays) {
@@ -451,12 +502,25 @@ TEST_F(TweenStyles, EveryKindAScenePlaysDoesWhatItsNameSays) {
              EXPECT_FLOAT_EQ(edit->properties[0].effectAmount, 6);
              EXPECT_EQ(edit->colorProperties[0].effectAmount, Color::rgb(0xffd75e));
          }},
+        {R"(<tween type="ActiveObject" target="." childPath="glow" active="true" fromRuntime="false">
+              <from value="0"/><to value="0.75"/></tween>)",
+         [&](Node& box) {
+             EXPECT_TRUE(box.find("glow")->activeSelf()) << "shown as it starts";
+             EXPECT_FLOAT_EQ(box.find("glow")->get<Sprite>()->alpha(), 0.75f);
+         }},
+        {R"(<tween type="ActiveObject" target="." childPath="lit" fromRuntime="false"><to value="0.5"/></tween>)",
+         [&](Node& box) {
+             EXPECT_FALSE(box.find("lit")->activeSelf()) << "hidden as it completes";
+             EXPECT_FLOAT_EQ(box.find("lit")->get<Sprite>()->alpha(), 0.5f);
+         }},
+        {R"(<tween type="ActiveObject" target="." childPath="none"><to value="0.5"/></tween>)",
+         [&](Node& box) { EXPECT_FLOAT_EQ(box.find("glow")->get<Sprite>()->alpha(), 1) << "no such child: nothing"; }},
     };
     for (const auto& [tween, check] : cases) {
         SCOPED_TRACE(tween);
         files.files["scenes/kind.xml"] = R"(<scene><node name="parent"><node name="box"><Sprite size="100 50"/>
-          <Painted/><Described>)" + tween +
-                                         "</Described></node></node></scene>";
+          <Painted/><node name="glow" active="false"><Sprite/></node><node name="lit"><Sprite/></node>
+          <Described>)" + tween + "</Described></node></node></scene>";
         errors.clear();
         auto roots = scenes.loadScene("kind", errors);
         ASSERT_TRUE(roots && errors.empty()) << (errors.empty() ? "no scene" : errors[0].text());
@@ -480,6 +544,42 @@ TEST_F(TweenStyles, EveryKindAScenePlaysDoesWhatItsNameSays) {
         ASSERT_FALSE(errors.empty()) << base;
         EXPECT_THAT(errors[0].text(), ::testing::HasSubstr(base));
     }
+}
+
+TEST_F(TweenStyles, TheStylesOfASceneFollowThePointer) {
+    loadDatabase();
+    files.files["scenes/test.xml"] = R"(<scene>
+  <node name="buttons"><UIRoot/>
+    <node name="play" at="-100 0"><Sprite size="80 40"/><Collider/><ButtonStyle/></node>
+    <node name="quiet" at="100 0"><Sprite size="80 40"/><Collider/><CommonStyle onPressStyle="ScalePress"/></node>
+  </node>
+</scene>)";
+    auto roots = scenes.loadScene("test", errors);
+    ASSERT_TRUE(roots) << errors[0].text();
+    Node& buttons = world().addRoot(std::move((*roots)[0]));
+    Node& play = *buttons.find("play");
+    Node& quiet = *buttons.find("quiet");
+    frames(1);
+
+    inputSystem().pointerMove(1, {-100, 0});
+    frames(10, 0.02f);
+    EXPECT_FLOAT_EQ(play.localScale().x, 1.04f) << "hovered";
+    inputSystem().pointerDown(1, {-100, 0});
+    frames(10, 0.02f);
+    EXPECT_FLOAT_EQ(play.localScale().x, 0.92f) << "pressed";
+    inputSystem().pointerUp(1, {-100, 0});
+    frames(10, 0.02f);
+    EXPECT_FLOAT_EQ(play.localScale().x, 1) << "released";
+
+    inputSystem().pointerMove(1, {100, 0});
+    frames(10, 0.02f);
+    EXPECT_FLOAT_EQ(quiet.localScale().x, 1) << "its hover style is None";
+    inputSystem().pointerDown(1, {100, 0});
+    frames(10, 0.02f);
+    EXPECT_FLOAT_EQ(quiet.localScale().x, 0.92f);
+    inputSystem().pointerUp(1, {100, 0});
+    frames(10, 0.02f);
+    EXPECT_FLOAT_EQ(quiet.localScale().x, 0.92f) << "no release style: it stays";
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "support/Fresh.h"
 
+#include "engine/assets/FolderSource.h"
 #include "engine/services/Services.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "framework/util/TimeExtension.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +68,7 @@ TEST(StringUtils, MoneyTexts) {
 }
 
 TEST(StringUtils, DecimalTexts) {
+    ASSERT_EQ(loadTextTables(*FolderSource::open(ORVEX_SOURCE_DIR "/assets/common")), "");
     struct Case {
         const char* decimal;
         const char* plain;

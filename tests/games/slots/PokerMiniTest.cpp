@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Toggle.h"
 #include "games/slots/ItemCard.h"
 #include "games/slots/SlotHistory.h"
 #include "games/slots/poker/GuidePokerminiScripts.h"
@@ -237,7 +238,10 @@ TEST_F(PokerMini, FastAutoSpinsUntilTheMoneyEndsThenFreesTheControls) {
     joined();
     UserInfo::Instance().setMoneyQueue(250);
     machine().turnFastToogle(true);
-    machine().turnAutoToogle(true);
+    // As another part sets it: through the toggle, whose change reaches the machine.
+    machine().turnAutoScript(true);
+    EXPECT_TRUE(machine().checkAuto->value());
+    EXPECT_TRUE(machine().IsAuto());
     machine().startRoll();
     frames();
     played({1, 2, 3, 4, 6}, 0, 0, 150);
@@ -249,6 +253,22 @@ TEST_F(PokerMini, FastAutoSpinsUntilTheMoneyEndsThenFreesTheControls) {
     EXPECT_FALSE(machine().IsAuto());
     EXPECT_FALSE(blocked());
     EXPECT_EQ(text("toast/label"), "Số dư của bạn không đủ để quay");
+}
+
+TEST_F(PokerMini, TheMachinesOwnJackpotLayerShowsTheBigWinOrTheJackpotWithItsAmount) {
+    joined();
+    const auto active = [&](std::string_view path) { return container->find(path)->activeInScene(); };
+    EXPECT_FALSE(active("machine/bingo"));
+    machine().OnShowBingo(2, 5'253'400'007);
+    EXPECT_TRUE(active("machine/bingo/bigwin"));
+    EXPECT_FALSE(active("machine/bingo/jackpot"));
+    EXPECT_EQ(container->find("machine/bingo/amount")->get<Label>()->text(), "5.253.400.007");
+    machine().OnShowBingo(1, 120'000);
+    EXPECT_FALSE(active("machine/bingo/bigwin"));
+    EXPECT_TRUE(active("machine/bingo/jackpot"));
+    EXPECT_EQ(container->find("machine/bingo/amount")->get<Label>()->text(), "120.000");
+    machine().OnHideBingo();
+    EXPECT_FALSE(active("machine/bingo"));
 }
 
 TEST_F(PokerMini, TheFundCountsOnlyForTheSameStake) {

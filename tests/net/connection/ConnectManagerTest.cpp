@@ -1,10 +1,12 @@
 #include "support/FakeServer.h"
 #include "support/Fresh.h"
 
+#include "engine/assets/FolderSource.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Label.h"
 #include "framework/core/BaseDontDestroy.h"
 #include "framework/settings/ClientSettings.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "net/connection/ShellPorts.h"
 #include "net/ids/MainMessages.h"
@@ -61,6 +63,7 @@ protected:
         setClientSettings(settings);
         shellPorts().overlay = std::make_unique<FakeOverlay>(shell);
         shellPorts().scenes = std::make_unique<FakeScenes>(shell);
+        EXPECT_EQ(loadTextTables(*FolderSource::open(ORVEX_SOURCE_DIR "/assets/common")), "");
     }
 
     /// Connects and opens, with the connection callback run.

@@ -69,6 +69,33 @@ TEST_F(Tile, TheFirstJackpotsShowAtOnceAndTheNextCountUpToTheirExactAmount) {
     EXPECT_EQ(amount(tile(768), 2), "1") << "another game's first reply shows at once";
 }
 
+TEST_F(Tile, AReplyInMidCountTakesOverAndARebuiltGridKeepsShowingTheAmounts) {
+    openLobby();
+    jackpots(0, {{513, 960500, 8125000, 52400000}});
+    jackpots(0, {{513, 960500, 8125000, 90000000}});
+    wait(1);
+    // A reply between polls, lower than where the count is heading: the count turns to it and lands on it.
+    jackpots(0, {{513, 700000, 8125000, 60000000}});
+    wait(0.2f);
+    EXPECT_LT(tile(513).shownAmount(0), 90000000);
+    wait(3);
+    EXPECT_EQ(amount(tile(513), 0), "60.000.000");
+    EXPECT_EQ(amount(tile(513), 2), "700.000");
+
+    // The list is built again (its game list came, or the player chose the first tab): the new tiles show the
+    // last amounts at once, with no poll answered since.
+    grid().OnChangeListGame(0);
+    frames(2);
+    ASSERT_TRUE(tile(513).labels[0]->node().activeInScene());
+    EXPECT_EQ(amount(tile(513), 0), "60.000.000");
+    EXPECT_EQ(amount(tile(513), 2), "700.000");
+    wait(5);
+    EXPECT_TRUE(tile(513).labels[0]->node().activeInScene()) << "and they stay";
+    jackpots(0, {{513, 700000, 8125000, 61000000}});
+    wait(3);
+    EXPECT_EQ(amount(tile(513), 0), "61.000.000") << "counting on from what they show";
+}
+
 TEST_F(Tile, AModelWithoutAnchorsHidesTheJackpotsAndAListFillsOnlyItsEntries) {
     openLobby();
     jackpots(0, {{2, 5, 6, 7}});
@@ -241,6 +268,11 @@ TEST_F(ThemeIcon, ATheme0HidesItAndARoomPastTheFifthWrapsRoundTheTheme) {
     decor.setTheme(3);
     EXPECT_FALSE(icon.activeSelf());
     EXPECT_EQ(decor.IdIcon(), 3);
+}
+
+TEST(ShaderLookup, AShaderNameFindsTheEnginesEffectOrNone) {
+    EXPECT_NE(GameBundleLoader::FindShader("Custom/Glow"), nullptr);
+    EXPECT_EQ(GameBundleLoader::FindShader("Custom/Unheard"), nullptr);
 }
 
 } // namespace

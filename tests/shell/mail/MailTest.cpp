@@ -16,6 +16,7 @@ class Mailbox : public testing::OverlayFixture {
 protected:
     Mailbox() {
         assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_lobby"));
+        EXPECT_EQ(loadTextTables(*FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_lobby")), "");
         auto made = makeScene("lobby/mailbox");
         box = world().find("main-root")->adopt(std::move(made)).get<BoxLoadMail>();
     }

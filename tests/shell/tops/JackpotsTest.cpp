@@ -1,8 +1,10 @@
 #include "shell/overlay/OverlayFixture.h"
 
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "net/ids/MainMessages.h"
 #include "net/message/ConnectSupoort.h"
+#include "shell/lobby/IconSprite.h"
 #include "shell/tops/BoxTop.h"
 #include "shell/tops/BoxTopHu.h"
 #include "shell/tops/BoxTopSicbo.h"
@@ -74,6 +76,19 @@ TEST_F(Jackpots, ARowCountsUpFromItsAmountInSixtyFourBitsAndJumpsForAnotherGame)
     EXPECT_EQ(amount(), "42 Xu");
 }
 
+TEST_F(Jackpots, ARowShowsItsGamesIconAndKeepsItForAGameTheTableLacks) {
+    Node& row = place("lobby/jackpotRow");
+    ItemTopHu& item = *row.get<ItemTopHu>();
+    const auto icon = [&] { return row.find("icon")->get<Sprite>()->pictureName(); };
+    for (const auto& [game, picture] : {std::pair{512, "games/pokermini"}, std::pair{768, "games/slot3x3"},
+                                        std::pair{7, "games/slot3x3"}, std::pair{256, "games/taixiu"}}) {
+        item.setInfo({game, 1});
+        EXPECT_EQ(icon(), picture) << game;
+    }
+    EXPECT_EQ(row.find("icons")->get<IconConfig>()->getInfo(770)->iconSprite, "games/dong200");
+    EXPECT_FALSE(row.find("icons")->get<IconConfig>()->getInfo(0));
+}
+
 TEST_F(Jackpots, TheBoardAsksForItsKindAndShowsMedalsThenPlaces) {
     UserInfo::Instance().setSessionID("phiên-1");
     Node& board = place("lobby/leaderboard");
@@ -127,6 +142,35 @@ TEST_F(Jackpots, ASicboLeaderRowShowsABadgeForTheFirstThreePlacesAndTheNumberAft
     EXPECT_EQ(number.get<Label>()->text(), "4");
     // The models stay whole for the rows filled after.
     EXPECT_EQ(row.find("badges")->childCount(), 3u);
+}
+
+TEST_F(Jackpots, AJackpotPanelGrowsInThenSlidesOverByHalfItsWidth) {
+    MemorySource files;
+    files.files["scenes/panel.xml"] = R"xml(<scene>
+  <node name="panel" at="10 20" active="false"><Sprite size="301 120"/><BoxTopHuEffect/></node>
+</scene>)xml";
+    SceneFiles scenes(files);
+    std::vector<SceneError> errors;
+    auto roots = scenes.loadScene("panel", errors);
+    ASSERT_TRUE(roots) << errors[0].text();
+    Node& panel = world().addRoot(std::move((*roots)[0]));
+    panel.setActive(true);
+    EXPECT_FLOAT_EQ(panel.localScale().x, 0);
+    EXPECT_FLOAT_EQ(panel.get<BoxTopHuEffect>()->cachePos.x, 10);
+    wait(0.2f);
+    EXPECT_FLOAT_EQ(panel.localPosition().x, 10) << "it waits a quarter second before it slides";
+    EXPECT_GT(panel.localScale().x, 0.2f);
+    wait(0.4f);
+    EXPECT_FLOAT_EQ(panel.localPosition().x, 150) << "half of 301 in whole units";
+    EXPECT_FLOAT_EQ(panel.localPosition().y, 20);
+    EXPECT_FLOAT_EQ(panel.localScale().x, 1);
+    // Shown again, it grows in again to the same place.
+    panel.setActive(false);
+    panel.setActive(true);
+    EXPECT_FLOAT_EQ(panel.localScale().x, 0);
+    wait(0.6f);
+    EXPECT_FLOAT_EQ(panel.localPosition().x, 150);
+    EXPECT_FLOAT_EQ(panel.localScale().x, 1);
 }
 
 } // namespace

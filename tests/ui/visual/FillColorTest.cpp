@@ -1,9 +1,12 @@
 #include "support/Calls.h"
 #include "support/Fresh.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/draw/Material.h"
+#include "engine/types/SceneFile.h"
 #include "engine/types/Type.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/ParticleSystem.h"
 #include "engine/widgets/Sprite.h"
 #include "ui/visual/FillColor.h"
 
@@ -92,6 +95,89 @@ TEST_F(Tints, AFlashTintsForItsTime) {
     frames(20);
     EXPECT_EQ(sprite.properties.getFloat("_FillPhase"), 0);
     EXPECT_TRUE(listener->heard.empty());
+}
+
+TEST_F(Tints, HelpersKeepToTheirLimits) {
+    auto& sprite = root.addChild("s").add<Sprite>();
+    auto& palette = sprite.node().add<ColorCache>();
+    palette.colors = {Color::rgb(0xff0000), Color::rgb(0x00ff00)};
+    palette.setColorIndex(1);
+    EXPECT_EQ(sprite.color(), Color::rgb(0x00ff00));
+    palette.setColorIndex(2);
+    palette.setColorIndex(-1);
+    EXPECT_EQ(sprite.color(), Color::rgb(0x00ff00));
+
+    Node& effect = root.addChild("effect");
+    effect.setActive(false);
+    auto& ending = effect.add<ParticleSystemAutoDestroy>();
+    ending.forceDestroyAfter = 2;
+    effect.setActive(true);
+    frames(110);
+    EXPECT_TRUE(effect.activeSelf());
+    frames(15);
+    EXPECT_FALSE(effect.activeSelf()) << "deactivated after 2 s, not destroyed";
+    EXPECT_FALSE(effect.condemned());
+    ending.forceDestroyAfter = -1;
+    effect.setActive(true);
+    frames(300);
+    EXPECT_TRUE(effect.activeSelf()) << "no limit";
+
+    // With particles, the last one ends it; the limit ends it sooner even while particles live.
+    Node& sparks = root.addChild("sparks");
+    sparks.setActive(false);
+    auto& system = sparks.add<ParticleSystem>();
+    system.looping = false;
+    system.duration = 0.5f;
+    system.lifetime = {1, 1};
+    auto& watcher = sparks.add<ParticleSystemAutoDestroy>();
+    sparks.setActive(true);
+    frames(60);
+    EXPECT_TRUE(sparks.activeSelf());
+    EXPECT_GT(system.particleCount(), 0);
+    frames(60);
+    EXPECT_FALSE(sparks.activeSelf()) << "the last particle is gone";
+    watcher.forceDestroyAfter = 0.5f;
+    sparks.setActive(true);
+    system.play();
+    frames(35);
+    EXPECT_FALSE(sparks.activeSelf());
+}
+
+TEST(TintHelpers, TheHelpersOfATemplateLoadFromASceneAndKeepTheirRelations) {
+    endRun();
+    MemorySource files;
+    files.files["scenes/fx.xml"] = R"xml(<scene>
+  <node name="fx"><UIRoot/>
+    <node name="sparks"><RenderOrderModifier orderLayer="40"/><Sprite depth="3"/><node name="trail"><Sprite depth="1"/></node></node>
+    <node name="badge"><Sprite depth="2"/><DepthControll/><AnimateColor _color="#00ff0080"/><HierachyColor typeDraw="1"/><FixLayer/></node>
+    <node name="pivot" at="-100 0"/>
+    <node name="corner"><RepositionByScreen transformPivot="../pivot" updatePos="false" currentPercentPos="0.25 0.5"/></node>
+    <node name="pinned" at="7 7"><RepositionByScreen updatePos="true" currentPercentPos="0.25 0.5"/></node>
+    <node name="cells"><GridObject ColLimit="3" distanceCol="20"/></node>
+  </node>
+</scene>)xml";
+    SceneFiles scenes(files);
+    std::vector<SceneError> errors;
+    auto roots = scenes.loadScene("fx", errors);
+    ASSERT_TRUE(roots) << errors[0].text();
+    Node& fx = world().addRoot(std::move((*roots)[0]));
+    world().frame(1.0f / 60);
+
+    EXPECT_EQ(fx.find("sparks")->get<Sprite>()->depth(), 40);
+    EXPECT_EQ(fx.find("sparks/trail")->get<Sprite>()->depth(), 40);
+    const Sprite& badge = *fx.find("badge")->get<Sprite>();
+    EXPECT_EQ(badge.color(), Color::rgb(0x00ff00, 128 / 255.0f));
+    fx.find("badge")->get<DepthControll>()->setDepthUp(fx.find("sparks")->get<Sprite>());
+    EXPECT_EQ(badge.depth(), 41);
+    fx.find("badge")->get<DepthControll>()->setDepthDown(fx.find("sparks")->get<Sprite>());
+    EXPECT_EQ(badge.depth(), 39);
+
+    // A quarter of the canvas's width from the pivot, half its height up: 320 and 360 canvas units.
+    EXPECT_NEAR(fx.find("corner")->localPosition().x, -100 + 320, 1e-3);
+    EXPECT_NEAR(fx.find("corner")->localPosition().y, 360, 1e-3);
+    EXPECT_EQ(fx.find("pinned")->localPosition(), Vec3(7, 7, 0)) << "updatePos holds it";
+    EXPECT_EQ(fx.find("cells")->get<GridObject>()->ColLimit, 3);
+    endRun();
 }
 
 } // namespace

@@ -1,17 +1,22 @@
 #include "support/Fresh.h"
 
+#include "engine/input/InputSystem.h"
 #include "engine/services/Services.h"
 #include "engine/types/SceneFile.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/util/extensions/WidgetExtension.h"
+#include "net/connection/ConnectManager.h"
 #include "ui/widgets/BoxDate.h"
+#include "ui/widgets/ButtonCustom.h"
 #include "ui/widgets/NimoFrameCache.h"
 #include "ui/widgets/NimoGroupTabWidget.h"
 #include "ui/widgets/NimoTabWidget.h"
 #include "ui/widgets/ToogleSlider.h"
+#include "ui/widgets/UILabelLockRegion.h"
 #include "ui/widgets/UINimoText.h"
 
 #include <gmock/gmock.h>
@@ -94,6 +99,74 @@ TEST_F(SmallWidgets, AddedChildrenLandJustAboveTheirParentUnlessItHasAPanel) {
     clipped.add<Panel>();
     Node& kept = WidgetSupport::addChildSceneNodeWidget(clipped, row);
     EXPECT_EQ(kept.get<Sprite>()->depth(), 3);
+}
+
+TEST_F(SmallWidgets, ALabelThatOutgrowsItsRegionIsPushedBackInside) {
+    Node& region = root.addChild("region");
+    auto& panel = region.add<Panel>();
+    panel.clipping = true;
+    panel.clipSize = {200, 40};
+    Node& name = region.addChild("name");
+    name.setLocalPosition(Vec3(30, 0, 0));
+    auto& label = name.add<Label>();
+    label.setSize({50, 20});
+    auto& lock = name.add<UILabelLockRegion>();
+    lock.regionLock = &panel;
+    frames(1);
+
+    label.setSize({100, 20});
+    EXPECT_FLOAT_EQ(name.position().x, 30) << "it fits where it stands";
+    label.setSize({180, 20});
+    EXPECT_FLOAT_EQ(name.position().x, 10) << "its right edge meets the region's";
+}
+
+/// Counts the taps a scene sends it.
+class Taps : public Component {
+public:
+    static void describe(Type<Taps>& type) { type.action("tap", &Taps::tap); }
+    void tap() { ++count; }
+    int count = 0;
+};
+ORVEX_TYPE(Taps, Component);
+
+TEST_F(SmallWidgets, TheSeasonsBackgroundAndATappablePictureLoadFromAScene) {
+    ConnectManager::Instance().nThemeId = 2;
+    MemorySource files;
+    files.files["scenes/result.xml"] = R"xml(<scene>
+  <node name="result"><UIRoot/><Taps/>
+    <node name="plain"><Sprite picture="bg/normal"/><NimoRectUI color="#20304080"/></node>
+    <node name="background"><Sprite/><NimoFrameCache _frameCache="bg/normal;bg/noel;bg/tet"/><BackgroundScripts/></node>
+    <node name="close" at="200 0"><Sprite size="60 60"/><ButtonCustom buttonNColor="#808080ff" onClicked="Taps.tap"/></node>
+    <node name="strip"><Panel clipping="true" clipSize="200 40"/>
+      <node name="name" at="30 0"><Label size="50 20"/><UILabelLockRegion regionLock=".."/></node>
+    </node>
+  </node>
+</scene>)xml";
+    SceneFiles scenes(files);
+    std::vector<SceneError> errors;
+    auto roots = scenes.loadScene("result", errors);
+    ASSERT_TRUE(roots) << errors[0].text();
+    Node& result = world().addRoot(std::move((*roots)[0]));
+    frames(1);
+    EXPECT_EQ(result.find("background")->get<Sprite>()->pictureName(), "bg/tet");
+    EXPECT_EQ(result.find("plain")->get<Sprite>()->pictureName(), "") << "a plain rectangle";
+    EXPECT_EQ(result.find("plain")->get<Sprite>()->color(), Color::rgb(0x203040, 128 / 255.0f));
+
+    const Sprite& close = *result.find("close")->get<Sprite>();
+    EXPECT_EQ(close.color(), (Color{1, 1, 1, 1}));
+    inputSystem().pointerDown(1, {200, 0});
+    frames(1);
+    EXPECT_EQ(close.color(), (Color{128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1})) << "the frame a press begins";
+    frames(1);
+    EXPECT_EQ(close.color(), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(result.get<Taps>()->count, 0);
+    inputSystem().pointerUp(1, {200, 0});
+    frames(1);
+    EXPECT_EQ(result.get<Taps>()->count, 1);
+
+    Node& name = *result.find("strip/name");
+    name.get<Label>()->setSize({180, 20});
+    EXPECT_NEAR(name.localPosition().x, 10, 1e-3);
 }
 
 TEST_F(SmallWidgets, TheKitLoadsFromAScene) {

@@ -21,6 +21,8 @@ struct UpdateObject {
 
     /// False: the frame's scaled step. True: the fixed step, which time scaling leaves alone.
     bool _runOnRealTime = false;
+    [[nodiscard]] bool RunOnRealTime() const { return _runOnRealTime; }
+    void setRunOnRealTime(bool value) { _runOnRealTime = value; }
     std::string _name;
     float _limitUpdate = 0;
     float _currentUpdate = 0;

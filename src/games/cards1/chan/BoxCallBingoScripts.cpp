@@ -5,6 +5,7 @@
 #include "engine/types/Type.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/util/Texts.h"
 #include "games/cards1/chan/ChanManager.h"
 #include "games/cards1/chan/ChanMessages.h"
 #include "net/connection/ConnectManager.h"
@@ -103,7 +104,7 @@ void BoxCallBingoScripts::choose(const chan::BtnChooseBingoInfo& record) {
 void BoxCallBingoScripts::progresOnCallBingo() {
     if (_listIntBingoId2.empty()) {
         if (TopLayer* top = TopLayer::InstanceRaw().get())
-            top->showToast("Bạn phải chọn cước trước khi Xướng", 4);
+            top->showToast(uiText("chan/call_needs_combination"), 4);
         return;
     }
     ConnectManager::Instance().sendMess(
@@ -117,7 +118,7 @@ void BoxCallBingoScripts::OnHideBoxCall() {
     const bool opaque = BgBox->alpha() >= 1.0f;
     BgBox->setColor(Color{1, 1, 1, opaque ? 0.2f : 1.0f});
     if (LbHide)
-        LbHide->setText(opaque ? "Ẩn" : "Hiện");
+        LbHide->setText(uiText(opaque ? "chan/call_hide" : "chan/call_show"));
 }
 
 void BoxCallBingoScripts::update() {

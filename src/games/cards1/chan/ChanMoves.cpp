@@ -5,6 +5,7 @@
 #include "engine/types/Type.h"
 #include "engine/widgets/Label.h"
 #include "framework/actions/RootMotionController.h"
+#include "framework/util/Texts.h"
 #include "games/cards1/chan/ChanButtons.h"
 #include "games/cards1/chan/ChanManager.h"
 #include "games/cards1/chan/ChanMessages.h"
@@ -98,7 +99,7 @@ void ChanMoves::progressPutCard() {
     ChanAvatar* place = table().ownSeat();
     ChanCard* chosen = place ? place->chosen() : nullptr;
     if (!chosen) {
-        table().toast("Bạn chưa chọn quân đánh", 3);
+        table().toast(uiText("chan/choose_put"), 3);
         return;
     }
     send(putCardRequest(chosen->info().numberCard));
@@ -112,7 +113,7 @@ void ChanMoves::progressEatCard(bool chiu) {
     ChanAvatar* place = table().ownSeat();
     ChanCard* chosen = place ? place->chosen() : nullptr;
     if (!chosen) {
-        table().toast("Hãy chọn quân ăn", 3);
+        table().toast(uiText("chan/choose_eat"), 3);
         return;
     }
     send(eatCardRequest(chosen->info().numberCard));
@@ -312,7 +313,7 @@ void ChanMoves::executeTakeCard(const KxMessage& message) {
     if (AudioTakeCard* sounds = AudioTakeCard::InstanceRaw().get())
         sounds->playSound(code);
     if (last)
-        table().toast("Đã bốc hết nọc vui lòng chờ xem có người chơi nào ù không!", 3);
+        table().toast(uiText("chan/draw_pile_empty"), 3);
     ChanAvatar* place = table().seatOf(drawer);
     if (!place || !place->info())
         return;
@@ -367,7 +368,7 @@ void ChanMoves::executeNoticeBuzz(const KxMessage& message) {
     }
     std::string lines;
     for (const std::string& name : cacheBingoCall)
-        lines += (lines.empty() ? "" : "\n") + fmt::format("Người chơi {} đã báo ù", name);
+        lines += (lines.empty() ? "" : "\n") + uiText("chan/called_u", {name});
     table().toast(lines, seconds);
 }
 

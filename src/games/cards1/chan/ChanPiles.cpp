@@ -7,6 +7,7 @@
 #include "framework/actions/RootMotionController.h"
 #include "framework/actions/Sequences.h"
 #include "framework/actions/ValueActions.h"
+#include "framework/util/Texts.h"
 #include "games/cards1/chan/ChanManager.h"
 #include "games/cards1/chan/ChanMessages.h"
 #include "games/cards1/chan/ChanRules.h"
@@ -340,7 +341,7 @@ void ChanPiles::doneDealFirst(bool immediately) {
         pileLay = PileLay::Laid;
         ChanManager& owner = table();
         if (owner.myTurn())
-            owner.toast("Bạn hãy chọn 1 trong 5 bộ bài làm nọc.", float(owner.info() ? owner.info()->_time : 5));
+            owner.toast(uiText("chan/pick_draw_pile"), float(owner.info() ? owner.info()->_time : 5));
         owner.updateTurn(true);
     });
 }

@@ -1,5 +1,6 @@
 #include "games/cards1/chan/ChanSnapshot.h"
 
+#include "framework/util/Texts.h"
 #include "games/cards1/chan/ChanMessages.h"
 #include "games/cards1/chan/ChanRules.h"
 #include "net/ids/MainMessages.h"
@@ -96,7 +97,7 @@ ChanSnapshot readChanSnapshot(const KxMessage& message, std::string_view self) {
     }
     const std::string matchId = std::to_string(cells::number(message.getAt(B::TAG_MATCH_ID)));
     const std::int64_t bet = cells::number(message.getAt(B::TAG_BETMONEY));
-    auto record = std::make_shared<ChanGameInfo>("CHẮN", matchId, bet, state, 0,
+    auto record = std::make_shared<ChanGameInfo>(uiText("game/name_1"), matchId, bet, state, 0,
                                                  cells::number(message.getAt(B::TAG_ASK_TO_GAME)) == 1);
     record->isTournament = cells::number(message.getAt(B::TAG_TOURNAMENT_MODE)) == 1;
     if (record->isTournament) {

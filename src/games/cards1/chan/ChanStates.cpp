@@ -7,6 +7,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "framework/actions/RootMotionController.h"
+#include "framework/util/Texts.h"
 #include "games/cards1/chan/BoxCallBingoScripts.h"
 #include "games/cards1/chan/ChanButtons.h"
 #include "games/cards1/chan/ChanManager.h"
@@ -76,7 +77,7 @@ void ChanStates::enter(const ChanChangeStateEvent& event) {
     case S::STATE_PICK_DESK:
         ChanManager::raise(CHANUIBehavior::ANOTHER_TURN);
         if (init && t.myTurn())
-            t.toast("Bạn hãy chọn 1 trong 5 bộ bài làm nọc.", float(record->_time));
+            t.toast(uiText("chan/pick_draw_pile"), float(record->_time));
         if (init) {
             if (ChanAvatar* holder = t.seatOf(record->UserTurning()))
                 holder->startTurn();
@@ -88,7 +89,7 @@ void ChanStates::enter(const ChanChangeStateEvent& event) {
         break;
     case S::STATE_PICK_FIRST:
         if (t.myTurn())
-            t.toast("Bạn hãy chọn 1 trong 4 bộ bài làm cái", float(record->_time));
+            t.toast(uiText("chan/pick_first"), float(record->_time));
         if (init) {
             t.piles->layForFirstPick(record->tagDeskID);
             setShown(t._anchorStartDealCard, true);
@@ -146,8 +147,8 @@ void ChanStates::enter(const ChanChangeStateEvent& event) {
         }
         for (const std::string& name : t.moves->bingoCalls())
             if (name != winnerName)
-                text += fmt::format("{} đã bị ù đè hoặc ù láo!\n", name);
-        text += winnerName + " đã ù. Chờ người chơi này xướng cước";
+                text += uiText("chan/false_u", {name});
+        text += uiText("chan/won_wait_call", {winnerName});
         t.toast(text, 3);
         break;
     }
@@ -239,7 +240,7 @@ void ChanStates::executeEndGame(const KxMessage& message) {
     if (cells::number(message.getAt(F::TAG_IS_DRAW)) == 1) {
         setShown(t.textDraw, true);
         if (TopLayer* top = TopLayer::InstanceRaw().get())
-            top->addToast("Hòa cả làng", t.resultSecondsLeft());
+            top->addToast(uiText("chan/drawn"), t.resultSecondsLeft());
     } else if (t.boxResult) {
         t.boxResult->OnShowBox(message);
     }

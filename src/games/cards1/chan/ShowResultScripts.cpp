@@ -5,6 +5,7 @@
 #include "framework/actions/RootMotionController.h"
 #include "framework/actions/ValueActions.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "games/cards1/chan/ChanManager.h"
 #include "games/cards1/chan/ChanMessages.h"
 #include "games/cards1/chan/ChanRules.h"
@@ -62,8 +63,8 @@ void ShowResultScripts::OnShowBox(const KxMessage& message) {
         return place && place->record() ? place->record()->fullName : user;
     };
     if (LbPlayerCall) {
-        std::string line = fmt::format("[820000]{} đã xướng:\n {} ({} Điểm)[-]",
-                                       nameOf(record ? record->UserTurning() : std::string()), text, points);
+        std::string line = uiText(
+            "chan/called", {nameOf(record ? record->UserTurning() : std::string()), text, std::to_string(points)});
         if (const std::string note = cells::text(message.getAt(F::TAG_WANTED_NOTE)); !note.empty())
             line += fmt::format("\n [F80000]{}[-]", note);
         LbPlayerCall->setText(line);

@@ -9,6 +9,7 @@
 #include "framework/actions/RootMotionController.h"
 #include "framework/actions/ValueActions.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "games/cards1/samloc/SamlocRules.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
@@ -82,7 +83,8 @@ void SamlocManager::update() {
         const bool counting = StateGame() == END_GAME && resultSecondsLeft() > 0;
         lblResultTimer->node().setActive(counting);
         if (counting)
-            lblResultTimer->setText("Ván mới sau " + std::to_string(std::int32_t(resultSecondsLeft()) + 1) + " giây");
+            lblResultTimer->setText(
+                uiText("samloc/next_match_in", {std::to_string(std::int32_t(resultSecondsLeft()) + 1)}));
     }
 }
 
@@ -491,7 +493,7 @@ void SamlocManager::quickChoose() {
     const samloc::CardSetInfo kind = samloc::analyzeCardSet(deskCopy);
     const std::vector<CardInfo> suggestion = samloc::getCardPlay(hand, oneLeft, kind, desk, false);
     if (suggestion.empty())
-        TopLayer::toast("Không tìm được bộ bài phù hợp!", 3);
+        TopLayer::toast(uiText("samloc/no_suggestion"), 3);
     own->quickChoose(suggestion);
 }
 

@@ -11,6 +11,7 @@
 #include "framework/actions/RootMotionController.h"
 #include "framework/actions/ValueActions.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "games/cards1/samloc/SamlocRules.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
@@ -119,7 +120,7 @@ void SamlocManager::ExecutingInstance(const KxMessage& message) {
 
     auto record = std::make_shared<SamlocGameInfo>();
     snap.applyTo(*record);
-    record->nameGame = "SÂM LỐC";
+    record->nameGame = uiText("samloc/name");
     record->setStateGame(state);
     record->actid = std::int32_t(number(message, mJoinTableACK::TAG_NEXT_ACT_ID));
     record->currentTurn = text(message, mJoinTableACK::CURRENT_TURN);

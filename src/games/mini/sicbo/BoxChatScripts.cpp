@@ -5,6 +5,7 @@
 #include "engine/types/Type.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/ScrollView.h"
+#include "framework/util/Texts.h"
 #include "net/ids/SicboMessages.h"
 #include "net/message/Cells.h"
 #include "net/message/Request.h"
@@ -98,7 +99,7 @@ void BoxChatScripts::progressSendChat() {
     const double now = frameClock().unscaledTime;
     if (now < _timeLimit) {
         const int wait = static_cast<int>(std::floor(_timeLimit - now)) % 10;
-        TopLayer::Instance().showToast(fmt::format("Bạn không thể chat quá nhanh, thử lại sau {} giây nữa!", wait), 3);
+        TopLayer::Instance().showToast(uiText("sicbo/chat_too_fast", {std::to_string(wait)}), 3);
         return;
     }
     _timeLimit = now + sendPause;

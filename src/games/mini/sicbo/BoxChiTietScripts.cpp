@@ -10,6 +10,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "games/mini/sicbo/BoxSicboHistory.h"
 #include "games/mini/sicbo/SicboManager.h"
 #include "net/message/Cells.h"
@@ -233,7 +234,7 @@ void BoxChiTietScripts::OnCopyMd5(std::int32_t which) {
         return;
     if (services().clipboard)
         services().clipboard->setText(input->value());
-    TopLayer::Instance().showToast("Đã lưu nội dung vào khay nhớ tạm của thiết bị", 5);
+    TopLayer::Instance().showToast(uiText("copied"), 5);
 }
 
 } // namespace orvex

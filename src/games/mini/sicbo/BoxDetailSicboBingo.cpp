@@ -5,6 +5,7 @@
 #include "engine/types/Type.h"
 #include "engine/widgets/Label.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "lists/paging/PageBar.h"
 #include "net/history/HistoryService.h"
 #include "net/session/SupportScripts.h"
@@ -104,7 +105,7 @@ void BoxDetailSicboBingo::onReply(std::int32_t page, const HistoryReply& reply) 
         return;
     }
     if (const auto info = reply.body.find("info"); info != reply.body.end() && info->is_object()) {
-        setTextOf(result, historyNumber(*info, "result") != 0 ? "Xỉu" : "Tài");
+        setTextOf(result, uiText(historyNumber(*info, "result") != 0 ? "sicbo/xiu" : "sicbo/tai"));
         setTextOf(mathid, "#" + historyText(*info, "match_id"));
         setTextOf(moneyBingo, StringUtils::addDotMoney(historyNumber(*info, "bingo_fund")));
         setTextOf(time, historyTime(historyNumber(*info, "created")));

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/types/Type.h"
 #include "engine/widgets/Label.h"
+#include "framework/util/Texts.h"
 #include "games/mini/sicbo/SicboManager.h"
 #include "net/connection/ConnectManager.h"
 #include "net/message/Cells.h"
@@ -61,7 +62,8 @@ void BoxShowTime::onMessage(const KxMessagePtr& message) {
         const Ref<SicboManager> overlay =
             SicboManager::of(MsgDefine == SicboDefine::SICBO_MD5_START_DEFINE ? MD5 : NORMAL);
         if (!overlay || !overlay->activeAndEnabled()) {
-            TimeObject->setText(cells::number(message->getAt(SicboDefine::mGetInfoACK::RESULT)) != 0 ? "Tài" : "Xỉu");
+            TimeObject->setText(uiText(
+                cells::number(message->getAt(SicboDefine::mGetInfoACK::RESULT)) != 0 ? "sicbo/tai" : "sicbo/xiu"));
             showCount(true);
         }
     } else if (_nState == BETTING) {

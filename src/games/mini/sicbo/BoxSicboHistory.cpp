@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "framework/util/TimeExtension.h"
 #include "lists/paging/PageBar.h"
 #include "net/history/HistoryService.h"
@@ -201,7 +202,7 @@ void ItemSicboHistoryBingo::setInfo(SicboHistoryBingo pInfo) {
     setTextOf(money, StringUtils::addDotMoney(_info.moneyTotal));
     setTextOf(time, _info.time);
     setTextOf(match, "#" + _info.matchid);
-    setTextOf(result, _info.result != 0 ? "Xỉu" : "Tài");
+    setTextOf(result, uiText(_info.result != 0 ? "sicbo/xiu" : "sicbo/tai"));
     setTextOf(players, StringUtils::addDotMoney(_info.totalWinCount));
     for (std::size_t i = 0; i < names.size() || i < amounts.size(); ++i) {
         const bool has = i < _info.names.size();

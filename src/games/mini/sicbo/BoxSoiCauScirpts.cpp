@@ -6,6 +6,7 @@
 #include "engine/widgets/Handlers.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "net/message/Cells.h"
 #include "net/message/Request.h"
@@ -152,12 +153,14 @@ void BoxSoiCauScirpts::onAnalyze(const KxMessage& msg) {
         }
     shown = soiCauBoards(throws);
     if (throws.empty()) {
-        setTextOf(LbPhienNow, "Chưa có phiên nào");
+        setTextOf(LbPhienNow, uiText("sicbo/no_round"));
     } else {
         const sicbo::Dice& last = throws.back();
         const std::int32_t t = sicbo::totalOf(last);
-        setTextOf(LbPhienNow, fmt::format("Phiên gần nhất:(#{}) - [F7C034]{} {}: ({}-{}-{})", ids.back(),
-                                          t < 11 ? "XỈU:" : "TÀI:", t, last[0], last[1], last[2]));
+        setTextOf(LbPhienNow, uiText("sicbo/last_round",
+                                     {fmt::format("{}", ids.back()),
+                                      uiText(t < 11 ? "sicbo/side_xiu" : "sicbo/side_tai"), std::to_string(t),
+                                      std::to_string(last[0]), std::to_string(last[1]), std::to_string(last[2])}));
     }
     updatePage();
 }

@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "games/mini/sicbo/SicboManager.h"
 #include "games/mini/sicbo/SicboRules.h"
 #include "lists/money/SicboBtnNumber.h"
@@ -25,10 +26,10 @@
 namespace orvex {
 namespace {
 
-constexpr std::string_view notEnough = " của bạn không đủ để thực hiện giao dịch này";
-constexpr std::string_view belowMinimum = "Bạn phải đặt cược ít nhất là 1.000";
-constexpr std::string_view typeHint = "Nhập số tiền";
-constexpr std::string_view betClosed = "Phiên đã chuyển giai đoạn, mời bạn đặt lại";
+constexpr std::string_view notEnough = "sicbo/not_enough";
+constexpr std::string_view belowMinimum = "sicbo/below_minimum";
+constexpr std::string_view typeHint = "sicbo/type_hint";
+constexpr std::string_view betClosed = "sicbo/bet_closed";
 
 } // namespace
 
@@ -152,7 +153,7 @@ bool SicboBetPanel::executeBet(const KxMessage& msg) {
     using T = SicboDefine::mBetACK;
     if (const std::int64_t code = cells::number(msg.getAt(mACKBaseParam::ERRCODE)); code != 0) {
         std::string text = cells::text(msg.getAt(mACKBaseParam::ERRDES));
-        TopLayer::Instance().showToast(text.empty() ? fmt::format("Lỗi không xác định: {}", code) : text, 3);
+        TopLayer::Instance().showToast(text.empty() ? uiText("error/unknown", {std::to_string(code)}) : text, 3);
         return false;
     }
     UserInfo& user = UserInfo::Instance();
@@ -221,7 +222,7 @@ void SicboBetPanel::inputBet(std::int32_t gate) {
     chosenGate = gate;
     if (AmountInput* chosen = inputBets()[std::size_t(gate)]) {
         if (chosen->input)
-            chosen->input->setHint(std::string(typeHint));
+            chosen->input->setHint(uiText(typeHint));
         if (Node* mark = chosen->node().childNamed("chosen"))
             mark->setActive(true);
         if (Node* hint = chosen->node().childNamed("btn"))
@@ -237,7 +238,7 @@ void SicboBetPanel::betIndex(Pos chip) {
     const std::int64_t latest = UserInfo::Instance().MoneyQueue();
     const auto next = sicbo::addChip(input->amount(), chip.y, latest);
     if (!next) {
-        toast(std::string(SupportScripts::MoneyName) + std::string(notEnough));
+        toast(uiText(notEnough, {SupportScripts::MoneyName}));
         return;
     }
     input->setAmount(*next);
@@ -263,11 +264,11 @@ void SicboBetPanel::betYes() {
     switch (sicbo::checkBet(amount, balance)) {
     case sicbo::BetCheck::Empty: betCancel(); return;
     case sicbo::BetCheck::NotEnough:
-        toast(std::string(SupportScripts::MoneyName) + std::string(notEnough));
+        toast(uiText(notEnough, {SupportScripts::MoneyName}));
         betCancel();
         return;
     case sicbo::BetCheck::BelowMinimum:
-        toast(belowMinimum);
+        toast(uiText(belowMinimum));
         betCancel();
         return;
     case sicbo::BetCheck::Send: sendBet(chosenGate, amount); return;
@@ -280,7 +281,7 @@ void SicboBetPanel::betYes() {
     Ref<SicboBetPanel> self = this;
     TopLayer& top = TopLayer::Instance();
     top.ShowDialogFromClient(
-        ERR_LOCAL_SICBO_ALLIN, fmt::format("Bạn có chắc chắn muốn đặt toàn bộ số {}?", SupportScripts::MoneyName),
+        ERR_LOCAL_SICBO_ALLIN, uiText("sicbo/all_in_question", {SupportScripts::MoneyName}),
         [self, gate, amount, match] {
             if (const Ref<TopLayer> overlay = TopLayer::InstanceRaw())
                 overlay->BoxDialog().OnHideBoxDialog();
@@ -288,7 +289,7 @@ void SicboBetPanel::betYes() {
             if (!owner || !owner->activeAndEnabled())
                 return;
             if (owner->currentState() != BETTING || owner->gameIdText() != match) {
-                self->toast(betClosed);
+                self->toast(uiText(betClosed));
                 return;
             }
             self->sendBet(gate, amount);

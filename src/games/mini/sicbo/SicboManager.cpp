@@ -17,6 +17,7 @@
 #include "engine/widgets/Widget.h"
 #include "framework/settings/ClientSettings.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "games/mini/sicbo/BoxChiTietScripts.h"
 #include "games/mini/sicbo/BoxSicboHistory.h"
 #include "games/mini/sicbo/BoxSoiCauScirpts.h"
@@ -41,8 +42,8 @@
 namespace orvex {
 namespace {
 
-constexpr std::string_view balancing = "Đang trong giai đoạn cân cửa";
-constexpr std::string_view copied = "Đã lưu nội dung vào khay nhớ tạm của thiết bị";
+constexpr std::string_view balancing = "sicbo/balancing";
+constexpr std::string_view copied = "copied";
 
 struct Overlays {
     std::array<Ref<SicboManager>, 3> byVariant;
@@ -325,7 +326,8 @@ void SicboManager::onInfo(const KxMessage& msg) {
 
 void SicboManager::onSetResult(const KxMessage& msg) {
     TopLayer::Instance().ShowDialogFromClient(
-        ERR_LOCAL_DEFAULT, fmt::format("Lỗi không xác định: #{}", cells::number(msg.getAt(mACKBaseParam::ERRCODE))));
+        ERR_LOCAL_DEFAULT,
+        uiText("error/unknown", {fmt::format("#{}", cells::number(msg.getAt(mACKBaseParam::ERRCODE)))}));
 }
 
 // --- States ---
@@ -359,7 +361,7 @@ void SicboManager::setState(STATE_SICBO next) {
     case BALANCE:
         bowl->balancing();
         clock->showRing();
-        toast(balancing);
+        toast(uiText(balancing));
         break;
     case RESULT: bowl->result(typeSicbo == MD5, timeOpenSlow, clock->secondsLeft()); break;
     }
@@ -459,7 +461,7 @@ void SicboManager::OnCopyMd5() {
         return;
     if (services().clipboard)
         services().clipboard->setText(LbMd5Result->value());
-    TopLayer::Instance().showToast(copied, 5);
+    TopLayer::Instance().showToast(uiText(copied), 5);
 }
 
 void SicboManager::showBoxHistoryMatch(Ref<DataItem> record) {

@@ -45,12 +45,33 @@ void PokerMiniManager::describe(Type<PokerMiniManager>& type) {
         .field("_frameText", &PokerMiniManager::_frameText)
         .field("boxTop", &PokerMiniManager::boxTop)
         .field("soundWin", &PokerMiniManager::soundWin)
-        .field("soundLose", &PokerMiniManager::soundLose);
+        .field("soundLose", &PokerMiniManager::soundLose)
+        .field("layerBingo", &PokerMiniManager::layerBingo)
+        .field("spinBigWin", &PokerMiniManager::spinBigWin)
+        .field("spinBingo", &PokerMiniManager::spinBingo)
+        .field("lableBingo", &PokerMiniManager::lableBingo)
+        .action("OnShowBingo", &PokerMiniManager::OnShowBingo)
+        .action("OnHideBingo", &PokerMiniManager::OnHideBingo);
 }
 ORVEX_TYPE(PokerMiniManager, SlotMachine);
 
 Ref<PokerMiniManager> PokerMiniManager::InstanceRaw() {
     return runLocal<Registered>().machine;
+}
+
+void PokerMiniManager::OnShowBingo(std::int32_t kind, std::int64_t amount) {
+    if (spinBigWin)
+        spinBigWin->setActive(kind == 2);
+    if (spinBingo)
+        spinBingo->setActive(kind == 1);
+    setTextOf(lableBingo, StringUtils::addDotMoney(amount));
+    if (layerBingo)
+        layerBingo->setActive(true);
+}
+
+void PokerMiniManager::OnHideBingo() {
+    if (layerBingo)
+        layerBingo->setActive(false);
 }
 
 std::int64_t PokerMiniManager::gameId() const {

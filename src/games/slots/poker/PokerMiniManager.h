@@ -18,6 +18,7 @@ namespace orvex {
 
 class BoxTopPoker;
 class ItemCard;
+class Label;
 class NimoFrameCache;
 
 class PokerMiniManager : public SlotMachine {
@@ -32,6 +33,10 @@ public:
     [[nodiscard]] std::int32_t LevelResult() const { return levelResult; }
     /// The cell in sight on a reel, or null.
     [[nodiscard]] ItemCard* cardAt(std::int32_t reel) const;
+    /// Shows the machine's own jackpot layer: kind 2 the big win, kind 1 the jackpot, with the amount. A spin's
+    /// presentation uses the overlay's banners instead.
+    void OnShowBingo(std::int32_t kind, std::int64_t amount);
+    void OnHideBingo();
 
     std::vector<Ref<NimoParallax>> _mainRolls;
     /// The level caption: frame n - 1 for level n, with the win on a label among its children.
@@ -40,6 +45,11 @@ public:
     /// Objects that play their sound when they are switched on.
     Ref<Node> soundWin;
     Ref<Node> soundLose;
+    /// The machine's own jackpot layer, its big-win and jackpot looks and its amount.
+    Ref<Node> layerBingo;
+    Ref<Node> spinBigWin;
+    Ref<Node> spinBingo;
+    Ref<Label> lableBingo;
 
 protected:
     void awake() override;

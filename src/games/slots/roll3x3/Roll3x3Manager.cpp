@@ -8,6 +8,7 @@
 #include "framework/actions/RootMotionController.h"
 #include "framework/actions/Sequences.h"
 #include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
 #include "framework/util/reel/NimoParallax.h"
 #include "games/slots/ItemRoll3x3.h"
 #include "games/slots/SlotHistory.h"
@@ -206,7 +207,7 @@ void Roll3x3Manager::onPlay(const KxMessage& msg) {
     if (const std::int64_t code = cells::number(msg.getAt(mACKBaseParam::ERRCODE)); code != 0) {
         // A refusal without a text still says so, never an empty notice that could pass for nothing.
         const std::string told = cells::text(msg.getAt(mACKBaseParam::ERRDES));
-        TopLayer::toast(told.empty() ? fmt::format("Lỗi không xác định: {}", code) : told, 3);
+        TopLayer::toast(told.empty() ? uiText("error/unknown", {std::to_string(code)}) : told, 3);
         setCloseEnabled(true);
         waitingRoll = false;
         hideBlockAfter(0.5f);

@@ -3,6 +3,7 @@
 #include "engine/types/Type.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/TableMessages.h"
 #include "net/message/Cells.h"
@@ -44,11 +45,11 @@ void BoxAskJoin::ExecuteLoadListPlayer(const KxMessage& message) {
 }
 
 void BoxAskJoin::OnAcceptJoin(Ref<DataItem> record) {
-    answer(std::move(record), GameBaseMsg::ACCEPT_JOIN_GAME_REQ, "Chỉ chủ phòng mới có quyền chấp nhận xin chơi.");
+    answer(std::move(record), GameBaseMsg::ACCEPT_JOIN_GAME_REQ, uiText("table/only_owner_accepts"));
 }
 
 void BoxAskJoin::OnRejectJoin(Ref<DataItem> record) {
-    answer(std::move(record), GameBaseMsg::REJECT_JOIN_GAME_REQ, "Chỉ chủ phòng mới có quyền từ chối xin chơi.");
+    answer(std::move(record), GameBaseMsg::REJECT_JOIN_GAME_REQ, uiText("table/only_owner_rejects"));
 }
 
 void BoxAskJoin::answer(Ref<DataItem> record, std::uint16_t offset, std::string_view refusal) {

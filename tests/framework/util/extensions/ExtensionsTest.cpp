@@ -7,6 +7,7 @@
 #include "framework/util/extensions/CacheBehaviorExtension.h"
 #include "framework/util/extensions/MathExtends.h"
 #include "framework/util/extensions/SceneNodeExtensions.h"
+#include "framework/util/extensions/SerializableDictionary.h"
 #include "framework/util/extensions/TranformExtension.h"
 #include "framework/util/extensions/VectorExtension.h"
 #include "framework/util/extensions/WidgetExtension.h"
@@ -146,6 +147,19 @@ TEST(Extensions, FixedSlots) {
     EXPECT_THAT(errors, ElementsAre("out of index array", "out of index array"));
 }
 
+TEST(Extensions, DictionaryRoundTrip) {
+    auto table = StringIntDictionary::New<StringIntDictionary>();
+    ASSERT_TRUE(table.dictionary);
+    table.keys = {"a", "b", "a"};
+    table.values = {1, 2, 3};
+    table.OnAfterDeserialize();
+    EXPECT_EQ(table.dictionary->at("a"), 3) << "a repeated key keeps its last value";
+    EXPECT_TRUE(table.keys.empty());
+    table.OnBeforeSerialize();
+    EXPECT_THAT(table.keys, ElementsAre("a", "b"));
+    EXPECT_THAT(table.values, ElementsAre(3, 2));
+}
+
 struct Settings {
     std::int64_t count = 0;
     std::string name;
@@ -154,6 +168,22 @@ struct Settings {
 ORVEX_TYPE(Settings, Settings);
 
 class Panels : public testing::Fresh {};
+
+TEST_F(Panels, ANodeDictionaryKeepsTheOrderItsNodesCameIn) {
+    Node& b = world().createRoot("b");
+    Node& a = world().createRoot("a");
+    SceneNodeFloatDictionary table;
+    table.keys = {&b, &a, &b};
+    table.values = {1, 2, 3};
+    table.OnAfterDeserialize();
+    ASSERT_TRUE(table.dictionary);
+    EXPECT_EQ(table.dictionary->size(), 2u);
+    EXPECT_EQ(*table.dictionary->find(&b), 3) << "a repeated key keeps its last value";
+    (*table.dictionary)[&a] = 5;
+    table.OnBeforeSerialize();
+    EXPECT_THAT(table.keys, ElementsAre(&b, &a));
+    EXPECT_THAT(table.values, ElementsAre(3, 5));
+}
 
 TEST_F(Panels, CopyAllToCopiesEveryRegisteredMember) {
     Settings source{7, "Lan"}, target;

@@ -1,8 +1,14 @@
 #include "support/Fresh.h"
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/assets/Assets.h"
+#include "engine/types/SceneFile.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/util/material/RenderQueueModifier.h"
+#include "framework/util/material/RendererMaterialEdit.h"
+#include "framework/util/material/SkeletonRigBindingAlpha.h"
 #include "framework/util/material/WidgetEditMaterial.h"
 
 #include <gmock/gmock.h>
@@ -182,6 +188,87 @@ TEST_F(EditMaterial, ANameReachesTheActiveComponentsBelowWithIncludeChild) {
     EXPECT_FLOAT_EQ(shown.properties[1].effectAmount, 2);
     EXPECT_FLOAT_EQ(hiddenEdit.properties[1].effectAmount, 4);
     EXPECT_EQ(shown.colorProperties[0].effectAmount, (Color{0, 0, 0, 0}));
+}
+
+TEST_F(EditMaterial, ARendererEditChangesOnlyItsWidgetsOwnCopy) {
+    Material shared("Custom/Glow");
+    auto& sprite = ui.add<Sprite>();
+    sprite.material = shared;
+    auto& edit = ui.add<RendererMaterialEdit>();
+    edit.properties = {prop("_GlowSize", 6)};
+    frames(1);
+    ASSERT_NE(sprite.material.get(), &shared);
+    EXPECT_EQ(sprite.material->shader, "Custom/Glow");
+    EXPECT_EQ(sprite.material->getFloat("_GlowSize"), 6.0f);
+    edit.setEffectAmount(std::string_view("_GlowSize"), 3.0f);
+    EXPECT_EQ(sprite.material->getFloat("_GlowSize"), 3.0f);
+    EXPECT_FALSE(shared.getFloat("_GlowSize"));
+}
+
+class SkeletonAlpha : public testing::Fresh {
+protected:
+    Node& ui = world().createRoot("ui");
+    Sprite& panelWidget = ui.add<Sprite>();
+    Node& figure = ui.addChild("figure");
+    SkeletonAnimation& skeleton = figure.add<SkeletonAnimation>();
+    SkeletonRigBindingAlpha& binding = figure.add<SkeletonRigBindingAlpha>();
+};
+
+TEST_F(SkeletonAlpha, TheSkeletonFollowsOnlyWhileTheBindingIsActive) {
+    binding.setTarget(&panelWidget);
+    for (int round = 0; round < 3; ++round) {
+        binding.setEnabled(false);
+        EXPECT_FALSE(binding.listening());
+        panelWidget.setAlpha(0.2f + 0.1f * float(round));
+        EXPECT_FLOAT_EQ(skeleton.skeletonAlpha(), round == 0 ? 1.0f : 0.5f + 0.1f * float(round - 1));
+        binding.setEnabled(true);
+        EXPECT_TRUE(binding.listening());
+        panelWidget.setAlpha(0.5f + 0.1f * float(round));
+        EXPECT_FLOAT_EQ(skeleton.skeletonAlpha(), 0.5f + 0.1f * float(round));
+    }
+    ui.add<Panel>().setAlpha(0.5f); // the widget's own alpha, not the one its parents give it
+    panelWidget.setAlpha(0.9f);
+    EXPECT_FLOAT_EQ(skeleton.skeletonAlpha(), 0.9f);
+
+    auto& other = ui.addChild("other").add<Sprite>();
+    binding.setTarget(&other);
+    panelWidget.setAlpha(0.1f);
+    EXPECT_FLOAT_EQ(skeleton.skeletonAlpha(), 0.9f);
+    other.setAlpha(0.3f);
+    EXPECT_FLOAT_EQ(skeleton.skeletonAlpha(), 0.3f);
+}
+
+class MaterialEffectsScene : public testing::Fresh {};
+
+TEST_F(MaterialEffectsScene, BothBindingsLoadFromASceneAndWork) {
+    MemorySource files;
+    files.files["scenes/fx.xml"] = R"xml(<scene>
+  <node name="panel"><Sprite/>
+    <node name="glow"><Sprite/>
+      <RendererMaterialEdit includeChild="true">
+        <properties><item _nameProperty="_GlowSize" effectAmount="6"/></properties>
+        <colorProperties><item _nameProperty="_Color" effectAmount="#ff000080"/></colorProperties>
+      </RendererMaterialEdit>
+    </node>
+    <node name="figure"><SkeletonAnimation/><SkeletonRigBindingAlpha target=".."/></node>
+  </node>
+</scene>)xml";
+    SceneFiles scenes(files);
+    std::vector<SceneError> errors;
+    auto roots = scenes.loadScene("fx", errors);
+    ASSERT_TRUE(roots) << errors[0].text();
+    Node& panel = world().addRoot(std::move((*roots)[0]));
+    frames(1);
+
+    const auto& glow = *panel.find("glow")->get<Sprite>();
+    ASSERT_TRUE(glow.material);
+    EXPECT_EQ(glow.material->getFloat("_GlowSize"), 6.0f);
+    EXPECT_EQ(glow.material->getColor("_Color"), (Color{1, 0, 0, 128 / 255.0f}));
+    panel.find("glow")->get<RendererMaterialEdit>()->setEffectAmount(std::string_view("_GlowSize"), 2.0f);
+    EXPECT_EQ(glow.material->getFloat("_GlowSize"), 2.0f);
+
+    panel.get<Sprite>()->setAlpha(0.25f);
+    EXPECT_FLOAT_EQ(panel.find("figure")->get<SkeletonAnimation>()->skeletonAlpha(), 0.25f);
 }
 
 } // namespace

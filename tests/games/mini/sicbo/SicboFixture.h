@@ -43,6 +43,7 @@ protected:
     SicboTable() {
         registerSicbo();
         assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_main"));
+        EXPECT_EQ(loadTextTables(*FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_main")), "");
         auto root = makeScene("gametop");
         world().addRoot(std::move(root));
         frames();
