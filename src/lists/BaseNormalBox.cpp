@@ -27,6 +27,7 @@ void ListBox::describe(Type<ListBox>& type) {
         .field("createItemEmpty", &ListBox::createItemEmpty)
         .field("autoExpand", &ListBox::autoExpand)
         .field("limitItem", &ListBox::limitItem)
+        .field("maxItems", &ListBox::maxItems)
         .field("_scrollView", &ListBox::_scrollView)
         .field("effectOnLoadItem", &ListBox::effectOnLoadItem)
         .action("SetResultTourn", &ListBox::SetResultTourn)
@@ -59,6 +60,10 @@ void ListBox::fill(std::size_t count, bool effect) {
         };
     }
 
+    if (!wrap && maxItems >= 0 && count > std::size_t(maxItems)) {
+        logInfo("{}: {} records; the first {} are shown", node().path(), count, maxItems);
+        count = std::size_t(maxItems);
+    }
     std::size_t shown = count;
     if (createItemEmpty && limitItem > 0 && count < std::size_t(limitItem))
         shown = std::size_t(limitItem);
@@ -153,7 +158,20 @@ RowItem* ListBox::appendRow() {
         logError("{}: the list has no container to add to", node().path());
         return nullptr;
     }
-    RowItem* row = cloneRow();
+    std::erase_if(items, [](const Ref<RowItem>& row) { return !row || row->node().condemned(); });
+    RowItem* row = nullptr;
+    if (maxItems > 0 && !attachMent->get<WrapList>() && items.size() >= std::size_t(maxItems)) {
+        // A full box moves its first row to the end for the new record, so a flood of lines clones nothing.
+        while (items.size() > std::size_t(maxItems))
+            removeFirstInfo();
+        Ref<RowItem> first = items.front();
+        items.erase(items.begin());
+        items.push_back(first);
+        first->node().setSiblingIndex(SIZE_MAX);
+        row = first.get();
+    } else {
+        row = cloneRow();
+    }
     if (!row)
         return nullptr;
     row->_indexItem = oldIndex++;

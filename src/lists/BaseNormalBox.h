@@ -41,6 +41,9 @@ public:
     /// Lets a fill clone rows. Leave it off over a wrap list, whose few rows show any number of records.
     bool autoExpand = true;
     std::int32_t limitItem = 10;
+    /// The most rows the box shows, past what any of its screens holds: a fill shows the first records up to it and
+    /// an appended row beyond it lets go of the first. A wrap list's few rows show any number of records.
+    std::int32_t maxItems = 100;
     /// The scroll view around a wrap list, put back to its start after each fill.
     Ref<ScrollView> _scrollView;
     bool effectOnLoadItem = false;

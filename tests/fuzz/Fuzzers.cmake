@@ -37,12 +37,16 @@ ExternalProject_Add(fuzzers
 
 # A short run of each from its seed corpus: seeded, so a failure replays with the same command. The counts keep
 # each to a few seconds.
-foreach(run message:250000 bundle:250000 markup:150000)
+foreach(run message:80000 read:50000 bundle:250000 markup:150000)
     string(REPLACE ":" ";" run ${run})
     list(GET run 0 name)
     list(GET run 1 runs)
+    set(corpus ${name})
+    if(name STREQUAL "read")
+        set(corpus message)
+    endif()
     add_test(NAME fuzz.${name}
-             COMMAND ${CMAKE_COMMAND} -DFUZZER=${fuzz_dir}/bin/fuzz-${name} -DCORPUS=${fuzz_dir}/corpus/${name}
+             COMMAND ${CMAKE_COMMAND} -DFUZZER=${fuzz_dir}/bin/fuzz-${name} -DCORPUS=${fuzz_dir}/corpus/${corpus}
                      -DARTIFACTS=${fuzz_dir}/found/${name} -DRUNS=${runs} -DSEED=1
                      -P ${CMAKE_CURRENT_LIST_DIR}/RunFuzzer.cmake)
     set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 120)

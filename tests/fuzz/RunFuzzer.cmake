@@ -6,7 +6,11 @@ if(NOT seeds)
 endif()
 list(JOIN seeds "," inputs)
 file(MAKE_DIRECTORY ${ARTIFACTS})
-set(command ${FUZZER} -seed=${SEED} -runs=${RUNS} -timeout=10 -seed_inputs=${inputs} -artifact_prefix=${ARTIFACTS}/)
+# Per input: inputs up to 4 KB, two seconds, a gigabyte in all and 64 MB at once; the message fuzzers hold an
+# input's memory in proportion to its size too (Proportion.h). A reading that grows faster than its input (a table
+# of empty rows taking its full width each, cells that walk every column) crosses them within the seeds' sizes.
+set(command ${FUZZER} -seed=${SEED} -runs=${RUNS} -max_len=4096 -timeout=2 -rss_limit_mb=1024 -malloc_limit_mb=64
+            -seed_inputs=${inputs} -artifact_prefix=${ARTIFACTS}/)
 execute_process(COMMAND ${command} RESULT_VARIABLE status ERROR_VARIABLE log)
 if(NOT status EQUAL 0)
     list(JOIN command " " shown)

@@ -1,5 +1,6 @@
 // Feeds bytes to the message decoder as the connection does, message after message, and checks that whatever
 // it decodes can be walked, encodes again, and decodes to the same wire form.
+#include "Proportion.h"
 #include "kxmsg/kxmsg.h"
 
 #include <cstdint>
@@ -29,8 +30,9 @@ void walk(kxptr v) {
         for (uint32_t c = 0, n = table_column_count(v); c <= n; ++c)
             if (const char* name = table_column_get(v, c))
                 (void)std::strlen(name);
+        // Each row to the cells it holds and one past them, so that walking costs what the bytes hold.
         for (uint32_t r = 0, rows = table_row_count(v); r <= rows; ++r)
-            for (uint32_t c = 0, n = table_column_count(v); c <= n; ++c)
+            for (uint32_t c = 0, n = r < rows ? table_row_width(v, r) : 0; c <= n; ++c)
                 walk(table_row_get(v, r, c));
         break;
     case 0: break;
@@ -50,6 +52,9 @@ std::string wire(kxptr msg) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    // A decoded message, with its copy decoded again, costs at most a few hundred times its bytes (a nil column
+    // name of one byte is a name slot and the reader's object).
+    const proportion::Scope held(size, 256);
     uint32_t offset = 0;
     const auto length = static_cast<uint32_t>(size);
     while (offset < length) {

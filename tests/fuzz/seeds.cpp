@@ -71,6 +71,18 @@ std::vector<std::string> messages() {
 
     // Two messages back to back, as they arrive on the socket.
     out.push_back(out[1] + out[2]);
+
+    // Wide tables of empty rows, each a few kilobytes: a decoder that gave every row the full width cost memory in
+    // rows times columns, and a reader that named every column on every cell cost time in rows times columns
+    // squared.
+    for (const auto& [columns, rows] : {std::pair{1900u, 1900}, std::pair{3000u, 100}}) {
+        kxptr wide = msg_new(3001);
+        kxptr empty = table_new(columns);
+        for (int r = 0; r < rows; ++r)
+            table_row_add(empty);
+        msg_set(wide, 1, empty);
+        out.push_back(wire(wide));
+    }
     return out;
 }
 

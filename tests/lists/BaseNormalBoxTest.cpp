@@ -116,6 +116,25 @@ TEST_F(Boxes, AppendedRowsFollowEveryOwnedRowAndDroppingTakesTheFirst) {
     EXPECT_THROW(box->removeFirstInfo(), std::out_of_range);
 }
 
+TEST_F(Boxes, AListFromTheServerShowsNoMoreRowsThanTheBoxHolds) {
+    // Ten thousand records from a server once cloned ten thousand rows on the main thread.
+    box->maxItems = 20;
+    box->executeInfos(records(10000));
+    EXPECT_EQ(box->items.size(), 20u);
+    EXPECT_EQ(shown().front(), "r0");
+    EXPECT_EQ(shown().back(), "r19");
+    EXPECT_EQ(box->datas.size(), 10000u) << "the records stay for the screen to page through";
+
+    // Appended lines past the cap let go of the first.
+    for (int i = 0; i < 1000; ++i)
+        box->addMoreInfo({"line" + std::to_string(i), 0});
+    world().frame(0.01f);
+    std::erase_if(box->items, [](const Ref<RowItem>& row) { return !row; });
+    EXPECT_EQ(box->items.size(), 20u);
+    EXPECT_EQ(box->item(19)->_info.name, "line999");
+    EXPECT_EQ(box->item(0)->_info.name, "line980");
+}
+
 TEST_F(Boxes, TheEmptyStateShowsOnlyWithoutRecords) {
     Node& state = screenNode.addChild("none");
     state.add<Label>().setText("Chưa có dữ liệu");

@@ -36,5 +36,25 @@ TEST(JoinSnapshot, ASeatNoTableCanHaveReadsAsNone) {
     }
 }
 
+// Twenty thousand players and as many ready flags once made as many records, and matched every flag against
+// every player.
+TEST(JoinSnapshot, ASnapshotOfMorePlayersThanATableSeatsKeepsTheFirst) {
+    auto players = std::make_shared<KxTable>();
+    auto ready = std::make_shared<KxTable>();
+    for (std::uint32_t r = 0; r < 20000; ++r) {
+        players->setAt(r, 0, KxObject::fromString("player" + std::to_string(r)));
+        players->setAt(r, 2, KxObject::fromNumber(r + 1));
+        ready->setAt(r, 0, KxObject::fromString("player" + std::to_string(19999 - r)));
+        ready->setAt(r, 1, KxObject::fromNumber(1));
+    }
+    KxMessage reply(std::uint16_t(13568 + GameBaseMsg::JOIN_TABLE_ACK));
+    reply.setAt(mJoinTableBaseACK::LIST_PLAYER_INFO, players);
+    reply.setAt(mJoinTableBaseACK::LIST_PLAYER_ALREADY, ready);
+    const auto read = readJoinPlayers(reply, [] { return std::make_shared<UserGameInfo>(); });
+    ASSERT_EQ(read.size(), joinPlayersLimit);
+    EXPECT_EQ(read.front()->UserName, "player0");
+    EXPECT_TRUE(read.back()->isReady);
+}
+
 } // namespace
 } // namespace orvex

@@ -16,6 +16,7 @@
 #include "games/cards1/samloc/SamlocMessages.h"
 #include "journey/Journey.h"
 #include "net/connection/KxWebSocket.h"
+#include "net/message/Cells.h"
 #include "net/message/ConnectSupoort.h"
 #include "net/message/KxObject.h"
 #include "net/message/Request.h"
@@ -25,6 +26,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <malloc.h>
 #include <numeric>
 #include <thread>
 
@@ -382,6 +385,130 @@ bool decode(ClientRun& run, std::string& why) {
     return true;
 }
 
+/// Reads a value as handlers do: the scalar readers, vectors as numbers, tables row by row and cell by cell.
+std::int64_t readAsHandlers(const KxValue& value) {
+    std::int64_t seen =
+        ConnectSupoort::numberOf(value).value_or(0) + std::int64_t(ConnectSupoort::textOf(value).size());
+    seen += std::int64_t(cells::numbers(value).size());
+    if (const auto list = cells::vector(value))
+        for (const auto& [index, item] : list->vector())
+            seen += readAsHandlers(item);
+    if (const auto rows = cells::table(value))
+        for (const auto& [row, held] : rows->table()) {
+            seen += std::int64_t(cells::text(*rows, row, 0).size()) + cells::number(*rows, row, 1);
+            for (const auto& [column, cell] : held)
+                seen += readAsHandlers(cell);
+        }
+    return seen;
+}
+
+std::size_t heapInUse() {
+    const struct mallinfo2 info = ::mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+/// The worst messages a hostile server can send within the wire form, each decoded and then read on the main
+/// thread as handlers read: the main thread's time per 100 KB of the message, and the memory that the decoded
+/// message and its values hold, as a multiple of its size; the worst of each.
+bool hostile(ClientRun& run, std::string& why) {
+    using Made = std::function<KxValue()>;
+    auto numbers = [](int count) {
+        auto list = std::make_shared<KxVector>();
+        for (int i = 0; i < count; ++i)
+            list->push(KxObject::fromNumber(i % 30));
+        return list;
+    };
+    const std::vector<std::pair<std::string, Made>> kinds = {
+        {"a table of empty rows 20,000 columns wide",
+         [] {
+             auto rows = std::make_shared<KxTable>();
+             rows->setTotalColumns(20000);
+             for (std::uint32_t r = 0; r < 60000; ++r)
+                 rows->addRow(r);
+             return rows;
+         }},
+        {"a table of 3,000 columns, one cell at the end of each row",
+         [] {
+             auto rows = std::make_shared<KxTable>();
+             rows->setTotalColumns(3000);
+             for (std::uint32_t r = 0; r < 300; ++r)
+                 rows->setAt(r, 2999, KxObject::fromNumber(r));
+             return rows;
+         }},
+        {"a table of 60,000 rows",
+         [] {
+             auto rows = std::make_shared<KxTable>();
+             rows->setTotalColumns(3);
+             for (std::uint32_t r = 0; r < 60000; ++r) {
+                 rows->setAt(r, 0, KxObject::fromString("Minh Anh"));
+                 rows->setAt(r, 1, KxObject::fromNumber(r));
+             }
+             return rows;
+         }},
+        {"a vector of 200,000 codes", [&] { return numbers(200000); }},
+        {"5,000 vectors nested 30 deep",
+         [] {
+             auto all = std::make_shared<KxVector>();
+             for (int i = 0; i < 5000; ++i) {
+                 KxValue deep = KxObject::fromNumber(i);
+                 for (int d = 0; d < 29; ++d) {
+                     auto level = std::make_shared<KxVector>();
+                     level->push(deep);
+                     deep = level;
+                 }
+                 all->push(deep);
+             }
+             return all;
+         }},
+        {"a text of 1,000,000 bytes", [] { return KxObject::fromString(std::string(1000000, 'a')); }},
+    };
+    double worstMs = 0, worstRatio = 0;
+    std::int64_t seen = 0;
+    for (const auto& [what, make] : kinds) {
+        auto message = std::make_shared<KxMessage>(std::uint16_t(3005));
+        message->setAt(FieldTag::at(2), make());
+        std::vector<std::uint8_t> bytes;
+        try {
+            bytes = message->encode();
+        } catch (const std::exception& error) {
+            why = fmt::format("{}: {}", what, error.what());
+            return false;
+        }
+        message.reset();
+        if (bytes.empty()) {
+            why = fmt::format("{} is beyond the wire form", what);
+            return false;
+        }
+        for (int round = 0; round < (run.quick ? 1 : 5); ++round) {
+            const std::size_t before = heapInUse();
+            auto decoded = KxMessage::decode(bytes);
+            if (decoded.code != 1 || !decoded.msg) {
+                why = fmt::format("{} did not decode", what);
+                return false;
+            }
+            // The main thread's part: the handler reads its fields, which makes their values.
+            const auto start = std::chrono::steady_clock::now();
+            std::vector<KxValue> held;
+            for (int field = 0; field < 256; ++field) {
+                held.push_back(decoded.msg->getAt(FieldTag::at(std::uint8_t(field))));
+                seen += readAsHandlers(held.back());
+            }
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            const double heldBytes = double(heapInUse() - std::min(heapInUse(), before));
+            worstMs = std::max(worstMs, ms / (double(bytes.size()) / 100000.0));
+            worstRatio = std::max(worstRatio, heldBytes / double(bytes.size()));
+        }
+    }
+    if (seen == 0) {
+        why = "nothing was read";
+        return false;
+    }
+    run.link.report("hostile_ms_per_100kb", worstMs);
+    run.link.report("hostile_memory_ratio", worstRatio);
+    return true;
+}
+
 /// Resident memory after the 20th and after the last round of login, lobby, table, match and logout.
 bool soak(ClientRun& run, std::string& why) {
     auto steps = parse("launch", "launch\n");
@@ -415,7 +542,7 @@ bool soak(ClientRun& run, std::string& why) {
 const std::vector<std::string>& measurements() {
     static const std::vector<std::string> names = {"window-launch", "window-login", "window-lobby", "window-table",
                                                    "launch",        "table",        "still",        "frame",
-                                                   "list",          "decode",       "soak"};
+                                                   "list",          "decode",       "hostile",      "soak"};
     return names;
 }
 
@@ -431,6 +558,7 @@ const std::vector<std::string>& figureNames() {
                                                    "table_rss_mib",        "still_cpu_percent",
                                                    "frame_p99_ms",         "draw_calls",
                                                    "list_ratio",           "decode_per_s",
+                                                   "hostile_ms_per_100kb", "hostile_memory_ratio",
                                                    "soak_growth_mib"};
     return names;
 }
@@ -447,6 +575,7 @@ bool measure(const std::string& name, ClientRun& run, std::string& why) {
                                                                         {"frame", frame},
                                                                         {"list", list},
                                                                         {"decode", decode},
+                                                                        {"hostile", hostile},
                                                                         {"soak", soak}};
     const auto found = all.find(name);
     if (found == all.end()) {

@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(2, 100000));
     app.add_option("--only", options.only,
                    "measurements to run: window-launch window-login window-lobby window-table launch table still frame "
-                   "list decode soak");
+                   "list decode hostile soak");
     std::string client;
     int link = -1;
     fs::path settings, profile;

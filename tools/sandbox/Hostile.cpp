@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -73,8 +74,10 @@ Value Hostile::spoil(const Value& value, int depth) {
         return kept;
     }
     switch (below(4)) {
-    case 0: // negative
-        return value.kind == Value::Kind::Number && value.number != 0 ? Value(-value.number) : Value(-1);
+    case 0: // negative; the lowest number has no negative and stays
+        if (value.kind != Value::Kind::Number || value.number == 0)
+            return Value(-1);
+        return value.number == std::numeric_limits<std::int64_t>::min() ? value : Value(-value.number);
     case 1: // huge or off the end
         return value.kind == Value::Kind::Number ? Value(oddNumber()) : anyValue(depth);
     case 2: // empty
@@ -112,15 +115,105 @@ std::vector<Message> Hostile::outgoing(const Message& message) {
     return out;
 }
 
+Value Hostile::extremeValue() {
+    switch (below(6)) {
+    case 0: { // as deep as the wire form goes: a field's vector is at depth 1, and 32 is the last
+        Value deep = Value::vector({oddNumber(), "đáy"});
+        for (int depth = 1 + below(31); depth > 1; --depth)
+            deep = Value::vector({deep, Value(), depth});
+        return deep;
+    }
+    case 1:
+    case 2: { // wide: every row empty, or one cell at the end of each (rows are as short as their cells)
+        Value wide;
+        wide.kind = Value::Kind::Table;
+        const bool empty = chance(50);
+        wide.columns.resize(empty ? 20000 : 3000);
+        wide.rows.resize(std::size_t(empty ? 2000 + below(20000) : 100));
+        if (!empty)
+            for (auto& row : wide.rows) {
+                row.resize(wide.columns.size());
+                row.back() = oddNumber();
+            }
+        return wide;
+    }
+    case 3: { // long
+        std::vector<std::vector<Value>> rows(std::size_t(20000 + below(80000)));
+        for (auto& row : rows)
+            row = {Value(std::string(1, char('a' + below(26)))), Value(below(30)), Value()};
+        return Value::table({"name", "money", std::nullopt}, std::move(rows));
+    }
+    case 4: { // a vector of a hundred thousand codes
+        std::vector<Value> items(std::size_t(100000));
+        for (Value& item : items)
+            item = below(60);
+        return Value::vector(std::move(items));
+    }
+    default: return Value(std::string(std::size_t(900000), char('a' + below(26))));
+    }
+}
+
+Message Hostile::unprompted() {
+    Message message{.type = neverSent[std::size_t(below(int(neverSent.size())))]};
+    for (std::uint8_t index = 0; index < 10; ++index) {
+        if (chance(25))
+            continue;
+        switch (below(5)) {
+        case 0: message.fields[index] = below(5); break; // a code, a kind, a game
+        case 1: message.fields[index] = 1000 * std::int64_t(below(100000)); break;
+        case 2: message.fields[index] = index % 2 ? "Minh Anh" : "nguoichoi1"; break;
+        case 3: message.fields[index] = "[FF0000]Thông báo[-] #07 " + std::string(std::size_t(below(300)), 'x'); break;
+        default: message.fields[index] = anyValue(1); break;
+        }
+    }
+    return message;
+}
+
 std::vector<Message> Hostile::pushes(const std::map<std::uint16_t, Message>& pool) {
     std::vector<Message> out;
     if (pool.empty())
         return out;
-    for (int i = 0; i < pushesPerStep; ++i) {
+    auto drawn = [&] {
         auto at = pool.begin();
         std::advance(at, below(int(pool.size())));
-        out.push_back(at->second);
+        return at->second;
+    };
+    for (int i = 0; i < pushesPerStep; ++i)
+        out.push_back(drawn());
+    if (pushesPerStep == 0)
+        return out;
+    if (chance(10))
+        out.push_back(unprompted());
+    if (chance(2)) {
+        Message carrier = chance(50) ? drawn() : unprompted();
+        carrier.fields[std::uint8_t(below(12))] = extremeValue();
+        out.push_back(std::move(carrier));
     }
+    if (chance(1))
+        out.insert(out.end(), std::size_t(200 + below(800)), drawn()); // a flood
+    return out;
+}
+
+std::vector<std::string> Hostile::frames(std::string bytes) {
+    std::vector<std::string> out;
+    if (bytes.size() < 2 || !chance(20)) {
+        out.push_back(std::move(bytes));
+        return out;
+    }
+    // Cut at a few places, the first byte alone now and then, and the length's bytes apart.
+    std::vector<std::size_t> cuts;
+    if (chance(30))
+        cuts.push_back(1);
+    for (int i = below(4); i >= 0; --i)
+        cuts.push_back(1 + std::size_t(below(int(std::min<std::size_t>(bytes.size() - 1, 1u << 30)))));
+    std::ranges::sort(cuts);
+    std::size_t from = 0;
+    for (const std::size_t cut : cuts)
+        if (cut > from) {
+            out.push_back(bytes.substr(from, cut - from));
+            from = cut;
+        }
+    out.push_back(bytes.substr(from));
     return out;
 }
 

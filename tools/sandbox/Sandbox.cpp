@@ -176,14 +176,24 @@ void Sandbox::advance(double seconds) {
     clock = until;
     if (hostile) {
         const std::vector<Peer*> to = peers;
+        // What is pushed stays out of the pool, which holds what the areas sent.
+        pushing = true;
         for (const Message& message : hostile->pushes(sentByType))
             for (Peer* peer : to)
                 peer->send(message);
+        pushing = false;
     }
 }
 
+std::vector<std::string> Sandbox::frames(std::string bytes) {
+    if (!hostile)
+        return {std::move(bytes)};
+    return hostile->frames(std::move(bytes));
+}
+
 std::vector<Message> Sandbox::outgoing(const Message& message) {
-    sentByType[message.type] = message;
+    if (!pushing)
+        sentByType[message.type] = message;
     if (!hostile)
         return {message};
     return hostile->outgoing(message);

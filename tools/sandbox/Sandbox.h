@@ -54,6 +54,9 @@ public:
     /// What goes out on a game socket in place of `message`: the message itself, or in hostile mode what
     /// `Hostile::outgoing` makes of it.
     [[nodiscard]] std::vector<Message> outgoing(const Message& message);
+    /// The binary frames that carry `bytes`, one message's wire form: one frame, or in hostile mode the frames
+    /// `Hostile::frames` cuts.
+    [[nodiscard]] std::vector<std::string> frames(std::string bytes);
     void opened(Peer& peer);
     void closed(Peer& peer);
 
@@ -112,6 +115,8 @@ private:
     std::map<std::uint16_t, Message> sentByType;
     /// On from a `hostile` control to `hostile off` or a reset.
     std::optional<Hostile> hostile;
+    /// While the hostile pushes of a step go out.
+    bool pushing = false;
     double clock = 0;
     std::multimap<double, std::function<void()>> timers;
     /// What the areas were given; their handlers may keep it.

@@ -240,8 +240,10 @@ public:
         const bool idle = outbox.empty();
         for (const Message& out : server.sandbox->outgoing(message)) {
             try {
-                outbox.push_back(encodeMessage(out));
-                ++framesSent;
+                for (std::string& frame : server.sandbox->frames(encodeMessage(out))) {
+                    outbox.push_back(std::move(frame));
+                    ++framesSent;
+                }
             } catch (const std::length_error&) {
                 // A hostile message beyond the wire form cannot be sent at all.
             }

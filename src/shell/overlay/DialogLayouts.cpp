@@ -32,11 +32,16 @@ void DialogLayout::apply(BoxDialogScripts& dialog, std::string_view text, const 
     else
         dialog.OnEnableDialog(title, shown);
 
-    void (BoxDialogScripts::*const enableInput[])(std::string_view, bool) = {&BoxDialogScripts::OnEnableBoxInput1,
-                                                                             &BoxDialogScripts::OnEnableBoxInput2,
-                                                                             &BoxDialogScripts::OnEnableBoxInput3};
-    for (std::size_t index = 0; index < inputs.size() && index < std::size(enableInput); ++index)
-        (dialog.*enableInput[index])(inputs[index].hint, inputs[index].password);
+    // The dialog has three input fields; a layout's further inputs have none to fill.
+    for (std::size_t index = 0; index < inputs.size(); ++index) {
+        const DialogInput& input = inputs[index];
+        switch (index) {
+        case 0: dialog.OnEnableBoxInput1(input.hint, input.password); break;
+        case 1: dialog.OnEnableBoxInput2(input.hint, input.password); break;
+        case 2: dialog.OnEnableBoxInput3(input.hint, input.password); break;
+        default: break;
+        }
+    }
     dialog.OnSetCharacterLimit(limit);
 
     for (const DialogButton& button : buttons) {

@@ -1,5 +1,6 @@
 #include "table/manager/JoinSnapshot.h"
 
+#include "engine/base/Log.h"
 #include "net/ids/TableMessages.h"
 #include "net/message/Cells.h"
 #include "net/session/UserInfo.h"
@@ -53,6 +54,11 @@ std::vector<std::shared_ptr<UserGameInfo>> readJoinPlayers(const KxMessage& repl
     std::vector<std::shared_ptr<UserGameInfo>> players;
     if (const auto rows = cells::table(reply.getAt(mJoinTableBaseACK::LIST_PLAYER_INFO))) {
         for (const auto& [row, cellsOfRow] : rows->table()) {
+            if (players.size() == joinPlayersLimit) {
+                logInfo("A join snapshot of {} player rows; the first {} players are kept", rows->getRowCount(),
+                        joinPlayersLimit);
+                break;
+            }
             std::string userName = cells::text(*rows, row, 0);
             if (userName.empty())
                 continue;

@@ -5,6 +5,7 @@
 #include "net/message/KxMessage.h"
 #include "net/session/UserGameInfo.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,9 +39,13 @@ struct JoinSnapshot {
     bool askToJoin = false;
 };
 
+/// No table seats more players than this.
+constexpr std::size_t joinPlayersLimit = 9;
+
 /// The player rows of a join reply's table 4 (column 0 user name, 1 full name, 2 seat counted from 1, 3 balance,
 /// 4 avatar number, 5 host flag, 6 social id) as new records made by `make`, not in the match; the ready flags of
-/// table 5 (column 0 user name, 1 flag) are applied. The host flag goes to card-table records.
+/// table 5 (column 0 user name, 1 flag) are applied. The host flag goes to card-table records. Rows past the first
+/// `joinPlayersLimit` players are left out.
 [[nodiscard]] std::vector<std::shared_ptr<UserGameInfo>>
 readJoinPlayers(const KxMessage& reply, const std::function<std::shared_ptr<UserGameInfo>()>& make);
 

@@ -546,8 +546,13 @@ void TableCore::cacheChatLine(const KxMessage& message) {
     if (!layer || layer->node().activeSelf())
         return;
     const std::string sender = cells::text(message.getAt(mChatBaseNTF::FULLNAME));
-    if (cells::number(message.getAt(mChatBaseNTF::TYPE)) == 0 && sender != SelfFullname())
-        layer->cacheInfo.emplace_back(sender, cells::text(message.getAt(mChatBaseNTF::CONTENT)));
+    if (cells::number(message.getAt(mChatBaseNTF::TYPE)) != 0 || sender == SelfFullname())
+        return;
+    // The layer shows its last lines only, so no more wait for it.
+    auto& waiting = layer->cacheInfo;
+    if (layer->maxItems > 0 && waiting.size() >= std::size_t(layer->maxItems))
+        waiting.erase(waiting.begin(), waiting.end() - std::ptrdiff_t(layer->maxItems - 1));
+    waiting.emplace_back(sender, cells::text(message.getAt(mChatBaseNTF::CONTENT)));
 }
 
 void TableCore::executeThrowItem(const KxMessage& message) {

@@ -105,7 +105,8 @@ TEST(Markup, ALongRunOfBracketsParsesInTimeLinearInItsLength) {
     text += "[b]x";
     const auto start = std::chrono::steady_clock::now();
     const MarkupText parsed = parseMarkup(text);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // Linear takes milliseconds (a second or two under the sanitizers on a busy machine); quadratic, hours.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     ASSERT_EQ(parsed.runs.size(), 2u);
     EXPECT_EQ(parsed.runs[0].text.size(), 1'000'000u);
     EXPECT_TRUE(parsed.runs[1].bold);

@@ -273,20 +273,33 @@ TEST(KxMessage, AWideTableOfShortRowsCostsWhatItCarries) {
     EXPECT_LT(used, 512u * 10000);
 }
 
+/// The time to decode a table of `columns` by `rows`, every cell set, and read every cell as a handler does; the
+/// quicker of two tries.
+std::chrono::nanoseconds timeToRead(std::uint32_t columns, std::uint32_t rows) {
+    const auto bytes = wideTable(columns, rows, columns);
+    std::chrono::nanoseconds best = std::chrono::nanoseconds::max();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto result = KxMessage::decode(bytes);
+        EXPECT_EQ(result.code, KXMSG_DECODED);
+        const auto table = kxCast<KxTable>(result.msg->getAt(TEXT));
+        std::int64_t sum = 0;
+        for (std::uint32_t r = 0; r < table->getRowCount(); ++r)
+            for (std::uint32_t c = 0; c < table->getColumnCount(); ++c)
+                sum += ConnectSupoort::getLong(table->getAt(r, c));
+        EXPECT_EQ(sum, std::int64_t(columns) * (std::int64_t(rows) * (rows - 1) / 2));
+        best = std::min(best, std::chrono::nanoseconds(std::chrono::steady_clock::now() - start));
+    }
+    return best;
+}
+
 TEST(KxMessage, ReadingAWideTableIsLinearInItsSize) {
-    // 3,000 columns by 100 rows, every cell set: naming the columns again on each cell made this take seconds.
-    const auto bytes = wideTable(3000, 100, 3000);
-    const auto start = std::chrono::steady_clock::now();
-    const auto result = KxMessage::decode(bytes);
-    ASSERT_EQ(result.code, KXMSG_DECODED);
-    const auto table = kxCast<KxTable>(result.msg->getAt(TEXT));
-    std::int64_t sum = 0;
-    for (std::uint32_t r = 0; r < table->getRowCount(); ++r)
-        for (std::uint32_t c = 0; c < table->getColumnCount(); ++c)
-            sum += ConnectSupoort::getLong(table->getAt(r, c));
-    const auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(sum, 3000LL * (99 * 100 / 2));
-    EXPECT_LT(took, std::chrono::seconds(3));
+    // The same number of cells, 1,000 columns wide or 10: naming the columns again on each cell made the wide one
+    // about a hundred times slower. Compared with each other, the figures hold on a busy machine and under the
+    // sanitizers alike.
+    const auto wide = timeToRead(1000, 100);
+    const auto narrow = timeToRead(10, 10'000);
+    EXPECT_LT(wide, narrow * 5) << wide.count() << " ns against " << narrow.count() << " ns";
 }
 
 } // namespace

@@ -77,6 +77,25 @@ TEST_F(Chat, TheHistoryComesOnceAndHidesTheLayerUntilItIsOpened) {
     EXPECT_THAT(shownLines(), ElementsAre("Bình: Chào cả bàn", "Lan: Vào chơi nào!"));
 }
 
+// A history of thousands of lines and a flood of notices once made a row for every line.
+TEST_F(Chat, AHistoryAndAFloodKeepTheNewestLinesTheBoxHolds) {
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (int i = 0; i < 5000; ++i)
+        lines.emplace_back("Lan", "cũ " + std::to_string(i));
+    history(lines);
+    chat->toggle();
+    auto shown = shownLines();
+    ASSERT_EQ(shown.size(), std::size_t(chat->maxItems));
+    EXPECT_EQ(shown.back(), "Lan: cũ 4999");
+    for (int i = 0; i < 300; ++i)
+        line("Bình", "mới " + std::to_string(i));
+    frames();
+    shown = shownLines();
+    ASSERT_EQ(shown.size(), std::size_t(chat->maxItems));
+    EXPECT_EQ(shown.front(), "Bình: mới 200");
+    EXPECT_EQ(shown.back(), "Bình: mới 299");
+}
+
 TEST_F(Chat, OwnLinesShowOnceAndTheirEchoIsSkipped) {
     history({});
     chat->toggle();

@@ -36,7 +36,8 @@ TEST(BenchProgramTest, AQuickRunPrintsEveryFigureAsANumber) {
     for (const char* figure :
          {"window_launch_ms", "window_login_cpu_percent", "window_login_rss_mib", "window_lobby_cpu_percent",
           "window_lobby_rss_mib", "window_table_cpu_percent", "window_table_rss_mib", "launch_ms", "table_rss_mib",
-          "still_cpu_percent", "frame_p99_ms", "draw_calls", "list_ratio", "decode_per_s", "soak_growth_mib"})
+          "still_cpu_percent", "frame_p99_ms", "draw_calls", "list_ratio", "decode_per_s", "hostile_ms_per_100kb",
+          "hostile_memory_ratio", "soak_growth_mib"})
         EXPECT_TRUE(figures.contains(figure)) << figure << " is missing from:\n" << output;
     EXPECT_GT(figures["launch_ms"], 0);
     EXPECT_GT(figures["table_rss_mib"], 10) << "a client at a table holds its bundles and pictures";
@@ -44,6 +45,7 @@ TEST(BenchProgramTest, AQuickRunPrintsEveryFigureAsANumber) {
     EXPECT_GT(figures["window_launch_ms"], 0);
     EXPECT_GT(figures["draw_calls"], 0);
     EXPECT_GT(figures["decode_per_s"], 1000);
+    EXPECT_GT(figures["hostile_memory_ratio"], 1) << "a decoded message holds at least its bytes";
 }
 
 } // namespace

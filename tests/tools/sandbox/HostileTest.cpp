@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <limits>
+#include <set>
 #include <stdexcept>
 
 namespace orvex::sandbox {
@@ -61,6 +63,67 @@ TEST(Hostile, SpoilsFieldsAndAnswersAndLeavesOtherBodiesAlone) {
     EXPECT_GT(lost, 0);
     EXPECT_EQ(hostile.answer("plain text, not JSON"), "plain text, not JSON");
     EXPECT_GT(hostile.messagesSent(), 400u);
+}
+
+// The notices it makes up carry the limits of 64 bits, and it spoils them again: under the sanitizers, negating
+// the lowest number once stopped a long run.
+TEST(Hostile, SpoilsTheLimitsOfSixtyFourBitsAgainSafely) {
+    Hostile hostile(9, 0);
+    Message message{.type = 161};
+    for (std::uint8_t index = 0; index < 20; ++index)
+        message.fields[index] =
+            index % 2 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    int lowest = 0;
+    for (int i = 0; i < 500; ++i)
+        for (const Message& out : hostile.outgoing(message))
+            for (const auto& [index, value] : out.fields)
+                lowest += value.kind == Value::Kind::Number && value.number == std::numeric_limits<std::int64_t>::min();
+    EXPECT_GT(lowest, 0);
+}
+
+TEST(Hostile, CutsFramesAnywhereAndTheStreamStaysWhole) {
+    Hostile hostile(3, 1);
+    const std::string bytes = encodeMessage(table());
+    int cut = 0, alone = 0;
+    for (int i = 0; i < 300; ++i) {
+        const auto frames = hostile.frames(bytes);
+        std::string joined;
+        for (const std::string& frame : frames) {
+            EXPECT_FALSE(frame.empty());
+            joined += frame;
+        }
+        EXPECT_EQ(joined, bytes);
+        cut += frames.size() > 1;
+        alone += frames.front().size() == 1;
+    }
+    EXPECT_GT(cut, 20);
+    EXPECT_GT(alone, 5);
+}
+
+// Besides the messages the screens met: every notice the sandbox never sends, values at the edge of the wire form
+// that still go out, and floods.
+TEST(Hostile, PushesTheUnsentNoticesExtremeValuesAndFloods) {
+    Hostile hostile(5, 2);
+    const std::map<std::uint16_t, Message> pool = {{3005, table()}};
+    std::set<std::uint16_t> types;
+    std::size_t largest = 0, mostInAStep = 0;
+    for (int step = 0; step < 3000; ++step) {
+        const auto out = hostile.pushes(pool);
+        mostInAStep = std::max(mostInAStep, out.size());
+        for (const Message& message : out) {
+            types.insert(message.type);
+            if (message.type != 3005 || step % 50 == 0 || message != table())
+                try {
+                    largest = std::max(largest, encodeMessage(message).size());
+                } catch (const std::length_error&) {
+                    ADD_FAILURE() << "a push beyond the wire form";
+                }
+        }
+    }
+    for (const std::uint16_t type : Hostile::neverSent)
+        EXPECT_TRUE(types.contains(type)) << type;
+    EXPECT_GT(largest, 100'000u);
+    EXPECT_GE(mostInAStep, 200u);
 }
 
 } // namespace

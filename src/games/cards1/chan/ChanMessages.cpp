@@ -1,17 +1,22 @@
 #include "games/cards1/chan/ChanMessages.h"
 
+#include "engine/base/Log.h"
 #include "net/message/ConnectSupoort.h"
 #include "net/message/KxObject.h"
 #include "net/message/Request.h"
 
 namespace orvex::ChanMessage {
 
-std::vector<CardInfo> readCards(const KxValue& codes, std::int32_t type) {
+std::vector<CardInfo> readCards(const KxValue& codes, std::int32_t type, std::size_t limit) {
     std::vector<CardInfo> cards;
     const auto list = std::dynamic_pointer_cast<KxVector>(codes);
     if (!list)
         return cards;
     for (const auto& [index, value] : list->vector()) {
+        if (cards.size() == limit) {
+            logInfo("A list of {} cards; the first {} are kept", list->vector().size(), limit);
+            break;
+        }
         const std::int64_t code = value && value->getType() == KX_NUMBER ? ConnectSupoort::getLong(value) : -1;
         if (code >= 0 && code < 30)
             cards.push_back(CardInfo(std::int32_t(code), type).setID(std::int32_t(cards.size())));

@@ -9,6 +9,7 @@
 #include "net/message/KxMessage.h"
 #include "table/model/CardInfo.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -184,9 +185,16 @@ struct mJoinTableACK {
     };
 };
 
+/// The most cards a hand holds: 19 dealt, and the first player's 20th.
+constexpr std::size_t handLimit = 20;
+/// The most cards any list of a table holds: the deck.
+constexpr std::size_t deckSize = 100;
+
 /// The cards of a vector of Chắn codes, of that type, each with its place in the list as its id; codes outside
-/// 0..29 are left out. Nothing when the value is no vector.
-[[nodiscard]] std::vector<CardInfo> readCards(const KxValue& codes, std::int32_t type = 0);
+/// 0..29 are left out, and so is everything past the first `limit` cards, which no screen could show. Nothing when
+/// the value is no vector.
+[[nodiscard]] std::vector<CardInfo> readCards(const KxValue& codes, std::int32_t type = 0,
+                                              std::size_t limit = deckSize);
 
 /// A copy of a received message to hold until later (a pick or a chance that came too early).
 [[nodiscard]] KxMessagePtr keepMessage(const KxMessage& message);

@@ -514,7 +514,7 @@ void ChanPiles::handlePickFirst(const KxMessage& message) {
         sounds->playSound(code);
     if (ChanAvatar* mine = owner.ownSeat())
         if (auto player = mine->info())
-            player->setListCards(readCards(message.getAt(F::TAG_LIST_CARD)));
+            player->setListCards(readCards(message.getAt(F::TAG_LIST_CARD), 0, handLimit));
     const auto piles = std::int32_t(circleDock.size());
     if (piles == 0)
         return;

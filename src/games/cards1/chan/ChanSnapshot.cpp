@@ -49,7 +49,7 @@ ChanSnapshot readChanSnapshot(const KxMessage& message, std::string_view self) {
                     body(*player, *rows, i);
     };
     eachRow(F::LIST_PLAYER_CARD, [](UserChanInfo& player, const KxTable& rows, std::uint32_t i) {
-        player.setListCards(readCards(rows.getAt(i, 1)));
+        player.setListCards(readCards(rows.getAt(i, 1), 0, handLimit));
     });
     eachRow(F::LIST_PLAYER_CARD_UNDER, [](UserChanInfo& player, const KxTable& rows, std::uint32_t i) {
         if (const auto gate = cells::table(rows.getAt(i, 1)))

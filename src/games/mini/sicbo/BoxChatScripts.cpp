@@ -74,6 +74,9 @@ void BoxChatScripts::onExecuteMessage(const KxMessage& msg) {
         return;
     }
     if (offset == SicboDefine::MSG_CHAT_NTF) {
+        // The line on show stays first; past the lines the box keeps, the oldest waiting one goes.
+        if (cacheMessDelay.size() > keptLines)
+            cacheMessDelay.erase(cacheMessDelay.begin() + 1);
         cacheMessDelay.emplace_back(cells::text(msg.getAt(SicboDefine::mChatNTF::FULLNAME)),
                                     cells::text(msg.getAt(SicboDefine::mChatNTF::CONTENT)));
         if (cacheMessDelay.size() == 1)

@@ -93,6 +93,9 @@ void LayerChatComon::OnLoadHistoryChat(const KxValue& lines) {
     if (const auto table = cells::table(lines))
         for (const auto& [row, cellsOfRow] : table->table())
             rows.emplace_back(cells::text(*table, row, 0), cells::text(*table, row, 1));
+    // The newest lines are last, and the box holds the last it can show.
+    if (maxItems > 0 && rows.size() > std::size_t(maxItems))
+        rows.erase(rows.begin(), rows.end() - std::ptrdiff_t(maxItems));
     executeInfos(std::move(rows));
     scrollToEnd();
 }

@@ -175,6 +175,9 @@ protected:
 
     /// A join in the middle of play: four players, the own hand of `hand`, `turn` to move.
     void joinPlaying(std::initializer_list<int> hand, const char* turn = "binh88", int state = 4) {
+        joinPlaying(codes(hand), turn, state);
+    }
+    void joinPlaying(const KxValue& hand, const char* turn = "binh88", int state = 4) {
         std::vector<std::vector<KxValue>> players, statuses;
         for (int i = 0; i < 4; ++i) {
             players.push_back({words(users[i]), words(names[i]), number(i + 1), number(100000), number(1),
@@ -186,7 +189,7 @@ protected:
                         {mJoinTableBaseACK::STATE, number(state)},
                         {mJoinTableBaseACK::TIME_LEFT, number(12)},
                         {mJoinTableBaseACK::LIST_PLAYER_INFO, rows(players)},
-                        {mJoinTableACK::LIST_PLAYER_CARD, rows({{words("nguoichoi1"), codes(hand)}})},
+                        {mJoinTableACK::LIST_PLAYER_CARD, rows({{words("nguoichoi1"), hand}})},
                         {mJoinTableACK::LIST_PLAYER_STATUS, rows(statuses)},
                         {mJoinTableACK::CURRENT_PLAYER, words(turn)},
                         {mJoinTableACK::TAG_CARD_DESK_LEFT, number(20)},

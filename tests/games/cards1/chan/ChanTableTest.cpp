@@ -1,6 +1,8 @@
 // The Chắn table manager: a join in mid-match and the result of a match.
 #include "games/cards1/chan/ChanTableFixture.h"
 
+#include <chrono>
+
 namespace orvex::chantest {
 namespace {
 
@@ -33,6 +35,25 @@ TEST_F(ChanTable, MoreResultRowsThanLabelsAreLeftOutAndMissingSeatsShowTheUserNa
     EXPECT_TRUE(resultBox->node().activeSelf());
     EXPECT_EQ(resultBox->_lstPlayer[0]->text(), "Bình: +4.000");
     EXPECT_EQ(resultBox->_lstPlayer[1]->text(), "gone: -2.000");
+}
+
+TEST_F(ChanTable, AHandLongerThanAnyDealKeepsItsFirstTwentyCards) {
+    // A server's hand of 15,000 codes once held the table's thread for seconds.
+    auto huge = std::make_shared<KxVector>();
+    for (int i = 0; i < 15000; ++i)
+        huge->push(number(i % 30));
+    const auto started = std::chrono::steady_clock::now();
+    joinPlaying(huge);
+    wait(0.5f);
+    EXPECT_EQ(seat(0).hand().size(), handLimit);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+
+    // The first pick's notice carries the own hand as well.
+    deliver(server(PICK_FIRST_NTF, {{mChooseFirstNTF::TAG_USERNAME_FIRST, words("nguoichoi1")},
+                                    {mChooseFirstNTF::TAG_LIST_CARD, huge}}));
+    wait(0.5f);
+    ASSERT_NE(seat(0).info(), nullptr);
+    EXPECT_EQ(seat(0).info()->ListCards().size(), handLimit);
 }
 
 } // namespace

@@ -152,6 +152,23 @@ TEST_F(SicboTable, TheChatShowsLinesHeardAfterItWasClosedWithLinesWaiting) {
     EXPECT_EQ(chat.lines().back().content, "năm");
 }
 
+// A flood of chat notices once queued every line to show one each half second, for hours.
+TEST_F(SicboTable, AFloodOfChatLinesWaitsNoLongerThanTheBoxHolds) {
+    joined();
+    table().openChat();
+    wait(0.3f);
+    BoxChatScripts& chat = *at("chat").get<BoxChatScripts>();
+    for (int i = 0; i < 2000; ++i) {
+        const std::string words = "dòng " + std::to_string(i);
+        arrives(make(SICBO_NORMAL_START_DEFINE + MSG_CHAT_NTF,
+                     {{mChatNTF::FULLNAME, "Lan"}, {mChatNTF::CONTENT, words.c_str()}}));
+    }
+    EXPECT_LE(chat.queued(), BoxChatScripts::keptLines + 1);
+    wait(0.6f);
+    ASSERT_FALSE(chat.lines().empty());
+    EXPECT_NE(chat.lines().back().content, "dòng 1") << "the oldest waiting lines went first";
+}
+
 TEST_F(SicboTable, SendingChatWaitsTenSecondsBetweenLines) {
     joined();
     table().openChat();
