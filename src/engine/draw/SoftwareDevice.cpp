@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <span>
+#include <vector>
 
 namespace orvex {
 namespace {
@@ -153,10 +155,14 @@ void fillQuad(Image& output, const Bounds& bounds, const Quad& quad, const Image
         return;
     const float uStep = (quad.uRight - quad.uLeft) / (quad.right - quad.left);
     const float vStep = (quad.vBottom - quad.vTop) / (quad.bottom - quad.top);
-    // The texel column of each pixel of a row, worked out once for all rows.
-    std::vector<int> columns;
+    // The texel column of each pixel of a row, worked out once for all rows, in a buffer kept between quads, since
+    // a frame draws hundreds of glyphs and each would otherwise allocate its own.
+    thread_local std::vector<int> columnBuffer;
+    std::span<int> columns;
     if (texture) {
-        columns.resize(std::size_t(x1 - x0));
+        if (columnBuffer.size() < std::size_t(x1 - x0))
+            columnBuffer.resize(std::size_t(x1 - x0));
+        columns = std::span(columnBuffer).first(std::size_t(x1 - x0));
         for (int x = x0; x < x1; ++x)
             columns[std::size_t(x - x0)] =
                 texelOf(quad.uLeft + (float(x) + 0.5f - quad.left) * uStep, texture->width) * 4;
