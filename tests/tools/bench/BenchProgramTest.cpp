@@ -17,6 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(BenchProgramTest, AQuickRunPrintsEveryFigureAsANumber) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // The benchmark measures the optimized build. Under the sanitizers its clients, the hostile worst cases and the
+    // soak among them, run for a quarter of an hour beside the journeys; the optimized build's test runs it whole.
+    GTEST_SKIP() << "the benchmark runs in the optimized build";
+#endif
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "orvex-bench";
     FILE* pipe = ::popen(("'" + program.string() + "' --quick --rounds 2").c_str(), "r");
     ASSERT_NE(pipe, nullptr);
