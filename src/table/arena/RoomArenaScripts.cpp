@@ -65,6 +65,9 @@ void RoomArenaScripts::describe(Type<RoomArenaScripts>& type) {
 
 void RoomArenaScripts::onEnable() {
     _nRoomIdNow = -1;
+    // The table list beside the rooms is one game's: another game's arena opens without it, until a room is chosen.
+    if (TableArenaScripts* tables = tableList.get(); tables && tables->shownGame() != UserInfo::Instance().GameId())
+        tables->node().setActive(false);
     BaseBox::onEnable();
     progressLoadListRoom();
 }

@@ -106,6 +106,7 @@ void TableArenaScripts::showBox(std::int64_t roomId, bool isReload) {
         if (_scroll)
             _scroll->node().setActive(false);
         _nRoomId = roomId;
+        _nGameId = UserInfo::Instance().GameId();
         if (titleGame)
             titleGame->setText(SupportScripts::OnGetGameName(UserInfo::Instance().GameId()));
     }

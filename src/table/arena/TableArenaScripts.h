@@ -68,6 +68,8 @@ public:
     void joinTable(const BtnTableInfo& table);
     /// Tables with players first (most first), full tables after them, empty ones last; then by id.
     static void sortTables(std::vector<BtnTableInfo>& tables);
+    /// The game whose tables the list was last opened for; 0 before the first.
+    [[nodiscard]] std::int64_t shownGame() const { return _nGameId; }
 
     Ref<ScrollView> _scroll;
     Ref<Label> titleGame;
@@ -80,6 +82,7 @@ protected:
 
 private:
     bool first = false;
+    std::int64_t _nGameId = 0;
 };
 
 } // namespace orvex

@@ -103,15 +103,15 @@ void addTableSocial(Area& area, TableHostState& state, const std::vector<std::ui
             if (type != 0)
                 return;
             // An opponent answers a text line.
-            const std::int64_t id = table->id;
+            const TableKey key = table->key();
             const std::size_t pick = table->history.size() % std::size(answers);
-            area.after(2.0, [host, id, pick] {
-                const auto found = tablesOf(*host).find(id);
-                if (found == tablesOf(*host).end())
+            area.after(2.0, [host, key, pick] {
+                HostTable* found = findTable(*host, key);
+                if (!found)
                     return;
-                for (HostSeat& other : found->second.seats)
+                for (HostSeat& other : found->seats)
                     if (other.taken() && !other.peer) {
-                        say(found->second, other.fullName, answers[pick]);
+                        say(*found, other.fullName, answers[pick]);
                         return;
                     }
             });
@@ -174,13 +174,13 @@ void addTableSocial(Area& area, TableHostState& state, const std::vector<std::ui
                 return;
             }
             // Two players of the area ask to sit a moment later.
-            const std::int64_t id = table->id;
-            area.after(2.0, [host, id] {
-                const auto found = tablesOf(*host).find(id);
-                if (found == tablesOf(*host).end() || found->second.askToGame == 0)
+            const TableKey key = table->key();
+            area.after(2.0, [host, key] {
+                HostTable* found = findTable(*host, key);
+                if (!found || found->askToGame == 0)
                     return;
-                found->second.askers.assign(std::begin(areaPlayers), std::begin(areaPlayers) + 2);
-                tellRequests(found->second);
+                found->askers.assign(std::begin(areaPlayers), std::begin(areaPlayers) + 2);
+                tellRequests(*found);
             });
         });
         area.on(base + GameBaseMsg::LOAD_LIST_REQUEST_JOIN_GAME_REQ, [host](const Message& request, Peer& peer) {

@@ -25,9 +25,10 @@ constexpr std::int64_t bigBase = (std::int64_t(1) << 32) + 7;
 struct TableHostState {
     Area* area = nullptr;
     std::map<std::int64_t, TableScript> scripts;
-    std::map<std::int64_t, HostTable> tables;
+    /// By game and id: each game has its own table 101.
+    std::map<TableKey, HostTable> tables;
     /// Where each client sits or watches.
-    std::map<Peer*, std::int64_t> where;
+    std::map<Peer*, TableKey> where;
 
     [[nodiscard]] TableScript scriptOf(std::int64_t gameId) const {
         const auto found = scripts.find(gameId);
@@ -63,7 +64,7 @@ bool busyTable(std::int64_t id) {
 void startWhenReady(Area& area, HostTable& table);
 
 HostTable& tableFor(Host& host, std::int64_t gameId, std::int64_t id) {
-    auto [entry, made] = host.tables.try_emplace(id);
+    auto [entry, made] = host.tables.try_emplace(TableKey{gameId, id});
     HostTable& table = entry->second;
     if (made) {
         const TableScript script = host.scriptOf(gameId);
@@ -128,10 +129,10 @@ void startWhenReady(Area& area, HostTable& table) {
         std::all_of(table.seats.begin(), table.seats.end(), [](const HostSeat& s) { return !s.taken() || s.ready; });
     if (table.state != 0 || seated < 2 || !allReady)
         return;
-    const std::int64_t id = table.id;
+    const TableKey key = table.key();
     Host* owner = table.owner;
-    area.after(1.5, [&area, owner, id] {
-        if (const auto found = owner->tables.find(id); found != owner->tables.end())
+    area.after(1.5, [&area, owner, key] {
+        if (const auto found = owner->tables.find(key); found != owner->tables.end())
             startMatch(area, found->second);
     });
 }
@@ -197,8 +198,13 @@ HostSeat* seatOfPeer(HostTable& table, Peer& peer) {
     return nullptr;
 }
 
-std::map<std::int64_t, HostTable>& tablesOf(TableHostState& host) {
+std::map<TableKey, HostTable>& tablesOf(TableHostState& host) {
     return host.tables;
+}
+
+HostTable* findTable(TableHostState& host, TableKey key) {
+    const auto found = host.tables.find(key);
+    return found == host.tables.end() ? nullptr : &found->second;
 }
 
 Message tableNotice(const HostTable& table, std::uint16_t offset, std::map<std::uint8_t, Value> fields) {
@@ -222,10 +228,11 @@ std::int32_t HostTable::seatIndex(const HostSeat& seat) const {
 }
 
 void endMatch(Area& area, HostTable& table, double seconds) {
+    const TableKey key = table.key();
     const std::int64_t id = table.id;
     Host* owner = table.owner;
-    area.after(seconds, [owner, id] {
-        const auto found = owner->tables.find(id);
+    area.after(seconds, [owner, key, id] {
+        const auto found = owner->tables.find(key);
         if (found == owner->tables.end())
             return;
         HostTable& table = found->second;
@@ -236,8 +243,8 @@ void endMatch(Area& area, HostTable& table, double seconds) {
         }
         // The opponents say they are ready a moment later, once the clients show the waiting table.
         const std::int64_t match = table.match;
-        owner->area->after(2, [owner, id, match] {
-            const auto again = owner->tables.find(id);
+        owner->area->after(2, [owner, key, id, match] {
+            const auto again = owner->tables.find(key);
             if (again == owner->tables.end() || again->second.match != match || again->second.state != 0)
                 return;
             HostTable& waiting = again->second;
@@ -324,12 +331,12 @@ void addTables(Area& area, std::vector<TableScript> scripts) {
             }
             // Joining the table one is at again (after a pause) keeps the seat; another table is left first.
             HostTable* before = tableOfPeer(host(), peer);
-            if (before && before->id != id)
+            if (before && before->key() != TableKey{gameId, id})
                 leave(*before, peer, true);
             HostTable& table = tableFor(host(), gameId, id);
             if (std::find(table.watchers.begin(), table.watchers.end(), &peer) == table.watchers.end())
                 table.watchers.push_back(&peer);
-            host().where[&peer] = id;
+            host().where[&peer] = table.key();
             using F = mJoinTableBaseACK;
             std::map<std::uint8_t, Value> fields{{mACKBaseParam::ERRCODE, 0},
                                                  {F::STATE, table.state},

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvex::sandbox {
@@ -39,6 +40,9 @@ struct ChatLine {
     std::string text;
 };
 
+/// A table's game and id: the games' tables are apart even where their ids are the same.
+using TableKey = std::pair<std::int64_t, std::int64_t>;
+
 /// One sandbox table and its match.
 struct HostTable {
     std::int64_t id = 0;
@@ -65,6 +69,7 @@ struct HostTable {
     void broadcast(const Message& message) const;
     [[nodiscard]] HostSeat* seatOf(std::string_view username);
     [[nodiscard]] std::int32_t seatIndex(const HostSeat& seat) const;
+    [[nodiscard]] TableKey key() const { return {gameId, id}; }
 };
 
 /// What a game adds to the host.
@@ -97,7 +102,9 @@ void pay(Area& area, HostSeat& seat, std::int64_t change);
 /// The client's seat at the table; null when it watches.
 [[nodiscard]] HostSeat* seatOfPeer(HostTable& table, Peer& peer);
 /// Every table the host has made.
-[[nodiscard]] std::map<std::int64_t, HostTable>& tablesOf(TableHostState& host);
+[[nodiscard]] std::map<TableKey, HostTable>& tablesOf(TableHostState& host);
+/// The table of that game and id the host has made; null for none.
+[[nodiscard]] HostTable* findTable(TableHostState& host, TableKey key);
 /// The join reply's rows of the seated players and of their ready marks.
 [[nodiscard]] Value playerRows(const HostTable& table);
 [[nodiscard]] Value readyRows(const HostTable& table);
