@@ -240,4 +240,20 @@ void ListBox::SetResultTourn(std::int32_t state) {
     }
 }
 
+void ListBox::scrollToEnd() {
+    if (ScrollView* view = _scrollView.get()) {
+        view->restrictWithinBounds(true);
+        view->setScrollAmount(Vec2(0, 1));
+    }
+}
+
+bool ListBox::showsEnd() const {
+    const ScrollView* view = _scrollView.get();
+    const auto content = view ? view->contentBounds() : std::nullopt;
+    if (!content)
+        return true;
+    // Half a unit of slack for the spring's last step.
+    return content->min.y >= view->viewBounds().min.y - 0.5f;
+}
+
 } // namespace orvex

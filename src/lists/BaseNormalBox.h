@@ -64,6 +64,10 @@ public:
     virtual void removeFirstInfo();
     /// The wrap list's row callback: shows record -`index1` of the last fill on `pObject`; `index` is unused.
     void WrapData(Node& pObject, int index, int index1);
+    /// Brings the last rows, where a chat puts its newest line, into the scroll view at once.
+    void scrollToEnd();
+    /// Whether the scroll view shows the last row (true without a scroll view or with rows that all fit).
+    [[nodiscard]] bool showsEnd() const;
 
 protected:
     /// Fills the rows with the first `count` records of the last fill (see `BaseNormalBox::executeInfos`).

@@ -4,7 +4,6 @@
 #include "engine/core/Time.h"
 #include "engine/types/Type.h"
 #include "engine/widgets/Input.h"
-#include "engine/widgets/ScrollView.h"
 #include "framework/util/Texts.h"
 #include "net/ids/SicboMessages.h"
 #include "net/message/Cells.h"
@@ -69,8 +68,8 @@ void BoxChatScripts::onExecuteMessage(const KxMessage& msg) {
             lines.erase(lines.begin(), lines.end() - std::ptrdiff_t(keptLines + 1));
         roomLines = lines;
         executeInfos(std::move(lines));
-        if (_scrollView)
-            _scrollView->resetPosition();
+        // The newest lines are the last: the view opens on them.
+        scrollToEnd();
         return;
     }
     if (offset == SicboDefine::MSG_CHAT_NTF) {
@@ -90,8 +89,12 @@ Routine BoxChatScripts::showQueued() {
             roomLines.erase(roomLines.begin());
             removeFirstInfo();
         }
+        // A player reading older lines is left there; one at the newest line follows the chat.
+        const bool following = showsEnd();
         roomLines.push_back(cacheMessDelay.front());
         addMoreInfo(cacheMessDelay.front());
+        if (following)
+            scrollToEnd();
         co_await seconds(0.5f);
         if (!cacheMessDelay.empty())
             cacheMessDelay.pop_front();
@@ -112,8 +115,8 @@ void BoxChatScripts::progressSendChat() {
         return;
     ConnectManager::Instance().sendMess(
         request(std::uint16_t(base() + SicboDefine::MSG_CHAT_SEND_REQ), {{SicboDefine::mChatSendREQ::CONTENT, text}}));
-    if (_scrollView)
-        _scrollView->resetPosition();
+    // The own line comes back as a line like everybody's, at the end: the view goes there to meet it.
+    scrollToEnd();
 }
 
 } // namespace orvex

@@ -149,11 +149,4 @@ void LayerChatComon::addLine(ChatInfo line) {
     scrollToEnd();
 }
 
-void LayerChatComon::scrollToEnd() {
-    if (ScrollView* view = _scrollView.get()) {
-        view->restrictWithinBounds(true);
-        view->setScrollAmount(Vec2(0, 1));
-    }
-}
-
 } // namespace orvex

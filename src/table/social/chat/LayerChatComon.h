@@ -54,7 +54,6 @@ private:
     [[nodiscard]] std::uint16_t msgId(std::uint16_t offset) const { return std::uint16_t(StartDefineMsg + offset); }
     void send(const std::string& text);
     void addLine(ChatInfo line);
-    void scrollToEnd();
     [[nodiscard]] Widget* widget() const;
 
     /// The layer's parts, kept inactive until the history is in.
