@@ -181,6 +181,15 @@ void SlotMachine::closeGame() {
         node().setActive(false);
 }
 
+void SlotMachine::backPressed() {
+    for (auto box = boxes.rbegin(); box != boxes.rend(); ++box)
+        if (*box && (*box)->isShown()) {
+            (*box)->close();
+            return;
+        }
+    closeGame();
+}
+
 void SlotMachine::openBox(std::int32_t index) {
     if (index >= 0 && index < std::int32_t(boxes.size()) && boxes[std::size_t(index)])
         boxes[std::size_t(index)]->show();

@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/types/Type.h"
+#include "shell/minigames/TopGameLayer.h"
 
 #include <cstdint>
 #include <optional>
@@ -42,7 +43,7 @@ struct ReelTimings {
 /// Normal mode: three seconds at full speed before a 2.6 s stop; fast: 0.1 s before a 1 s stop.
 [[nodiscard]] ReelTimings reelTimings(bool fast);
 
-class SlotMachine : public Component {
+class SlotMachine : public Component, public IMiniGameWindow {
 public:
     static void describe(Type<SlotMachine>& type);
 
@@ -68,6 +69,8 @@ public:
     void turnFast() { setFast(!isFast); }
     /// Closes the machine's overlay, unless a spin holds the close button.
     void closeGame();
+    /// The back key: closes the box open over the machine, else the machine as its close button would.
+    void backPressed() override;
     /// Opens box `index` of `boxes` (history, leaderboard, guide, as the scene lists them).
     void openBox(std::int32_t index);
 

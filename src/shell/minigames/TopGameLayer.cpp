@@ -6,12 +6,16 @@
 #include "engine/base/RunLocal.h"
 #include "engine/core/Node.h"
 #include "engine/types/SceneFile.h"
+#include "engine/widgets/Panel.h"
 #include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
 #include "shell/games/GameRegistry.h"
+#include "shell/overlay/PanelMotion.h"
 #include "shell/overlay/TopLayer.h"
 #include "ui/widgets/UIElement.h"
 
+#include <algorithm>
+#include <climits>
 #include <string_view>
 #include <utility>
 
@@ -152,12 +156,16 @@ void TopGameLayer::OnNmEvent(const LoadGameEvent& event) {
 }
 
 void TopGameLayer::onEnable() {
-    if (_instance().get() == this)
-        NmEventManager::AddListener<LoadGameEvent>(*this);
+    if (_instance().get() != this)
+        return;
+    NmEventManager::AddListener<LoadGameEvent>(*this);
+    TopLayer::Instance().addListenerBack(*this);
 }
 
 void TopGameLayer::onDisable() {
     NmEventManager::RemoveListener<LoadGameEvent>(*this);
+    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
+        top->removeLisnterBack(*this);
 }
 
 Ref<Node>* TopGameLayer::slotOf(const GameEntry& game) {
@@ -187,6 +195,80 @@ void TopGameLayer::open(Node& overlay) {
         element->show();
     else
         overlay.setActive(true);
+    bringToFront(overlay);
+}
+
+// --- Stacking and the back key ---
+
+std::vector<Node*> TopGameLayer::windows() const {
+    std::vector<Node*> all;
+    const auto add = [&all](Node* window) {
+        if (window && std::find(all.begin(), all.end(), window) == all.end())
+            all.push_back(window);
+    };
+    add(sicbo ? &sicbo->node() : nullptr);
+    add(sicboMD5 ? &sicboMD5->node() : nullptr);
+    for (const auto& [field, member] : heldBy)
+        add((this->*member).get());
+    for (const auto& [gameId, made] : bundleMade)
+        add(made.get());
+    return all;
+}
+
+std::vector<Node*> TopGameLayer::shownWindows() const {
+    const auto shown = [](const Node& window) { return window.activeInScene() && panelShown(window); };
+    std::vector<Node*> order;
+    // Those brought to the front before, in their order, after any shown window that never was.
+    for (Node* window : windows())
+        if (shown(*window) && std::none_of(stacking.begin(), stacking.end(),
+                                           [window](const Ref<Node>& known) { return known.get() == window; }))
+            order.push_back(window);
+    for (const Ref<Node>& window : stacking)
+        if (window && shown(*window))
+            order.push_back(window.get());
+    return order;
+}
+
+void TopGameLayer::bringToFront(Node& overlay) {
+    std::erase_if(stacking, [&overlay](const Ref<Node>& known) { return !known || known.get() == &overlay; });
+    stacking.emplace_back(&overlay);
+    restack();
+}
+
+void TopGameLayer::restack() {
+    const std::vector<Node*> order = shownWindows();
+    int top = highestDepth;
+    for (auto window = order.rbegin(); window != order.rend(); ++window) {
+        std::vector<Panel*> panels = (*window)->getAllInChildren<Panel>(true);
+        if (Panel* own = (*window)->get<Panel>(); own && std::find(panels.begin(), panels.end(), own) == panels.end())
+            panels.push_back(own);
+        if (panels.empty())
+            continue;
+        int& shift = lifted[*window];
+        int low = INT_MAX, high = INT_MIN;
+        for (const Panel* panel : panels) {
+            low = std::min(low, panel->depth() - shift);
+            high = std::max(high, panel->depth() - shift);
+        }
+        // Past the band the windows at the back share its lowest depth rather than sink under the screen.
+        const int wanted = std::max(top - high, lowestDepth - low);
+        for (Panel* panel : panels)
+            panel->setDepth(panel->depth() - shift + wanted);
+        shift = wanted;
+        top = low + wanted - 1;
+    }
+}
+
+bool TopGameLayer::onBack() {
+    const std::vector<Node*> order = shownWindows();
+    if (order.empty())
+        return false;
+    Node& front = *order.back();
+    if (IMiniGameWindow* window = front.get<IMiniGameWindow>())
+        window->backPressed();
+    else
+        closePanel(front);
+    return true;
 }
 
 void TopGameLayer::showGame(std::int64_t gameId) {

@@ -9,6 +9,7 @@
 #include "framework/core/NmEventManager.h"
 #include "framework/core/Singleton.h"
 #include "shell/lobby/LoadGameEvent.h"
+#include "shell/overlay/KeyBehaviours.h"
 
 #include <cstdint>
 #include <map>
@@ -22,8 +23,24 @@ class AssetSource;
 class UIElement;
 struct GameEntry;
 
-class TopGameLayer : public Singleton<TopGameLayer>, public NmEventListener<LoadGameEvent> {
+/// A mini-game window's own answer to the back key, which the host passes to the window in front: it closes what
+/// it shows over itself, else itself, or keeps both (a slot whose reels run).
+class IMiniGameWindow {
 public:
+    virtual ~IMiniGameWindow() = default;
+    virtual void backPressed() = 0;
+};
+
+/// The windows stand one above the other as a whole: the one opened last is in front, with every box it opens, and
+/// the back key goes to it before the screen beneath (its boxes with their own back listener come first).
+class TopGameLayer : public Singleton<TopGameLayer>, public NmEventListener<LoadGameEvent>, public IBackBehavior {
+public:
+    /// Above the lobby, the tables and their boxes (0 and 1), below a window's own boxes (5) and the dialog (10).
+    static constexpr int backLevel = 2;
+    /// The panel depths the windows share, the front one at the top: above the screens and the host's own layers,
+    /// below the overlay's dialogs and toasts.
+    static constexpr int lowestDepth = 151, highestDepth = 199;
+
     static constexpr std::int64_t GAME_SICBO = 256, GAME_SICBO_MD5 = 257, GAME_XOCDIA = 258;
     static constexpr std::int64_t GAME_POKER_MINI = 512, GAME_LONGSHORT = 513, GAME_ROLL3X3 = 768;
 
@@ -44,6 +61,14 @@ public:
     /// The overlay node of a registered overlay game, or null: one of the two Sicbo tables (`hostField` "sicbo",
     /// "sicboMD5"), or one made from its bundle.
     [[nodiscard]] Node* overlayOf(std::int64_t gameId) const;
+    /// The shown windows, the front one last.
+    [[nodiscard]] std::vector<Node*> shownWindows() const;
+    /// Puts a window in front of the others, with all its panels, keeping their order among themselves.
+    void bringToFront(Node& overlay);
+
+    [[nodiscard]] int getLevel() const override { return backLevel; }
+    /// Passes the key to the window in front; false when none is shown.
+    bool onBack() override;
 
     /// The bundles of the bundle-made overlays, kept across the root's destruction.
     [[nodiscard]] static std::map<std::int64_t, std::shared_ptr<const AssetSource>>& gameAsset();
@@ -73,8 +98,16 @@ private:
     [[nodiscard]] Ref<Node>* slotOf(const GameEntry& game);
     void open(Node& overlay);
     void makeBuiltIn();
+    /// Every window the host knows, shown or not.
+    [[nodiscard]] std::vector<Node*> windows() const;
+    /// Gives the shown windows their depths, from the back one up to the front one.
+    void restack();
 
     std::map<std::int64_t, Ref<Node>> bundleMade;
+    /// The windows in the order they were last brought to the front, the front one last.
+    std::vector<Ref<Node>> stacking;
+    /// How far each window's panels stand from the depths their scene gave them.
+    std::map<const Node*, int> lifted;
 };
 
 } // namespace orvex
