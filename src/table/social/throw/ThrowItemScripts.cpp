@@ -16,6 +16,7 @@
 #include "net/message/Request.h"
 #include "table/effects/ItemEffectMb.h"
 #include "table/social/player/BoxPlayerInfo.h"
+#include "ui/widgets/KeepOnCanvas.h"
 #include "ui/widgets/NimoFrameCache.h"
 #include "ui/widgets/UIElement.h"
 
@@ -135,6 +136,7 @@ void ThrowItemScripts::describe(Type<ThrowItemScripts>& type) {
     type.field("StartDefineMsg", &ThrowItemScripts::StartDefineMsg)
         .field("lstBtnThrow", &ThrowItemScripts::lstBtnThrow)
         .field("BtnShowInfo", &ThrowItemScripts::BtnShowInfo)
+        .field("menuShown", &ThrowItemScripts::menuShown)
         .field("itemTemplate", &ThrowItemScripts::itemTemplate)
         .field("effectTemplate", &ThrowItemScripts::effectTemplate)
         .field("_boxPlayerInfo", &ThrowItemScripts::_boxPlayerInfo)
@@ -166,6 +168,13 @@ void ThrowItemScripts::OnShowThrowItem(std::string user, bool isHost, Vec3 posit
     _userShow = std::move(user);
     _isHost = isHost;
     BtnShowInfo->setLocalPosition(position);
+    // The menu stands above the seat; at a seat by the canvas's edge it moves in as far as it must.
+    std::optional<Rect> shown;
+    for (const Ref<Node>& part : menuShown)
+        if (const auto bounds = part ? shownBounds(*part) : std::nullopt)
+            shown = shown ? shown->united(*bounds) : *bounds;
+    if (shown)
+        keepWithin(*BtnShowInfo, *shown, canvasArea(menuMargin));
 }
 
 void ThrowItemScripts::OnHideAllLayer() {

@@ -105,6 +105,8 @@ public:
     std::vector<Ref<BtnThrowScripts>> lstBtnThrow;
     /// The seat menu.
     Ref<Node> BtnShowInfo;
+    /// What the seat menu shows (not the catcher of taps beside it), which stays on the canvas wherever the seat is.
+    std::vector<Ref<Node>> menuShown;
     Ref<ItemThrowControlScripts> itemTemplate;
     Ref<ItemEffectMb> effectTemplate;
     Ref<BoxPlayerInfo> _boxPlayerInfo;
@@ -115,6 +117,7 @@ protected:
 
 private:
     static constexpr Vec3 parked{-5000, -5000, 0};
+    static constexpr float menuMargin = 8;
 
     std::string _userShow;
     bool _isHost = false;
