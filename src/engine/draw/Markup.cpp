@@ -23,8 +23,8 @@ std::optional<Color> hexColor(std::string_view digits, float alpha) {
 
 class Parser {
 public:
-    Parser(std::string_view text, Color color, const std::function<bool(int)>& hasPicture)
-        : text(text), hasPicture(hasPicture), colors{color} {}
+    Parser(std::string_view text, Color color, const std::function<bool(int)>& hasPicture, bool tags)
+        : text(text), hasPicture(hasPicture), tags(tags), colors{color} {}
 
     MarkupText run() {
         std::size_t i = 0;
@@ -33,7 +33,7 @@ public:
         std::size_t close = 0;
         while (i < text.size()) {
             const char c = text[i];
-            if (c == '[') {
+            if (c == '[' && tags) {
                 if (close != std::string_view::npos && close <= i)
                     close = text.find(']', i + 1);
                 if (close != std::string_view::npos && tag(text.substr(i + 1, close - i - 1))) {
@@ -137,6 +137,7 @@ private:
 
     std::string_view text;
     const std::function<bool(int)>& hasPicture;
+    const bool tags;
     std::vector<Color> colors;
     bool bold = false, italic = false, underline = false, pictureOpen = false;
     int link = -1;
@@ -152,8 +153,8 @@ std::string MarkupText::plain() const {
     return text;
 }
 
-MarkupText parseMarkup(std::string_view text, Color color, const std::function<bool(int)>& hasPicture) {
-    return Parser(text, color, hasPicture).run();
+MarkupText parseMarkup(std::string_view text, Color color, const std::function<bool(int)>& hasPicture, bool tags) {
+    return Parser(text, color, hasPicture, tags).run();
 }
 
 std::string stripMarkup(std::string_view text) {

@@ -34,9 +34,10 @@ struct MarkupText {
 ///   [url=TARGET] ... [/url]  a link
 ///   #NN  an inline picture: "#" and two or more digits, the longest that `hasPicture` knows
 /// Anything else, a bracket that is not one of these among it, is shown as it stands.
-/// `color` is the colour of text outside any colour tag; a tag without alpha keeps `color`'s alpha.
+/// `color` is the colour of text outside any colour tag; a tag without alpha keeps `color`'s alpha. Without `tags`
+/// only the pictures are read, as for a text field's own text.
 [[nodiscard]] MarkupText parseMarkup(std::string_view text, Color color = {},
-                                     const std::function<bool(int)>& hasPicture = {});
+                                     const std::function<bool(int)>& hasPicture = {}, bool tags = true);
 
 /// The text as shown, without the markup.
 [[nodiscard]] std::string stripMarkup(std::string_view text);

@@ -69,11 +69,12 @@ private:
 
     void collect() {
         MarkupText markup;
-        if (style.markup) {
+        if (style.markup || pictures) {
             std::function<bool(int)> hasPicture;
             if (pictures)
                 hasPicture = [this](int id) { return pictures(id).has_value(); };
-            markup = parseMarkup(out.source, style.color, hasPicture);
+            // Without markup the pictures a label names are still read: an emoticon typed into a field shows.
+            markup = parseMarkup(out.source, style.color, hasPicture, style.markup);
         } else {
             markup.runs.push_back(TextRun{out.source, 0, style.color});
         }

@@ -195,6 +195,23 @@ TEST_F(TextLayoutTest, ColoursRunsAndShowsPictures) {
     EXPECT_EQ(laid.quads()[2].color, (Color{1, 1, 1, 1}));
 }
 
+TEST_F(TextLayoutTest, WithoutMarkupOnlyTheNamedPicturesAreRead) {
+    // A text field's own text: brackets stay as typed, and an emoticon's code shows its picture.
+    Texture emoticons(32, 32);
+    pictures = [&](int id) -> std::optional<InlinePicture> {
+        if (id != 7)
+            return std::nullopt;
+        return InlinePicture{&emoticons, {0, 0}, {1, 1}, 1};
+    };
+    TextStyle plain = style(Overflow::ResizeFreely, {});
+    plain.markup = false;
+    const TextLayout laid = layout("[b]a#07#08", plain);
+    EXPECT_EQ(laid.shownText(), "[b]a#07#08");
+    ASSERT_EQ(laid.quads().size(), 4u + 1u + 3u);
+    EXPECT_EQ(laid.quads()[4].texture, &emoticons);
+    EXPECT_FLOAT_EQ(laid.size().x, 4 * 10 + 20 + 3 * 10);
+}
+
 TEST_F(TextLayoutTest, TintColoursTheTextButOnlyFadesPictures) {
     Texture emoticons(64, 32);
     pictures = [&](int) -> std::optional<InlinePicture> { return InlinePicture{&emoticons, {0, 0}, {1, 1}, 1}; };
