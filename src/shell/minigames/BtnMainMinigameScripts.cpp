@@ -2,8 +2,11 @@
 
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Widget.h"
 #include "shell/minigames/DragObject.h"
 #include "shell/minigames/TopGameLayer.h"
+#include "ui/widgets/KeepOnCanvas.h"
 
 namespace orvex {
 
@@ -12,6 +15,7 @@ void BtnMainMinigameScripts::describe(Type<BtnMainMinigameScripts>& type) {
         .required()
         .field("openSpin", &BtnMainMinigameScripts::openSpin)
         .field("closeSpin", &BtnMainMinigameScripts::closeSpin)
+        .field("bottomClear", &BtnMainMinigameScripts::bottomClear)
         .action("OnClickBtnMain", &BtnMainMinigameScripts::OnClickBtnMain)
         .action("showGameMini", &BtnMainMinigameScripts::showGameMini);
 }
@@ -29,11 +33,24 @@ void BtnMainMinigameScripts::OnClickBtnMain() {
     if (x == 1) {
         spin(closeSpin.get());
     } else if (x == 0) {
+        placeMenu();
         BoxMain->setLocalEulerAngles(Vec3(0, 0, 180));
         BoxMain->setLocalScale(Vec3(0));
         BoxMain->setActive(true);
         spin(openSpin.get());
     }
+}
+
+void BtnMainMinigameScripts::placeMenu() {
+    BoxMain->setLocalPosition(Vec3(0));
+    const Widget* look = BoxMain->get<Widget>();
+    if (!look)
+        return;
+    // Where the menu will stand once grown to its full size, round the button.
+    const Rect full = Rect::around(Canvas::worldToCanvas(BoxMain->position()), look->size());
+    Rect area = canvasArea(menuMargin);
+    area.min.y += bottomClear;
+    keepWithin(*BoxMain, full, area);
 }
 
 void BtnMainMinigameScripts::spin(BaseTween* tween) {

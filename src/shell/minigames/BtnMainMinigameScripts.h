@@ -16,7 +16,8 @@ public:
 
     static void describe(Type<BtnMainMinigameScripts>& type);
 
-    /// The tap: opens a closed menu, closes an open one, and is ignored while the menu moves.
+    /// The tap: opens a closed menu, closes an open one, and is ignored while the menu moves. The menu opens on the
+    /// canvas, clear of the strip `bottomClear` tall along its bottom (the lobby's bar), wherever the button is.
     void OnClickBtnMain();
     /// A menu entry; the menu keeps its state.
     void showGameMini(std::int64_t nGameID);
@@ -25,11 +26,14 @@ public:
     Ref<Node> BoxMain;
     /// Played on the menu as it opens (from a half turn at scale 0) and as it closes.
     Poly<BaseTween> openSpin, closeSpin;
+    float bottomClear = 0;
 
 protected:
     void start() override;
 
 private:
+    static constexpr float menuMargin = 8;
+    void placeMenu();
     void spin(BaseTween* tween);
 };
 
