@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -87,6 +89,9 @@ public:
     void onClosed(std::function<void(Peer&)> listener);
     /// Hears each `reset`: an area that keeps state of its own starts afresh here, as the accounts do.
     void onReset(std::function<void()> listener);
+    /// The jackpot funds of each stake of the games that keep them, by game id: a machine writes its own as they
+    /// change and the lobby's tiles read them, so that both show one figure.
+    [[nodiscard]] std::map<std::int64_t, std::array<std::int64_t, 3>>& jackpots();
 
 private:
     Sandbox& sandbox;

@@ -56,6 +56,10 @@ Players& Area::players() {
     return sandbox.players();
 }
 
+std::map<std::int64_t, std::array<std::int64_t, 3>>& Area::jackpots() {
+    return sandbox.jackpots();
+}
+
 double Area::now() const {
     return sandbox.now();
 }

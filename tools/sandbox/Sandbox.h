@@ -46,6 +46,7 @@ public:
 
     [[nodiscard]] const Site& site() const { return where; }
     [[nodiscard]] Players& players() { return accounts; }
+    [[nodiscard]] std::map<std::int64_t, std::array<std::int64_t, 3>>& jackpots() { return jackpotBook; }
 
     /// The answer to a web request; nothing when the path is muted, and the request is then left unanswered.
     [[nodiscard]] std::optional<WebAnswer> web(const WebRequest& request);
@@ -100,6 +101,7 @@ private:
 
     Site where;
     Players accounts;
+    std::map<std::int64_t, std::array<std::int64_t, 3>> jackpotBook;
     std::map<std::pair<std::string, std::string>, WebHandler> webRoutes;
     std::map<std::uint16_t, MessageHandler> messageRoutes;
     std::vector<Peer*> peers;

@@ -47,8 +47,11 @@ void addLobbyBoxes(Area& area) {
         std::vector<std::vector<Value>> rows;
         for (const Jackpot& pot : jackpots) {
             std::vector<Value> row{pot.game};
+            // A machine that keeps its funds is their one source; the others grow on the clock.
+            const auto kept = area.jackpots().find(pot.game);
             for (std::size_t i = 0; i < 3; ++i)
-                row.emplace_back(pot.start[i] + pot.perSecond[i] * seconds);
+                row.emplace_back(kept != area.jackpots().end() ? kept->second[i]
+                                                               : pot.start[i] + pot.perSecond[i] * seconds);
             rows.push_back(std::move(row));
         }
         peer.reply(request, {{mACKBaseParam::ERRCODE, 0},

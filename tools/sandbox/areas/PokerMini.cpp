@@ -32,10 +32,11 @@ struct Hand {
 };
 
 struct State {
-    explicit State(Area& area) : area(area) {}
+    explicit State(Area& area) : area(area), funds(area.jackpots()[P::GAME_ID]) { funds = seedFunds; }
     Area& area;
     std::mt19937 deck{5120};
-    std::array<std::int64_t, 3> funds = seedFunds;
+    /// Kept in the sandbox's jackpot book, where the lobby's tile reads them.
+    std::array<std::int64_t, 3>& funds;
     std::deque<Hand> hands;
 };
 

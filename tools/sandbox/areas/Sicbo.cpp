@@ -125,6 +125,8 @@ struct State {
         crowdPicks.seed(7);
         tables[0] = {.base = SICBO_NORMAL_START_DEFINE, .md5 = false, .gameId = 256, .fund = 48'250'000};
         tables[1] = {.base = SICBO_MD5_START_DEFINE, .md5 = true, .gameId = 257, .fund = 0};
+        for (const Table& table : tables)
+            area.jackpots().erase(table.gameId);
         ticking = -1;
         nextMatch = 100'231;
         archive.clear();
@@ -286,6 +288,8 @@ void tick(const std::shared_ptr<State>& state) {
         }
         crowdChat(s, table);
         table.fund += 1'250;
+        // The lobby's tile shows this table's fund while its clock runs.
+        s.area.jackpots()[table.gameId] = {0, 0, table.fund};
     }
     s.area.after(1, [state] { tick(state); });
 }

@@ -35,12 +35,13 @@ struct Spin {
 };
 
 struct State {
-    explicit State(Area& area) : area(area) {}
+    explicit State(Area& area) : area(area), funds(area.jackpots()[R::GAME_ID]) { funds = startFunds; }
     Area& area;
     static constexpr std::uint32_t seed = 3303;
     static constexpr std::array<std::int64_t, 3> startFunds = {500'000, 5'000'000, 50'000'000};
     std::mt19937 reels{seed};
-    std::array<std::int64_t, 3> funds = startFunds;
+    /// Kept in the sandbox's jackpot book, where the lobby's tile reads them.
+    std::array<std::int64_t, 3>& funds;
     std::deque<Spin> spins;
 
     /// The reels, the funds and the spins as at the start.
