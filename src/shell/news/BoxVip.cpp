@@ -24,6 +24,14 @@ constexpr std::string_view maintenance = "vip/maintenance";
 /// Ticks from 1 January of year 1 to 1970.
 constexpr std::int64_t ticksAt1970 = 621'355'968'000'000'000;
 
+/// A level's figure as the player reads it: a whole amount grouped by thousands, any other text as it came.
+std::string shownFigure(const std::string& text) {
+    std::int64_t amount = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, amount);
+    return !text.empty() && failure == std::errc() && stop == end ? StringUtils::addDotMoney(amount) : text;
+}
+
 /// A whole amount, as a number or its decimal text; anything else 0.
 std::int64_t asAmount(const Json& item, const char* key) {
     const auto found = item.find(key);
@@ -76,13 +84,13 @@ ORVEX_TYPE(ItemVip, RowItem);
 void ItemVip::setInfo(VipInfo info) {
     BaseItem::setInfo(std::move(info));
     lbLevel->setText(_info._level);
-    totalDeposit->setText(_info._totalDepositRequired);
-    tradeVolume->setText(_info._tradeVolumeRequired);
-    firstTime->setText(_info._firstTimeLevelUp);
-    rewardMonthly->setText(_info._rewardMonthly);
-    liveLoseRefund->setText(_info._liveLoseRefund);
+    totalDeposit->setText(shownFigure(_info._totalDepositRequired));
+    tradeVolume->setText(shownFigure(_info._tradeVolumeRequired));
+    firstTime->setText(shownFigure(_info._firstTimeLevelUp));
+    rewardMonthly->setText(shownFigure(_info._rewardMonthly));
+    liveLoseRefund->setText(shownFigure(_info._liveLoseRefund));
     if (turretConditions)
-        turretConditions->setText(_info._turretConditions);
+        turretConditions->setText(shownFigure(_info._turretConditions));
 }
 
 void BoxVip::describe(Type<BoxVip>& type) {
