@@ -171,6 +171,11 @@ void SamlocManager::executeStartGame(const KxMessage& message) {
         top->BoxDialog().OnHideBoxDialog();
     record->timeTurn = float(number(message, mStartGameNTF::TIME_PLAY));
     timeTurn->setValue(record->timeTurn);
+    // Each match has its number, which the table's caption shows from its start.
+    if (const std::int64_t match = number(message, mStartGameNTF::TAG_MATCH_ID); match > 0) {
+        record->matchID = std::to_string(match);
+        showCaption();
+    }
     if (SamlocAvatar* own = ownSeat()) {
         if (const auto codes = cells::vector(message.getAt(FieldTag::at(mStartGameNTF::LIST_CARD))))
             if (auto player = own->info())
