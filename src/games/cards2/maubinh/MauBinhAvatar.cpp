@@ -49,6 +49,7 @@ void MauBinhAvatar::describe(Type<MauBinhAvatar>& type) {
         .field("DistanceBig", &MauBinhAvatar::DistanceBig)
         .field("_anchorOverride", &MauBinhAvatar::_anchorOverride)
         .field("levelCardTexts", &MauBinhAvatar::levelCardTexts)
+        .field("captionGroups", &MauBinhAvatar::captionGroups)
         .field("orderMarks", &MauBinhAvatar::orderMarks)
         .field("posNormal", &MauBinhAvatar::posNormal)
         .field("posBig", &MauBinhAvatar::posBig)
@@ -188,17 +189,24 @@ std::int32_t MauBinhAvatar::depthOf(std::int32_t i) const {
     }
 }
 
+Node* MauBinhAvatar::captionGroup(std::size_t chi) const {
+    if (chi < captionGroups.size() && captionGroups[chi])
+        return captionGroups[chi].get();
+    return chi < levelCardTexts.size() && levelCardTexts[chi] ? &levelCardTexts[chi]->node() : nullptr;
+}
+
 void MauBinhAvatar::showCaptions(bool shown) {
     for (std::size_t k = 0; k < levelCardTexts.size(); ++k) {
-        if (levelCardTexts[k])
-            levelCardTexts[k]->node().setActive(shown);
+        if (Node* group = captionGroup(k))
+            group->setActive(shown);
         if (!shown && k < captionNow.size())
             captionNow[k].clear();
     }
 }
 
 std::string MauBinhAvatar::chiCaption(std::size_t chi) const {
-    if (chi >= levelCardTexts.size() || !levelCardTexts[chi] || !levelCardTexts[chi]->node().activeInScene())
+    const Node* group = captionGroup(chi);
+    if (!group || !group->activeInScene())
         return {};
     return chi < captionNow.size() ? captionNow[chi] : std::string();
 }
@@ -282,8 +290,8 @@ void MauBinhAvatar::sortBig(bool pBool, bool pFroce) {
     }
     const std::vector<Ref<Node>>& places = pBool ? posBig : posNormal;
     for (std::size_t k = 0; k < levelCardTexts.size() && k < places.size(); ++k)
-        if (levelCardTexts[k] && places[k])
-            levelCardTexts[k]->node().setPosition(places[k]->position());
+        if (Node* group = captionGroup(k); group && places[k])
+            group->setPosition(places[k]->position());
     sortBigOn = pBool;
 }
 
@@ -372,8 +380,13 @@ void MauBinhAvatar::onReceiveCardBegin(CardView& view, bool immediately) {
         return;
     ++effectCard;
     const auto index = std::int32_t(_cardItems.size()) - 1;
-    if (const auto player = info(); player && index >= 0 && std::size_t(index) < player->ListCards().size())
-        card->setInfo(player->ListCards()[std::size_t(index)]);
+    if (const auto player = info(); player && index >= 0 && std::size_t(index) < player->ListCards().size()) {
+        const CardInfo& shown = player->ListCards()[std::size_t(index)];
+        card->setInfo(shown);
+        // A name of its own, so that a card of the hand can be found by what it is.
+        if (currentPos == 0)
+            card->node().setName("card_" + std::to_string(shown.numberCard) + "_" + std::to_string(shown.typeCard));
+    }
     card->setTouchable(false);
     card->node().setLocalScale(0.2f);
     card->EventOnChoosed().listeners.clear();

@@ -88,6 +88,8 @@ public:
     Ref<Node> _anchorOverride;
     /// The caption of each chi, and the mark of its order beside it (frame 1 in order, 0 out of order).
     std::vector<Ref<Label>> levelCardTexts;
+    /// What shows and moves with each caption (its pill and mark too); the caption's own node where none is given.
+    std::vector<Ref<Node>> captionGroups;
     std::vector<Ref<NimoFrameCache>> orderMarks;
     /// Where the captions stand in the normal and in the enlarged layout.
     std::vector<Ref<Node>> posNormal;
@@ -117,6 +119,7 @@ protected:
 private:
     [[nodiscard]] std::int32_t depthOf(std::int32_t index) const;
     void showCaptions(bool shown);
+    [[nodiscard]] Node* captionGroup(std::size_t chi) const;
     void showAmount(const Ref<Label>& label, std::int64_t amount);
     void fadeAmount(const Ref<Label>& label);
     void playRandom(const std::vector<std::string>& sounds) const;

@@ -4,6 +4,7 @@
 #include "engine/input/Collider.h"
 #include "engine/types/Type.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "ui/widgets/NimoFrameCache.h"
 
@@ -26,12 +27,19 @@ void MauBinhCard::paint(Node& target, Color color) {
         widget->setColor(color);
 }
 
+void MauBinhCard::paintFace(Color color) {
+    // The face picture covers the whole background, so a tint of the background shows on the face too.
+    if (bgFrame)
+        paint(bgFrame->node(), color);
+    if (face)
+        paint(face->node(), color);
+}
+
 void MauBinhCard::setIsPressed(bool value) {
     isPressed = value;
     if (_pressedMark)
         _pressedMark->setActive(value);
-    if (bgFrame)
-        paint(bgFrame->node(), value ? pressed : normal);
+    paintFace(value ? pressed : tint == ColorCard::Group ? group : normal);
 }
 
 void MauBinhCard::OnPress(bool pressedNow) {
@@ -50,13 +58,10 @@ void MauBinhCard::setColor(ColorCard pColor) {
         for (Node* child : node().children())
             paint(*child, normal);
         break;
-    case ColorCard::Pressed:
-        if (bgFrame)
-            paint(bgFrame->node(), pressed);
-        break;
+    case ColorCard::Pressed: paintFace(pressed); break;
     case ColorCard::Group:
-        if (bgFrame)
-            paint(bgFrame->node(), group);
+        // A card face down keeps its back as it is; the tint shows once it turns up.
+        paintFace(!isOpen ? normal : isPressed ? pressed : group);
         break;
     case ColorCard::Disable:
         if (bgFrame)
@@ -84,11 +89,14 @@ void MauBinhCard::upCard() {
     CardItem::upCard();
     if (_downCard)
         _downCard->setActive(false);
+    if (tint == ColorCard::Group)
+        setColor(tint);
     setDepth(depth);
 }
 
 void MauBinhCard::refreshNewMatch() {
     CardItem::refreshNewMatch();
+    node().setName("card");
     setColor(ColorCard::Normal);
     setTouchable(false);
     setIsPressed(false);

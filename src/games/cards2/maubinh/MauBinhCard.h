@@ -39,8 +39,8 @@ public:
     void refreshNewMatch() override;
 
     Color normal{1, 1, 1, 1};
-    Color pressed{1.0f, 0.93f, 0.62f, 1};
-    Color group{0.78f, 1.0f, 0.84f, 1};
+    Color pressed{1.0f, 0.9f, 0.55f, 1};
+    Color group{0.8f, 1.0f, 0.86f, 1};
     Color disable{0.55f, 0.55f, 0.6f, 1};
     Ref<Node> _downCard;
     /// A glow shown while the card is pressed.
@@ -52,6 +52,7 @@ private:
     void onDrag(const PointerEvent& event) override;
     void onDragEnd(const PointerEvent& event) override;
     void paint(Node& target, Color color);
+    void paintFace(Color color);
 
     CardEventTouch eventOnChoosed;
     bool isPressed = false;

@@ -49,6 +49,8 @@ void MauBinhGameManager::describe(Type<MauBinhGameManager>& type) {
         .field("boxTime", &MauBinhGameManager::boxTime)
         .field("labelTime", &MauBinhGameManager::labelTime)
         .field("audioEvent", &MauBinhGameManager::audioEvent)
+        .field("layerNotInTable", &MauBinhGameManager::layerNotInTable)
+        .field("layerSeated", &MauBinhGameManager::layerSeated)
         .field("boxTimeArranging", &MauBinhGameManager::boxTimeArranging)
         .field("boxTimeResting", &MauBinhGameManager::boxTimeResting)
         .action("ready", &MauBinhGameManager::ready)
@@ -127,6 +129,8 @@ bool MauBinhGameManager::takesReady() const {
 
 void MauBinhGameManager::update() {
     BaseGameCardManager::update();
+    setShown(layerNotInTable, info() && !own());
+    setShown(layerSeated, own() && StateGame() == STATE_GAME_MB::WAIT_START);
     if (_timerCounter <= 0)
         return;
     setShown(boxTime, StateGame() != STATE_GAME_MB::DEAL_CARD);

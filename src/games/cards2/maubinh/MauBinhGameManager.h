@@ -92,6 +92,9 @@ public:
     Ref<Node> boxTime;
     Ref<Label> labelTime;
     std::string audioEvent;
+    /// Shown while the own player only watches: the button to sit down; and while seated at a waiting table.
+    Ref<Node> layerNotInTable;
+    Ref<Node> layerSeated;
     /// Where the countdown stands while the own player arranges, and otherwise.
     Vec3 boxTimeArranging{285, 125, 0};
     Vec3 boxTimeResting{25, 225, 0};
