@@ -18,8 +18,10 @@
 #include "net/session/UserInfo.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/TopLayer.h"
+#include "table/effects/ItemEffectMb.h"
 #include "table/manager/JoinSnapshot.h"
 #include "table/social/settings/BoxSettingChanScripts.h"
+#include "table/social/throw/ThrowItemScripts.h"
 
 namespace orvex {
 namespace {
@@ -49,6 +51,7 @@ void MauBinhGameManager::describe(Type<MauBinhGameManager>& type) {
         .field("boxTime", &MauBinhGameManager::boxTime)
         .field("labelTime", &MauBinhGameManager::labelTime)
         .field("audioEvent", &MauBinhGameManager::audioEvent)
+        .field("rewardTemplate", &MauBinhGameManager::rewardTemplate)
         .field("layerNotInTable", &MauBinhGameManager::layerNotInTable)
         .field("layerSeated", &MauBinhGameManager::layerSeated)
         .field("boxTimeArranging", &MauBinhGameManager::boxTimeArranging)
@@ -82,6 +85,12 @@ void MauBinhGameManager::awake() {
     runLocal<MauBinhManagerSlot>().instance = this;
     GameMsgDefine = GameMauBinhMsg::START_DEFINE_MAUBINH;
     BaseGameCardManager::awake();
+}
+
+void MauBinhGameManager::start() {
+    if (_boxThrowItem && rewardTemplate && !_boxThrowItem->effectTemplate)
+        _boxThrowItem->effectTemplate = rewardTemplate;
+    BaseGameCardManager::start();
 }
 
 void MauBinhGameManager::onEnable() {

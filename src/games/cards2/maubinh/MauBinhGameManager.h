@@ -21,6 +21,7 @@
 
 namespace orvex {
 
+class ItemEffectMb;
 class Label;
 
 class MauBinhGameManager
@@ -92,6 +93,8 @@ public:
     Ref<Node> boxTime;
     Ref<Label> labelTime;
     std::string audioEvent;
+    /// The effect of the challenge rewards, handed to the thrown-item layer when it has none of its own.
+    Ref<ItemEffectMb> rewardTemplate;
     /// Shown while the own player only watches: the button to sit down; and while seated at a waiting table.
     Ref<Node> layerNotInTable;
     Ref<Node> layerSeated;
@@ -101,6 +104,7 @@ public:
 
 protected:
     void awake() override;
+    void start() override;
     void onEnable() override;
     void onDisable() override;
     void update() override;
