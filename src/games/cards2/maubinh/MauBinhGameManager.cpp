@@ -396,6 +396,8 @@ void MauBinhGameManager::swapDone(bool pBingo) {
     top->ShowDialogFromClient(ERR_DISCONECT_BY_PING, uiText("maubinh/foul_question"), [self, pBingo] {
         if (self)
             self->confirmedFinish(pBingo);
+        if (TopLayer* shown = TopLayer::InstanceRaw().get())
+            shown->BoxDialog().OnHideBoxDialog();
     });
     top->BoxDialog().OnSetBtnThree();
 }

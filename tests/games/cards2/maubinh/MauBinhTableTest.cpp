@@ -3,6 +3,8 @@
 // messages.
 #include "shell/overlay/OverlayFixture.h"
 
+#include "engine/services/Preferences.h"
+#include "engine/services/Services.h"
 #include "engine/widgets/Widget.h"
 #include "games/cards2/maubinh/BoxResult.h"
 #include "games/cards2/maubinh/MauBinhGame.h"
@@ -180,8 +182,11 @@ TEST_F(MauBinhTable, TheResultGivesBackOnlyItsOwnHoldOnTheBalance) {
     // Another screen holds the shown balance too; the table's result must leave that hold alone.
     const Subscription other = UserInfo::Instance().holdShownMoney();
     open({arranging()});
+    // Other games are told that the own player has the table's bet at stake, until the match ends.
+    EXPECT_EQ(services().preferences->getInt("isPlayingCard"), 5000);
     table().finish();
     arrives(endGame());
+    EXPECT_EQ(services().preferences->getInt("isPlayingCard"), 0);
     EXPECT_EQ(UserInfo::Instance().DelayUpdateMoney(), 2);
     EXPECT_EQ(UserInfo::Instance().MoneyQueue(), 270000);
     // The balance moves with each step: chi 1 after a second, chi 2 three seconds later.
