@@ -267,5 +267,23 @@ TEST_F(MauBinhTable, AHeldMessageOutOfTurnRejoinsAndTheRestOfTheHoldStillPlays) 
     EXPECT_TRUE(shownInTable("seat2/filled/chat"));
 }
 
+TEST_F(MauBinhTable, AnEndDuringTheDealRejoinsAndTheHandsAreLaidOutForTheEye) {
+    open({snapshot(SERVER_WAIT_START)});
+    arrives(notice(START_GAME_NTF, {{mStartGameNTF::TIME_PLAY, num(45)}, {mStartGameNTF::LIST_CARD, codes(ownHand)}}));
+    ASSERT_EQ(table().StateGame(), STATE_GAME_MB::DEAL_CARD);
+    // 10-J-Q-K-A, A-2-3-4-5 and a pair of sevens with a king, as arranged.
+    arrives(notice(END_GAME_NTF,
+                   {{mEndGameNTF::TIME_PURCHASE, num(30)},
+                    {mEndGameNTF::LIST_PLAYER_CARDS,
+                     rows({{str("nguoichoi1"), codes({0, 25, 37, 49, 9, 43, 3, 15, 27, 39, 51, 32, 19})}})}}));
+    // The end cannot follow the deal: the table is joined again and keeps its state meanwhile.
+    EXPECT_THAT(sent(), ::testing::Contains(std::uint16_t(base + GameBaseMsg::JOIN_TABLE_REQ)));
+    EXPECT_EQ(table().StateGame(), STATE_GAME_MB::DEAL_CARD);
+    std::vector<std::int32_t> numbers;
+    for (const CardInfo& card : seat(0).info()->ListCards())
+        numbers.push_back(card.numberCard);
+    EXPECT_THAT(numbers, ::testing::ElementsAre(10, 11, 12, 13, 1, 1, 2, 3, 4, 5, 7, 7, 13));
+}
+
 } // namespace
 } // namespace orvex
