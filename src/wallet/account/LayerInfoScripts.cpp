@@ -39,6 +39,8 @@ void LayerInfoScripts::describe(Type<LayerInfoScripts>& type) {
         .field("BtnChangePass", &LayerInfoScripts::BtnChangePass)
         .field("btnGG2FA", &LayerInfoScripts::btnGG2FA)
         .field("boxChangePass", &LayerInfoScripts::boxChangePass)
+        .field("boxActive", &LayerInfoScripts::boxActive)
+        .action("OnOpenActive", &LayerInfoScripts::OnOpenActive)
         .action("showBoxChangeEmail", &LayerInfoScripts::showBoxChangeEmail)
         .action("forgotPin", &LayerInfoScripts::forgotPin)
         .action("OnOpenChangePass", &LayerInfoScripts::OnOpenChangePass);
@@ -114,6 +116,11 @@ void LayerInfoScripts::forgotPin() {
 void LayerInfoScripts::OnOpenChangePass() {
     if (boxChangePass)
         boxChangePass->show();
+}
+
+void LayerInfoScripts::OnOpenActive() {
+    if (boxActive)
+        boxActive->show();
 }
 
 void BoxChangePass::describe(Type<BoxChangePass>& type) {

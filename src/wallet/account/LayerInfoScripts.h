@@ -32,6 +32,8 @@ public:
     void forgotPin();
     /// Opens the change-password panel.
     void OnOpenChangePass();
+    /// Opens the verification of a phone number or an e-mail.
+    void OnOpenActive();
     void OnNmEvent(const UserInfoEvent& event) override;
 
     Ref<Label> LbName;
@@ -44,6 +46,7 @@ public:
     /// The two-factor state: frame 0 off, 1 on.
     Ref<NimoFrameCache> btnGG2FA;
     Ref<UIElement> boxChangePass;
+    Ref<UIElement> boxActive;
 
 protected:
     void onEnable() override;

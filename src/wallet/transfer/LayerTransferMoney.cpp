@@ -225,7 +225,8 @@ void LayerTransferMoney::OnChangeMoney() {
     _nMoneyCheck = InputMoney->amount();
     const std::optional<TransferFees> shown = fees();
     if (!shown || _nMoneyCheck <= 0) {
-        const std::string invalid = _nMoneyCheck == 0 && InputMoney->input->value().empty()
+        const Input* field = InputMoney->node().get<Input>();
+        const std::string invalid = _nMoneyCheck == 0 && (!field || field->value().empty())
                                         ? withName(0)
                                         : uiText("transfer/amount_invalid", {moneyName});
         LbPhi->setText(invalid);
