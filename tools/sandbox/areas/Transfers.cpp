@@ -58,7 +58,7 @@ constexpr Agent agents[] = {
     {"DaiLyMuiNe", 3, "0908901234", "Bình Thuận", "https://127.0.0.1/fb/muine", 1},
     {"DaiLyHaTien", 1, "0909012345", "Kiên Giang", "", 1},
     {"DaiLySaPa", 2, "0910123456", "Lào Cai", "https://127.0.0.1/fb/sapa", 1},
-    {"DaiLyDongVan", 3, "Zalo: DaiLyDongVan", "Hà Giang", "", 1},
+    {"DaiLyDongVan", 3, "0911 234 567", "Hà Giang", "", 1},
     {"DaiLyConDao", 1, "0912345678", "Bà Rịa - Vũng Tàu", "https://127.0.0.1/fb/condao", 1},
 };
 constexpr std::int64_t agentTaxReceive = 1;
