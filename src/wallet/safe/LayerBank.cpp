@@ -161,13 +161,16 @@ void LayerBank::executeSafe(const KxMessage& reply) {
     if (const std::optional<std::int64_t> safe = ConnectSupoort::numberOf(reply.getAt(mGetInfoBankACK::TAG_SAFE_MONEY)))
         UserInfo::Instance().setMoneyFreezy(*safe);
     showBalances();
+    // The code's field is the one-time code's, unless two-factor codes were chosen.
+    const bool oneTime = !codes || codes->nTypeGetOTP() == CodeKindSwitch::ONE_TIME_CODE;
     if (InputPIN) {
-        InputPIN->setHint(uiText("safe/hint_code"));
+        if (oneTime)
+            InputPIN->setHint(uiText("safe/hint_code"));
         InputPIN->characterLimit = SupportScripts::CharLimitPass;
         InputPIN->node().setActive(true);
     }
     if (BtnOtp)
-        BtnOtp->setActive(true);
+        BtnOtp->setActive(oneTime);
 }
 
 void LayerBank::executeMoved(const KxMessage& reply, bool put) {
