@@ -69,8 +69,9 @@ void LayerActive::showButton() {
     const float left = timeRun();
     if (Button* button = sendButton())
         button->setIsEnabled(left <= 0 && !asking);
-    TextBtnActive->setText(left > 0 ? uiText("active/retry", {fmt::format("{:02}", int(std::floor(left)))})
-                                    : uiText("active/send"));
+    // The whole seconds left once the current one has begun: 59 in the first second, 0 in the last.
+    const int shown = int(std::ceil(left)) - 1;
+    TextBtnActive->setText(shown > 0 ? uiText("active/retry", {fmt::format("{:02}", shown)}) : uiText("active/send"));
 }
 
 Routine LayerActive::countDown() {

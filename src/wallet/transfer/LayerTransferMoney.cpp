@@ -240,8 +240,10 @@ void LayerTransferMoney::OnChangeMoney() {
 // --- Sending ---
 
 std::optional<std::string> LayerTransferMoney::OnCheckTransfer(std::int64_t total) const {
+    // Until the gateway has said what may still be moved today, the server alone holds the limit.
     return playerTransferRefusal({trimmed(LbName->value()), UserInfo::Instance().Fullname(), total,
-                                  conditions.totalWithdrawValidAmount, UserInfo::Instance().Money()});
+                                  conditionsKnown ? conditions.totalWithdrawValidAmount : Decimal(-1),
+                                  UserInfo::Instance().Money()});
 }
 
 void LayerTransferMoney::OnRequestOTP() {
@@ -330,6 +332,7 @@ void LayerTransferMoney::executeInfoWithdraw(const HttpCall& call) {
     if (!payment::usable(reply))
         return;
     conditions = WithdrawConditions::read(reply.data);
+    conditionsKnown = true;
     if (LbRule)
         LbRule->setText(conditions.transferRule());
     if (LbRule1)

@@ -74,6 +74,8 @@ public:
     std::int64_t _taxSend = 0;
     std::int64_t _nMoneyCheck = 0;
     WithdrawConditions conditions;
+    /// The gateway's conditions have come in.
+    bool conditionsKnown = false;
 
 protected:
     void onEnable() override;
