@@ -3,15 +3,15 @@
 
 #include "engine/assets/FolderSource.h"
 #include "engine/base/Log.h"
-#include "framework/settings/ClientSettings.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Label.h"
+#include "framework/settings/ClientSettings.h"
+#include "lists/money/SicboBtnNumber.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
 #include "net/message/ConnectSupoort.h"
 #include "net/session/MD5.h"
 #include "net/session/UserInfo.h"
-#include "lists/money/SicboBtnNumber.h"
 #include "ui/money/AmountInput.h"
 #include "ui/widgets/EventOnDataItem.h"
 #include "wallet/BoxGoogle2FA.h"
@@ -47,14 +47,14 @@ TEST(TransferFeesRule, CutsEachFeeTowardZeroAndHasNoneForFiguresPast64Bits) {
     };
     const Case cases[] = {
         {100'000, 2, 3, {{102'000, 97'000}}},
-        {10'050, 1, 1, {{10'150, 9'950}}},   // 100.5 and 100.5, both cut
-        {100'000, 0, 100, {{100'000, 0}}},   // a receiver's fee of all of it
-        {100'000, 0, 150, {{100'000, 0}}},   // or more: nothing, never below 0
-        {most / 2, 3, 0, std::nullopt},      // the product leaves 64 bits
-        {most - 10, 1, 0, std::nullopt},     // the product fits only once divided: still refused
+        {10'050, 1, 1, {{10'150, 9'950}}}, // 100.5 and 100.5, both cut
+        {100'000, 0, 100, {{100'000, 0}}}, // a receiver's fee of all of it
+        {100'000, 0, 150, {{100'000, 0}}}, // or more: nothing, never below 0
+        {most / 2, 3, 0, std::nullopt},    // the product leaves 64 bits
+        {most - 10, 1, 0, std::nullopt},   // the product fits only once divided: still refused
         {most / 100 * 99, 1, 0, {{most / 100 * 99 + most / 100 * 99 / 100, most / 100 * 99}}},
         {most, 0, 0, {{most, most}}},
-        {most, 0, -1, std::nullopt},         // what the receiver gets leaves 64 bits
+        {most, 0, -1, std::nullopt}, // what the receiver gets leaves 64 bits
     };
     for (const Case& c : cases) {
         const std::optional<TransferFees> fees = transferFees(c.amount, c.taxSend, c.taxReceive);
@@ -86,8 +86,7 @@ TEST_F(TransferRefusals, EachCheckRefusesWithItsOwnText) {
     EXPECT_EQ(player("Lan Huong", 0), "Số Xu không hợp lệ.") << "nothing of 0 or less is sent";
     EXPECT_EQ(player("Lan Huong", -5'000), "Số Xu không hợp lệ.");
     EXPECT_EQ(player("Lan Huong", 10'100), "Số Xu chuyển phải chia hết cho 1.000");
-    EXPECT_EQ(player("Lan Huong", 5'001'000, Decimal(5'000'000)),
-              "Số Xu không hợp lệ hoặc lớn hơn 5.000.000 Xu");
+    EXPECT_EQ(player("Lan Huong", 5'001'000, Decimal(5'000'000)), "Số Xu không hợp lệ hoặc lớn hơn 5.000.000 Xu");
     EXPECT_EQ(player("Lan Huong", 1'001'000), "Xu của bạn không đủ để thực hiện giao diện này.");
 
     EXPECT_EQ(agentTransferRefusal(999, 999, 10'000), "Số Xu không hợp lệ hoặc ít hơn 1.000 Xu");
@@ -193,7 +192,8 @@ TEST_F(WalletScreens, ALateNameCheckOrFeesForAReceiverSinceChangedAreDropped) {
     EXPECT_EQ(ConnectSupoort::getLong(transfers[0]->getAt(mTransferMoneyREQ::MONEY)), 102'000);
     EXPECT_TRUE(dialog().inProgress()) << "the wait dialog covers the form";
 
-    arrives(server(MSG_TRANSFER_MONEY_ACK, {{0, number(mTransferMoneyErr::MAX_TODAY_TRANSFER)}, {1, words("Quá hạn mức.")}}));
+    arrives(server(MSG_TRANSFER_MONEY_ACK,
+                   {{0, number(mTransferMoneyErr::MAX_TODAY_TRANSFER)}, {1, words("Quá hạn mức.")}}));
     EXPECT_EQ(message(), "Quá hạn mức.") << "a refusal never reads as a success";
     EXPECT_EQ(screen.find("code/input")->get<Input>()->value(), "123457") << "the form keeps its contents";
 }
@@ -269,7 +269,8 @@ TEST_F(WalletScreens, TheSafeKeepsItsShownValueOnARefusalAndTakesTheServersBalan
     ASSERT_EQ(sentOf(MSG_SAFE_PUT_MONEY_REQ).size(), 1u);
     // A game's result holds the shown balance meanwhile; the queue takes the server's figure, not a sum made here.
     UserInfo::Instance().setMoneyQueue(5'000'000);
-    arrives(server(MSG_SAFE_PUT_MONEY_ACK, {{0, number(0)}, {2, number(200'000)}, {3, number(800'000)}, {4, number(500'000)}}));
+    arrives(server(MSG_SAFE_PUT_MONEY_ACK,
+                   {{0, number(0)}, {2, number(200'000)}, {3, number(800'000)}, {4, number(500'000)}}));
     EXPECT_EQ(UserInfo::Instance().MoneyQueue(), 800'000);
     EXPECT_EQ(UserInfo::Instance().Money(), 800'000);
     EXPECT_EQ(UserInfo::Instance().MoneyFreezy(), 500'000);
@@ -361,7 +362,8 @@ TEST_F(WalletScreens, TheTwoFactorPicturesAddressNeverReachesTheLog) {
     world().addRoot(makeScene("wallet/google2fa"));
     frames();
     ASSERT_EQ(http.sent.size(), 1u);
-    http.calls[0]->finish(200, R"({"errorCode": 0, "data": {"qrCodeSetupImageUrl": "http://127.0.0.1:9/qr/?data=SECRETKEY7",
+    http.calls[0]->finish(200,
+                          R"({"errorCode": 0, "data": {"qrCodeSetupImageUrl": "http://127.0.0.1:9/qr/?data=SECRETKEY7",
                                                            "account": "Orvex:an", "manualEntryKey": "SECRETKEY7"}})");
     frames();
     ASSERT_EQ(http.sent.size(), 2u);

@@ -26,9 +26,8 @@ namespace {
 constexpr std::string_view security = "/api/v1/AccountSecurity/";
 
 HttpRequest securityRequest(std::string_view step, const Json& body) {
-    return SupportScripts::baseSendApi(ConnectManager::Instance().url_live_casino + std::string(security) +
-                                           std::string(step),
-                                       toJsonText(body));
+    return SupportScripts::baseSendApi(
+        ConnectManager::Instance().url_live_casino + std::string(security) + std::string(step), toJsonText(body));
 }
 
 } // namespace
@@ -129,9 +128,8 @@ void LayerActive::OnActiveAccount() {
     }
     asking = true;
     showButton();
-    SupportScripts::callApi(*this, std::move(asked), [this, type, contact](const HttpCall& call) {
-        executeSend(call, type, contact);
-    });
+    SupportScripts::callApi(*this, std::move(asked),
+                            [this, type, contact](const HttpCall& call) { executeSend(call, type, contact); });
 }
 
 void LayerActive::executeSend(const HttpCall& call, std::int32_t type, const std::string& contact) {

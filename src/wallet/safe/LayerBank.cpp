@@ -140,9 +140,9 @@ void LayerBank::ProgressTakeMoney() {
         return;
     }
     using T = mTakeMoneyREQ;
-    moving.send(request(MSG_SAFE_TAKE_MONEY_REQ, {{T::TAG_MONEY, _nMoneyInput},
-                                                  {T::TAG_OTP, code},
-                                                  {T::TAG_TYPE_GETOTP, codes ? codes->nTypeGetOTP() : 0}}));
+    moving.send(request(
+        MSG_SAFE_TAKE_MONEY_REQ,
+        {{T::TAG_MONEY, _nMoneyInput}, {T::TAG_OTP, code}, {T::TAG_TYPE_GETOTP, codes ? codes->nTypeGetOTP() : 0}}));
 }
 
 void LayerBank::onMessage(const KxMessagePtr& message) {

@@ -127,7 +127,8 @@ void BoxDailyScripts::updatePage() {
         pages->show(currentPageInt, last);
     const std::size_t from = std::size_t(currentPageInt) * perPage;
     const std::size_t to = std::min(from + perPage, cacheInfos.size());
-    executeInfos(std::vector<DaiLyInfo>(cacheInfos.begin() + std::ptrdiff_t(from), cacheInfos.begin() + std::ptrdiff_t(to)));
+    executeInfos(
+        std::vector<DaiLyInfo>(cacheInfos.begin() + std::ptrdiff_t(from), cacheInfos.begin() + std::ptrdiff_t(to)));
     if (_scrollView)
         _scrollView->resetPosition();
 }

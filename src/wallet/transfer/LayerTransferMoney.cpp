@@ -274,17 +274,18 @@ void LayerTransferMoney::ProgressTransferMoney() {
     const std::string code = LbPass2->value();
     if (code.empty()) {
         TopLayer::toast(codes->nTypeGetOTP() == CodeKindSwitch::GOOGLE_2FA ? uiText("withdraw/enter_2fa")
-                                                                            : uiText("transfer/enter_otp", {moneyName}),
+                                                                           : uiText("transfer/enter_otp", {moneyName}),
                         4);
         return;
     }
     using T = mTransferMoneyREQ;
     // What the fee label shows is what goes: both come from the same figures, read now.
-    transfer.send(request(MSG_TRANSFER_MONEY_REQ, {{T::USER_RECEIVE, trimmed(LbName->value())},
-                                                   {T::MONEY, quoted->total},
-                                                   {T::MESSAGE, SupportScripts::ConvertChat(LbIndex ? LbIndex->value() : "")},
-                                                   {T::TAG_OTP, code},
-                                                   {T::TAG_TYPE_OTP, codes->nTypeGetOTP()}}));
+    transfer.send(
+        request(MSG_TRANSFER_MONEY_REQ, {{T::USER_RECEIVE, trimmed(LbName->value())},
+                                         {T::MONEY, quoted->total},
+                                         {T::MESSAGE, SupportScripts::ConvertChat(LbIndex ? LbIndex->value() : "")},
+                                         {T::TAG_OTP, code},
+                                         {T::TAG_TYPE_OTP, codes->nTypeGetOTP()}}));
 }
 
 void LayerTransferMoney::executeTransfer(const KxMessage& reply) {

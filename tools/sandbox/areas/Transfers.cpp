@@ -171,9 +171,9 @@ void transfer(Area& area, Books& books, const Message& request, Peer& peer) {
     const std::string partner = receiver ? std::string(receiver->name) : std::string(agent->nickname);
     if (Player* other = playerNamed(area.players(), partner))
         other->money += amount - amount * taxReceive / 100;
-    books.history[{sender.id, 0}].insert(books.history[{sender.id, 0}].begin(),
-                                         {books.nextId++, std::int64_t(1'767'000'000 + area.now()), partner, amount,
-                                          total - amount});
+    books.history[{sender.id, 0}].insert(
+        books.history[{sender.id, 0}].begin(),
+        {books.nextId++, std::int64_t(1'767'000'000 + area.now()), partner, amount, total - amount});
     peer.reply(request, {{mACKBaseParam::ERRCODE, 0}, {mACKBaseParam::ERRDES, ""}});
     peer.send({MSG_TRANSFER_MONEY_NTF,
                {{mACKBaseParam::ERRCODE, 0},
@@ -256,9 +256,8 @@ void addTransfers(Area& area, HistoryDesk& desk) {
                                      {T::TAG_TAX_RECEIVE, receiver ? receiver->taxReceive : agentTaxReceive},
                                      {T::TAG_YOUR_LEFT_TODAY_TRANSFER, 500'000'000}});
             }));
-    area.on(MSG_TRANSFER_MONEY_REQ, signedIn([&area, books](const Message& request, Peer& peer) {
-                transfer(area, *books, request, peer);
-            }));
+    area.on(MSG_TRANSFER_MONEY_REQ,
+            signedIn([&area, books](const Message& request, Peer& peer) { transfer(area, *books, request, peer); }));
     area.on(MSG_LOAD_DEALER_REQ, [](const Message& request, Peer& peer) {
         std::vector<std::vector<Value>> rows;
         for (const Agent& agent : agents)
@@ -277,9 +276,10 @@ void addTransfers(Area& area, HistoryDesk& desk) {
     desk[-std::int64_t(ComonMsg::MSG_DELETE_TRANSACTION)] = history;
 
     // --- The safe ---
-    area.on(MSG_GET_SAFE_INFO_REQ, signedIn([](const Message& request, Peer& peer) {
-                peer.reply(request, {{mACKBaseParam::ERRCODE, 0}, {mGetInfoBankACK::TAG_SAFE_MONEY, peer.player->safe}});
-            }));
+    area.on(
+        MSG_GET_SAFE_INFO_REQ, signedIn([](const Message& request, Peer& peer) {
+            peer.reply(request, {{mACKBaseParam::ERRCODE, 0}, {mGetInfoBankACK::TAG_SAFE_MONEY, peer.player->safe}});
+        }));
     const auto moved = [](const Message& request, Peer& peer, std::int64_t amount) {
         peer.reply(request, {{mACKBaseParam::ERRCODE, 0},
                              {mPutMoneyACK::TAG_CHANGE_MONEY, amount},
@@ -299,7 +299,8 @@ void addTransfers(Area& area, HistoryDesk& desk) {
     area.on(MSG_SAFE_TAKE_MONEY_REQ, signedIn([moved](const Message& request, Peer& peer) {
                 using T = mTakeMoneyREQ;
                 const std::int64_t amount = request.number(T::TAG_MONEY);
-                if (const char* why = codeRefusal(*peer.player, request.number(T::TAG_TYPE_GETOTP), request.text(T::TAG_OTP)))
+                if (const char* why =
+                        codeRefusal(*peer.player, request.number(T::TAG_TYPE_GETOTP), request.text(T::TAG_OTP)))
                     return refuse(peer, request, 7, why);
                 if (amount < 1'000 || amount % 1'000 != 0)
                     return refuse(peer, request, 1, "Số Xu rút không hợp lệ.");
