@@ -87,6 +87,7 @@ void LayerTransferMoney::onEnable() {
         TitleMoneySend->setText(uiText("transfer/title_send", {moneyName}));
     _nMoneyAfterTransfer = _nMinMoney = _taxReceive = _taxSend = 0;
     feesFor.clear();
+    unknownReceiver.clear();
     configAsked.clear();
     nameAsked.clear();
     transfer.forget();
@@ -188,6 +189,7 @@ void LayerTransferMoney::executeName(const KxMessage& reply) {
     if (answered(nameAsked) != receiverKey())
         return;
     if (errorCode(reply) != 0) {
+        unknownReceiver = receiverKey();
         if (SprPlayer) {
             SprPlayer->claimSize = {42, 42};
             SprPlayer->setFrameIndex(1, false);
@@ -197,6 +199,8 @@ void LayerTransferMoney::executeName(const KxMessage& reply) {
             SprDaily->setActive(false);
         return;
     }
+    if (unknownReceiver == receiverKey())
+        unknownReceiver.clear();
     using T = mValidateFullnameACK;
     const std::string exact = ConnectSupoort::textOf(reply.getAt(T::TAG_EXACTLY_FULLNAME));
     // The server's spelling of the same receiver: the fees asked for it still hold.
@@ -262,6 +266,10 @@ void LayerTransferMoney::ProgressTransferMoney() {
     const std::optional<TransferFees> quoted = fees();
     if (const std::optional<std::string> refusal = OnCheckTransfer(quoted ? quoted->total : 0)) {
         TopLayer::toast(*refusal, 4);
+        return;
+    }
+    if (!unknownReceiver.empty() && unknownReceiver == receiverKey()) {
+        TopLayer::toast(uiText("transfer/unknown_receiver"), 4);
         return;
     }
     // Fees not yet known for this receiver would send the wrong total: ask, and let the player tap again.

@@ -100,6 +100,8 @@ private:
     std::deque<std::string> configAsked, nameAsked;
     /// The receiver whose fees `_taxSend` and `_taxReceive` hold; empty when none has come.
     std::string feesFor;
+    /// The receiver the server said it does not know; empty when none.
+    std::string unknownReceiver;
     MoneyRequest transfer;
     Subscription listening;
 };
