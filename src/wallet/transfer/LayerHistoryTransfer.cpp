@@ -81,6 +81,7 @@ void ItemHistoryTransfer::setInfo(ItemHistoryTransferInfo info) {
 
 void LayerHistoryTransfer::describe(Type<LayerHistoryTransfer>& type) {
     type.field("pages", &LayerHistoryTransfer::pages)
+        .field("feeCaption", &LayerHistoryTransfer::feeCaption)
         .field("Index", &LayerHistoryTransfer::Index)
         .action("OnLoadInfoTransferOut", &LayerHistoryTransfer::OnLoadInfoTransferOut)
         .action("deleteFieldID", &LayerHistoryTransfer::deleteFieldID)
@@ -93,6 +94,8 @@ ORVEX_TYPE(LayerHistoryTransfer, ListBox);
 
 void LayerHistoryTransfer::onEnable() {
     BaseBox::onEnable();
+    if (feeCaption)
+        feeCaption->setActive(Index == 0);
     OnLoadInfoTransferOut(Index);
 }
 

@@ -64,6 +64,8 @@ public:
     void previousPage();
 
     Ref<PageBar> pages;
+    /// The fee column's caption, shown with the fees (type 0 only).
+    Ref<Node> feeCaption;
     std::int32_t Index = 0;
     std::vector<ItemHistoryTransferInfo> cacheInfos;
     std::int32_t currentPageInt = 0;
