@@ -373,5 +373,24 @@ TEST_F(WalletScreens, TheTwoFactorPicturesAddressNeverReachesTheLog) {
         EXPECT_EQ(line.find("SECRETKEY7"), std::string::npos) << line;
 }
 
+TEST_F(WalletScreens, ATwoFactorChangeSetsTheStateItAskedForRatherThanFlippingIt) {
+    ConnectManager& connect = ConnectManager::Instance();
+    connect.api_active_google_authen = "/api/ActiveGoogleAuthen";
+    connect.api_verify_google_authen = "/api/VerifyGoogleAuthen";
+    UserInfo::Instance().setIsActiveGG2FA(0);
+    Node& root = world().addRoot(makeScene("wallet/google2fa"));
+    frames();
+    BoxGoogle2FA& box = *root.get<BoxGoogle2FA>();
+    box.inputCode->setValue("587708");
+    box.OnActiveGG2FA();
+    ASSERT_EQ(http.sent.size(), 2u);
+    EXPECT_EQ(http.sent[1].url, "https://127.0.0.1:9/gateway/api/VerifyGoogleAuthen");
+    // Another success turned them on meanwhile: this one asked for on, and on they stay.
+    UserInfo::Instance().setIsActiveGG2FA(1);
+    http.calls[1]->finish(200, R"({"errorCode": 0})");
+    frames();
+    EXPECT_EQ(UserInfo::Instance().IsActiveGG2FA(), 1);
+}
+
 } // namespace
 } // namespace orvex
