@@ -1,6 +1,7 @@
 #include "table/betting/BetMath.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvex::betmath {
 
@@ -27,8 +28,9 @@ std::int64_t slideAmount(const Stakes& stakes, float position) {
         return stakes.most();
     if (position <= 0 || span <= 0)
         return low;
-    // The product in double: a float has 24 bits, too few for a large stack.
-    const auto extra = std::int64_t(double(position) * double(span));
+    // The product in double (a float has 24 bits, too few for a large stack), to the nearest chip, so that the
+    // place `sliderOf` gives an amount comes back to that amount.
+    const std::int64_t extra = std::llround(double(position) * double(span));
     return clampRaise(stakes, low + roundDown(extra, stakes.bet));
 }
 
@@ -83,7 +85,8 @@ std::int64_t purchaseAmount(const Purchase& purchase, float position) {
     const std::int64_t need = purchase.need();
     if (room <= 0 || room < need)
         return 0;
-    const auto wanted = std::int64_t(double(std::clamp(position, 0.0f, 1.0f)) * double(std::max<std::int64_t>(0, purchase.most)));
+    const std::int64_t wanted =
+        std::llround(double(std::clamp(position, 0.0f, 1.0f)) * double(std::max<std::int64_t>(0, purchase.most)));
     const std::int64_t whole = roundDown(std::clamp(wanted, need, room), purchase.bet);
     return std::clamp(whole, std::max<std::int64_t>(need, 1), room);
 }

@@ -727,9 +727,11 @@ void BetTable::updateBoxBuyCoin(float position) {
 }
 
 void BetTable::buyCoin() {
-    updateBoxBuyCoin(buySlider ? buySlider->value() : 0);
+    // What the box shows is sent, unless the balance or the chips changed since and it no longer fits.
+    const betmath::Purchase now = purchase();
+    if (_moneySetupBuy > now.room() || _moneySetupBuy < now.need() || _moneySetupBuy <= 0)
+        updateBoxBuyCoin(buySlider ? buySlider->value() : 0);
     if (_moneySetupBuy <= 0) {
-        const betmath::Purchase now = purchase();
         TopLayer::toast(uiText(now.room() > 0 || now.chips < now.most ? "betting/buy_no_money" : "betting/buy_full"),
                         3);
         return;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/widgets/Label.h"
+#include "framework/util/Texts.h"
 #include "ui/widgets/NimoFrameCache.h"
 
 namespace orvex {
@@ -24,8 +25,11 @@ void PokerAvatar::setPositionPoker(PositionPoker position) {
         return;
     record->positionPoker = position;
     iconPositionPoker->node().setActive(position != PositionPoker::NORMAL);
-    if (position != PositionPoker::NORMAL)
-        iconPositionPoker->setFrameIndexUnPixelPerfect(std::int32_t(position) - 1);
+    if (position == PositionPoker::NORMAL)
+        return;
+    iconPositionPoker->setFrameIndexUnPixelPerfect(std::int32_t(position) - 1);
+    if (auto* label = iconPositionPoker->node().getInChildren<Label>(true))
+        label->setText(uiText("poker/role_" + std::to_string(std::int32_t(position))));
 }
 
 void PokerAvatar::setLevelCard(std::int32_t level) {
