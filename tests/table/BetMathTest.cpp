@@ -24,12 +24,12 @@ TEST(BetMath, TheSliderOffersWholeTableBetsFromTheLeastToAllOfTheMost) {
         {{1000, 20000, 0, 0}, 0.52f, 10000},
         // The far end is all of the most, even off the grid of table bets.
         {{1000, 20500, 0, 0}, 1.0f, 20500},
-        {{1000, 20500, 2000, 0}, 1.0f, 18500},
+        {{1000, 20500, 2000, 0}, 1.0f, 20500},
         // Fewer chips than a table bet: all of them, wherever the slider stands.
         {{1000, 600, 0, 0}, 0.0f, 600},
         {{1000, 600, 0, 0}, 0.7f, 600},
-        // A call that takes every chip leaves nothing to raise, and nothing below zero.
-        {{1000, 3000, 5000, 0}, 0.5f, 0},
+        // A call that takes every chip leaves all of them, and nothing below zero.
+        {{1000, 3000, 5000, 0}, 0.5f, 3000},
         // No table bet at all, and no chips at all.
         {{0, 5000, 0, 0}, 0.5f, 2500},
         {{1000, 0, 0, 0}, 1.0f, 0},
@@ -76,10 +76,11 @@ TEST(BetMath, TheSliderStandsWhereItsAmountIsAndEveryStepMovesIt) {
 TEST(BetMath, ATypedAmountIsKeptInRangeAndTextThatIsNoNumberKeepsTheLastOne) {
     const Stakes stakes{1000, 20000, 2000, 0};
     EXPECT_EQ(typedAmount(stakes, 7000, 3000), 7000);
-    EXPECT_EQ(typedAmount(stakes, 500, 3000), 1000);
-    EXPECT_EQ(typedAmount(stakes, 90000, 3000), 18000);
-    EXPECT_EQ(typedAmount(stakes, std::nullopt, 3000), 3000);
-    EXPECT_EQ(typedAmount(stakes, std::numeric_limits<std::int64_t>::max(), 3000), 18000);
+    // No less than the call and a table bet, no more than every chip.
+    EXPECT_EQ(typedAmount(stakes, 500, 3000), 3000);
+    EXPECT_EQ(typedAmount(stakes, 90000, 3000), 20000);
+    EXPECT_EQ(typedAmount(stakes, std::nullopt, 4000), 4000);
+    EXPECT_EQ(typedAmount(stakes, std::numeric_limits<std::int64_t>::max(), 3000), 20000);
 }
 
 struct PotCase {
@@ -92,15 +93,15 @@ struct PotCase {
 TEST(BetMath, PotButtonsSendWhatTheyShowWithinTheStack) {
     const PotCase cases[] = {
         // bet, chips, follow, pot; share; Liêng's amount, Poker's amount
-        {{1000, 100000, 2000, 10000}, {1, 1}, 10000, 10000},
-        {{1000, 100000, 2000, 10000}, {1, 2}, 5000, 5000},
+        {{1000, 100000, 2000, 10000}, {1, 1}, 12000, 10000},
+        {{1000, 100000, 2000, 10000}, {1, 2}, 7000, 5000},
         {{1000, 100000, 0, 10000}, {3, 4}, 7000, 7000},
-        // Less than a table bet over: Liêng bets one table bet, Poker checks or calls.
+        // Less than a table bet over: Liêng raises one table bet, Poker checks or calls.
         {{1000, 100000, 0, 1500}, {1, 2}, 1000, 0},
-        {{1000, 100000, 2000, 2500}, {1, 1}, 2000, 0},
+        {{1000, 100000, 2000, 2500}, {1, 1}, 4000, 0},
         // More than the stack: no more than it.
         {{1000, 6000, 0, 50000}, {1, 1}, 6000, 6000},
-        {{1000, 6000, 2000, 50000}, {1, 1}, 4000, 6000},
+        {{1000, 6000, 2000, 50000}, {1, 1}, 6000, 6000},
         // Nothing to bet with.
         {{1000, 0, 0, 50000}, {1, 1}, 0, 0},
         {{0, 5000, 0, 4000}, {1, 1}, 4000, 0},

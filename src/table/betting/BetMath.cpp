@@ -6,11 +6,11 @@
 namespace orvex::betmath {
 
 std::int64_t Stakes::most() const {
-    return std::max<std::int64_t>(0, chips - std::max<std::int64_t>(0, follow));
+    return std::max<std::int64_t>(0, chips);
 }
 
 std::int64_t Stakes::least() const {
-    return std::clamp<std::int64_t>(bet, 0, most());
+    return std::clamp<std::int64_t>(std::max<std::int64_t>(0, follow) + std::max<std::int64_t>(0, bet), 0, most());
 }
 
 std::int64_t roundDown(std::int64_t amount, std::int64_t unit) {
@@ -59,17 +59,17 @@ std::int64_t shareOf(const Stakes& stakes, PotShare share) {
 } // namespace
 
 std::int64_t potOverBet(const Stakes& stakes, PotShare share) {
-    const std::int64_t over = std::clamp<std::int64_t>(shareOf(stakes, share) - stakes.bet, 0, stakes.chips);
-    return clampRaise(stakes, roundDown(over, stakes.bet) + stakes.bet);
+    const std::int64_t bet = std::max<std::int64_t>(0, stakes.bet);
+    const std::int64_t over = std::max<std::int64_t>(0, shareOf(stakes, share) - bet);
+    return clampRaise(stakes, std::max<std::int64_t>(0, stakes.follow) + bet + roundDown(over, bet));
 }
 
 std::int64_t potOverCall(const Stakes& stakes, PotShare share) {
     const std::int64_t follow = std::max<std::int64_t>(0, stakes.follow);
-    const std::int64_t over = std::clamp<std::int64_t>(shareOf(stakes, share) - follow, 0, stakes.chips);
-    const std::int64_t whole = roundDown(over, stakes.bet);
-    if (whole <= 0 || stakes.bet <= 0)
+    const std::int64_t whole = roundDown(std::max<std::int64_t>(0, shareOf(stakes, share) - follow), stakes.bet);
+    if (whole < stakes.bet || stakes.bet <= 0)
         return 0;
-    return std::min(whole + follow, std::max<std::int64_t>(0, stakes.chips));
+    return std::min(whole + follow, stakes.most());
 }
 
 std::int64_t Purchase::room() const {

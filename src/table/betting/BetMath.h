@@ -8,16 +8,17 @@
 
 namespace orvex::betmath {
 
-/// What the raise box works from: the table bet, the own chips, what a call costs, and the pot.
+/// What the raise box works from: the table bet, the own chips, what a call costs, and the pot. A raise is what the
+/// player puts in now, the call included.
 struct Stakes {
     std::int64_t bet = 0;
     std::int64_t chips = 0;
     std::int64_t follow = 0;
     std::int64_t pot = 0;
 
-    /// The most a raise may send: the chips left after the call, never below 0.
+    /// The most a raise may send: every chip (all in), never below 0.
     [[nodiscard]] std::int64_t most() const;
-    /// The least a raise may send: the table bet, or all that may be sent when that is less.
+    /// The least a raise may send: the call and one table bet, or every chip when that is less.
     [[nodiscard]] std::int64_t least() const;
 };
 
@@ -41,11 +42,11 @@ struct PotShare {
     std::int64_t numerator = 1;
     std::int64_t denominator = 1;
 };
-/// What a pot button sends when the raise comes on top of the table bet (Liêng): the share of the pot less one
-/// table bet, in whole table bets, plus the table bet; kept in range.
+/// What a pot button sends when the raise comes on top of the table bet (Liêng): the call, one table bet, and the
+/// share of the pot over one table bet in whole table bets; kept in range.
 [[nodiscard]] std::int64_t potOverBet(const Stakes& stakes, PotShare share);
-/// What a pot button sends when the raise comes on top of the call (Poker): the share of the pot less the call, in
-/// whole table bets, plus the call; 0 (a check or call) when that share is below one table bet. Kept to the chips.
+/// What a pot button sends when the raise comes on top of the call (Poker): the call and the share of the pot over
+/// it in whole table bets; 0 (a check or call) when that is less than one table bet. Kept to the chips.
 [[nodiscard]] std::int64_t potOverCall(const Stakes& stakes, PotShare share);
 
 /// What a purchase of chips works from: the table's least and most chips to hold, the chips held, the main balance

@@ -179,6 +179,10 @@ void BetTable::ExecutingInstance(const KxMessage& message) {
                 player->isInGame = player->typeActioning != BET_OUT;
             }
         }
+    // A ready mark means nothing while a match runs; the next wait asks for it again.
+    if (mapped == BetState::DEAL_CARD || mapped == BetState::GAMING)
+        for (const auto& each : players)
+            each->isReady = false;
     snap.applyTo(*record);
     record->setStateGame(mapped);
     record->totalBet = pot;

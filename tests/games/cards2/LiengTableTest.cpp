@@ -226,28 +226,29 @@ TEST_F(LiengTable, TheRaiseBoxShowsWhatItSendsAndKeepsTheLastAmountForTextThatIs
     table().betAction();
     EXPECT_TRUE(shownInTable("controls/raise"));
     EXPECT_EQ(lastSent(base + BettingMsg::BET_ACTION_REQ), nullptr);
-    // Half the pot of 10 000 is 5 000: 3 000 over the table bet of 2 000, in whole table bets, and the table bet.
+    // Half the pot of 10 000 is 5 000: the call of 10 000, a table bet of 2 000, and the 3 000 over it in whole table
+    // bets.
     table().OnChooseBetPot2();
-    EXPECT_EQ(textInTable("controls/raise/amount"), "4.000");
-    EXPECT_EQ(table().BettedSetUp(), 4000);
+    EXPECT_EQ(textInTable("controls/raise/amount"), "14.000");
+    EXPECT_EQ(table().BettedSetUp(), 14000);
     table().onSubmitInput("mười nghìn");
-    EXPECT_EQ(table().BettedSetUp(), 4000);
-    EXPECT_EQ(textInTable("controls/raise/amount"), "4.000");
-    // Each step moves one table bet and stops at the least; the slider follows the amount.
+    EXPECT_EQ(table().BettedSetUp(), 14000);
+    EXPECT_EQ(textInTable("controls/raise/amount"), "14.000");
+    // Each step moves one table bet and stops at the least (the call and a table bet); the slider follows the amount.
     table().OnCong();
-    EXPECT_EQ(table().BettedSetUp(), 6000);
+    EXPECT_EQ(table().BettedSetUp(), 16000);
     table().OnTru();
-    EXPECT_EQ(table().BettedSetUp(), 4000);
-    EXPECT_FLOAT_EQ(table().betSlider->value(), betmath::sliderOf(table().stakes(), 4000));
+    EXPECT_EQ(table().BettedSetUp(), 14000);
+    EXPECT_FLOAT_EQ(table().betSlider->value(), betmath::sliderOf(table().stakes(), 14000));
     EXPECT_GT(table().betSlider->value(), 0);
     table().OnTru();
     table().OnTru();
-    EXPECT_EQ(table().BettedSetUp(), 2000);
+    EXPECT_EQ(table().BettedSetUp(), 12000);
     table().OnCong();
-    EXPECT_EQ(textInTable("controls/raise/amount"), "4.000");
+    EXPECT_EQ(textInTable("controls/raise/amount"), "14.000");
     table().betAction();
     EXPECT_EQ(sentField(base + BettingMsg::BET_ACTION_REQ, mBetActionREQ::BET_ACT), BET_RAISE);
-    EXPECT_EQ(sentField(base + BettingMsg::BET_ACTION_REQ, mBetActionREQ::MONEY), 4000);
+    EXPECT_EQ(sentField(base + BettingMsg::BET_ACTION_REQ, mBetActionREQ::MONEY), 14000);
     EXPECT_FALSE(shownInTable("controls/turn"));
 }
 
