@@ -108,10 +108,10 @@ TEST(BetMath, PotButtonsSendWhatTheyShowWithinTheStack) {
         {{1000, 5000, 0, 4000}, {1, 0}, 1000, 0},
     };
     for (const PotCase& c : cases) {
-        EXPECT_EQ(potOverBet(c.stakes, c.share), c.overBet) << c.stakes.pot << " x " << c.share.numerator << "/"
-                                                            << c.share.denominator;
-        EXPECT_EQ(potOverCall(c.stakes, c.share), c.overCall) << c.stakes.pot << " x " << c.share.numerator << "/"
-                                                              << c.share.denominator;
+        EXPECT_EQ(potOverBet(c.stakes, c.share), c.overBet)
+            << c.stakes.pot << " x " << c.share.numerator << "/" << c.share.denominator;
+        EXPECT_EQ(potOverCall(c.stakes, c.share), c.overCall)
+            << c.stakes.pot << " x " << c.share.numerator << "/" << c.share.denominator;
     }
 }
 

@@ -446,8 +446,8 @@ void BetTable::actionGame(std::int32_t type) {
 }
 
 void BetTable::progressBetGame(std::int32_t action, std::int64_t amount) {
-    ConnectManager::Instance().sendMess(request(msgId(BettingMsg::BET_ACTION_REQ),
-                                                {{mBetActionREQ::BET_ACT, action}, {mBetActionREQ::MONEY, amount}}));
+    ConnectManager::Instance().sendMess(
+        request(msgId(BettingMsg::BET_ACTION_REQ), {{mBetActionREQ::BET_ACT, action}, {mBetActionREQ::MONEY, amount}}));
 }
 
 void BetTable::showRaise(std::int64_t amount) {

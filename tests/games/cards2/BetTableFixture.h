@@ -47,5 +47,4 @@ public:
     std::vector<std::string> played;
 };
 
-
 } // namespace orvex::bettest

@@ -9,9 +9,8 @@ namespace {
 
 TEST(BettingLevels, LiengPointsGiveTheirLevelAndOnlyNamedLevelsHaveACaption) {
     const std::pair<std::int64_t, std::int32_t> cases[] = {
-        {0, 0},          {50'012, 5},     {99'999, 9},           {100'000, 10},       {129'999, 12},
-        {130'000, 13},   {199'999, 19},   {200'000, 10},         {999'999, 10},       {1'000'000, 11},
-        {1'999'999, 11}, {2'000'000, 12}, {-5, 0},
+        {0, 0},        {50'012, 5},   {99'999, 9},     {100'000, 10},   {129'999, 12},   {130'000, 13}, {199'999, 19},
+        {200'000, 10}, {999'999, 10}, {1'000'000, 11}, {1'999'999, 11}, {2'000'000, 12}, {-5, 0},
     };
     for (const auto& [point, level] : cases)
         EXPECT_EQ(liengLevel(point), level) << point;
@@ -24,8 +23,8 @@ TEST(BettingLevels, LiengPointsGiveTheirLevelAndOnlyNamedLevelsHaveACaption) {
 
 TEST(BettingLevels, PokerPointsGiveTheirLevelFromNoneToNine) {
     const std::pair<std::int64_t, std::int32_t> cases[] = {
-        {999'999, 0},    {1'000'000, 1},  {2'999'999, 1},  {3'000'000, 2},  {5'000'000, 3},
-        {7'000'000, 4},  {8'000'000, 5},  {9'000'000, 6},  {10'999'999, 6}, {11'000'000, 7},
+        {999'999, 0},    {1'000'000, 1},  {2'999'999, 1}, {3'000'000, 2},  {5'000'000, 3},
+        {7'000'000, 4},  {8'000'000, 5},  {9'000'000, 6}, {10'999'999, 6}, {11'000'000, 7},
         {12'000'000, 8}, {13'000'000, 9}, {-1, 0},
     };
     for (const auto& [point, level] : cases)

@@ -75,7 +75,8 @@ protected:
                                                            {LiengMsg::mStartGameNTF::TAG_MATCH_ID, num(902)}}));
     }
     void turnOf(std::string_view user) {
-        arrives(notice(base + BettingMsg::DEAL_CARD_NTF, {{mDealCardNTF::USER_NEXT, str(user)}, {mDealCardNTF::TIME, num(15)}}));
+        arrives(notice(base + BettingMsg::DEAL_CARD_NTF,
+                       {{mDealCardNTF::USER_NEXT, str(user)}, {mDealCardNTF::TIME, num(15)}}));
     }
     void bet(std::string_view who, BetAct act, std::int64_t amount, std::string_view next, std::int64_t follow = 0) {
         arrives(notice(base + BettingMsg::BET_ACTION_NTF, {{mBetActionNTF::USERNAME, str(who)},

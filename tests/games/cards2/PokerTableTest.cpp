@@ -106,12 +106,12 @@ TEST_F(PokerTable, SharedCardsArriveStreetByStreetInACentredRowAndGoWithTheMatch
     const float left = table().middleCards()[0]->node().position().x;
     const float right = table().middleCards()[3]->node().position().x;
     EXPECT_NEAR(left + right, 2 * table().anchorMidCard->position().x, 1e-3f);
-    arrives(notice(base + BettingMsg::END_GAME_NTF,
-                   {{mEndGameNTF::TIME_PURCHASE, num(1)},
-                    {mEndGameNTF::LIST_PLAYER_CARDS,
-                     rows({{str("nguoichoi1"), codes({0, 13}), codes({0, 13, 5}), num(3'200'000)},
-                           {str("binh88"), codes({1, 2}), codes({}), num(100)}})},
-                    {mEndGameNTF::LIST_PURCHASE, rows({{str("nguoichoi1"), num(3000), num(53000)}})}}));
+    arrives(notice(
+        base + BettingMsg::END_GAME_NTF,
+        {{mEndGameNTF::TIME_PURCHASE, num(1)},
+         {mEndGameNTF::LIST_PLAYER_CARDS, rows({{str("nguoichoi1"), codes({0, 13}), codes({0, 13, 5}), num(3'200'000)},
+                                                {str("binh88"), codes({1, 2}), codes({}), num(100)}})},
+         {mEndGameNTF::LIST_PURCHASE, rows({{str("nguoichoi1"), num(3000), num(53000)}})}}));
     EXPECT_TRUE(shownInTable("seat0/marks/level"));
     EXPECT_EQ(textInTable("seat0/marks/level/text"), "poker/level_2");
     EXPECT_FALSE(shownInTable("seat1/marks/level"));

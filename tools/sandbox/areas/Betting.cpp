@@ -71,8 +71,8 @@ std::int64_t liengPoint(const std::vector<std::int64_t>& cards) {
     const std::int64_t high = ranks[2];
     if (ranks[0] == ranks[2])
         return 2'000'000 + high;
-    const bool run = (ranks[1] == ranks[0] + 1 && ranks[2] == ranks[1] + 1) ||
-                     (ranks[0] == 2 && ranks[1] == 3 && ranks[2] == 14);
+    const bool run =
+        (ranks[1] == ranks[0] + 1 && ranks[2] == ranks[1] + 1) || (ranks[0] == 2 && ranks[1] == 3 && ranks[2] == 14);
     if (run)
         return 1'000'000 + high;
     if (ranks[0] >= 11 && ranks[2] <= 13)
@@ -265,8 +265,8 @@ struct BetTable {
             first = nextFrom(play.big);
         }
         table.broadcast(notice(BettingMsg::DEAL_CARD_NTF, {{mDealCardNTF::LIST_CARD, codes({})},
-                                                         {mDealCardNTF::USER_NEXT, nameOf(first)},
-                                                         {mDealCardNTF::TIME, turnSeconds}}));
+                                                           {mDealCardNTF::USER_NEXT, nameOf(first)},
+                                                           {mDealCardNTF::TIME, turnSeconds}}));
         giveTurn(first);
     }
 
@@ -294,13 +294,13 @@ struct BetTable {
         play.acted[std::size_t(i)] = true;
         std::int32_t next = blind ? nextFrom(i) : roundOver() ? -1 : nextFrom(i);
         table.broadcast(notice(BettingMsg::BET_ACTION_NTF, {{mBetActionNTF::USERNAME, who.username},
-                                                           {mBetActionNTF::BET_ACT, type},
-                                                           {mBetActionNTF::MONEY, amount},
-                                                           {mBetActionNTF::NEXT_USER, nameOf(next)},
-                                                           {mBetActionNTF::TIME, next < 0 ? 0 : turnSeconds},
-                                                           {mBetActionNTF::CURRENT_MONEY, who.money},
-                                                           {mBetActionNTF::FOLLOW_REQUIRE_MONEY, follow(next)},
-                                                           {mBetActionNTF::ALLOW_FOLLOW, 1}}));
+                                                            {mBetActionNTF::BET_ACT, type},
+                                                            {mBetActionNTF::MONEY, amount},
+                                                            {mBetActionNTF::NEXT_USER, nameOf(next)},
+                                                            {mBetActionNTF::TIME, next < 0 ? 0 : turnSeconds},
+                                                            {mBetActionNTF::CURRENT_MONEY, who.money},
+                                                            {mBetActionNTF::FOLLOW_REQUIRE_MONEY, follow(next)},
+                                                            {mBetActionNTF::ALLOW_FOLLOW, 1}}));
         if (blind)
             return;
         if (next >= 0)
@@ -341,8 +341,8 @@ struct BetTable {
         if (able < 2)
             first = -1;
         table.broadcast(notice(BettingMsg::DEAL_CARD_NTF, {{mDealCardNTF::LIST_CARD, codes(dealt)},
-                                                         {mDealCardNTF::USER_NEXT, nameOf(first)},
-                                                         {mDealCardNTF::TIME, first < 0 ? 0 : turnSeconds}}));
+                                                           {mDealCardNTF::USER_NEXT, nameOf(first)},
+                                                           {mDealCardNTF::TIME, first < 0 ? 0 : turnSeconds}}));
         if (first >= 0)
             giveTurn(first);
         else
@@ -401,12 +401,11 @@ struct BetTable {
             payments.push_back({seat(i).username, won - play.put[std::size_t(i)], seat(i).money});
         }
         ++play.step;
-        table.broadcast(notice(BettingMsg::END_GAME_NTF,
-                               {{mEndGameNTF::TIME_PURCHASE, resultSeconds},
-                                {mEndGameNTF::LIST_PLAYER_CARDS,
-                                 Value::table({"user", "cards", "level", "point"}, std::move(hands))},
-                                {mEndGameNTF::LIST_PURCHASE,
-                                 Value::table({"user", "change", "chips"}, std::move(payments))}}));
+        table.broadcast(notice(
+            BettingMsg::END_GAME_NTF,
+            {{mEndGameNTF::TIME_PURCHASE, resultSeconds},
+             {mEndGameNTF::LIST_PLAYER_CARDS, Value::table({"user", "cards", "level", "point"}, std::move(hands))},
+             {mEndGameNTF::LIST_PURCHASE, Value::table({"user", "change", "chips"}, std::move(payments))}}));
         endMatch(*host.area, table, double(resultSeconds));
     }
 
@@ -420,11 +419,13 @@ struct BetTable {
         if (playing) {
             for (std::int32_t i = 0; i < seats(); ++i)
                 if (seat(i).taken() && seat(i).inMatch)
-                    rows.push_back({seat(i).username, codes(&seat(i) == viewer ? seat(i).cards : std::vector<std::int64_t>{}),
+                    rows.push_back({seat(i).username,
+                                    codes(&seat(i) == viewer ? seat(i).cards : std::vector<std::int64_t>{}),
                                     play.last[std::size_t(i)], play.put[std::size_t(i)]});
             owed = follow(play.turn);
         }
-        fields[mBetJoinTableACK::LIST_PLAYER_GAME_INFO] = Value::table({"user", "cards", "act", "put"}, std::move(rows));
+        fields[mBetJoinTableACK::LIST_PLAYER_GAME_INFO] =
+            Value::table({"user", "cards", "act", "put"}, std::move(rows));
         const std::string current = playing ? nameOf(play.turn) : std::string();
         if (host.poker) {
             fields[129] = codes(playing ? play.shown : std::vector<std::int64_t>{});
@@ -478,7 +479,7 @@ TableScript bettingScript(Area& area, bool poker) {
     };
     const auto base = std::uint16_t(*GameConfig::StartDefineMsg(script.gameId));
     script.moves[std::uint16_t(base + BettingMsg::BUY_COIN_REQ)] = [&area](HostTable& table, HostSeat* seat,
-                                                                          const Message& request, Peer& peer) {
+                                                                           const Message& request, Peer& peer) {
         Player* account = seat ? area.players().find(seat->username) : nullptr;
         const std::int64_t amount = request.number(mBuyCoinREQ::CHANGE);
         if (!seat || !account)
@@ -503,7 +504,7 @@ TableScript bettingScript(Area& area, bool poker) {
                                      {mBuyCoinNTF::CURRENT_COIN, seat->money}}));
     };
     script.moves[std::uint16_t(base + BettingMsg::BET_ACTION_REQ)] = [view](HostTable& table, HostSeat* seat,
-                                                                           const Message& request, Peer& peer) {
+                                                                            const Message& request, Peer& peer) {
         BetTable play = view(table);
         const std::int32_t index = seat ? table.seatIndex(*seat) : -1;
         if (table.state == 0 || play.play.put.empty() || index < 0 || play.play.turn != index)

@@ -4,7 +4,6 @@
 
 #include <string>
 
-
 namespace orvex {
 
 std::int32_t liengLevel(std::int64_t point) {
