@@ -54,6 +54,12 @@ void BetSeat::describe(Type<BetSeat>& type) {
 
 void BetSeat::awake() {
     CardSeat::awake();
+    // Until the table's snapshot seats its players, a seat holds a blank record in the match.
+    if (!_record) {
+        auto placeholder = std::make_shared<BettingPlayer>();
+        placeholder->isInGame = true;
+        setRecord(std::move(placeholder));
+    }
     if (foldText)
         cacheFoldPos = foldText->localPosition();
     if (boxBetted && posBoxBetX != 0) {
