@@ -72,6 +72,32 @@ struct mBetJoinTableACK {
 };
 
 namespace LiengMsg {
+/// Liêng's own message ids (base 13056).
+enum GameLiengMsg : std::uint16_t {
+    MSG_GAME_LIENG = 13056,
+    JOIN_GAME_NTF = 13058,
+    LEAVE_GAME_NTF = 13062,
+    READY_NTF = 13066,
+    BUY_GAMECOIN_REQ = 13184,
+    BUY_GAMECOIN_ACK = 13185,
+    START_GAME_NTF = 13186,
+    BET_ACTION_REQ = 13188,
+    BET_ACTION_ACK = 13189,
+    BUY_GAMECOIN_NTF = 13190,
+    BET_ACTION_NTF = 13194,
+    DEAL_CARD_NTF = 13198,
+    END_GAME_NTF = 13202,
+    TURN_CARDS_NTF = 13206,
+};
+using mBuyGameCoinREQ = orvex::mBuyCoinREQ;
+using mBuyGameCoinACK = orvex::mBuyCoinACK;
+using mBuyGameCoinNTF = orvex::mBuyCoinNTF;
+using mBetActionREQ = orvex::mBetActionREQ;
+using mBetActionNTF = orvex::mBetActionNTF;
+using mDealCardNTF = orvex::mDealCardNTF;
+using mTurnCardNTF = orvex::mTurnCardNTF;
+using mLeaveGameACK = orvex::mLeaveGameBetACK;
+using mLeaveTableACK = orvex::mLeaveGameBetACK;
 struct mStartGameNTF {
     enum TAG : std::uint8_t { TIME = 2, LIST_CARD = 3, TAG_TOURNAMENT_CURRENT_ROUND = 4, TAG_MATCH_ID = 5 };
 };
@@ -91,6 +117,32 @@ struct mEndGameNTF {
 } // namespace LiengMsg
 
 namespace PokerBigMsg {
+/// Poker's own message ids (base 12544).
+enum GamePokerMsg : std::uint16_t {
+    MSG_GAME_POKER = 12544,
+    JOIN_GAME_NTF = 12546,
+    LEAVE_GAME_NTF = 12550,
+    READY_NTF = 12554,
+    BUY_POKER_COIN_REQ = 12672,
+    BUY_POKER_COIN_ACK = 12673,
+    START_GAME_NTF = 12674,
+    BET_ACTION_REQ = 12676,
+    BET_ACTION_ACK = 12677,
+    BUY_POKER_COIN_NTF = 12678,
+    BET_ACTION_NTF = 12682,
+    DEAL_CARD_NTF = 12686,
+    END_GAME_NTF = 12690,
+    TURN_CARDS_NTF = 12694,
+};
+using mBuyPokerCoinREQ = orvex::mBuyCoinREQ;
+using mBuyPokerCoinACK = orvex::mBuyCoinACK;
+using mBuyPokerCoinNTF = orvex::mBuyCoinNTF;
+using mBetActionREQ = orvex::mBetActionREQ;
+using mBetActionNTF = orvex::mBetActionNTF;
+using mDealCardNTF = orvex::mDealCardNTF;
+using mTurnCardNTF = orvex::mTurnCardNTF;
+using mLeaveGameACK = orvex::mLeaveGameBetACK;
+using mLeaveTableACK = orvex::mLeaveGameBetACK;
 struct mStartGameNTF {
     enum TAG : std::uint8_t {
         TIME = 2,

@@ -49,7 +49,10 @@ void BetSeat::describe(Type<BetSeat>& type) {
         .field("audioMyTurn", &BetSeat::audioMyTurn)
         .field("ownCardScale", &BetSeat::ownCardScale)
         .field("otherCardScale", &BetSeat::otherCardScale)
-        .action("joinGameThisTable", &BetSeat::joinGameThisTable);
+        .action("joinGameThisTable", &BetSeat::joinGameThisTable)
+        .action("startTimerTest", &BetSeat::startTimerTest)
+        .action("foldTest", &BetSeat::foldTest)
+        .action("chatTest", &BetSeat::chatTest);
 }
 
 void BetSeat::awake() {

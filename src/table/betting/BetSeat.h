@@ -54,6 +54,10 @@ public:
     void setHighlight(std::vector<CardInfo> cards) { _cardHightLight = std::move(cards); }
     /// Asks the table to seat the player here.
     void joinGameThisTable();
+    /// Try-outs of the seat's looks: a ring of 10 s, the animated fold, a chat bubble.
+    void startTimerTest() { startTimer(10); }
+    void foldTest() { fold(false); }
+    void chatTest() { showChatContent("say something funny funny funny funn yfunny"); }
 
     void OnNmEvent(const BetChangeStateEvent& event) override;
     void OnNmEvent(const BetUIBehaviorEvent& event) override;

@@ -79,6 +79,7 @@ void BetTable::describe(Type<BetTable>& type) {
         .field("buyMaxLabel", &BetTable::buyMaxLabel)
         .field("buyAmountLabel", &BetTable::buyAmountLabel)
         .field("checkText", &BetTable::checkText)
+        .action("deal", &BetTable::deal)
         .action("betAction", &BetTable::betAction)
         .action("actionGame", &BetTable::actionGame)
         .action("slideBet", &BetTable::slideBet)
@@ -344,6 +345,11 @@ void BetTable::restartGame() {
     if (pot2)
         pot2->setText(StringUtils::addDotMoney(0));
     showNode(boxBetInGame, false);
+}
+
+void BetTable::deal() {
+    _posStartDeal = 0;
+    dealCardStart(false);
 }
 
 void BetTable::onResultCountdownEnd() {

@@ -45,6 +45,8 @@ public:
     /// Binds the record, then lays its state out at once and shows the pot.
     void bindTable(std::shared_ptr<TableInfo> record) override;
     void restartGame() override;
+    /// Deals again from the first seat, animated: a try-out of the deal.
+    void deal();
 
     // --- Betting, bound to the own controls ---
 

@@ -17,6 +17,7 @@ public:
     /// The table bet, and the most the own player may bet now.
     [[nodiscard]] std::int64_t minBet() const { return stakes().bet; }
     [[nodiscard]] std::int64_t maxBet() const { return stakes().most(); }
+    [[nodiscard]] static std::int32_t getLevelByPoint(std::int64_t point) { return liengLevel(point); }
 
 protected:
     [[nodiscard]] std::shared_ptr<BettingTableInfo> newTable() const override;

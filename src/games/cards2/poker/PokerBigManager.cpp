@@ -13,7 +13,8 @@ namespace orvex {
 void PokerBigManager::describe(Type<PokerBigManager>& type) {
     type.field("anchorMidCard", &PokerBigManager::anchorMidCard)
         .field("midSpacing", &PokerBigManager::midSpacing)
-        .field("midScale", &PokerBigManager::midScale);
+        .field("midScale", &PokerBigManager::midScale)
+        .action("showBingoExample", &PokerBigManager::showBingoExample);
 }
 
 std::shared_ptr<BettingTableInfo> PokerBigManager::newTable() const {

@@ -18,6 +18,9 @@ public:
 
     [[nodiscard]] std::int64_t minBet() const { return stakes().bet; }
     [[nodiscard]] std::int64_t maxBet() const { return stakes().most(); }
+    [[nodiscard]] static std::int32_t getLevelByPoint(std::int64_t point) { return pokerLevel(point); }
+    /// The game's jackpot banner with a sample amount.
+    void showBingoExample() { showBingo(1'000'009); }
 
     void restartGame() override;
     void dealCardStart(bool immediately) override;

@@ -3,6 +3,7 @@
 /// its table record, and the rule that turns the server's point of a hand into its level.
 
 #include "table/betting/BetRecords.h"
+#include "ui/widgets/UIEvents.h"
 
 #include <cstdint>
 #include <string>
@@ -26,6 +27,9 @@ public:
     /// The tournament panel's report: the delay as its time, the current and next bets.
     void sendInfoGiaiDau(bool isPlaying) override;
 };
+
+/// A scene-bound event with one amount, for components that expose one; nothing of the table raises it.
+using EngineEventLong = EventList<std::int64_t>;
 
 /// The hand level 0 (a high card, no caption) to 9 from the server's point.
 [[nodiscard]] std::int32_t pokerLevel(std::int64_t point);
