@@ -469,8 +469,9 @@ void BetTable::showRaise(std::int64_t amount) {
 
 void BetTable::updateBetMoneyRange() {
     const betmath::Stakes now = stakes();
+    // The least the box sends: the call and one table bet.
     if (minBetLabel)
-        minBetLabel->setText(StringUtils::addDotMoney(now.bet));
+        minBetLabel->setText(StringUtils::addDotMoney(now.least()));
     showRaise(now.least());
 }
 
