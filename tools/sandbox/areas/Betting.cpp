@@ -193,14 +193,14 @@ struct BetTable {
         BetHost* owner = &host;
         TableHostState* tables = table.owner;
         const std::int64_t id = table.id, match = table.match, step = play.step;
-        host.area->after(seconds, [owner, tables, id, match, step, action] {
-            auto& all = tablesOf(*tables);
-            const auto found = all.find(id);
+        const TableKey key = table.key();
+        host.area->after(seconds, [owner, tables, key, id, match, step, action] {
+            HostTable* found = findTable(*tables, key);
             const auto played = owner->matches.find(id);
-            if (found == all.end() || played == owner->matches.end() || found->second.match != match ||
-                found->second.state == 0 || played->second.step != step)
+            if (!found || played == owner->matches.end() || found->match != match || found->state == 0 ||
+                played->second.step != step)
                 return;
-            BetTable self{*owner, found->second, played->second};
+            BetTable self{*owner, *found, played->second};
             action(self);
         });
     }
