@@ -22,6 +22,7 @@ struct CaseAccount {
     std::int64_t result = 0;
     /// A table to rejoin: game and table id; none when the table id is 0.
     std::int64_t gameId = 0, tableId = 0;
+    std::int64_t money = 5'000'000;
 };
 
 constexpr CaseAccount caseAccounts[] = {
@@ -33,6 +34,8 @@ constexpr CaseAccount caseAccounts[] = {
     {"tenmoi01", "", 0},
     // No bank account saved for withdrawals.
     {"ruttien01", "Thanh Tâm", 0},
+    // Little money: a table's bets soon take it all.
+    {"ngheo01", "Tú Anh", 0, 0, 0, 40'000},
 };
 
 const CaseAccount* caseAccount(std::string_view username) {
@@ -50,7 +53,7 @@ Player* account(Players& players, std::string_view username) {
     return players.add({.username = std::string(special->username),
                         .password = std::string(Players::demoPassword),
                         .fullName = std::string(special->fullName),
-                        .money = 5'000'000,
+                        .money = special->money,
                         .gold = 0,
                         .safe = 0});
 }

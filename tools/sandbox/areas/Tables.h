@@ -113,5 +113,7 @@ void addTableSocial(Area& area, TableHostState& host, const std::vector<std::uin
 [[nodiscard]] TableScript samlocScript(Area& area);
 /// Chắn's script.
 [[nodiscard]] TableScript chanScript(Area& area);
+/// Bầu cua's script.
+[[nodiscard]] TableScript baucuaScript(Area& area);
 
 } // namespace orvex::sandbox

@@ -192,7 +192,8 @@ void BauCuaManager::ExecutingInstance(const KxMessage& message) {
         _timerCounter = 0;
         setShown(Ref<Node>(boxTime ? &boxTime->node() : nullptr), false);
         bowl.setActive(false);
-        setShown(alldice, true);
+        // The dice of the last match, when the server still knows them.
+        setShown(alldice, false);
     } else if (state == SHAKE) {
         if (_itemDisk)
             _itemDisk->Shake();
@@ -234,6 +235,7 @@ void BauCuaManager::ExecutingInstance(const KxMessage& message) {
         }
     record->_infoUsers = players;
     setInfo(record);
+    showCaption();
     NmEventManager::TriggerEvent(BauCuaChangeStateEvent(state, true));
     if (BauCuaAvatar* own = ownSeat(); own && own->IsInGame())
         NmEventManager::TriggerEvent(BauCuaUIBehaviorEvent(BauCuaUIBehavior::INGAME));
@@ -376,7 +378,7 @@ void BauCuaManager::executeChangeStateNotifi(const KxMessage& message, BauCuaSta
         if (auto record = info()) {
             record->matchID = cells::text(message.getAt(mStartGameNTF::TAG_MATCH_ID));
             record->_time = float(cells::number(message.getAt(mStartGameNTF::TIME_PLAY)));
-            setTextOf(_matchID, "# " + record->matchID);
+            showCaption();
         }
     } else if (state == GAMING) {
         _bowl->node().setActive(true);
