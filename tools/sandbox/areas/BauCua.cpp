@@ -24,7 +24,8 @@ constexpr double shakeSeconds = 4;
 /// How long a client host may shake before the table ends the shake for it.
 constexpr double hostShakeSeconds = 20;
 constexpr double betSeconds = 15;
-constexpr double purchaseSeconds = 8;
+/// A little longer than the client's reveal, so that the table waits again as soon as the player sees the result.
+constexpr double purchaseSeconds = 6;
 /// A gate takes at most this many table bets from one player.
 constexpr std::int64_t maxBet = 50;
 /// The fifth table of each room throws a triple in its first match.
@@ -132,14 +133,14 @@ public:
             std::vector<std::vector<Value>> rows;
             for (std::size_t g = 0; g < 6; ++g)
                 rows.push_back({std::int64_t(g), total[g], own[g]});
-            peer->send(tableNotice(table, std::uint16_t(BET_NTF - table.base),
-                                   {{mBetMoneyNTF::TAG_USERNAME, seat.username},
-                                    {mBetMoneyNTF::TAG_GATE_IDX, gate},
-                                    {mBetMoneyNTF::TAG_BET_MONEY, amount},
-                                    {mBetMoneyNTF::TAG_TOTAL_BET_MONEY, betTotal},
-                                    {mBetMoneyNTF::TAG_CURRENT_MONEY, seat.money},
-                                    {mBetMoneyNTF::TAG_TOTAL_GATE_MONEY,
-                                     Value::table({"gate", "total", "own"}, std::move(rows))}}));
+            peer->send(tableNotice(
+                table, std::uint16_t(BET_NTF - table.base),
+                {{mBetMoneyNTF::TAG_USERNAME, seat.username},
+                 {mBetMoneyNTF::TAG_GATE_IDX, gate},
+                 {mBetMoneyNTF::TAG_BET_MONEY, amount},
+                 {mBetMoneyNTF::TAG_TOTAL_BET_MONEY, betTotal},
+                 {mBetMoneyNTF::TAG_CURRENT_MONEY, seat.money},
+                 {mBetMoneyNTF::TAG_TOTAL_GATE_MONEY, Value::table({"gate", "total", "own"}, std::move(rows))}}));
         }
     }
 
@@ -180,12 +181,12 @@ public:
         }
         const double seconds = placeOf(table) == quickTable ? quickPurchaseSeconds : purchaseSeconds;
         play.deadline = host.area->now() + seconds;
-        table.broadcast(tableNotice(table, std::uint16_t(END_GAME_NTF - table.base),
-                                    {{mEndGameNTF::TAG_TIME_PURCHASE, std::int64_t(seconds)},
-                                     {mEndGameNTF::TAG_TIME_WAIT_OPEN_BOWL, 5},
-                                     {mEndGameNTF::TAG_LIST_PURCHASE,
-                                      Value::table({"user", "change", "balance"}, std::move(rows))},
-                                     {mEndGameNTF::TAG_LIST_RESULT, faces(dice)}}));
+        table.broadcast(
+            tableNotice(table, std::uint16_t(END_GAME_NTF - table.base),
+                        {{mEndGameNTF::TAG_TIME_PURCHASE, std::int64_t(seconds)},
+                         {mEndGameNTF::TAG_TIME_WAIT_OPEN_BOWL, 5},
+                         {mEndGameNTF::TAG_LIST_PURCHASE, Value::table({"user", "change", "balance"}, std::move(rows))},
+                         {mEndGameNTF::TAG_LIST_RESULT, faces(dice)}}));
         endMatch(*host.area, table, seconds);
     }
 

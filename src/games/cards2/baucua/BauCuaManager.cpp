@@ -6,8 +6,8 @@
 #include "engine/input/Collider.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Layout.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Layout.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "framework/util/StringUtils.h"
@@ -57,6 +57,7 @@ void BauCuaManager::describe(Type<BauCuaManager>& type) {
         .field("gridShakeDone", &BauCuaManager::gridShakeDone)
         .field("_itemDisk", &BauCuaManager::_itemDisk)
         .field("boxTime", &BauCuaManager::boxTime)
+        .field("timeFill", &BauCuaManager::timeFill)
         .field("labelTime", &BauCuaManager::labelTime)
         .field("_bowl", &BauCuaManager::_bowl)
         .required()
@@ -157,8 +158,8 @@ bool BauCuaManager::errorToast(const KxMessage& message, float seconds) {
     const std::int64_t refused = code(message);
     if (refused == 0)
         return false;
-    TopLayer::toast(uiText("baucua/error", {std::to_string(refused), cells::text(message.getAt(mACKBaseParam::ERRDES))}),
-                    seconds);
+    TopLayer::toast(
+        uiText("baucua/error", {std::to_string(refused), cells::text(message.getAt(mACKBaseParam::ERRDES))}), seconds);
     return true;
 }
 
@@ -190,7 +191,7 @@ void BauCuaManager::ExecutingInstance(const KxMessage& message) {
     _bowl->setEnabled(false);
     if (state == WAIT_START) {
         _timerCounter = 0;
-        setShown(Ref<Node>(boxTime ? &boxTime->node() : nullptr), false);
+        setShown(boxTime, false);
         bowl.setActive(false);
         // The dice of the last match, when the server still knows them.
         setShown(alldice, false);
@@ -203,7 +204,7 @@ void BauCuaManager::ExecutingInstance(const KxMessage& message) {
             look->setAlpha(1);
         setShown(alldice, false);
         _timerCounter = 0;
-        setShown(Ref<Node>(boxTime ? &boxTime->node() : nullptr), false);
+        setShown(boxTime, false);
     } else {
         _bowl->snapBack();
         bowl.setActive(true);
@@ -213,9 +214,8 @@ void BauCuaManager::ExecutingInstance(const KxMessage& message) {
         _timerCounter = float(snap.timeLeft);
     }
 
-    auto record =
-        std::make_shared<BauCuaGameInfo>(uiText("baucua/name"), snap.matchID, snap.bet, state, 0.0f, snap.askToJoin,
-                                         maxBetField);
+    auto record = std::make_shared<BauCuaGameInfo>(uiText("baucua/name"), snap.matchID, snap.bet, state, 0.0f,
+                                                   snap.askToJoin, maxBetField);
     auto players = readPlayers(message);
     for (const auto& player : players) {
         player->isInGame = false;
@@ -370,7 +370,7 @@ void BauCuaManager::executeChangeStateNotifi(const KxMessage& message, BauCuaSta
         startShake(true);
         playSound(audioShake);
         _timerCounter = 0;
-        setShown(Ref<Node>(boxTime ? &boxTime->node() : nullptr), false);
+        setShown(boxTime, false);
         setShown(gridInGame, true);
         for (BauCuaAvatar* place : seats())
             if (place->info() && !place->info()->UserName.empty())
@@ -505,14 +505,12 @@ void BauCuaManager::onBet(std::int32_t gateId) {
     const ButtonInfo* target = gate(gateId);
     if (!target)
         return;
-    const baucua::BetChoice choice = baucua::chooseBet(minBet(), _nPerCent, UserInfo::Instance().Money(), maxBet(),
-                                                       target->GetInfo()._nPlayerMoney);
+    const baucua::BetChoice choice =
+        baucua::chooseBet(minBet(), _nPerCent, UserInfo::Instance().Money(), maxBet(), target->GetInfo()._nPlayerMoney);
     switch (choice.kind) {
     case baucua::BetChoice::Send: progressBetGame(gateId, choice.amount); break;
     case baucua::BetChoice::GateFull: TopLayer::toast(uiText("baucua/gate_full"), 3); break;
-    case baucua::BetChoice::NoMoney:
-        TopLayer::toast(uiText("baucua/no_money", {SupportScripts::MoneyName}), 3);
-        break;
+    case baucua::BetChoice::NoMoney: TopLayer::toast(uiText("baucua/no_money", {SupportScripts::MoneyName}), 3); break;
     case baucua::BetChoice::Nothing: break;
     }
 }
@@ -529,9 +527,8 @@ void BauCuaManager::onRebet(std::int32_t type) {
     switch (plan.kind) {
     case baucua::RebetPlan::NoPrevious: TopLayer::toast(uiText("baucua/no_previous"), 3); return;
     case baucua::RebetPlan::NoMoney:
-        TopLayer::toast(uiText(type == 2 ? "baucua/rebet_x2_no_money" : "baucua/rebet_no_money",
-                               {SupportScripts::MoneyName}),
-                        3);
+        TopLayer::toast(
+            uiText(type == 2 ? "baucua/rebet_x2_no_money" : "baucua/rebet_no_money", {SupportScripts::MoneyName}), 3);
         return;
     case baucua::RebetPlan::Send:
         for (const auto& [gateId, amount] : plan.bets)
@@ -563,10 +560,11 @@ void BauCuaManager::executeBetActionNTFY(const KxMessage& message) {
         const auto totals = cells::table(message.getAt(F::TAG_TOTAL_GATE_MONEY));
         const bool row = totals && std::uint32_t(*index) < totals->getRowCount();
         const BtnBaucuaInfo before = target->GetInfo();
-        const std::int64_t total = row ? cells::number(*totals, std::uint32_t(*index), 1) : before._nTotalMoney + amount;
+        const std::int64_t total =
+            row ? cells::number(*totals, std::uint32_t(*index), 1) : before._nTotalMoney + amount;
         if (mine)
-            target->BetMoneySelf(total, row ? cells::number(*totals, std::uint32_t(*index), 2) : before._nPlayerMoney + amount,
-                                 amount);
+            target->BetMoneySelf(
+                total, row ? cells::number(*totals, std::uint32_t(*index), 2) : before._nPlayerMoney + amount, amount);
         else
             target->BetMoneyOther(total, amount);
     }
@@ -595,14 +593,13 @@ Routine BauCuaManager::revealLater(float wait) {
     co_await seconds(wait);
     Node& bowl = _bowl->node();
     playSound(audioOpen);
-    tweenTo([&bowl] { return bowl.localPosition(); }, [&bowl](Vec3 at) { bowl.setLocalPosition(at); },
-            Vec3(300, 0, 0), 0.3f)
+    tweenTo([&bowl] { return bowl.localPosition(); }, [&bowl](Vec3 at) { bowl.setLocalPosition(at); }, Vec3(300, 0, 0),
+            0.3f)
         ->setRelative()
         .setTarget(bowl);
     co_await seconds(0.3f);
     if (auto* look = bowl.get<Widget>())
-        tweenTo([look] { return look->alpha(); }, [look](float a) { look->setAlpha(a); }, 0.0f, 0.25f)
-            ->setTarget(bowl);
+        tweenTo([look] { return look->alpha(); }, [look](float a) { look->setAlpha(a); }, 0.0f, 0.25f)->setTarget(bowl);
     co_await seconds(0.25f);
     OnShowResult();
 }
@@ -657,13 +654,14 @@ void BauCuaManager::update() {
     if (_timerCounter <= 0)
         return;
     const BauCuaState state = StateGame();
-    setShown(Ref<Node>(boxTime ? &boxTime->node() : nullptr), state == GAMING);
+    setShown(boxTime, state == GAMING);
     _timerCounter -= frameClock().deltaTime;
-    if (boxTime)
-        boxTime->setFillAmount(std::clamp(_timerCounter / 30.0f, 0.0f, 1.0f));
+    Sprite* fill = timeFill ? timeFill.get() : boxTime ? boxTime->get<Sprite>() : nullptr;
+    if (fill)
+        fill->setFillAmount(std::clamp(_timerCounter / 30.0f, 0.0f, 1.0f));
     setTextOf(labelTime, std::to_string(std::int64_t(std::max(_timerCounter, 0.0f))));
     if (state == END_GAME && _timerCounter <= 0) {
-        setShown(Ref<Node>(boxTime ? &boxTime->node() : nullptr), false);
+        setShown(boxTime, false);
         NmEventManager::TriggerEvent(BauCuaChangeStateEvent(WAIT_START, false));
     }
 }

@@ -100,7 +100,9 @@ public:
     Ref<Node> gridInGame;
     Ref<Node> gridShakeDone;
     Ref<ShakeItem> _itemDisk;
-    Ref<Sprite> boxTime;
+    /// The time bar, shown while the table bets; its fill (`timeFill`, else its own sprite) shows the time left.
+    Ref<Node> boxTime;
+    Ref<Sprite> timeFill;
     Ref<Label> labelTime;
     Ref<SpringBowl> _bowl;
     Ref<Collider> dragBowl;

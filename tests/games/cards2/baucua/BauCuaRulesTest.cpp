@@ -20,10 +20,14 @@ TEST(BauCuaRules, ATapBetsTheChipWithinTheGateLimit) {
     };
     // A table bet of 1,000.
     const Case cases[] = {
-        {1000000, 10, 50, 0, BetChoice::Send, 10000},     {1000000, 10, 50, 45000, BetChoice::Send, 5000},
-        {1000000, 10, 50, 50000, BetChoice::GateFull, 0}, {3000, 5, 50, 0, BetChoice::Send, 3000},
-        {1000000, 1, -1, 0, BetChoice::Nothing, 0},       {1000000, 1, 0, 0, BetChoice::GateFull, 0},
-        {0, 1, 50, 0, BetChoice::NoMoney, 0},             {1000000, 1, 50, 60000, BetChoice::Nothing, 0},
+        {1000000, 10, 50, 0, BetChoice::Send, 10000},
+        {1000000, 10, 50, 45000, BetChoice::Send, 5000},
+        {1000000, 10, 50, 50000, BetChoice::GateFull, 0},
+        {3000, 5, 50, 0, BetChoice::Send, 3000},
+        {1000000, 1, -1, 0, BetChoice::Nothing, 0},
+        {1000000, 1, 0, 0, BetChoice::GateFull, 0},
+        {0, 1, 50, 0, BetChoice::NoMoney, 0},
+        {1000000, 1, 50, 60000, BetChoice::Nothing, 0},
     };
     for (const Case& each : cases) {
         const BetChoice choice = chooseBet(1000, each.multiplier, each.balance, each.maxBet, each.own);

@@ -91,25 +91,26 @@ protected:
         if (seated)
             players.insert(players.begin(),
                            {str("nguoichoi1"), str("Minh Anh"), num(1), num(250000), num(1), num(0), str("")});
-        auto reply = notice(base + GameBaseMsg::JOIN_TABLE_ACK,
-                            {{0, num(0)},
-                             {mJoinTableBaseACK::STATE, num(state)},
-                             {mJoinTableBaseACK::TIME_LEFT, num(12)},
-                             {mJoinTableBaseACK::LIST_PLAYER_INFO, rows(players)},
-                             {mJoinTableBaseACK::TAG_BETMONEY, num(1000)},
-                             {mJoinTableBaseACK::TAG_MATCH_ID, num(900)},
-                             {mJoinTableACK::TAG_MAX_BET, num(50)},
-                             {mJoinTableACK::LIST_PLAYER_STATUS,
-                              rows({{str("nguoichoi1"), vec({num(seated && state > 1 ? 1 : 0)})},
-                                    {str("binh88"), vec({num(state > 1 ? 1 : 0)})},
-                                    {str("hungvn"), vec({num(state > 1 ? 1 : 0)})}})}});
+        auto reply = notice(
+            base + GameBaseMsg::JOIN_TABLE_ACK,
+            {{0, num(0)},
+             {mJoinTableBaseACK::STATE, num(state)},
+             {mJoinTableBaseACK::TIME_LEFT, num(12)},
+             {mJoinTableBaseACK::LIST_PLAYER_INFO, rows(players)},
+             {mJoinTableBaseACK::TAG_BETMONEY, num(1000)},
+             {mJoinTableBaseACK::TAG_MATCH_ID, num(900)},
+             {mJoinTableACK::TAG_MAX_BET, num(50)},
+             {mJoinTableACK::LIST_PLAYER_STATUS, rows({{str("nguoichoi1"), vec({num(seated && state > 1 ? 1 : 0)})},
+                                                       {str("binh88"), vec({num(state > 1 ? 1 : 0)})},
+                                                       {str("hungvn"), vec({num(state > 1 ? 1 : 0)})}})}});
         for (const auto& [index, value] : extra)
             reply->setAt(FieldTag::at(index), value);
         return reply;
     }
 
     void startMatch(int match = 901) {
-        arrives(notice(START_GAME_NTF, {{mStartGameNTF::TIME_PLAY, num(4)}, {mStartGameNTF::TAG_MATCH_ID, num(match)}}));
+        arrives(
+            notice(START_GAME_NTF, {{mStartGameNTF::TIME_PLAY, num(4)}, {mStartGameNTF::TAG_MATCH_ID, num(match)}}));
     }
     void openBetting() { arrives(notice(SHAKE_DONE_NTF, {{mShakeDoneNTF::TAG_TIME_BET, num(15)}})); }
     /// The own bet of `amount` on `gate` comes back, the gate then holding `total`.
@@ -126,9 +127,8 @@ protected:
     void endMatch(KxValue faces, std::int64_t change, std::int64_t balance, int purchaseSeconds = 8) {
         arrives(notice(END_GAME_NTF,
                        {{mEndGameNTF::TAG_TIME_PURCHASE, num(purchaseSeconds)},
-                        {mEndGameNTF::TAG_LIST_PURCHASE,
-                         rows({{str("nguoichoi1"), num(change), num(balance)},
-                               {str("binh88"), num(-change), num(800000 - change)}})},
+                        {mEndGameNTF::TAG_LIST_PURCHASE, rows({{str("nguoichoi1"), num(change), num(balance)},
+                                                               {str("binh88"), num(-change), num(800000 - change)}})},
                         {mEndGameNTF::TAG_LIST_RESULT, faces}}));
     }
     /// A match up to the betting, the own player betting `amount` on `gate`.
@@ -147,7 +147,8 @@ protected:
         std::vector<std::pair<std::int64_t, std::int64_t>> made;
         for (const KxMessagePtr& each : socket().sent)
             if (each->msgType() == BET_REQ) {
-                EXPECT_EQ(std::dynamic_pointer_cast<KxNumber>(each->getAt(FieldTag::at(1))), nullptr) << "a bet carries no field 1";
+                EXPECT_EQ(std::dynamic_pointer_cast<KxNumber>(each->getAt(FieldTag::at(1))), nullptr)
+                    << "a bet carries no field 1";
                 made.emplace_back(cells::number(each->getAt(FieldTag::at(mBetMoneyREQ::TAG_GATE_IDX))),
                                   cells::number(each->getAt(FieldTag::at(mBetMoneyREQ::TAG_MONEY))));
             }
@@ -160,9 +161,8 @@ TEST_F(BauCuaTable, ASnapshotWhileBettingShowsTheStakesAndKeepsTheCountdown) {
     open(snapshot(3, {{mJoinTableACK::LIST_BET_PER_PLAYER,
                        rows({{str("nguoichoi1"), rows({{num(2), num(5000)}, {num(4), num(3000)}})},
                              {str("hungvn"), rows({{num(2), num(7000)}})}})},
-                      {mJoinTableACK::TAG_MAP_COIN,
-                       vec({rows({}), rows({}), rows({{num(1000), num(12)}}), rows({}), rows({{num(3000), num(1)}}),
-                            rows({})})}}));
+                      {mJoinTableACK::TAG_MAP_COIN, vec({rows({}), rows({}), rows({{num(1000), num(12)}}), rows({}),
+                                                         rows({{num(3000), num(1)}}), rows({})})}}));
     EXPECT_EQ(table().StateGame(), GAMING);
     EXPECT_NEAR(table().timeLeft(), 12, 0.2);
     EXPECT_EQ(gate(2).GetInfo()._nTotalMoney, 12000);
@@ -179,7 +179,8 @@ TEST_F(BauCuaTable, AGateTakesTheChipUpToItsLimit) {
     table().OnChangeBet(2); // ten bets: 10,000
     table().onBet(1);
     table().onBet(3);
-    EXPECT_THAT(bets(), ElementsAre(std::pair<std::int64_t, std::int64_t>{1, 5000}, std::pair<std::int64_t, std::int64_t>{3, 10000}));
+    EXPECT_THAT(bets(), ElementsAre(std::pair<std::int64_t, std::int64_t>{1, 5000},
+                                    std::pair<std::int64_t, std::int64_t>{3, 10000}));
     ownBet(1, 5000, 50000, 200000);
     table().onBet(1);
     EXPECT_EQ(toast(), "Cửa này đã đạt tối đa");
