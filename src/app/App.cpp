@@ -23,6 +23,7 @@
 #include "games/cards1/chan/ChanGame.h"
 #include "games/cards1/samloc/SamlocGame.h"
 #include "games/cards2/baucua/BauCuaGame.h"
+#include "games/cards2/maubinh/MauBinhGame.h"
 #include "games/mini/sicbo/SicboHooks.h"
 #include "games/slots/poker/PokerMiniHooks.h"
 #include "games/slots/roll3x3/Roll3x3Hooks.h"
@@ -156,6 +157,7 @@ App::App(const AppOptions& options) : rasterize(options.rasterize) {
     // The games: each registers itself, and the shell reads the registry.
     registerChan();
     registerSamloc();
+    registerMauBinh();
     registerSicbo();
     registerRoll3x3();
     registerPokerMini();

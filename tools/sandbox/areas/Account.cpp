@@ -1,6 +1,7 @@
 // Accounts: login and registration on the game socket. Besides the demo account, a few accounts answer the login
 // with the cases a client must handle: an update offered (508), an update required (509), a table to rejoin.
 #include "net/ids/MainMessages.h"
+#include "net/session/MD5.h"
 #include "sandbox/Area.h"
 #include "sandbox/areas/Areas.h"
 
@@ -22,8 +23,12 @@ struct CaseAccount {
     std::int64_t result = 0;
     /// A table to rejoin: game and table id; none when the table id is 0.
     std::int64_t gameId = 0, tableId = 0;
+    /// Transfers to agents are confirmed with the PIN, which is `casePin`.
+    bool pinTransfers = false;
     std::int64_t money = 5'000'000;
 };
+
+constexpr std::string_view casePin = "246810";
 
 constexpr CaseAccount caseAccounts[] = {
     {"capnhat01", "Bảo Ngọc", updateOffered},
@@ -34,8 +39,10 @@ constexpr CaseAccount caseAccounts[] = {
     {"tenmoi01", "", 0},
     // No bank account saved for withdrawals.
     {"ruttien01", "Thanh Tâm", 0},
+    // Transfers to agents ask for the PIN.
+    {"chuyenxu01", "Gia Bảo", 0, 0, 0, true},
     // Little money: a table's bets soon take it all.
-    {"ngheo01", "Tú Anh", 0, 0, 0, 40'000},
+    {"ngheo01", "Tú Anh", 0, 0, 0, false, 40'000},
 };
 
 const CaseAccount* caseAccount(std::string_view username) {
@@ -55,7 +62,8 @@ Player* account(Players& players, std::string_view username) {
                         .fullName = std::string(special->fullName),
                         .money = special->money,
                         .gold = 0,
-                        .safe = 0});
+                        .safe = 0,
+                        .pinDigest = special->pinTransfers ? MD5::ComputeHash(casePin) : std::string()});
 }
 
 bool letterOrDigit(char c) {
@@ -110,7 +118,7 @@ void login(Area& area, const Message& request, Peer& peer) {
         {T::TAG_ENABLE_MONEY_TRANSFER, 1},
         {T::TAG_ENABLE_SHOW_DEALER_LIST, 1},
         {T::TAG_ENABLE_OTP, 0},
-        {T::TAG_ENABLE_PIN, 0},
+        {T::TAG_ENABLE_PIN, special && special->pinTransfers ? 1 : 0},
         {T::TAG_IS_PIN_CREATED, player->pinDigest.empty() ? 0 : 1},
         {T::TAG_WALLET_ADDRESS, fmt::format("OVX{:09}", player->id)},
         {T::TAG_3RD_TOKEN, fmt::format("sandbox-3rd-{}", player->id)},
