@@ -14,7 +14,8 @@ void PokerBigManager::describe(Type<PokerBigManager>& type) {
     type.field("anchorMidCard", &PokerBigManager::anchorMidCard)
         .field("midSpacing", &PokerBigManager::midSpacing)
         .field("midScale", &PokerBigManager::midScale)
-        .action("showBingoExample", &PokerBigManager::showBingoExample);
+        .action("showBingoExample", &PokerBigManager::showBingoExample)
+        .action("showBoxBuyPokerCoin", &PokerBigManager::showBoxBuyPokerCoin);
 }
 
 std::shared_ptr<BettingTableInfo> PokerBigManager::newTable() const {
@@ -168,8 +169,6 @@ void PokerBigManager::dealCardMid(bool immediately) {
     card->node().setActive(true);
     if (_anchorStartDealCard)
         card->node().setPosition(_anchorStartDealCard->position());
-    card->setInfo(table->_listCardMis[_cardMid.size()]);
-    card->upCard();
     if (immediately) {
         card->node().setLocalScale(midScale);
     } else {
@@ -177,7 +176,16 @@ void PokerBigManager::dealCardMid(bool immediately) {
         card->setDepth(std::int32_t(_cardMid.size()) + 1);
         RootMotionController::runAction(&card->node(), {NimoScale::to(Vec3(midScale), 0.3f, true)});
     }
-    _cardMid.emplace_back(card);
+    addCardMid(*card, immediately);
+}
+
+void PokerBigManager::addCardMid(CardItem& card, bool immediately) {
+    const auto table = betInfo();
+    if (!table || _cardMid.size() >= table->_listCardMis.size())
+        return;
+    card.setInfo(table->_listCardMis[_cardMid.size()]);
+    card.upCard();
+    _cardMid.emplace_back(&card);
     resortCardMid(immediately);
 }
 

@@ -27,6 +27,11 @@ public:
     /// Deals the shared cards named but not yet on the table (only while a match is dealt or played).
     void startDealCardMid(bool immediately);
     void dealCardMid(bool immediately);
+    /// The next shared card shows on `card`, face up, and joins the row.
+    void addCardMid(CardItem& card, bool immediately);
+    /// The purchase box and its request, under this game's names.
+    void showBoxBuyPokerCoin() { showBoxBuyGameCoin(); }
+    void progressBuyCoinPoker(std::int64_t coins) { progressBuyGameCoin(coins); }
     void resortCardMid(bool immediately);
     [[nodiscard]] const std::vector<Ref<CardItem>>& middleCards() const { return _cardMid; }
 
