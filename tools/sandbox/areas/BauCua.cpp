@@ -227,14 +227,14 @@ private:
     /// Runs `step` after `seconds`, unless the table has moved on to another match.
     void later(double seconds, std::function<void(BauTable&)> step) {
         BauHost* owner = &host;
-        const std::int64_t id = table.id;
+        const TableKey key = table.key();
         const std::int64_t match = table.match;
-        std::map<std::int64_t, HostTable>* tables = &tablesOf(*table.owner);
-        host.area->after(seconds, [owner, id, match, tables, step] {
-            const auto found = tables->find(id);
-            if (found == tables->end() || found->second.match != match)
+        TableHostState* tables = table.owner;
+        host.area->after(seconds, [owner, key, match, tables, step] {
+            HostTable* found = findTable(*tables, key);
+            if (!found || found->match != match)
                 return;
-            BauTable bau(*owner, found->second);
+            BauTable bau(*owner, *found);
             step(bau);
         });
     }
