@@ -22,6 +22,9 @@
 #include "framework/util/Texts.h"
 #include "games/cards1/chan/ChanGame.h"
 #include "games/cards1/samloc/SamlocGame.h"
+#include "games/cards2/lieng/LiengGame.h"
+#include "games/cards2/maubinh/MauBinhGame.h"
+#include "games/cards2/poker/PokerGame.h"
 #include "games/mini/sicbo/SicboHooks.h"
 #include "games/slots/poker/PokerMiniHooks.h"
 #include "games/slots/roll3x3/Roll3x3Hooks.h"
@@ -155,6 +158,9 @@ App::App(const AppOptions& options) : rasterize(options.rasterize) {
     // The games: each registers itself, and the shell reads the registry.
     registerChan();
     registerSamloc();
+    registerMauBinh();
+    registerLieng();
+    registerPoker();
     registerSicbo();
     registerRoll3x3();
     registerPokerMini();
