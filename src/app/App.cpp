@@ -199,8 +199,10 @@ Image App::screenshot() {
     return device().readPixels();
 }
 
-bool App::busy() const {
-    return world().busy() || canvas().needsDraw() || services().http->busy() || inputSystem().pending();
+double App::idleFor() const {
+    if (canvas().needsDraw() || services().http->busy() || inputSystem().pending())
+        return 0;
+    return world().idleFor();
 }
 
 void App::frame(float elapsed) {
@@ -228,14 +230,21 @@ int App::run(std::optional<double> seconds) {
                          ? last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*seconds))
                          : Clock::time_point::max();
     constexpr auto frameTime = std::chrono::microseconds(16'667);
+    constexpr float frameSeconds = 1.0f / 60;
     while (!quit && Clock::now() < end) {
         // While something moves, a frame is due a 60th of a second after the last, and events wait for it; while
-        // nothing does, the loop sleeps until an event comes, the loop is woken, or half a second has passed.
-        const bool moving = busy();
-        const auto due = moving ? std::min(end, last + frameTime) : end;
+        // nothing does, the loop sleeps until an event comes, the loop is woken, the world's first timed wait is
+        // due, or half a second has passed.
+        const double idle = idleFor();
+        const bool moving = idle <= 0;
         const auto now = Clock::now();
+        auto due = moving ? std::min(end, last + frameTime) : end;
+        if (!moving && idle < 3600)
+            due = std::min(due, now + std::chrono::ceil<Clock::duration>(std::chrono::duration<double>(idle)));
         if (now < due) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count();
+            // Moving, the rest of a millisecond is slept below; idle, the wait runs to the end of its millisecond.
+            const auto left = moving ? std::chrono::floor<std::chrono::milliseconds>(due - now).count()
+                                     : std::chrono::ceil<std::chrono::milliseconds>(due - now).count();
             const bool any = system->pump(sink, int(std::clamp<std::int64_t>(left, 0, 500)));
             if (moving && Clock::now() < due) {
                 // SDL waits in whole milliseconds: the rest of the wait is slept here.
@@ -249,8 +258,14 @@ int App::run(std::optional<double> seconds) {
         if (quit)
             break;
         const auto start = Clock::now();
-        const float elapsed = std::chrono::duration<float>(start - last).count();
+        float elapsed = std::chrono::duration<float>(start - last).count();
         last = start;
+        if (!moving && elapsed > frameSeconds) {
+            // Nothing was due while the loop slept: the world's clock moves on by the sleep, so that its timed
+            // waits end on time, and the frame itself is one of a 60th of a second, as after any other.
+            world().clock().pass(elapsed - frameSeconds);
+            elapsed = frameSeconds;
+        }
         frame(std::min(elapsed, 0.1f));
         if (audio)
             audio->rest();

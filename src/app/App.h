@@ -54,7 +54,10 @@ public:
     /// One frame, `elapsed` seconds after the last: update, then draw when anything changed.
     void frame(float elapsed);
     /// True while something wants frames: moving things, pending input, traffic in flight.
-    [[nodiscard]] bool busy() const;
+    [[nodiscard]] bool busy() const { return idleFor() <= 0; }
+    /// Real seconds that can pass before a frame is wanted: 0 while busy, else until the world's first timed wait
+    /// is due (infinity when none is).
+    [[nodiscard]] double idleFor() const;
 
     [[nodiscard]] RenderDevice& device();
     /// What is on screen now.

@@ -55,6 +55,9 @@ protected:
     virtual void onDestroy() {}
     /// The application was paused (minimised) or resumed.
     virtual void onApplicationPause(bool /*paused*/) {}
+    /// While resting, the world leaves `update` uncalled and wants no frames for it: a component with nothing to
+    /// follow rests until the event it waits for wakes it.
+    void restUpdates(bool resting) { updatesResting = resting; }
 
 private:
     friend class Node;
@@ -75,6 +78,7 @@ private:
     bool ended = false;
     // Set by the base hooks the first time they run, so that the world stops calling a hook nobody wrote.
     bool quietUpdate = false, quietLateUpdate = false, quietFixedUpdate = false;
+    bool updatesResting = false;
     std::size_t runningSlot = SIZE_MAX;
     Routines routines;
 };

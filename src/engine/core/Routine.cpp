@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace orvex {
 namespace detail {
@@ -71,13 +72,13 @@ detail::RoutineWait nextFrame() {
 detail::RoutineWait seconds(float duration) {
     const double end = frameClock().time + duration;
     const auto frame = frameClock().frameCount;
-    return {[end, frame] { return frameClock().frameCount > frame && frameClock().time >= end; }};
+    return {[end, frame] { return frameClock().frameCount > frame && frameClock().time >= end; }, end};
 }
 
 detail::RoutineWait realSeconds(float duration) {
     const double end = frameClock().unscaledTime + duration;
     const auto frame = frameClock().frameCount;
-    return {[end, frame] { return frameClock().frameCount > frame && frameClock().unscaledTime >= end; }};
+    return {[end, frame] { return frameClock().frameCount > frame && frameClock().unscaledTime >= end; }, end, true};
 }
 
 detail::RoutineWait until(std::function<bool()> condition) {
@@ -148,6 +149,24 @@ bool Routines::empty() const {
         const auto state = weak.lock();
         return state && !state->over();
     });
+}
+
+double Routines::secondsToNextStep() {
+    const FrameClock& clock = frameClock();
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& state : scheduler().live) {
+        if (state->over() || state->stopping)
+            continue;
+        if (state->child && !state->child->over())
+            continue; // it waits on its child, which is live itself
+        const detail::RoutineWait& wait = state->wait;
+        if (wait.endsAt < 0 || (!wait.unscaled && clock.timeScale <= 0))
+            return 0;
+        const double left =
+            wait.unscaled ? wait.endsAt - clock.unscaledTime : (wait.endsAt - clock.time) / clock.timeScale;
+        soonest = std::min(soonest, std::max(0.0, left));
+    }
+    return soonest;
 }
 
 void Routines::stepAll() {

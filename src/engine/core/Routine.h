@@ -17,6 +17,10 @@ namespace detail {
 /// What a routine is waiting for, checked once a frame.
 struct RoutineWait {
     std::function<bool()> ready;
+    /// A wait for a time: when it ends on the frame clock (its unscaled time when `unscaled`); negative for a
+    /// wait on a frame or a condition, which wants every frame.
+    double endsAt = -1;
+    bool unscaled = false;
 };
 
 struct RoutineState;
@@ -137,6 +141,9 @@ public:
 
     /// Resumes every routine whose wait is over. The frame loop calls it once a frame.
     static void stepAll();
+    /// Real seconds until a routine's wait can be over: 0 while one waits on a frame or a condition, infinity
+    /// when none waits.
+    [[nodiscard]] static double secondsToNextStep();
 
 private:
     friend struct Routine::promise_type;

@@ -25,6 +25,11 @@ struct FrameClock {
         time += deltaTime;
         ++frameCount;
     }
+    /// Moves the clock on by real seconds through which no frame ran (the loop slept, nothing being due).
+    void pass(double seconds) {
+        unscaledTime += seconds;
+        time += seconds * timeScale;
+    }
 };
 
 [[nodiscard]] FrameClock& frameClock();

@@ -236,7 +236,7 @@ void World::frame(float elapsed) {
     runStarts();
     runHooks(FramePhase::Update);
     forRunning([](Component& c) {
-        if (!c.quietUpdate)
+        if (!c.quietUpdate && !c.updatesResting)
             guarded("update", [&] { c.update(); });
     });
 
@@ -264,15 +264,20 @@ Subscription World::addBusyTest(std::function<bool()> test) {
     });
 }
 
-bool World::busy() const {
-    if (!pendingStarts.empty() || !doomedNodes.empty() || !doomedComponents.empty() || !loads.empty() ||
-        !delayed.empty())
-        return true;
+double World::idleFor() const {
+    if (!pendingStarts.empty() || !doomedNodes.empty() || !doomedComponents.empty() || !loads.empty())
+        return 0;
     if (std::ranges::any_of(busyTests, [](const auto& test) { return (*test)(); }))
-        return true;
-    return std::ranges::any_of(running, [](const Component* c) {
-        return c && (!c->quietUpdate || !c->quietLateUpdate || !c->routines.empty());
-    });
+        return 0;
+    if (std::ranges::any_of(running, [](const Component* c) {
+            return c && ((!c->quietUpdate && !c->updatesResting) || !c->quietLateUpdate);
+        }))
+        return 0;
+    double idle = Routines::secondsToNextStep();
+    const FrameClock& time = frameClock();
+    for (const Delayed& doomed : delayed)
+        idle = std::min(idle, time.timeScale > 0 ? std::max(0.0, (doomed.at - time.time) / time.timeScale) : 0.0);
+    return idle;
 }
 
 void World::setApplicationPaused(bool value) {

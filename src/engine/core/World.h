@@ -84,9 +84,12 @@ public:
     void frame(float elapsed);
     /// Hooks run at their step, in the order they were added: input, dispatch, drawing.
     [[nodiscard]] Subscription onPhase(FramePhase phase, std::function<void()> hook);
-    /// True while something wants frames now: starts, updaters, routines on frame waits, destruction, or a test
-    /// added with `addBusyTest` that answers true.
-    [[nodiscard]] bool busy() const;
+    /// True while something wants frames now: starts, updaters, routines on frame waits or timed waits that are
+    /// over, destruction that is due, or a test added with `addBusyTest` that answers true.
+    [[nodiscard]] bool busy() const { return idleFor() <= 0; }
+    /// Real seconds that can pass before the world wants a frame: 0 while it is busy, else until its first timed
+    /// wait or delayed destruction is due, infinity when nothing is.
+    [[nodiscard]] double idleFor() const;
     /// Lets a part that steps itself in a frame hook (tweens, action runners) keep the loop drawing.
     [[nodiscard]] Subscription addBusyTest(std::function<bool()> test);
     /// The application was minimised or restored.

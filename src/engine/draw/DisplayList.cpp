@@ -94,6 +94,37 @@ int DisplayList::addQuad(const DrawKey& key, Texture* texture, const Rect& rect,
     return add(key, texture, corners, quad, Color{}, clip, blend);
 }
 
+void KeptItems::clear() {
+    items.clear();
+    vertices.clear();
+    indices.clear();
+}
+
+void DisplayList::keep(int first, int end, KeptItems& kept) const {
+    kept.clear();
+    for (int index = first; index < end; ++index) {
+        const Item& held = items[std::size_t(index)];
+        kept.items.push_back({held.key, held.texture, held.vertexCount, held.indexCount, held.clip, held.blend});
+        const auto from = vertices.begin() + held.firstVertex;
+        kept.vertices.insert(kept.vertices.end(), from, from + held.vertexCount);
+        const auto at = indices.begin() + held.firstIndex;
+        kept.indices.insert(kept.indices.end(), at, at + held.indexCount);
+    }
+}
+
+void DisplayList::add(const KeptItems& kept) {
+    int vertex = 0, index = 0;
+    for (const KeptItems::Item& held : kept.items) {
+        items.push_back(Item{held.key, held.texture, int(vertices.size()), held.vertexCount, int(indices.size()),
+                             held.indexCount, held.clip, held.blend, int(items.size())});
+        vertices.insert(vertices.end(), kept.vertices.begin() + vertex,
+                        kept.vertices.begin() + vertex + held.vertexCount);
+        indices.insert(indices.end(), kept.indices.begin() + index, kept.indices.begin() + index + held.indexCount);
+        vertex += held.vertexCount;
+        index += held.indexCount;
+    }
+}
+
 DisplayList::ItemView DisplayList::item(int index) const {
     const Item& held = items.at(std::size_t(index));
     return {held.key,

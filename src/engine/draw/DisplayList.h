@@ -30,6 +30,26 @@ struct DrawKey {
     friend auto operator<=>(const DrawKey&, const DrawKey&) = default;
 };
 
+/// Items copied out of a display list as they were added, to be added again to a later list unchanged.
+class KeptItems {
+public:
+    [[nodiscard]] bool empty() const { return items.empty(); }
+    void clear();
+
+private:
+    friend class DisplayList;
+    struct Item {
+        DrawKey key;
+        Texture* texture;
+        int vertexCount, indexCount;
+        std::optional<Rect> clip;
+        BlendMode blend;
+    };
+    std::vector<Item> items;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices; // each item's into its own vertices
+};
+
 /// What a frame draws: a flat list of items that is sorted and batched at `render`, so that consecutive items on
 /// one texture (an atlas page) with one clip and blend become one draw call. Main thread only.
 class DisplayList {
@@ -52,6 +72,11 @@ public:
     /// Adds one rectangle; `uvMin` goes with the rectangle's top-left corner.
     int addQuad(const DrawKey& key, Texture* texture, const Rect& rect, Vec2 uvMin, Vec2 uvMax, Color color,
                 std::optional<Rect> clip = std::nullopt, BlendMode blend = BlendMode::Alpha);
+
+    /// Copies the items `first` to `end` (not included) into `kept`, replacing what it held.
+    void keep(int first, int end, KeptItems& kept) const;
+    /// Adds the items of `kept` again, as they were.
+    void add(const KeptItems& kept);
 
     /// What an item holds, for effects that rework what a widget added. Valid until the list changes.
     struct ItemView {

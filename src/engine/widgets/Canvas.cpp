@@ -1,5 +1,6 @@
 #include "engine/widgets/Canvas.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/RunLocal.h"
 #include "engine/core/World.h"
 #include "engine/draw/MaterialEffect.h"
@@ -54,6 +55,45 @@ void Canvas::collect(Node& node, DisplayList& out, std::vector<DrawnBy>* drawnBy
         std::vector<DrawnBy>* drawnBy;
         const Matrix toCanvasUnits = glm::scale(Matrix(1), Vec3(unitsPerWorldUnit));
 
+        /// A widget drawn plainly (no render callback, listener or material) whose own state says its items
+        /// may be kept.
+        [[nodiscard]] bool keepable(const Widget& widget) const {
+            return canvas.keeping && !widget.onRender && widget.rendered.empty() && !widget.material &&
+                   widget.keepsItems();
+        }
+        /// Adds the items that the widget's last drawing added, when they are still what it would add here.
+        bool addKept(Widget& widget, const DrawContext& context) {
+            const Widget::Kept& kept = widget.kept;
+            if (!kept.valid || kept.revision != widget.revision || kept.era != canvas.era || kept.key != context.key ||
+                kept.pixelScale != context.pixelScale || kept.tint != context.tint || kept.clip != context.clip ||
+                kept.toCanvas != context.toCanvas || !keepable(widget))
+                return false;
+            out.add(kept.items);
+            ++canvas.keptCount;
+            return true;
+        }
+        /// After a fill: keeps what it added, for the next drawing, when it may be kept.
+        void keep(Widget& widget, const DrawContext& context, int first, std::uint64_t revision) {
+            if (!canvas.keeping)
+                return; // a build afresh leaves what is kept alone
+            Widget::Kept& kept = widget.kept;
+            kept.valid = keepable(widget);
+            if (!kept.valid) {
+                kept.items.clear();
+                return;
+            }
+            out.keep(first, out.size(), kept.items);
+            kept.key = context.key;
+            kept.toCanvas = context.toCanvas;
+            kept.tint = context.tint;
+            kept.clip = context.clip;
+            kept.pixelScale = context.pixelScale;
+            // As it was before the fill: a fill that asks for one more frame is filled again at that frame.
+            kept.revision = revision;
+            kept.era = canvas.era;
+            ++canvas.filledCount;
+        }
+
         void visit(Node& at, Inherited inherited) {
             if (!at.activeInScene())
                 return;
@@ -77,13 +117,18 @@ void Canvas::collect(Node& node, DisplayList& out, std::vector<DrawnBy>* drawnBy
                                         inherited.clip,
                                         canvas.view.scale * glm::length(Vec3(toCanvas[0]))};
                     const int first = out.size();
-                    widget->fill(context);
-                    if (widget->onRender)
-                        widget->onRender(*widget, context);
-                    widget->rendered(*widget, context);
-                    // The render callback may have changed the values, so the effect comes last.
-                    if ((material = widget->material.get()))
-                        applyMaterial(out, first, out.size(), *material, &widget->properties);
+                    if (!addKept(*widget, context)) {
+                        const std::uint64_t revision = widget->revision;
+                        const DrawContext asked = context;
+                        widget->fill(context);
+                        if (widget->onRender)
+                            widget->onRender(*widget, context);
+                        widget->rendered(*widget, context);
+                        // The render callback may have changed the values, so the effect comes last.
+                        if ((material = widget->material.get()))
+                            applyMaterial(out, first, out.size(), *material, &widget->properties);
+                        keep(*widget, asked, first, revision);
+                    }
                     if (drawnBy && out.size() > first)
                         drawnBy->push_back({widget, first, out.size()});
                 }
@@ -100,6 +145,7 @@ void Canvas::collect(Node& node, DisplayList& out, std::vector<DrawnBy>* drawnBy
 
 void Canvas::build(DisplayList& out) {
     out.clear();
+    keptCount = filledCount = 0;
     for (Node* root : world().roots())
         collect(*root, out, nullptr);
 }
@@ -107,8 +153,28 @@ void Canvas::build(DisplayList& out) {
 void Canvas::build(DisplayList& out, std::vector<DrawnBy>& drawnBy) {
     out.clear();
     drawnBy.clear();
+    keptCount = filledCount = 0;
     for (Node* root : world().roots())
         collect(*root, out, &drawnBy);
+}
+
+void Canvas::buildAfresh(DisplayList& out) {
+    keeping = false;
+    build(out);
+    keeping = true;
+}
+
+bool Canvas::keptMatchesFresh() {
+    if (undrawn || needsDraw())
+        return true; // the last list is not what the screen shows; nothing to compare
+    DisplayList fresh;
+    buildAfresh(fresh);
+    fresh.batch(view);
+    if (fresh.footprints() == list.footprints())
+        return true;
+    logError("The display list kept between frames differs from one built afresh: {} items drawn, {} afresh",
+             list.footprints().size(), fresh.footprints().size());
+    return false;
 }
 
 const DisplayList::Stats& Canvas::draw(RenderDevice& device, bool force) {
@@ -158,6 +224,8 @@ const DisplayList::Stats& Canvas::drawSettled(RenderDevice& device) {
     draw(device, true);
     for (int look = 0; look < 3 && needsDraw(); ++look)
         draw(device);
+    // A picture is taken only so; it is where a widget whose look changed without telling it would show.
+    keptMatchesFresh();
     return stats;
 }
 

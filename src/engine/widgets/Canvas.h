@@ -53,6 +53,20 @@ public:
         const Widget* widget;
         int first, end;
     };
+    /// Builds as `build` does without the items kept between frames: every widget is filled afresh.
+    void buildAfresh(DisplayList& list);
+    /// Whether the list of the last drawing is the one a build afresh makes, in every drawn pixel; a difference
+    /// is logged as an error. True when the last list was not drawn.
+    bool keptMatchesFresh();
+    /// Lets go of every widget's kept items: the next build fills them all afresh (what they draw with changed
+    /// under them, such as the pictures of a newly mounted bundle).
+    void forgetKept() {
+        ++era;
+        invalidate();
+    }
+    /// Of the last build: widgets whose kept items were added, and widgets filled and kept.
+    [[nodiscard]] int keptWidgets() const { return keptCount; }
+    [[nodiscard]] int filledWidgets() const { return filledCount; }
     /// Builds as `build` does and tells which widget added which items, for tools that ask what is drawn where.
     /// The widgets are valid only until the world changes.
     void build(DisplayList& list, std::vector<DrawnBy>& drawnBy);
@@ -82,6 +96,11 @@ public:
 private:
     void collect(Node& node, DisplayList& out, std::vector<DrawnBy>* drawnBy);
 
+    /// Widgets add the items of their last drawing while nothing they follow changed; off for `buildAfresh`.
+    bool keeping = true;
+    /// Counts `forgetKept`: items kept in an earlier era are not added again.
+    std::uint64_t era = 1;
+    int keptCount = 0, filledCount = 0;
     Viewport view = Viewport::letterbox(canvasSize);
     DisplayList list;
     DisplayList::Stats stats;

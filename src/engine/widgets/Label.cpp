@@ -189,8 +189,10 @@ void Label::layOut(float pixelScale) const {
 }
 
 const TextLayout& Label::layout() const {
-    if (!fresh || laidOut.stale())
+    if (!fresh || laidOut.stale()) {
         layOut(laidAtScale > 0 ? laidAtScale : canvas().viewport().scale);
+        touchItems(); // laid out between drawings: what the last one added is not what it would add now
+    }
     return laidOut;
 }
 
@@ -217,6 +219,11 @@ float ladderStepAbove(float scale) {
 }
 
 } // namespace
+
+bool Label::keepsItems() const {
+    // A layout goes stale when the glyph atlas lets its glyphs go.
+    return fresh && !laidOut.stale();
+}
 
 void Label::fill(DrawContext& context) {
     const float scale = std::max(context.pixelScale, 0.01f);

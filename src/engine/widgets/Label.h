@@ -57,6 +57,7 @@ public:
 
 protected:
     void onResize() override;
+    [[nodiscard]] bool keepsItems() const override;
 
 private:
     void relayout();

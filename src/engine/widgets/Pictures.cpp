@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/RunLocal.h"
+#include "engine/widgets/Canvas.h"
 
 #include <nlohmann/json.hpp>
 
@@ -98,12 +99,15 @@ bool Pictures::mount(const std::shared_ptr<const AssetSource>& from, std::string
             byName[name + "/" + frame] = picture;
         }
     }
+    // A sprite's picture of that name may be another now.
+    canvas().forgetKept();
     return true;
 }
 
 const Picture& Pictures::add(std::string name, Image image) {
     const Vec2 pixels{float(image.width), float(image.height)};
     Texture& texture = *textures.emplace_back(std::make_unique<Texture>(std::move(image)));
+    canvas().forgetKept();
     return byName[std::move(name)] = Picture{&texture, {0, 0}, {1, 1}, pixels};
 }
 
@@ -113,6 +117,7 @@ const Picture* Pictures::find(std::string_view name) const {
 }
 
 void Pictures::clear() {
+    canvas().forgetKept();
     byName.clear();
     textures.clear();
 }

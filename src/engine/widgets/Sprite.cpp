@@ -113,8 +113,14 @@ struct Mesh {
 
 } // namespace
 
+bool Sprite::keepsItems() const {
+    // A picture can be found once its bundle is mounted; the fill's two fields may be set directly.
+    return picture() == filled.picture && fillMethod == filled.method && invertFill == filled.inverted;
+}
+
 void Sprite::fill(DrawContext& context) {
     const Picture* shown = picture();
+    filled = {shown, fillMethod, invertFill};
     const Rect r = localRect();
     if (r.empty())
         return;

@@ -40,8 +40,18 @@ public:
 
     void fill(DrawContext& context) override;
 
+protected:
+    [[nodiscard]] bool keepsItems() const override;
+
 private:
     [[nodiscard]] const Picture* picture() const;
+
+    /// What the last `fill` drew with, besides what `markChanged` tells.
+    struct Filled {
+        const Picture* picture = nullptr;
+        FillMethod method = FillMethod::Horizontal;
+        bool inverted = false;
+    } filled;
 
     std::string name;
     std::shared_ptr<Texture> own;

@@ -27,6 +27,7 @@ void Widget::describe(Type<Widget>& type) {
 ORVEX_TYPE(Widget, Component);
 
 void Widget::markChanged() {
+    ++revision;
     canvas().invalidate();
 }
 

@@ -105,12 +105,34 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
-    /// Tells the canvas to draw again.
+    /// Tells the canvas to draw again, and this widget to be filled afresh.
     void markChanged();
+    /// Tells the canvas that what `fill` adds has changed, without asking for a frame.
+    void touchItems() const { ++revision; }
+    /// True when what `fill` adds follows from the widget's own state alone, whose every change is told by
+    /// `markChanged` or `touchItems`, and from the place the canvas gives it: the canvas then keeps the items of
+    /// its last drawing and adds them again until either changes. The base says no, and such a widget is filled
+    /// at every drawing.
+    [[nodiscard]] virtual bool keepsItems() const { return false; }
     /// Called after the size changed, before `changed` is raised.
     virtual void onResize() {}
 
 private:
+    friend class Canvas;
+    /// What the last drawing added, and what it was drawn for; valid only while every one of them holds.
+    struct Kept {
+        KeptItems items;
+        DrawKey key;
+        Matrix toCanvas{1};
+        Color tint{};
+        std::optional<Rect> clip;
+        float pixelScale = 0;
+        std::uint64_t revision = 0, era = 0;
+        bool valid = false;
+    };
+
+    Kept kept;
+    mutable std::uint64_t revision = 0;
     Vec2 extent{100, 100};
     Vec2 pivotPoint{0.5f, 0.5f};
     Color tint{};

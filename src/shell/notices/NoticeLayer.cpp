@@ -64,6 +64,7 @@ void NoticeLayer::addNewNotice(std::string_view text, std::int32_t time, std::in
     for (std::int32_t i = 0; i < time; ++i)
         _lstNoticeInfo.push_back({std::string(text), pType, nOder, id});
     ++idNoti();
+    restUpdates(false);
     std::ranges::stable_sort(_lstNoticeInfo, [](const noticeStruct& a, const noticeStruct& b) {
         return a.oder != b.oder ? a.oder < b.oder : a.id < b.id;
     });
@@ -85,6 +86,8 @@ void NoticeLayer::update() {
         if (end < panel->node().localPosition().x + viewWidth() * 0.5f - 100)
             _mainLabel = nullptr;
     }
+    // With no notice running and none queued there is nothing to follow until the next is added.
+    restUpdates(!_mainLabel && _lstNoticeInfo.empty());
 }
 
 void NoticeLayer::OnRunNotifi(const noticeStruct& info) {

@@ -48,6 +48,19 @@ void BoxResizeUI::update() {
         if (Node* parent = node().parent())
             if (auto* layout = parent->get<Layout>())
                 layout->reposition();
+    restUntilChanged(*content, *self);
+}
+
+void BoxResizeUI::restUntilChanged(Widget& content, Widget& self) {
+    // Only the two widgets' sizes move it, and each tells of its changes.
+    if (watchedContent != &content || watchedSelf != &self) {
+        watching.reset();
+        watching += content.changed.connect([this](Widget&) { restUpdates(false); });
+        watching += self.changed.connect([this](Widget&) { restUpdates(false); });
+        watchedContent = &content;
+        watchedSelf = &self;
+    }
+    restUpdates(true);
 }
 
 void BottomLineLabelWidget::describe(Type<BottomLineLabelWidget>& type) {

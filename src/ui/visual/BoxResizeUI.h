@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "engine/base/Signal.h"
 #include "engine/core/Component.h"
 
 #include <string>
@@ -23,8 +24,12 @@ public:
     [[nodiscard]] Widget* Content() const { return _content.get(); }
     /// The widget on this node unless one is set.
     [[nodiscard]] Widget* Self();
-    /// Resizes at the next frame even when the content did not change.
-    void reUpdate() { isDirty = true; }
+    /// Resizes at the next frame even when the content did not change; margins and the minimum set in code after
+    /// it started take effect so.
+    void reUpdate() {
+        isDirty = true;
+        restUpdates(false);
+    }
 
     Ref<Widget> _content;
     Ref<Widget> _self;
@@ -36,8 +41,14 @@ protected:
     void update() override;
 
 private:
+    /// Rests until the content or its own widget changes.
+    void restUntilChanged(Widget& content, Widget& self);
+
     Vec2 _oldSize{};
     bool isDirty = false;
+    const Widget* watchedContent = nullptr;
+    const Widget* watchedSelf = nullptr;
+    Subscription watching;
 };
 
 /// Writes an underline of "_" under a label: its own label gets as many as it takes to be at least as wide as

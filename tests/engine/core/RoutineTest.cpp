@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace orvex {
 namespace {
 
@@ -75,6 +77,51 @@ TEST_F(RoutineRules, WaitsFollowTheTimeScale) {
     EXPECT_EQ(runner.log.size(), 2u);
     frames(60, 0.01f);
     EXPECT_EQ(runner.log.size(), 3u);
+}
+
+TEST_F(RoutineRules, TheWorldCanSleepUntilTheFirstTimedWaitIsDue) {
+    frames(); // the runner's start
+    EXPECT_EQ(world().idleFor(), std::numeric_limits<double>::infinity()) << "nothing waits";
+    runner.startRoutine(runner.steps("a"));
+    EXPECT_EQ(world().idleFor(), 0) << "a wait on a frame wants the next";
+    frames();
+    world().clock().timeScale = 0.5f;
+    EXPECT_NEAR(world().idleFor(), 1.0, 1e-6) << "half a second of frame time, at half speed";
+    runner.startRoutine(runner.parent());
+    EXPECT_NEAR(world().idleFor(), 0.2, 1e-6) << "the parent waits on its child, the sooner";
+
+    // The loop sleeps through it and moves the clock on: the waits end at the frame after.
+    world().clock().pass(0.21);
+    frames(2, 0.0f);
+    EXPECT_THAT(runner.log, ::testing::Contains("parent goes on"));
+    world().clock().pass(0.8);
+    frames(1, 0.0f);
+    EXPECT_EQ(runner.log.back(), "a after half a second");
+    EXPECT_EQ(world().idleFor(), std::numeric_limits<double>::infinity());
+}
+
+class Follower : public Component {
+public:
+    int updates = 0;
+    void wake() { restUpdates(false); }
+
+protected:
+    void update() override {
+        ++updates;
+        restUpdates(true);
+    }
+};
+
+TEST_F(RoutineRules, AComponentThatRestsIsNotUpdatedUntilWoken) {
+    auto& follower = world().createRoot().add<Follower>();
+    EXPECT_TRUE(world().busy());
+    frames(3);
+    EXPECT_EQ(follower.updates, 1);
+    EXPECT_FALSE(world().busy());
+    follower.wake();
+    EXPECT_TRUE(world().busy());
+    frames(3);
+    EXPECT_EQ(follower.updates, 2);
 }
 
 TEST_F(RoutineRules, ChildRoutinesAndOperationsAreAwaited) {

@@ -6,6 +6,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/Pictures.h"
 #include "engine/widgets/Sprite.h"
 
 #include <gmock/gmock.h>
@@ -86,6 +87,96 @@ TEST_F(Widgets, OnADeviceThatKeepsItsPictureOnlyWhereItemsChangedIsDrawnAndShown
     canvas().invalidateAll();
     canvas().draw(screen);
     EXPECT_EQ(canvas().lastDrawnAreas(), (std::vector<PixelRect>{{0, 0, 1280, 720}}));
+}
+
+namespace {
+
+/// Draws from a colour outside it and never tells of a change: the wrong thing to keep.
+class Forgetful : public Widget {
+public:
+    Color* source = nullptr;
+    void fill(DrawContext& context) override {
+        context.list.addQuad(context.key, nullptr, localRect(), {0, 0}, {1, 1}, *source * context.tint);
+    }
+
+protected:
+    bool keepsItems() const override { return true; }
+};
+
+Image plain(std::uint8_t red) {
+    Image image(4, 4);
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4)
+        image.pixels[i] = red, image.pixels[i + 3] = 255;
+    return image;
+}
+
+} // namespace
+
+TEST_F(Widgets, AFrameFillsOnlyTheWidgetsThatChangedAndKeepsTheRest) {
+    SoftwareDevice screen(1280, 720);
+    sprite(root, {1280, 720}, "ground").setColor(Color::rgb(0x203040));
+    Node& row = root.addChild("row");
+    auto& count = row.addChild("count").add<Label>();
+    count.setSize({200, 40});
+    count.setFontSize(20);
+    count.setText("1");
+    auto& title = row.addChild("title").add<Label>();
+    title.setSize({200, 40});
+    title.setFontSize(20);
+    title.setText("Bàn 101");
+    title.node().setLocalPosition(Vec2{0, 100});
+    pictures().add("test/dot", plain(200));
+    Sprite& dot = sprite(root, {40, 40}, "dot");
+    dot.setPicture("test/dot");
+    dot.node().setLocalPosition(Vec2{-300, 0});
+    canvas().draw(screen);
+    const int all = canvas().filledWidgets();
+    ASSERT_EQ(all, 4);
+    ASSERT_EQ(canvas().keptWidgets(), 0);
+    canvas().draw(screen); // a label's first drawing looks once more at whether its scale holds
+
+    // Each change and the widgets it fills afresh: the others add what they added last time.
+    const std::vector<std::pair<std::function<void()>, int>> changes{
+        {[&] { count.setText("2"); }, 1},
+        {[&] {
+             row.moveBy({10, 0, 0});
+         },
+         2},
+        {[&] { title.setColor(Color::rgb(0xffd700)); }, 1},
+        {[&] { dot.fillMethod = FillMethod::Vertical, dot.setFillAmount(0.5f); }, 1},
+        {[&] { dot.invertFill = true, canvas().invalidate(); }, 1},
+        {[&] { pictures().add("test/dot", plain(90)); }, all}, // another picture of the same name
+        {[&] { canvas().invalidate(); }, 0},
+    };
+    for (std::size_t step = 0; step < changes.size(); ++step) {
+        SCOPED_TRACE(step);
+        const auto& [change, filled] = changes[step];
+        change();
+        canvas().draw(screen);
+        EXPECT_EQ(canvas().filledWidgets(), filled);
+        EXPECT_EQ(canvas().keptWidgets(), all - filled);
+        EXPECT_TRUE(canvas().keptMatchesFresh());
+        const Image kept = screen.readPixels();
+        DisplayList fresh;
+        canvas().buildAfresh(fresh);
+        SoftwareDevice whole(1280, 720);
+        whole.clear(0x0f, 0x07, 0x14, 255);
+        fresh.render(whole, canvas().viewport());
+        EXPECT_EQ(kept.pixels, whole.readPixels().pixels) << "the picture of a list built afresh";
+    }
+}
+
+TEST_F(Widgets, AKeptListIsComparedWithOneBuiltAfreshAtEveryPicture) {
+    Color shade = Color::rgb(0x336699);
+    auto& forgetful = root.addChild("forgetful").add<Forgetful>();
+    forgetful.source = &shade;
+    SoftwareDevice screen(320, 180);
+    canvas().drawSettled(screen);
+    EXPECT_TRUE(canvas().keptMatchesFresh());
+    shade = Color::rgb(0x993366);
+    canvas().invalidate();
+    canvas().draw(screen);
+    EXPECT_FALSE(canvas().keptMatchesFresh()) << "a look changed without telling shows as a difference";
 }
 
 TEST_F(Widgets, AChangeMadeWhileDrawingDrawsOnceMore) {

@@ -158,7 +158,10 @@ TEST_F(Scaling, BoxResizeUIWrapsItsContent) {
     content.setSize({400.7f, 200});
     frames();
     EXPECT_EQ(box.size(), Vec2(420, 220));
+    frames(3);
+    EXPECT_FALSE(world().busy()) << "with nothing changing it asks for no frames";
     resize._min = {500, 0};
+    resize.reUpdate(); // margins set in code take effect so
     frames();
     EXPECT_EQ(box.width(), 500);
 }
