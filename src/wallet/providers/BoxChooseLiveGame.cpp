@@ -13,6 +13,7 @@
 #include "shell/news/RemotePicture.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/TopLayer.h"
+#include "ui/widgets/NimoFrameCache.h"
 
 #include <cmath>
 
@@ -29,6 +30,8 @@ void BtnChooseGameLive::describe(Type<BtnChooseGameLive>& type) {
     type.field("icon", &BtnChooseGameLive::icon)
         .field("lbBaotri", &BtnChooseGameLive::lbBaotri)
         .field("LbName", &BtnChooseGameLive::LbName)
+        .field("iconFrames", &BtnChooseGameLive::iconFrames)
+        .field("iconPrefix", &BtnChooseGameLive::iconPrefix)
         .action("LoadMoneyNow", &BtnChooseGameLive::LoadMoneyNow)
         .action("OnQuickPlay", &BtnChooseGameLive::OnQuickPlay);
 }
@@ -38,6 +41,8 @@ void BtnChooseGameLive::setInfo(BtnChooseGameLiveInfo info) {
     BaseItem::setInfo(std::move(info));
     if (LbName)
         LbName->setText(_info.name);
+    if (iconFrames)
+        (void)iconFrames->setFrameIndexByname(iconPrefix + std::to_string(_info.gameType));
     if (!icon || _info.urlImage.empty())
         return;
     // The category's own picture stays until the game's comes.
@@ -235,6 +240,9 @@ void BoxChooseLiveGame::ExcuteLoadGame(const HttpCall& call, std::uint32_t filte
     for (BtnChooseGameLiveInfo& game : page.games)
         lstGameLiveInfo.push_back(std::move(game));
     executeInfos(lstGameLiveInfo);
+    // A first page starts at the top, wherever the tiles of the filter before had been scrolled to.
+    if (nPageNow == 1)
+        liveArena->resetPosition();
 }
 
 } // namespace orvex

@@ -13,6 +13,7 @@
 namespace orvex {
 
 class Label;
+class NimoFrameCache;
 class ScrollView;
 class Sprite;
 template <class>
@@ -35,6 +36,9 @@ public:
     void OnQuickPlay();
 
     Ref<Sprite> icon;
+    /// The category pictures the icon shows until the game's own comes, named `iconPrefix` + the category.
+    Ref<NimoFrameCache> iconFrames;
+    std::string iconPrefix;
     Ref<Node> lbBaotri;
     Ref<Label> LbName;
     Decimal nBalance = Decimal(-1);

@@ -48,6 +48,7 @@ void BoxChooseProvider::describe(Type<BoxChooseProvider>& type) {
         .required()
         .field("icoTypeGame", &BoxChooseProvider::icoTypeGame)
         .field("LbGameName", &BoxChooseProvider::LbGameName)
+        .field("iconPrefix", &BoxChooseProvider::iconPrefix)
         .field("tabGame", &BoxChooseProvider::tabGame)
         .required()
         .action("OnSetGameType", &BoxChooseProvider::OnSetGameType)
@@ -59,7 +60,7 @@ ORVEX_TYPE(BoxChooseProvider, ListBox);
 void BoxChooseProvider::OnSetGameType(std::int32_t nGameType) {
     gameType = nGameType;
     if (icoTypeGame)
-        (void)icoTypeGame->setFrameIndexByname(std::to_string(nGameType));
+        (void)icoTypeGame->setFrameIndexByname(iconPrefix + std::to_string(nGameType));
     if (const std::string caption = captionOf(nGameType); LbGameName && !caption.empty())
         LbGameName->setText(caption);
     OnLoadProvider();

@@ -47,6 +47,8 @@ public:
     std::int32_t gameType = -1;
     Ref<BoxChooseLiveGame> boxLive;
     Ref<NimoFrameCache> icoTypeGame;
+    /// Put before the category's number to name its icon's frame ("providers/" + "7").
+    std::string iconPrefix;
     Ref<Label> LbGameName;
     bool isLoad = false;
     Ref<NimoGroupTabWidget> tabGame;
