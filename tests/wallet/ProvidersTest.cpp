@@ -11,6 +11,7 @@
 #include "net/session/UserInfo.h"
 #include "ui/money/AmountInput.h"
 #include "ui/widgets/NimoGroupTabWidget.h"
+#include "wallet/providers/LayerHistoryProvider.h"
 #include "wallet/providers/LayerWMTransfer.h"
 #include "wallet/providers/ProviderService.h"
 
@@ -309,6 +310,53 @@ TEST_F(WalletTransferScreen, OnlyAWebAddressOfALaunchOpensAndItsBodyStaysOutOfTh
         EXPECT_EQ(line.find("secret-launch-token"), std::string::npos) << line;
         EXPECT_EQ(line.find("/etc/passwd"), std::string::npos) << line;
     }
+}
+
+// --- The history ---
+
+class ProviderHistoryScreen : public WalletTransferScreen {
+public:
+    ProviderHistoryScreen() {
+        history = &world().addRoot(makeScene("wallet/providerHistory"));
+        frames();
+    }
+    LayerHistoryProvider& layer() { return *history->get<LayerHistoryProvider>(); }
+    static std::string page(int count, int rows) {
+        std::string result;
+        for (int i = 0; i < rows; ++i)
+            result += fmt::format(R"({}{{"fromWallet": "A", "toWallet": "B", "amount": {}}})", i ? "," : "", i + 1);
+        return fmt::format(R"({{"errorCode": 0, "data": {{"result": [{}], "pagination": {{"totalCount": {}}}}}}})",
+                           result, count);
+    }
+    Node* history = nullptr;
+};
+
+TEST_F(ProviderHistoryScreen, TheAskedPageStaysAndPagesAreTheCountOverTen) {
+    ASSERT_EQ(sentTo("WalletTransactionHistory", R"("page":0)"), 1u) << "the pages count from 0";
+    ASSERT_TRUE(answer("WalletTransactionHistory", page(23, 10)));
+    EXPECT_EQ(layer().currentPageInt, 0) << "the count is not a page";
+    EXPECT_EQ(history->find("pages/number")->get<Label>()->text(), "1 / 3");
+    EXPECT_FALSE(history->find("pages/previous")->get<Button>()->isEnabled());
+    layer().nextPage();
+    layer().nextPage();
+    // The answer to the second page comes after the third was asked: only the third is shown.
+    ASSERT_TRUE(answer("WalletTransactionHistory", page(23, 10)));
+    ASSERT_TRUE(answer("WalletTransactionHistory", page(23, 3)));
+    EXPECT_EQ(layer().currentPageInt, 2);
+    EXPECT_EQ(layer().cacheInfos.size(), 3u);
+    EXPECT_EQ(history->find("pages/number")->get<Label>()->text(), "3 / 3");
+    EXPECT_FALSE(history->find("pages/next")->get<Button>()->isEnabled());
+    layer().nextPage();
+    EXPECT_EQ(sentTo("WalletTransactionHistory", R"("page":3)"), 0u) << "no page past the last";
+
+    // A page without data goes back to the first once, and the first without data asks no more.
+    layer().previousPage();
+    ASSERT_TRUE(answer("WalletTransactionHistory", R"({"errorCode": 0})"));
+    ASSERT_TRUE(answer("WalletTransactionHistory", R"({"errorCode": 0})"));
+    const std::size_t asked = sentTo("WalletTransactionHistory");
+    frames(10);
+    EXPECT_EQ(sentTo("WalletTransactionHistory"), asked);
+    EXPECT_EQ(layer().currentPageInt, 0);
 }
 
 } // namespace
