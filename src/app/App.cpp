@@ -22,7 +22,10 @@
 #include "framework/util/Texts.h"
 #include "games/cards1/chan/ChanGame.h"
 #include "games/cards1/samloc/SamlocGame.h"
+#include "games/cards2/baucua/BauCuaGame.h"
+#include "games/cards2/lieng/LiengGame.h"
 #include "games/cards2/maubinh/MauBinhGame.h"
+#include "games/cards2/poker/PokerGame.h"
 #include "games/mini/sicbo/SicboHooks.h"
 #include "games/slots/poker/PokerMiniHooks.h"
 #include "games/slots/roll3x3/Roll3x3Hooks.h"
@@ -157,9 +160,12 @@ App::App(const AppOptions& options) : rasterize(options.rasterize) {
     registerChan();
     registerSamloc();
     registerMauBinh();
+    registerLieng();
+    registerPoker();
     registerSicbo();
     registerRoll3x3();
     registerPokerMini();
+    registerBauCua();
 
     world().setSceneSource([&scenes](std::string_view name) -> std::optional<std::vector<std::unique_ptr<Node>>> {
         // A scene that no bundle holds is the world's to report, once.
