@@ -11,6 +11,7 @@
 #include "net/session/UserInfo.h"
 #include "ui/money/AmountInput.h"
 #include "ui/widgets/NimoGroupTabWidget.h"
+#include "wallet/providers/BoxChooseLiveGame.h"
 #include "wallet/providers/LayerHistoryProvider.h"
 #include "wallet/providers/LayerWMTransfer.h"
 #include "wallet/providers/ProviderService.h"
@@ -157,6 +158,13 @@ TEST(ProviderRules, HistoryPagesAreTheCountOverTenRoundedUp) {
     for (const auto& [count, pages] :
          std::vector<std::pair<std::int64_t, std::int32_t>>{{0, 1}, {1, 1}, {10, 1}, {11, 2}, {23, 3}, {-5, 1}})
         EXPECT_EQ(historyPages(count), pages) << count;
+}
+
+TEST(ProviderRules, TheNextPageIsAskedOnceTheStartOfTheLastAskedIsReached) {
+    EXPECT_TRUE(BoxChooseLiveGame::nextPageDue(708, 2, 3));
+    EXPECT_FALSE(BoxChooseLiveGame::nextPageDue(707, 2, 3));
+    EXPECT_FALSE(BoxChooseLiveGame::nextPageDue(5000, 3, 3)) << "no page past the last";
+    EXPECT_TRUE(BoxChooseLiveGame::nextPageDue(0, 1, 2));
 }
 
 TEST(ProviderRules, OnlyWebAddressesOpen) {

@@ -164,6 +164,8 @@ void LayerWMTransfer::onEnable() {
         if (chip)
             chipTaps.push_back(chip->chosen.connect([this](Pos pos) { OnAddMoney(pos); }));
     typed = InputMoney->amountChanged.connect([this](std::int64_t) { OnChangeMoney(); });
+    setText(LbUserMoney, StringUtils::convertMoneyAndAddDot(UserInfo::Instance().Money()));
+    NmEventManager::AddListener<UserInfoEvent>(*this);
     setLoading(true);
     HttpRequest request;
     try {
@@ -173,8 +175,6 @@ void LayerWMTransfer::onEnable() {
         return;
     }
     SupportScripts::callApi(*this, std::move(request), [this](const HttpCall& call) { OnGetBalance(call); });
-    setText(LbUserMoney, StringUtils::convertMoneyAndAddDot(UserInfo::Instance().Money()));
-    NmEventManager::AddListener<UserInfoEvent>(*this);
 }
 
 void LayerWMTransfer::onDisable() {
