@@ -85,6 +85,9 @@ public:
     [[nodiscard]] double now() const;
     /// Runs `action` on the network thread once the clock has moved on by `seconds`.
     void after(double seconds, std::function<void()> action);
+    /// Sends `message` on every open socket where the account `playerId` is signed in: what a web service tells
+    /// the game server to push.
+    void sendToPlayer(std::int64_t playerId, const Message& message);
     /// Hears each game socket that closes; a handler keeping a peer forgets it here.
     void onClosed(std::function<void(Peer&)> listener);
     /// Hears each `reset`: an area that keeps state of its own starts afresh here, as the accounts do.

@@ -68,6 +68,10 @@ void Area::after(double seconds, std::function<void()> action) {
     sandbox.after(seconds, std::move(action));
 }
 
+void Area::sendToPlayer(std::int64_t playerId, const Message& message) {
+    sandbox.sendToPlayer(playerId, message);
+}
+
 void Area::onClosed(std::function<void(Peer&)> listener) {
     sandbox.addCloseListener(std::move(listener));
 }
@@ -235,6 +239,13 @@ void Sandbox::closed(Peer& peer) {
     std::erase(peers, &peer);
     for (const auto& listener : closeListeners)
         guarded("a socket's close", [&] { listener(peer); });
+}
+
+void Sandbox::sendToPlayer(std::int64_t playerId, const Message& message) {
+    const std::vector<Peer*> open = peers;
+    for (Peer* peer : open)
+        if (peer->player && peer->player->id == playerId)
+            peer->send(message);
 }
 
 void Sandbox::addCloseListener(std::function<void(Peer&)> listener) {

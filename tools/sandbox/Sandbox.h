@@ -81,6 +81,8 @@ public:
     void addMessageRoute(std::uint16_t type, MessageHandler handler);
     /// Told of each game socket that closes, before its peer goes.
     void addCloseListener(std::function<void(Peer&)> listener);
+    /// Sends `message` on every open socket where the account `playerId` is signed in.
+    void sendToPlayer(std::int64_t playerId, const Message& message);
     /// Told of each `reset`, after the accounts are replaced.
     void addResetListener(std::function<void()> listener);
 

@@ -6,6 +6,7 @@
 #include "engine/services/CredentialStore.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
+#include "engine/types/ActionCall.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
@@ -77,6 +78,7 @@ void MainScene::describe(Type<MainScene>& type) {
         .action("OnShowNotOpen", &MainScene::OnShowNotOpen)
         .action("openBox", &MainScene::openBox)
         .action("onShowXoSo", &MainScene::onShowXoSo)
+        .action("OnOpenBoxWM", &MainScene::OnOpenBoxWM)
         .action("OnLogout", &MainScene::OnLogout);
 }
 ORVEX_TYPE(MainScene, Component);
@@ -231,14 +233,22 @@ void MainScene::goTableArena(std::int64_t gameId) {
 
 void MainScene::goGameLiveArena(std::int32_t provider, std::int32_t gameType) {
     (void)provider;
+    if (LateContent* late = GameLiveArena ? GameLiveArena->get<LateContent>() : nullptr)
+        (void)late->fill();
     if (!holdsSomething(GameLiveArena.get())) {
         showNotOpen();
         return;
     }
-    if (const Ref<TopLayer> top = overlay())
+    const Ref<TopLayer> top = overlay();
+    if (top)
         top->BoxDialog().OnShowProcess(20292);
     if (tabArena)
         tabArena->changeTab(2);
+    const bool set = callOn(GameLiveArena.get(), "BoxChooseProvider.OnSetProvider", {Value(1000)}) &&
+                     callOn(GameLiveArena.get(), "BoxChooseProvider.OnSetGameType", {Value(gameType)});
+    // With no provider list to end it, the wait would run into its watchdog and end the session.
+    if (!set && top)
+        top->BoxDialog().onHideDialog(20292);
     const char* look = gameType == 0   ? "Sport"
                        : gameType == 1 ? "GameLive"
                        : gameType == 3 ? "Fish"
@@ -249,6 +259,33 @@ void MainScene::goGameLiveArena(std::int32_t provider, std::int32_t gameType) {
     if (btnTourn)
         btnTourn->setIsEnabled(false);
     placeGrid(false);
+}
+
+void MainScene::OnOpenBoxWM(std::int64_t index, std::int32_t provider, std::int32_t gameType) {
+    openBox("BoxTransferWM");
+    Node* box = node().find("BoxTransferWM");
+    if (box && box->activeInScene())
+        (void)callOn(box, "LayerWMTransfer.OnChage", {Value(index), Value(provider), Value(gameType)});
+}
+
+bool MainScene::callOn(Node* root, std::string_view action, std::vector<Value> arguments) {
+    ActionCall call;
+    if (!root || !ActionCall::parse(action, call))
+        return false;
+    call.arguments = std::move(arguments);
+    // The screen is a layer above the shell, made late: the action finds it on the first node under `root` that
+    // carries it.
+    std::vector<Node*> open{root};
+    while (!open.empty()) {
+        Node* at = open.back();
+        open.pop_back();
+        for (Component* component : at->components())
+            if (const TypeInfo* type = component->type(); type && type->name() == call.typeName)
+                return call.invoke(*at);
+        for (Node* child : at->children())
+            open.push_back(child);
+    }
+    return false;
 }
 
 void MainScene::onShowXoSo() {

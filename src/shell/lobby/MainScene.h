@@ -10,6 +10,7 @@
 #include "engine/base/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/types/Type.h"
+#include "engine/types/Value.h"
 #include "framework/core/NmEventManager.h"
 #include "framework/core/Singleton.h"
 #include "net/session/UserInfo.h"
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvex {
 
@@ -43,6 +45,9 @@ public:
     /// The provider argument is not used.
     void goGameLiveArena(std::int32_t provider, std::int32_t gameType);
     void onShowXoSo();
+    /// Shows the provider-wallet transfer box and presets it with a game, its provider and its category; called by
+    /// the provider lists.
+    void OnOpenBoxWM(std::int64_t index, std::int32_t provider, std::int32_t gameType);
     /// The checks after a login: the nickname dialog when the display name is empty, else the back key asks.
     void checkLogin();
     /// The first nickname was accepted: the back key asks before a logout from now on, and the event box opens.
@@ -137,6 +142,9 @@ private:
     static void play(Node* holder, std::string_view look);
     void placeGrid(bool shown);
     void send(std::uint16_t type);
+    /// Runs `action` ("Type.action") with `arguments` on the first component of that type at or under `root`;
+    /// false when there is none.
+    static bool callOn(Node* root, std::string_view action, std::vector<Value> arguments);
     /// Whether an arena or box has something to show.
     [[nodiscard]] static bool holdsSomething(const Node* area);
 };

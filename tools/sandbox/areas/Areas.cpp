@@ -20,6 +20,7 @@ void addAreas(Area& area) {
     addSicbo(area, desk);
     addWallet(area);
     addLobbyNews(area);
+    addProviders(area);
 }
 
 } // namespace orvex::sandbox

@@ -55,5 +55,6 @@ void addPokerMini(Area& area, HistoryDesk& desk);
 void addWallet(Area& area);
 void addTransfers(Area& area, HistoryDesk& desk);
 void addLobbyNews(Area& area);
+void addProviders(Area& area);
 
 } // namespace orvex::sandbox
