@@ -22,6 +22,8 @@
 #include "framework/util/Texts.h"
 #include "games/cards1/chan/ChanGame.h"
 #include "games/cards1/samloc/SamlocGame.h"
+#include "games/mini/caothap/LongShortHooks.h"
+#include "games/mini/lottery/LotteryHooks.h"
 #include "games/mini/sicbo/SicboHooks.h"
 #include "games/slots/poker/PokerMiniHooks.h"
 #include "games/slots/roll3x3/Roll3x3Hooks.h"
@@ -158,6 +160,8 @@ App::App(const AppOptions& options) : rasterize(options.rasterize) {
     registerSicbo();
     registerRoll3x3();
     registerPokerMini();
+    registerLongShort();
+    registerLottery();
 
     world().setSceneSource([&scenes](std::string_view name) -> std::optional<std::vector<std::unique_ptr<Node>>> {
         // A scene that no bundle holds is the world's to report, once.

@@ -252,6 +252,10 @@ void MainScene::goGameLiveArena(std::int32_t provider, std::int32_t gameType) {
 }
 
 void MainScene::onShowXoSo() {
+    if (LateContent* late = boxXoso ? boxXoso->node().get<LateContent>() : nullptr; late && !late->fill()) {
+        showNotOpen();
+        return;
+    }
     if (!boxXoso || !holdsSomething(&boxXoso->node())) {
         showNotOpen();
         return;

@@ -18,6 +18,8 @@ void addAreas(Area& area) {
     addSicbo(area, desk);
     addWallet(area);
     addLobbyNews(area);
+    addHighLow(area);
+    addLottery(area);
 }
 
 } // namespace orvex::sandbox

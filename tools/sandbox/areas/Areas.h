@@ -47,5 +47,7 @@ void addSlots(Area& area, HistoryDesk& desk);
 void addPokerMini(Area& area, HistoryDesk& desk);
 void addWallet(Area& area);
 void addLobbyNews(Area& area);
+void addHighLow(Area& area);
+void addLottery(Area& area);
 
 } // namespace orvex::sandbox
