@@ -6,7 +6,7 @@
 namespace orvex {
 
 void LotteryPages::describe(Type<LotteryPages>& type) {
-    type.field("pages", &LotteryPages::pages).action("show", &LotteryPages::show);
+    type.field("pages", &LotteryPages::pages).field("marks", &LotteryPages::marks).action("show", &LotteryPages::show);
 }
 ORVEX_TYPE(LotteryPages, Component);
 
@@ -15,6 +15,8 @@ void LotteryPages::show(std::int32_t index) {
         return;
     for (std::size_t i = 0; i < pages.size(); ++i)
         setShown(pages[i], std::int32_t(i) == index);
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        setShown(marks[i], std::int32_t(i) == index);
 }
 
 } // namespace orvex

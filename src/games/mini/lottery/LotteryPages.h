@@ -19,6 +19,8 @@ public:
     void show(std::int32_t index);
 
     std::vector<Ref<Node>> pages;
+    /// The chosen look of each page's tab.
+    std::vector<Ref<Node>> marks;
 };
 
 } // namespace orvex
