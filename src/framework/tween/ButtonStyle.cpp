@@ -12,6 +12,14 @@ void fill(Poly<BaseTween>& cache, std::string_view name) {
         cache = std::move(copy);
 }
 
+const std::string& nameOf(const std::string& style) {
+    return style;
+}
+
+const std::string& nameOf(const SelectorTween& style) {
+    return style.tween;
+}
+
 void dispose(Poly<BaseTween>& cache) {
     if (cache)
         cache->Dispose();
@@ -19,16 +27,51 @@ void dispose(Poly<BaseTween>& cache) {
 
 } // namespace
 
-// --- ButtonStyle ---
+// --- PointerStyles ---
 
-void ButtonStyle::awake() {
+template <class StyleName>
+void PointerStyles<StyleName>::awake() {
     if (!TweenStyleDatbase::Instance())
         return;
-    fill(cacheHoverOutTween, onHoverOutStyle);
-    fill(cacheHoverInTween, onHoverInStyle);
-    fill(cachePressTween, onPressStyle);
-    fill(cacheUnPressTween, onUnPressStyle);
+    fill(cacheHoverOutTween, nameOf(onHoverOutStyle));
+    fill(cacheHoverInTween, nameOf(onHoverInStyle));
+    fill(cachePressTween, nameOf(onPressStyle));
+    fill(cacheUnPressTween, nameOf(onUnPressStyle));
 }
+
+template <class StyleName>
+void PointerStyles<StyleName>::onDisable() {
+    OnHover(false);
+    tweens().kill(node(), true);
+}
+
+template <class StyleName>
+void PointerStyles<StyleName>::onDestroy() {
+    dispose(cacheHoverOutTween);
+    dispose(cacheHoverInTween);
+    dispose(cacheUnPressTween);
+    dispose(cachePressTween);
+}
+
+template <class StyleName>
+template <class T>
+void PointerStyles<StyleName>::describeStyles(Type<T>& type) {
+    type.field("onPressStyle", &T::onPressStyle)
+        .field("PressTween", &T::PressTween)
+        .field("onUnPressStyle", &T::onUnPressStyle)
+        .field("UnPressTween", &T::UnPressTween)
+        .field("onHoverInStyle", &T::onHoverInStyle)
+        .field("HoverInTween", &T::HoverInTween)
+        .field("onHoverOutStyle", &T::onHoverOutStyle)
+        .field("HoverOutTween", &T::HoverOutTween)
+        .action("OnPress", &T::OnPress)
+        .action("OnHover", &T::OnHover);
+}
+
+template class PointerStyles<std::string>;
+template class PointerStyles<SelectorTween>;
+
+// --- ButtonStyle ---
 
 void ButtonStyle::play(const std::string& style, const Poly<BaseTween>& inline_, Poly<BaseTween>& cache) {
     Node& self = node();
@@ -46,56 +89,12 @@ void ButtonStyle::play(const std::string& style, const Poly<BaseTween>& inline_,
         running->setTarget(self);
 }
 
-void ButtonStyle::OnPress(bool press) {
-    if (press)
-        play(onPressStyle, PressTween, cachePressTween);
-    else
-        play(onUnPressStyle, UnPressTween, cacheUnPressTween);
-}
-
-void ButtonStyle::OnHover(bool hover) {
-    if (hover)
-        play(onHoverInStyle, HoverInTween, cacheHoverInTween);
-    else
-        play(onHoverOutStyle, HoverOutTween, cacheHoverOutTween);
-}
-
-void ButtonStyle::onDisable() {
-    OnHover(false);
-    tweens().kill(node(), true);
-}
-
-void ButtonStyle::onDestroy() {
-    dispose(cacheHoverOutTween);
-    dispose(cacheHoverInTween);
-    dispose(cacheUnPressTween);
-    dispose(cachePressTween);
-}
-
 void ButtonStyle::describe(Type<ButtonStyle>& type) {
-    type.field("onPressStyle", &ButtonStyle::onPressStyle)
-        .field("PressTween", &ButtonStyle::PressTween)
-        .field("onUnPressStyle", &ButtonStyle::onUnPressStyle)
-        .field("UnPressTween", &ButtonStyle::UnPressTween)
-        .field("onHoverInStyle", &ButtonStyle::onHoverInStyle)
-        .field("HoverInTween", &ButtonStyle::HoverInTween)
-        .field("onHoverOutStyle", &ButtonStyle::onHoverOutStyle)
-        .field("HoverOutTween", &ButtonStyle::HoverOutTween)
-        .action("OnPress", &ButtonStyle::OnPress)
-        .action("OnHover", &ButtonStyle::OnHover);
+    describeStyles(type);
 }
 ORVEX_TYPE(ButtonStyle, Component);
 
 // --- CommonStyle ---
-
-void CommonStyle::awake() {
-    if (!TweenStyleDatbase::Instance())
-        return;
-    fill(cacheHoverOutTween, onHoverOutStyle.tween);
-    fill(cacheHoverInTween, onHoverInStyle.tween);
-    fill(cachePressTween, onPressStyle.tween);
-    fill(cacheUnPressTween, onUnPressStyle.tween);
-}
 
 void CommonStyle::play(const SelectorTween& style, const Poly<BaseTween>& inline_, Poly<BaseTween>& cache) {
     Node& self = node();
@@ -125,44 +124,9 @@ void CommonStyle::play(const SelectorTween& style, const Poly<BaseTween>& inline
         running->setTarget(self);
 }
 
-void CommonStyle::OnPress(bool press) {
-    if (press)
-        play(onPressStyle, PressTween, cachePressTween);
-    else
-        play(onUnPressStyle, UnPressTween, cacheUnPressTween);
-}
-
-void CommonStyle::OnHover(bool hover) {
-    if (hover)
-        play(onHoverInStyle, HoverInTween, cacheHoverInTween);
-    else
-        play(onHoverOutStyle, HoverOutTween, cacheHoverOutTween);
-}
-
-void CommonStyle::onDisable() {
-    OnHover(false);
-    tweens().kill(node(), true);
-}
-
-void CommonStyle::onDestroy() {
-    dispose(cacheHoverOutTween);
-    dispose(cacheHoverInTween);
-    dispose(cacheUnPressTween);
-    dispose(cachePressTween);
-}
-
 void CommonStyle::describe(Type<CommonStyle>& type) {
-    type.field("onPressStyle", &CommonStyle::onPressStyle)
-        .field("PressTween", &CommonStyle::PressTween)
-        .field("onUnPressStyle", &CommonStyle::onUnPressStyle)
-        .field("UnPressTween", &CommonStyle::UnPressTween)
-        .field("onHoverInStyle", &CommonStyle::onHoverInStyle)
-        .field("HoverInTween", &CommonStyle::HoverInTween)
-        .field("onHoverOutStyle", &CommonStyle::onHoverOutStyle)
-        .field("HoverOutTween", &CommonStyle::HoverOutTween)
-        .field("cacheTween", &CommonStyle::cacheTween)
-        .action("OnPress", &CommonStyle::OnPress)
-        .action("OnHover", &CommonStyle::OnHover);
+    describeStyles(type);
+    type.field("cacheTween", &CommonStyle::cacheTween);
 }
 ORVEX_TYPE(CommonStyle, Component);
 

@@ -6,70 +6,82 @@
 
 namespace orvex {
 
-/// Plays a named tween style (or an inline description) on its node when it is pressed, released, entered and
-/// left. The pointer's press and hover on its node's collider call `OnPress` and `OnHover`, as may a message or
-/// code. Each play first completes the node's running tweens, so a release starts from where the press ended.
-class ButtonStyle : public Component, public PointerTarget {
+/// What a pointer style holds and does, whatever names its styles: a tween for each of press, release, hover
+/// and hover end, inline or by name from the style database, and this component's own copies of the named ones
+/// (not copied with the component). The pointer's press and hover on its node's collider call `OnPress` and
+/// `OnHover`, as may a message or code; the subclass says how a style plays.
+template <class StyleName>
+class PointerStyles : public Component, public PointerTarget {
 public:
-    std::string onPressStyle = "ScalePress";
+    StyleName onPressStyle;
     Poly<BaseTween> PressTween;
-    std::string onUnPressStyle = "ScaleUnPress";
+    StyleName onUnPressStyle;
     Poly<BaseTween> UnPressTween;
-    std::string onHoverInStyle = "HoverIn";
+    StyleName onHoverInStyle;
     Poly<BaseTween> HoverInTween;
-    std::string onHoverOutStyle = "HoverOut";
+    StyleName onHoverOutStyle;
     Poly<BaseTween> HoverOutTween;
-    /// This component's own copies of the named styles; not copied with the component.
     Poly<BaseTween> cachePressTween, cacheUnPressTween, cacheHoverInTween, cacheHoverOutTween;
 
-    void OnPress(bool press);
-    void OnHover(bool hover);
+    void OnPress(bool press) {
+        if (press)
+            play(onPressStyle, PressTween, cachePressTween);
+        else
+            play(onUnPressStyle, UnPressTween, cacheUnPressTween);
+    }
+    void OnHover(bool hover) {
+        if (hover)
+            play(onHoverInStyle, HoverInTween, cacheHoverInTween);
+        else
+            play(onHoverOutStyle, HoverOutTween, cacheHoverOutTween);
+    }
     void onPress(bool down, const PointerEvent&) override { OnPress(down); }
     void onHover(bool over, const PointerEvent&) override { OnHover(over); }
 
-    static void describe(Type<ButtonStyle>& type);
-
 protected:
+    PointerStyles(StyleName press, StyleName release, StyleName hoverIn, StyleName hoverOut)
+        : onPressStyle(std::move(press)), onUnPressStyle(std::move(release)), onHoverInStyle(std::move(hoverIn)),
+          onHoverOutStyle(std::move(hoverOut)) {}
+
     /// Fills the copies when the database is loaded already (hover end, hover, press, release).
     void awake() override;
     /// A hover end, applied at once at its end values.
     void onDisable() override;
     void onDestroy() override;
 
-private:
-    void play(const std::string& style, const Poly<BaseTween>& inline_, Poly<BaseTween>& cache);
+    virtual void play(const StyleName& style, const Poly<BaseTween>& inline_, Poly<BaseTween>& cache) = 0;
+
+    /// The fields of every pointer style, under their scene names.
+    template <class T>
+    static void describeStyles(Type<T>& type);
+};
+
+/// Plays a named tween style (or an inline description) on its node when it is pressed, released, entered and
+/// left. Each play first completes the node's running tweens, so a release starts from where the press ended.
+class ButtonStyle : public PointerStyles<std::string> {
+public:
+    ButtonStyle() : PointerStyles("ScalePress", "ScaleUnPress", "HoverIn", "HoverOut") {}
+
+    static void describe(Type<ButtonStyle>& type);
+
+protected:
+    void play(const std::string& style, const Poly<BaseTween>& inline_, Poly<BaseTween>& cache) override;
 };
 
 /// Like `ButtonStyle`, with style names that default to "None" (no animation). A missing style leaves the node's
 /// running tweens alone; without `cacheTween` every play copies the style afresh.
-class CommonStyle : public Component, public PointerTarget {
+class CommonStyle : public PointerStyles<SelectorTween> {
 public:
-    SelectorTween onPressStyle = "None";
-    Poly<BaseTween> PressTween;
-    SelectorTween onUnPressStyle = "None";
-    Poly<BaseTween> UnPressTween;
-    SelectorTween onHoverInStyle = "None";
-    Poly<BaseTween> HoverInTween;
-    SelectorTween onHoverOutStyle = "None";
-    Poly<BaseTween> HoverOutTween;
     bool cacheTween = true;
-    Poly<BaseTween> cachePressTween, cacheUnPressTween, cacheHoverInTween, cacheHoverOutTween;
 
-    void OnPress(bool press);
-    void OnHover(bool hover);
-    void onPress(bool down, const PointerEvent&) override { OnPress(down); }
-    void onHover(bool over, const PointerEvent&) override { OnHover(over); }
+    CommonStyle() : PointerStyles("None", "None", "None", "None") {}
 
     static void describe(Type<CommonStyle>& type);
 
 protected:
-    void awake() override;
-    void onDisable() override;
-    void onDestroy() override;
+    void play(const SelectorTween& style, const Poly<BaseTween>& inline_, Poly<BaseTween>& cache) override;
 
 private:
-    void play(const SelectorTween& style, const Poly<BaseTween>& inline_, Poly<BaseTween>& cache);
-
     std::vector<std::pair<Poly<BaseTween>, std::weak_ptr<Tween>>> spent;
 };
 

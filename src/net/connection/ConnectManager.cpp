@@ -87,24 +87,28 @@ void ConnectManager::awake() {
 void ConnectManager::onEnable() {
     if (_instance().get() != this)
         return;
-    // These run on the socket's thread; they own nothing and only post. The manager is looked up again on the
-    // main thread, since it may have gone in between.
-    socketEvents = KxWebSocket::onOpen().connect([](const KxWebSocket::Pointer& socket) {
-        Dispatcher::InvokeAsync([socket] {
-            if (const Ref<ConnectManager>& self = _instance())
-                self->opened(socket);
-        });
+    socketEvents = KxWebSocket::onOpen().connect(&ConnectManager::onOpenConnect);
+    socketEvents += KxWebSocket::onClose().connect(&ConnectManager::onCloseConnect);
+    socketEvents += KxWebSocket::onMessage().connect(&ConnectManager::onReciveMess);
+}
+
+void ConnectManager::onOpenConnect(const KxWebSocket::Pointer& socket) {
+    Dispatcher::InvokeAsync([socket] {
+        if (const Ref<ConnectManager>& self = _instance())
+            self->opened(socket);
     });
-    socketEvents +=
-        KxWebSocket::onClose().connect([](const KxWebSocket::Pointer& socket, std::uint16_t, const std::string&) {
-            Dispatcher::InvokeAsync([socket] {
-                if (const Ref<ConnectManager>& self = _instance())
-                    self->closed(socket);
-            });
-        });
-    socketEvents += KxWebSocket::onMessage().connect([](const KxWebSocket::Pointer&, const KxMessagePtr& message) {
-        Dispatcher::InvokeAsync([message] { deliver(message); });
+}
+
+void ConnectManager::onCloseConnect(const KxWebSocket::Pointer& socket, std::uint16_t /*code*/,
+                                    const std::string& /*reason*/) {
+    Dispatcher::InvokeAsync([socket] {
+        if (const Ref<ConnectManager>& self = _instance())
+            self->closed(socket);
     });
+}
+
+void ConnectManager::onReciveMess(const KxWebSocket::Pointer& /*socket*/, const KxMessagePtr& message) {
+    Dispatcher::InvokeAsync([message] { deliver(message); });
 }
 
 void ConnectManager::onDisable() {

@@ -139,6 +139,12 @@ protected:
     void onEnable() override;
     void onDisable() override;
 
+    // The socket's listeners, on the socket's threads: each owns nothing and only posts to the main thread, where
+    // the manager is looked up again (it may have gone in between).
+    static void onOpenConnect(const KxWebSocket::Pointer& socket);
+    static void onCloseConnect(const KxWebSocket::Pointer& socket, std::uint16_t code, const std::string& reason);
+    static void onReciveMess(const KxWebSocket::Pointer& socket, const KxMessagePtr& message);
+
 private:
     /// On the main thread, in arrival order: keeps a copy while holding, then hands the message out.
     static void deliver(const KxMessagePtr& message);

@@ -8,6 +8,7 @@ template class MsgHandleEvent<StringGameEvent, std::string>;
 template class MsgHandleEvent<IntGameEvent, std::int32_t>;
 template class MsgHandleEvent<BoolGameEvent, bool>;
 
+ORVEX_TYPE(GameEvent, DataAsset);
 ORVEX_TYPE(StringGameEvent, DataAsset);
 ORVEX_TYPE(IntGameEvent, DataAsset);
 ORVEX_TYPE(BoolGameEvent, DataAsset);

@@ -18,7 +18,8 @@
 
 namespace orvex {
 
-/// An event asset carrying a text, a number or a flag; made in data files.
+/// An event asset carrying nothing, a text, a number or a flag; made in data files.
+class GameEvent : public EventAsset<> {};
 class StringGameEvent : public EventAsset<std::string> {};
 class IntGameEvent : public EventAsset<std::int32_t> {};
 class BoolGameEvent : public EventAsset<bool> {};

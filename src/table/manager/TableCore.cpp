@@ -235,8 +235,15 @@ bool TableCore::resortInfos(std::vector<std::shared_ptr<UserGameInfo>>& players)
             player->posLocal += seats;
     }
     std::stable_sort(players.begin(), players.end(),
-                     [](const auto& a, const auto& b) { return (a ? a->posLocal : -2) < (b ? b->posLocal : -2); });
+                     [](const auto& a, const auto& b) { return sortCompareFollowPosLocal(a.get(), b.get()) < 0; });
     return changed;
+}
+
+std::int32_t TableCore::sortCompareFollowPosLocal(const UserGameInfo* a, const UserGameInfo* b) {
+    // An absent record sorts first.
+    const std::int32_t first = a ? a->posLocal : -2;
+    const std::int32_t second = b ? b->posLocal : -2;
+    return first < second ? -1 : first > second ? 1 : 0;
 }
 
 void TableCore::executeAllPlayers(std::vector<std::shared_ptr<UserGameInfo>> players) {
@@ -445,7 +452,7 @@ void TableCore::executeCommonMsg(const KxMessage& message) {
     if (type == msgId(GameBaseMsg::JOIN_TABLE_ACK)) {
         executeJoinTable(message);
     } else if (type == msgId(GameBaseMsgNTF::LEAVE_TABLE_BASE_NTF)) {
-        goToLobby();
+        executeLeaveTableNTFY(message);
     } else if (type == msgId(GameBaseMsgNTF::UPDATE_INFO_BASE_NTF)) {
         const std::int64_t game = SelfGameID();
         if (game == 2 || game == 3 || game == 4)
@@ -454,8 +461,7 @@ void TableCore::executeCommonMsg(const KxMessage& message) {
         if (place && place->record()->UserName != SelfUsername() && _info && !_info->isTournament)
             place->setMoney(cells::number(message.getAt(mUpdateInfoNTF::TAG_GOLD)));
     } else if (type == msgId(GameBaseMsgNTF::LEAVE_GAME_BASE_NTF)) {
-        if (cells::text(message.getAt(mLeaveGameBaseNTF::USERNAME)) == SelfUsername())
-            showReasonLeaveWithCode(std::int32_t(cells::number(message.getAt(mLeaveGameBaseNTF::REASON))));
+        executeLeaveGameNTFY(message);
     } else if (type == msgId(GameBaseMsgNTF::TAG_END)) {
         if (_info && _info->isTournament)
             _info->sendInfoGiaiDau(true);
@@ -566,6 +572,15 @@ void TableCore::executeThrowItem(const KxMessage& message) {
     }
     _boxThrowItem->onThrowItem(std::int32_t(cells::number(message.getAt(mSendIconNTF::TAG_ICON_IDX))),
                                _boxThrowItem->localOf(from->node()), _boxThrowItem->localOf(to->node()));
+}
+
+void TableCore::executeLeaveTableNTFY(const KxMessage& /*message*/) {
+    goToLobby();
+}
+
+void TableCore::executeLeaveGameNTFY(const KxMessage& message) {
+    if (cells::text(message.getAt(mLeaveGameBaseNTF::USERNAME)) == SelfUsername())
+        showReasonLeaveWithCode(std::int32_t(cells::number(message.getAt(mLeaveGameBaseNTF::REASON))));
 }
 
 // --- The seat messages that every game shares ---

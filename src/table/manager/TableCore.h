@@ -79,6 +79,8 @@ public:
     /// sorts the records by local seat. A record whose server seat is off the table gets local seat -1 and is
     /// logged. Gives whether the own server seat changed.
     bool resortInfos(std::vector<std::shared_ptr<UserGameInfo>>& players);
+    /// Orders two records by their local seat, ascending.
+    [[nodiscard]] static std::int32_t sortCompareFollowPosLocal(const UserGameInfo* a, const UserGameInfo* b);
     /// Seats every record and empties every other seat.
     virtual void executeAllPlayers(std::vector<std::shared_ptr<UserGameInfo>> players);
     /// Seats a newcomer (ignored when that user name is seated already or its seat is off the table).
@@ -221,6 +223,10 @@ protected:
     [[nodiscard]] virtual std::shared_ptr<UserGameInfo> executeJoinNotify(const KxMessage& message);
     virtual void showReasonLeaveWithCode(std::int32_t code);
     void executechangeSettingBase(const KxMessage& message);
+    /// The server closed the table for this player: back to the lobby.
+    virtual void executeLeaveTableNTFY(const KxMessage& message);
+    /// Someone left a seat: for the own player, the reason as a toast; the game removes the seat.
+    virtual void executeLeaveGameNTFY(const KxMessage& message);
     /// A line from another player while the chat layer is hidden waits for it.
     void cacheChatLine(const KxMessage& message);
     /// A thrown item between two seated players; otherwise the seat menu closes.

@@ -27,7 +27,8 @@ constexpr Color timeRed{1, 107 / 255.0f, 107 / 255.0f, 1};
 void BtnChooseBingoScr::describe(Type<BtnChooseBingoScr>& type) {
     type.field("LbName", &BtnChooseBingoScr::LbName)
         .required()
-        .action("OnChangeStatus", &BtnChooseBingoScr::OnChangeStatus);
+        .action("OnChangeStatus", &BtnChooseBingoScr::OnChangeStatus)
+        .action("onResetItem", &BtnChooseBingoScr::onResetItem);
 }
 ORVEX_TYPE(BtnChooseBingoScr, RowItem);
 

@@ -25,6 +25,8 @@ public:
     void setInfo(chan::BtnChooseBingoInfo pInfo) override;
     /// The row's tap: one more choice (or back to none), then the record goes to the box.
     void OnChangeStatus();
+    /// A row keeps nothing to reset.
+    void onResetItem() {}
 
     Ref<Label> LbName;
 };

@@ -43,7 +43,9 @@ void ChanAvatar::describe(Type<ChanAvatar>& type) {
         .field("sideSortGroup", &ChanAvatar::sideSortGroup)
         .field("sideSortGate", &ChanAvatar::sideSortGate)
         .field("fanRadius", &ChanAvatar::fanRadius)
-        .action("joinGameThisTable", &ChanAvatar::joinGameThisTable);
+        .property("isAbleChiu", &ChanAvatar::isAbleChiu, &ChanAvatar::setIsAbleChiu)
+        .action("joinGameThisTable", &ChanAvatar::joinGameThisTable)
+        .action("OnChangeStateLockSlot", &ChanAvatar::OnChangeStateLockSlot);
 }
 ORVEX_TYPE(ChanAvatar, CardSeat);
 
@@ -343,17 +345,9 @@ void ChanAvatar::DetachCard(ChanCard& card, bool notifyEffect) {
             if (same != rest.end())
                 rest.erase(same);
             player->setListCards(std::move(rest));
-            std::stable_sort(cardOnHands.begin(), cardOnHands.end(),
-                             [&](const Ref<ChanCard>& a, const Ref<ChanCard>& b) {
-                                 auto index = [&](const Ref<ChanCard>& c) {
-                                     const auto& cards = player->ListCards();
-                                     for (std::size_t i = 0; i < cards.size(); ++i)
-                                         if (c && cards[i].id == c->info().id)
-                                             return std::int32_t(i);
-                                     return -1;
-                                 };
-                                 return index(a) < index(b);
-                             });
+            std::stable_sort(
+                cardOnHands.begin(), cardOnHands.end(),
+                [&](const Ref<ChanCard>& a, const Ref<ChanCard>& b) { return a && b && sortCardOnHand(*a, *b) < 0; });
         }
         if (notifyEffect)
             resortRotation(false);
@@ -368,11 +362,43 @@ std::vector<ChanCard*> ChanAvatar::findCardWithTag(std::int32_t code, std::int32
     for (const Ref<ChanCard>& card : cardOnHands)
         if (card && card->info().numberCard == code)
             found.push_back(card.get());
-    std::stable_sort(found.begin(), found.end(),
-                     [](ChanCard* a, ChanCard* b) { return a->Choosed() && !b->Choosed(); });
+    std::stable_sort(found.begin(), found.end(), [](ChanCard* a, ChanCard* b) { return sortCardPriority(*a, *b) < 0; });
     if (found.size() > std::size_t(std::max(count, 0)))
         found.resize(std::size_t(std::max(count, 0)));
     return found;
+}
+
+std::int32_t ChanAvatar::sortCardPriority(const ChanCard& a, const ChanCard& b) {
+    if (a.Choosed() == b.Choosed())
+        return 0;
+    return a.Choosed() ? -1 : 1;
+}
+
+std::int32_t ChanAvatar::sortCardOnHand(const ChanCard& a, const ChanCard& b) const {
+    const std::int32_t first = indexOfCardID(a.info());
+    const std::int32_t second = indexOfCardID(b.info());
+    return first < second ? -1 : first > second ? 1 : 0;
+}
+
+std::int32_t ChanAvatar::indexOfCardID(const CardInfo& card) const {
+    const auto player = info();
+    if (!player)
+        return -1;
+    const auto& cards = player->ListCards();
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        if (cards[i].id == card.id)
+            return std::int32_t(i);
+    return -1;
+}
+
+bool ChanAvatar::isAbleChiu() const {
+    const auto player = info();
+    return player && player->isAblechiu;
+}
+
+void ChanAvatar::setIsAbleChiu(bool value) {
+    if (auto player = info())
+        player->isAblechiu = value;
 }
 
 ChanCard* ChanAvatar::takeHiddenHandCard() {

@@ -46,6 +46,17 @@ public:
     void DetachCard(ChanCard& card, bool notifyEffect);
     /// Up to `count` own hand cards of that code, chosen ones first; none at another seat.
     [[nodiscard]] std::vector<ChanCard*> findCardWithTag(std::int32_t code, std::int32_t count) const;
+    /// -1 when only `a` is chosen, 1 when only `b` is, else 0: chosen cards first.
+    [[nodiscard]] static std::int32_t sortCardPriority(const ChanCard& a, const ChanCard& b);
+    /// The order of two hand views as the record's hand has their cards.
+    [[nodiscard]] std::int32_t sortCardOnHand(const ChanCard& a, const ChanCard& b) const;
+    /// Where the record's hand holds the card of that id; -1 when it does not, or there is no record or hand.
+    [[nodiscard]] std::int32_t indexOfCardID(const CardInfo& card) const;
+    /// The record's "may chíu"; false, and writing changes nothing, without a record.
+    [[nodiscard]] bool isAbleChiu() const;
+    void setIsAbleChiu(bool value);
+    /// A locked slot changes nothing at a Chắn seat.
+    void OnChangeStateLockSlot() {}
     /// One hidden hand view of another player, to give back to the pool; none at the own seat or when empty.
     [[nodiscard]] ChanCard* takeHiddenHandCard();
 

@@ -134,9 +134,15 @@ enum class CHANUIBehavior : std::int32_t {
 struct CHANUIBehaviorEvent {
     explicit CHANUIBehaviorEvent(CHANUIBehavior what, std::vector<Ref<ChanCard>> cards = {}, bool value = false)
         : behavior(what), parameter(std::move(cards)), flag(value) {}
+    /// Marks the event as held and gives a copy so marked, for a listener that passes it on later.
+    CHANUIBehaviorEvent holdEventBefore() {
+        hold = true;
+        return *this;
+    }
     CHANUIBehavior behavior;
     std::vector<Ref<ChanCard>> parameter;
     bool flag = false;
+    bool hold = false;
 };
 
 } // namespace orvex

@@ -9,6 +9,7 @@
 #include "framework/actions/RootMotionController.h"
 #include "framework/actions/ValueActions.h"
 #include "framework/util/StringUtils.h"
+#include "games/cards1/samloc/SamlocManager.h"
 #include "games/cards1/samloc/SamlocRules.h"
 #include "ui/widgets/NimoFrameCache.h"
 
@@ -64,6 +65,7 @@ void SamlocAvatar::describe(Type<SamlocAvatar>& type) {
         .field("resultDistance", &SamlocAvatar::resultDistance)
         .field("resultAnchor", &SamlocAvatar::resultAnchor)
         .field("otherCardScale", &SamlocAvatar::otherCardScale)
+        .field("joinGameSam", &SamlocAvatar::joinGameSam)
         .field("someOneBaoSam", &SamlocAvatar::someOneBaoSam)
         .required()
         .field("someOneSkipSam", &SamlocAvatar::someOneSkipSam)
@@ -79,7 +81,9 @@ void SamlocAvatar::describe(Type<SamlocAvatar>& type) {
         .field("currentState", &SamlocAvatar::currentState)
         .required()
         .field("isDebug", &SamlocAvatar::isDebug)
-        .field("mainFullName", &SamlocAvatar::mainFullName);
+        .field("mainFullName", &SamlocAvatar::mainFullName)
+        .action("tryPickThisCard", &SamlocAvatar::tryPickThisCard)
+        .action("joinGameThisTable", &SamlocAvatar::joinGameThisTable);
 }
 
 void SamlocAvatar::onEnable() {
@@ -553,6 +557,22 @@ void SamlocAvatar::quickChoose(const std::vector<CardInfo>& chosen) {
                     view->chooseCard();
                 break;
             }
+}
+
+void SamlocAvatar::tryPickThisCard(const std::vector<CardInfo>& cards) {
+    for (const CardInfo& card : cards)
+        for (SamlocCard* view : cardItems())
+            if (view->info().numberCard == card.numberCard && view->info().typeCard == card.typeCard) {
+                view->setIsChoosed(true);
+                break;
+            }
+}
+
+void SamlocAvatar::joinGameThisTable() {
+    if (joinGameSam)
+        joinGameSam->raise();
+    if (SamlocManager* table = SamlocManager::Instance().get())
+        table->progressJoinGame();
 }
 
 void SamlocAvatar::unchooseAll() {

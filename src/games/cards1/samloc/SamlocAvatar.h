@@ -83,8 +83,12 @@ public:
     void dropHidden(std::size_t count);
     /// Chooses and lifts the views of the listed cards.
     void quickChoose(const std::vector<CardInfo>& cards);
+    /// Marks the views of the listed cards as chosen, without lifting them; a card not in the hand is skipped.
+    void tryPickThisCard(const std::vector<CardInfo>& cards);
     /// Un-chooses and lowers every card view.
     void unchooseAll();
+    /// The join button of an empty seat: raises `joinGameSam` and takes a seat.
+    void joinGameThisTable();
     /// Whether the seat takes its place for a filled seat (see the manager's places per state).
     [[nodiscard]] bool isFilled() const;
     void moveAvaToObject(const Node& place, bool immediately);
@@ -118,6 +122,8 @@ public:
     float otherCardScale = 0.46f;
 
     // The table's shared events and values (its data file).
+    /// Raised by the seat's join button; nothing needs to hear it.
+    Ref<GameEvent> joinGameSam;
     Ref<StringGameEvent> someOneBaoSam;
     Ref<StringGameEvent> someOneSkipSam;
     Ref<StringGameEvent> someOne1La;

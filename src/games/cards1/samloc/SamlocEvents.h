@@ -20,6 +20,8 @@ class PutCardEventArrayGameEvent : public EventAsset<std::vector<PutCardEvent>> 
 class ResultInfoArrayGameEvent : public EventAsset<std::vector<ResultInfo>> {};
 class SamlocGameInfoGameEvent : public EventAsset<std::shared_ptr<SamlocGameInfo>> {};
 class TurnInfoGameEvent : public EventAsset<TurnInfo> {};
+class SamlocUserInfoGameEvent : public EventAsset<std::shared_ptr<SamlocUserInfo>> {};
+class StartGameSamlocGameEvent : public EventAsset<StartGameSamloc> {};
 
 // The adapters' code is compiled once, in SamlocEvents.cpp, not again in every file that makes one.
 extern template class MsgHandleEvent<SamlocGameInfoGameEvent, std::shared_ptr<SamlocGameInfo>>;
@@ -27,11 +29,15 @@ extern template class MsgHandleEvent<PutCardEventGameEvent, PutCardEvent>;
 extern template class MsgHandleEvent<PutCardEventArrayGameEvent, std::vector<PutCardEvent>>;
 extern template class MsgHandleEvent<ResultInfoArrayGameEvent, std::vector<ResultInfo>>;
 extern template class MsgHandleEvent<TurnInfoGameEvent, TurnInfo>;
+extern template class MsgHandleEvent<SamlocUserInfoGameEvent, std::shared_ptr<SamlocUserInfo>>;
+extern template class MsgHandleEvent<StartGameSamlocGameEvent, StartGameSamloc>;
 
 class SamlocGameInfoHandleMsg : public MsgHandleEvent<SamlocGameInfoGameEvent, std::shared_ptr<SamlocGameInfo>> {};
 class PutCardEventHandleMsg : public MsgHandleEvent<PutCardEventGameEvent, PutCardEvent> {};
 class PutCardEventArrayHandleMsg : public MsgHandleEvent<PutCardEventArrayGameEvent, std::vector<PutCardEvent>> {};
 class ResultInfoArrayHandleMsg : public MsgHandleEvent<ResultInfoArrayGameEvent, std::vector<ResultInfo>> {};
 class TurnInfoEventHandleMsg : public MsgHandleEvent<TurnInfoGameEvent, TurnInfo> {};
+class SamlocUserInfoHandleMsg : public MsgHandleEvent<SamlocUserInfoGameEvent, std::shared_ptr<SamlocUserInfo>> {};
+class StartGameSamlocHandleMsg : public MsgHandleEvent<StartGameSamlocGameEvent, StartGameSamloc> {};
 
 } // namespace orvex

@@ -1,6 +1,7 @@
 #include "games/cards1/samloc/SamlocManager.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/RunLocal.h"
 #include "engine/core/Node.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
@@ -50,9 +51,26 @@ SamlocManager::SamlocManager() {
 
 // --- Life ---
 
+namespace {
+
+struct SamlocManagerSlot {
+    Ref<SamlocManager> instance;
+};
+
+} // namespace
+
+Ref<SamlocManager> SamlocManager::Instance() {
+    return runLocal<SamlocManagerSlot>().instance;
+}
+
+void SamlocManager::awake() {
+    runLocal<SamlocManagerSlot>().instance = this;
+    BaseGameCardManager::awake();
+}
+
 std::vector<BaseMsgHandleEvent*> SamlocManager::TotalEvent() {
-    return {&initInfoListener, &readyEvent,  &unReadyEvent,   &changeState,     &putCardEvent,
-            &leaveTable,       &resultEvent, &nextTurnlisten, &dealCardListener};
+    return {&initInfoListener, &readyEvent,     &unReadyEvent, &changeState,    &startGameEvent,  &putCardEvent,
+            &leaveTable,       &joinTableEvent, &resultEvent,  &nextTurnlisten, &dealCardListener};
 }
 
 void SamlocManager::initGame() {
@@ -333,6 +351,16 @@ void SamlocManager::putCardMidEvent(const PutCardEvent& event) {
         place->dropHidden(event.listCard.size());
 }
 
+void SamlocManager::StartStateGame(const StartGameSamloc& start) {
+    if (auto record = info()) {
+        record->matchID = std::to_string(start.matchID);
+        showCaption();
+    }
+    if (SamlocAvatar* own = ownSeat())
+        if (auto player = own->info())
+            player->setListCards(start.cards);
+}
+
 // --- Layers ---
 
 void SamlocManager::updateUI() {
@@ -443,7 +471,7 @@ void SamlocManager::skipTurn() {
     if (!record)
         return;
     if (!debugging()) {
-        ConnectManager::Instance().sendMess(skipRequest(record->actid));
+        progressSkipTurn();
         return;
     }
     std::vector<std::string> others;
@@ -457,22 +485,52 @@ void SamlocManager::skipTurn() {
 void SamlocManager::putCard() {
     if (debugging())
         _putCardEvent->raise(PutCardEvent{SelfUsername(), selfPutCard->ListCard()});
-    else if (auto record = info())
-        ConnectManager::Instance().sendMess(putCardRequest(record->actid, selfPutCard->ListCard()));
+    else
+        progressPutCard(selfPutCard->ListCard());
 }
 
 void SamlocManager::callSam() {
     if (debugging())
         answerSam(SelfUsername(), true);
     else
-        ConnectManager::Instance().sendMess(noticeSamRequest(true));
+        progressCallSam(true);
 }
 
 void SamlocManager::skipSam() {
     if (debugging())
         answerSam(SelfUsername(), false);
     else
-        ConnectManager::Instance().sendMess(noticeSamRequest(false));
+        progressCallSam(false);
+}
+
+void SamlocManager::progressSkipTurn() {
+    if (auto record = info())
+        ConnectManager::Instance().sendMess(skipRequest(record->actid));
+}
+
+void SamlocManager::progressPutCard(const std::vector<CardInfo>& cards) {
+    if (auto record = info())
+        ConnectManager::Instance().sendMess(putCardRequest(record->actid, cards));
+}
+
+void SamlocManager::progressCallSam(bool call) {
+    ConnectManager::Instance().sendMess(noticeSamRequest(call));
+}
+
+void SamlocManager::updateInfo() {
+    if (!infoGame || !infoGame->value())
+        return;
+    setInfo(infoGame->value());
+    updateUI();
+}
+
+void SamlocManager::showBingoExample() {
+    TopLayer* top = TopLayer::InstanceRaw().get();
+    Node* banner = top ? top->showBingo(SelfGameID()) : nullptr;
+    if (!banner)
+        return;
+    if (Label* label = banner->getInChildren<Label>(true))
+        label->setText(StringUtils::addDotMoney(1000009));
 }
 
 void SamlocManager::quickChoose() {

@@ -49,6 +49,8 @@ class SamlocManager
 public:
     static void describe(Type<SamlocManager>& type);
     SamlocManager();
+    /// The table of the scene: the manager made last; none outside a Sâm lốc scene.
+    [[nodiscard]] static Ref<SamlocManager> Instance();
 
     [[nodiscard]] std::vector<BaseMsgHandleEvent*> TotalEvent() override;
 
@@ -63,11 +65,14 @@ public:
     void setDealCardInfo(const std::vector<PutCardEvent>& deals);
     void setResult(const std::vector<ResultInfo>& results);
     void putCardMidEvent(const PutCardEvent& event);
+    /// A start event: the match id and its label, and the own hand.
+    void StartStateGame(const StartGameSamloc& start);
     /// A player's ready mark; for the own player the ready buttons follow (and unready restarts the countdown).
     void readyUser(const std::string& userName);
     void unReadyUser(const std::string& userName);
 
     void addMorePlayer(std::shared_ptr<UserGameInfo> player) override;
+    void addMorePlayerInfo(std::shared_ptr<SamlocUserInfo> player) { addMorePlayer(std::move(player)); }
     void removePlayer(std::string_view userName) override;
     void restartGame() override;
 
@@ -99,6 +104,16 @@ public:
     void skipSam();
     /// Chooses, in the own hand, a set that beats the desk (or a lead on an empty desk).
     void quickChoose();
+    /// Take a seat; with one taken already, the invitation box.
+    void progressJoinGame() { proressJoinGame(); }
+    /// The sending steps of the moves.
+    void progressSkipTurn();
+    void progressPutCard(const std::vector<CardInfo>& cards);
+    void progressCallSam(bool call);
+    /// The record that `infoGame` holds, shown as the table.
+    void updateInfo();
+    /// Shows the jackpot banner with an example amount.
+    void showBingoExample();
     /// A control whose box has not opened yet.
     void OnShowNotOpen();
 
@@ -143,19 +158,27 @@ public:
     Ref<ResultInfoArrayGameEvent> _setResultInfo;
     Ref<ResultInfoArrayGameEvent> _setPurchaseInGame;
     Ref<TurnInfoGameEvent> _nextTurn;
+    /// Raised by no message: a scene's own start and join events.
+    Ref<StartGameSamlocGameEvent> StartGameSamlocEvent;
+    Ref<SamlocUserInfoGameEvent> someOneJoinGame;
+    /// A table record made in a data file, for `updateInfo`.
+    Ref<SamlocGameInfoVariable> infoGame;
 
     // The adapters that bring the events back to the handlers above, in `TotalEvent` order.
     SamlocGameInfoHandleMsg initInfoListener;
     StringHandleEvent readyEvent;
     StringHandleEvent unReadyEvent;
     IntHandleMsg changeState;
+    StartGameSamlocHandleMsg startGameEvent;
     PutCardEventHandleMsg putCardEvent;
     StringHandleEvent leaveTable;
+    SamlocUserInfoHandleMsg joinTableEvent;
     ResultInfoArrayHandleMsg resultEvent;
     TurnInfoEventHandleMsg nextTurnlisten;
     PutCardEventArrayHandleMsg dealCardListener;
 
 protected:
+    void awake() override;
     void initGame() override;
     void update() override;
     [[nodiscard]] bool conditionSortPos(const UserGameInfo& own) const override;

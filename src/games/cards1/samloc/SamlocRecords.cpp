@@ -25,6 +25,7 @@ void SamlocUserInfo::setStatusList(const std::vector<std::int32_t>& statuses) {
 
 void PutCardEventVariable::describe(Type<PutCardEventVariable>& /*type*/) {}
 ORVEX_TYPE(PutCardEventVariable, DataAsset);
+ORVEX_TYPE(SamlocGameInfoVariable, DataAsset);
 
 bool PutCardEventVariable::contains(const CardInfo& card) const {
     return std::find(current.listCard.begin(), current.listCard.end(), card) != current.listCard.end();

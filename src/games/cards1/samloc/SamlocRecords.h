@@ -71,11 +71,30 @@ public:
     bool isBingoResult = false;
 };
 
+/// A table record kept in a data file (empty there), which a tool or test fills and the table then shows.
+class SamlocGameInfoVariable : public VariableAsset<std::shared_ptr<SamlocGameInfo>> {
+public:
+    static void describe(Type<SamlocGameInfoVariable>& /*type*/) {}
+};
+
 /// The table's state changed; `IsInit` when it was laid out at once (a snapshot), not animated.
 struct SamlocChangeState {
     SamlocState StateGame = SamlocState::WAIT_START;
     SamlocState PreviousStateGame = SamlocState::WAIT_START;
     bool IsInit = false;
+};
+
+/// What every change of a table's state carries: its time, in seconds.
+struct BaseChangeState {
+    std::int32_t time = 0;
+};
+
+/// A match begins: its time, the tournament round, the match id and the own cards. The table's start notice is
+/// read straight into the table instead; this is the record of the start event that a scene may raise.
+struct StartGameSamloc : BaseChangeState {
+    std::int32_t tournRound = 0;
+    std::int32_t matchID = 0;
+    std::vector<CardInfo> cards;
 };
 
 /// The cards of one player, in the order received.

@@ -56,5 +56,41 @@ TEST_F(ChanTable, AHandLongerThanAnyDealKeepsItsFirstTwentyCards) {
     EXPECT_EQ(seat(0).info()->ListCards().size(), handLimit);
 }
 
+TEST_F(ChanTable, TheOwnSeatOrdersItsViewsByTheHandAndFindsChosenCardsFirst) {
+    joinPlaying({5, 14, 5, 23, 7});
+    ChanAvatar& own = seat(0);
+    const auto& hand = own.hand();
+    ASSERT_EQ(hand.size(), 5u);
+    for (std::size_t i = 0; i < hand.size(); ++i)
+        EXPECT_EQ(own.indexOfCardID(hand[i]->info()), std::int32_t(i));
+    EXPECT_EQ(own.sortCardOnHand(*hand[0], *hand[3]), -1);
+    EXPECT_EQ(own.sortCardOnHand(*hand[3], *hand[0]), 1);
+    EXPECT_EQ(own.indexOfCardID(CardInfo{}.setID(99)), -1) << "a card the hand does not hold";
+    EXPECT_EQ(seat(1).indexOfCardID(hand[0]->info()), -1) << "another seat's record has no such card";
+
+    hand[1]->setChoosed(true);
+    EXPECT_EQ(ChanAvatar::sortCardPriority(*hand[1], *hand[0]), -1);
+    EXPECT_EQ(ChanAvatar::sortCardPriority(*hand[0], *hand[1]), 1);
+    EXPECT_EQ(ChanAvatar::sortCardPriority(*hand[0], *hand[2]), 0);
+    const auto fives = own.findCardWithTag(5, 1);
+    ASSERT_EQ(fives.size(), 1u);
+    EXPECT_EQ(fives.front(), hand[1].get()) << "the chosen five comes first";
+    EXPECT_TRUE(seat(1).findCardWithTag(5, 2).empty());
+
+    // Taking a card away keeps the others in the hand's order.
+    ChanCard& gone = *hand[2];
+    own.DetachCard(gone, false);
+    ASSERT_EQ(own.hand().size(), 4u);
+    for (std::size_t i = 0; i < own.hand().size(); ++i)
+        EXPECT_EQ(own.indexOfCardID(own.hand()[i]->info()), std::int32_t(i));
+
+    EXPECT_FALSE(own.isAbleChiu());
+    own.setIsAbleChiu(true);
+    EXPECT_TRUE(own.isAbleChiu() && own.info()->isAblechiu);
+    own.setRecord(nullptr);
+    own.setIsAbleChiu(true);
+    EXPECT_FALSE(own.isAbleChiu()) << "no record, no effect";
+}
+
 } // namespace
 } // namespace orvex::chantest

@@ -2,6 +2,7 @@
 // match, the desk, the own player's actions and the result, driven by server messages.
 #include "shell/overlay/OverlayFixture.h"
 
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Widget.h"
 #include "games/cards1/samloc/SamlocGame.h"
 #include "games/cards1/samloc/SamlocManager.h"
@@ -352,6 +353,66 @@ TEST_F(SamlocTable, APlayerWhoLeavesInTheDealNeitherHoldsItUpNorKeepsItsCards) {
             EXPECT_TRUE(place->cards().empty());
         }
     }
+}
+
+TEST_F(SamlocTable, TheSceneEventsNoMessageRaisesStillReachTheirHandlers) {
+    open(snapshot(WAIT_START));
+    // A start event: the match id and its caption, and the own hand.
+    StartGameSamloc start;
+    start.matchID = 77;
+    for (const std::int64_t code : {2, 3, 4})
+        start.cards.push_back(CardInfo(std::int32_t(code % 13), std::int32_t(code / 13)));
+    dataAssets().find<StartGameSamlocGameEvent>("samStartGame")->raise(start);
+    EXPECT_EQ(table().info()->matchID, "77");
+    EXPECT_EQ(seat(0).info()->ListCards().size(), 3u);
+
+    // A join event seats the player it carries.
+    auto an = std::make_shared<SamlocUserInfo>();
+    an->UserName = "an.le";
+    an->fullName = "An";
+    an->posSever = 3; // the fourth seat, counted from 0
+    an->money = 30000;
+    dataAssets().find<SamlocUserInfoGameEvent>("samJoinGame")->raise(an);
+    ASSERT_NE(table().seatOf("an.le"), nullptr);
+    EXPECT_FALSE(table().seatOf("an.le")->IsReady());
+}
+
+TEST_F(SamlocTable, AnEmptySeatsTapRaisesItsEventAndTakesASeatOrInvites) {
+    auto watching = snapshot(WAIT_START);
+    watching->setAt(FieldTag::at(mJoinTableBaseACK::LIST_PLAYER_INFO),
+                    rows({{str("binh88"), str("Bình"), num(2), num(80000), num(2), num(1), str("")}}));
+    open(watching);
+    int raised = 0;
+    auto heard = dataAssets().find<GameEvent>("samSeatJoin")->listen([&] { ++raised; });
+    SamlocAvatar* empty = nullptr;
+    for (SamlocAvatar* place : table().seats())
+        if (!place->info())
+            empty = place;
+    ASSERT_NE(empty, nullptr);
+    ASSERT_TRUE(empty->node().find("empty")->get<Button>()->activate());
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(sent().back(), base + GameBaseMsg::JOIN_GAME_REQ);
+
+    arrives(notice(base + GameBaseMsg::JOIN_GAME_ACK, {{0, num(0)}, {mJoinGameBaseACK::POSITION, num(1)}}));
+    ASSERT_NE(table().ownSeat(), nullptr);
+    table().progressJoinGame();
+    EXPECT_NE(sent().back(), base + GameBaseMsg::JOIN_GAME_REQ) << "seated already: no second request";
+    ASSERT_TRUE(top().boxSendInvite);
+    EXPECT_TRUE(top().boxSendInvite->activeSelf()) << "but the invitation box";
+}
+
+TEST_F(SamlocTable, PickingCardsByListChoosesThemWithoutLiftingThem) {
+    open(snapshot(START_GAME, {{mJoinTableACK::LIST_PLAYER_CARD, rows({{str("nguoichoi1"), codes(ownHand)}})},
+                               {mJoinTableACK::LIST_PLAYER_STATUS, rows({{str("nguoichoi1"), codes({GAMING})}})},
+                               {mJoinTableACK::CURRENT_TURN, str("nguoichoi1")}}));
+    const auto views = seat(0).cardItems();
+    ASSERT_GE(views.size(), 2u);
+    CardInfo absent(0, 1); // not in the hand
+    seat(0).tryPickThisCard({views[0]->info(), absent});
+    EXPECT_TRUE(views[0]->IsChoosed());
+    EXPECT_FALSE(views[1]->IsChoosed());
+    EXPECT_EQ(table().SelfPutCard().ListCard().size(), 1u);
+    EXPECT_FLOAT_EQ(views[0]->container->localPosition().y, 0.0f) << "chosen, not lifted";
 }
 
 TEST_F(SamlocTable, TakingASeatKeepsTheOthersReady) {
