@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -81,6 +82,8 @@ public:
     [[nodiscard]] Players& players();
     /// The sandbox's clock, in seconds; it follows the journey's in journeys and real time otherwise.
     [[nodiscard]] double now() const;
+    /// The wall clock as the client sees it: the computer's, or in a journey the journey's day from its noon.
+    [[nodiscard]] std::chrono::system_clock::time_point wallNow() const;
     /// Runs `action` on the network thread once the clock has moved on by `seconds`.
     void after(double seconds, std::function<void()> action);
     /// Hears each game socket that closes; a handler keeping a peer forgets it here.

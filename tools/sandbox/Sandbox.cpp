@@ -60,6 +60,15 @@ double Area::now() const {
     return sandbox.now();
 }
 
+std::chrono::system_clock::time_point Area::wallNow() const {
+    return sandbox.wallAtStart() + std::chrono::milliseconds(std::int64_t(sandbox.now() * 1000));
+}
+
+void Sandbox::keepJourneyDay() {
+    journeyDay = true;
+    wallAtZero = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()) + std::chrono::hours(12);
+}
+
 void Area::after(double seconds, std::function<void()> action) {
     sandbox.after(seconds, std::move(action));
 }
@@ -214,6 +223,9 @@ void Sandbox::reset() {
     requested.clear();
     timers.clear();
     clock = 0;
+    wallAtZero = journeyDay
+                     ? std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()) + std::chrono::hours(12)
+                     : std::chrono::system_clock::now();
     hostile.reset();
     sentByType.clear();
     accounts = Players();

@@ -8,6 +8,7 @@
 #include "sandbox/Message.h"
 #include "sandbox/Players.h"
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -70,6 +71,10 @@ public:
     /// that fall due, in order of their time.
     [[nodiscard]] double now() const { return clock; }
     void advance(double seconds);
+    /// The wall clock's time when `now` was 0: the computer's at the start and at each `reset`, or, once
+    /// `keepJourneyDay` is called, noon (UTC) of the computer's date, where a journey's client starts its clock.
+    [[nodiscard]] std::chrono::system_clock::time_point wallAtStart() const { return wallAtZero; }
+    void keepJourneyDay();
     /// Runs `action` once the clock has moved on by `seconds`.
     void after(double seconds, std::function<void()> action);
 
@@ -118,6 +123,8 @@ private:
     /// While the hostile pushes of a step go out.
     bool pushing = false;
     double clock = 0;
+    bool journeyDay = false;
+    std::chrono::system_clock::time_point wallAtZero = std::chrono::system_clock::now();
     std::multimap<double, std::function<void()>> timers;
     /// What the areas were given; their handlers may keep it.
     Area areas{*this};

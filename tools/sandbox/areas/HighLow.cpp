@@ -1,7 +1,7 @@
 // The high-low game service of Cao thap: three levels, seeded cards, a match of 100 s per start, prizes that follow
 // the odds of the card in sight, a jackpot per level that grows with every start and pays on a third ace, each
 // player's matches and the jackpot winners. Matches are known by their id, the player by the session id of the
-// start (the service signs nothing). Deadlines are the computer's own time in UTC.
+// start (the service signs nothing). Deadlines are in UTC by the client's wall clock (`Area::wallNow`).
 #include "sandbox/Area.h"
 #include "sandbox/areas/Areas.h"
 
@@ -64,8 +64,7 @@ nlohmann::json card(const Card& c) {
 
 /// The deadline as the service writes it: UTC, "Z" at the end.
 std::string utcText(double sandboxSeconds, const Area& area) {
-    const auto now = std::chrono::system_clock::now();
-    const auto at = now + std::chrono::milliseconds(std::int64_t((sandboxSeconds - area.now()) * 1000));
+    const auto at = area.wallNow() + std::chrono::milliseconds(std::int64_t((sandboxSeconds - area.now()) * 1000));
     return fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", std::chrono::floor<std::chrono::seconds>(at));
 }
 

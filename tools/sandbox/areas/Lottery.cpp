@@ -36,7 +36,7 @@ struct State {
     std::map<std::string, std::vector<Bet>> bets;
 };
 
-/// Today as days since 1970, by the computer's date.
+/// Today as days since 1970, by the computer's date (a journey's day too, which starts at its noon).
 std::int64_t today() {
     return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()).time_since_epoch().count();
 }

@@ -338,7 +338,8 @@ void LongShortManager::onPlay(const HttpCall& call) {
     faceCardHighest = play.faceCardHighest;
     faceCardLowest = play.faceCardLowest;
     infoNow = {0, play.card.faceCard, play.card.suitCard, 0, moneyBetNow, play.winHight, play.winLow, 0};
-    setState(STATE_LONGSHORT::PLAYING);
+    // The guesses open once the first card is shown (the settling of the reveal).
+    setState(STATE_LONGSHORT::RESULT);
     setTextOf(labelMatchID, "#" + play.code);
     reveal();
 }
