@@ -75,6 +75,20 @@ int Tweens::kill(const Object& target, bool complete) {
     return killWhere([&](const Tween& tween) { return tween.target() == &target; }, complete);
 }
 
+int Tweens::rewind(const Object& target) {
+    int count = 0;
+    for (const std::shared_ptr<Tween>& tween : std::vector(live)) {
+        if (!tween->active() || tween->sequenced || tween->target() != &target)
+            continue;
+        const bool shown = tween->started();
+        tween->rewind();
+        if (shown)
+            tween->render(0, false);
+        ++count;
+    }
+    return count;
+}
+
 bool Tweens::busy() const {
     return std::ranges::any_of(live, [](const auto& tween) { return tween->active() && !tween->sequenced; });
 }

@@ -39,6 +39,9 @@ public:
     /// Kills every running tween with that id (see `Tween::kill`); gives how many there were.
     int kill(std::string_view id, bool complete = false);
     int kill(const Object& target, bool complete = false);
+    /// Takes every running tween of that object back to its start, shown at once, to play again from there; gives
+    /// how many there were.
+    int rewind(const Object& target);
 
     [[nodiscard]] bool busy() const;
     /// Running tweens, those inside sequences not counted.

@@ -48,6 +48,7 @@ void SlotMachine::describe(Type<SlotMachine>& type) {
         .field("lblBingo", &SlotMachine::lblBingo)
         .action("openBox", &SlotMachine::openBox)
         .action("setCurrentBet", &SlotMachine::setCurrentBet)
+        .action("betIndexInt", &SlotMachine::betIndexInt)
         .action("startRoll", &SlotMachine::startRoll)
         .action("turnAutoToogle", &SlotMachine::turnAutoToogle)
         .action("turnFastToogle", &SlotMachine::turnFastToogle)
@@ -61,7 +62,7 @@ ORVEX_TYPE(SlotMachine, Component);
 void SlotMachine::awake() {
     for (const Ref<SicboBtnNumber>& chip : labelBets)
         if (chip)
-            chipTaps.push_back(chip->chosen.connect([this](Pos record) { setCurrentBet(record.x); }));
+            chipTaps.push_back(chip->chosen.connect([this](Pos record) { betIndex(record); }));
 }
 
 void SlotMachine::onEnable() {
@@ -210,6 +211,11 @@ void SlotMachine::setCurrentBet(std::int32_t index) {
     shownFund = std::size_t(index) < funds->size() ? (*funds)[std::size_t(index)] : 0;
     if (lblBingo)
         lblBingo->count(shownFund, shownFund, 0);
+}
+
+void SlotMachine::betIndexInt(std::int32_t index) {
+    if (funds)
+        setCurrentBet(index);
 }
 
 std::int32_t SlotMachine::stake() const {

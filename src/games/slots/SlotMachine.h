@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/types/Type.h"
+#include "framework/util/extensions/Pos.h"
 
 #include <cstdint>
 #include <optional>
@@ -74,6 +75,10 @@ public:
     /// Chooses stake `index` (a chip's tap); an index outside the stakes is ignored. Once the funds are known, the
     /// chosen stake's is written at once.
     void setCurrentBet(std::int32_t index);
+    /// A chip's tap: its record's x is the stake's index.
+    void betIndex(Pos chip) { setCurrentBet(chip.x); }
+    /// Chooses stake `index` as a chip does, but not before the funds are known.
+    void betIndexInt(std::int32_t index);
     /// Shows a list of stakes on the chips and keeps it, as the join reply does.
     void loadBets(std::vector<std::int32_t> bets);
     [[nodiscard]] const std::vector<std::int32_t>& CacheBets() const { return cacheBets; }

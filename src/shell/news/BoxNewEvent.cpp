@@ -66,8 +66,11 @@ void BoxNewEvent::progressLoadEvent() {
 }
 
 void BoxNewEvent::onExecuteMessage(const KxMessage& msg) {
-    if (msg.msgType() != MSG_LOAD_EVENT_ACK)
-        return;
+    if (msg.msgType() == MSG_LOAD_EVENT_ACK)
+        executeInfoEvent(msg);
+}
+
+void BoxNewEvent::executeInfoEvent(const KxMessage& msg) {
     for (auto it = pages.rbegin(); it != pages.rend(); ++it)
         if (*it)
             (*it)->node().destroyImmediate();

@@ -41,6 +41,8 @@ public:
     void progressLoadEvent();
     /// Fills the pictures and the dots; no events hides the box and disables the lobby's button.
     void executeInfos(std::vector<ItemNewEventStruct> infos) override;
+    /// The event list reply: the page dots made again, then the pictures.
+    void executeInfoEvent(const KxMessage& msg);
     void nextPage();
     void previousPage();
 

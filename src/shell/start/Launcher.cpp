@@ -138,7 +138,7 @@ void Launcher::start() {
 }
 
 void Launcher::onEnable() {
-    messages = ConnectManager::onServerMessage(*this, &Launcher::onMessage);
+    messages = ConnectManager::onServerMessage(*this, &Launcher::executeMess);
     ConnectManager::Instance().clearHoldMess();
 }
 
@@ -146,7 +146,7 @@ void Launcher::onDisable() {
     messages.reset();
 }
 
-void Launcher::onMessage(const KxMessagePtr& message) {
+void Launcher::executeMess(const KxMessagePtr& message) {
     if (message->msgType() == MSG_LOAD_CONFIG_ACK)
         executeLoadConfig(*message);
 }

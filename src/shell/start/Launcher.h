@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/types/Type.h"
 #include "framework/util/AssetBundleLoader.h"
+#include "net/connection/ConnectManager.h"
 #include "net/message/KxMessage.h"
 
 #include <array>
@@ -78,8 +79,12 @@ protected:
     void onDisable() override;
     void update() override;
 
+    /// The launcher's listener of the game socket, on the main thread: the configuration reply is kept.
+    void executeMess(const KxMessagePtr& message);
+    /// The session's game socket.
+    [[nodiscard]] static const KxWebSocket::Pointer& _Connect() { return ConnectManager::Instance().Connect(); }
+
 private:
-    void onMessage(const KxMessagePtr& message);
     /// Says on the loading screen, in the text of `key`, why the start cannot go on.
     void showFault(std::string_view key);
     void mount(const std::shared_ptr<Bundle>& bundle);

@@ -62,7 +62,8 @@ ORVEX_TYPE(AssetBundleConfigJsonVariable, DataAsset);
 
 void SplashScene::describe(Type<SplashScene>& type) {
     type.field("uri_config_asset", &SplashScene::uri_config_asset)
-        .field("currentAssetVersion", &SplashScene::currentAssetVersion);
+        .field("currentAssetVersion", &SplashScene::currentAssetVersion)
+        .action("StartLoadSplash", &SplashScene::StartLoadSplash);
 }
 ORVEX_TYPE(SplashScene, Component);
 ORVEX_TYPE(OverrideResolution, Component);

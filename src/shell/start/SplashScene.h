@@ -49,6 +49,8 @@ public:
     /// Fetches the table from the address in `uri_config_asset` and stores it in `currentAssetVersion`; on a failed
     /// request, or an answer that is no table, logs why and keeps the value as it was.
     [[nodiscard]] Routine initGame();
+    /// The splash's start: the version table fetch is not started here either.
+    void StartLoadSplash() {}
 
     Ref<StringVariable> uri_config_asset;
     Ref<AssetBundleConfigJsonVariable> currentAssetVersion;

@@ -44,7 +44,9 @@ void UIElement::describe(Type<UIElement>& type) {
         .action("change", &UIElement::change)
         .action("stepEnable", &UIElement::stepEnable)
         .action("showRelative", &UIElement::showRelative)
-        .action("hideRelative", &UIElement::hideRelative);
+        .action("hideRelative", &UIElement::hideRelative)
+        .action("resetTween", &UIElement::resetTween)
+        .action("handleEffect", &UIElement::handleEffect);
 }
 ORVEX_TYPE(UIElement, Component);
 
@@ -200,6 +202,18 @@ void UIElement::showRelative() {
 void UIElement::hideRelative() {
     if (--relative <= 0)
         node().setActive(false);
+}
+
+void UIElement::resetTween() {
+    std::vector<Node*> pending{&node()};
+    while (!pending.empty()) {
+        Node* at = pending.back();
+        pending.pop_back();
+        tweens().rewind(*at);
+        for (Node* child : at->children())
+            if (child->activeSelf())
+                pending.push_back(child);
+    }
 }
 
 Routine UIElement::delayAction(float pDelay, EventList<> pEvent) {

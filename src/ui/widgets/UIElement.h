@@ -73,6 +73,10 @@ public:
     void showRelative();
     /// Counts down; at 0 or below hides at once, with no close style and no close callback.
     void hideRelative();
+    /// Takes every running tween of the node and of its active descendants back to its start.
+    void resetTween();
+    /// A panel has no effect of its own to switch.
+    void handleEffect(bool /*active*/) {}
     /// A routine that waits `pDelay` seconds of game time and then raises `pEvent`; the caller starts it.
     [[nodiscard]] Routine delayAction(float pDelay, EventList<> pEvent);
 
@@ -91,6 +95,9 @@ protected:
     void onEnable() override;
     void onDisable() override;
     void start() override;
+    void update() override { DoUpdate(); }
+    /// The per-frame step of a panel that needs one; a panel that does not override it is called no more.
+    virtual void DoUpdate() { Component::update(); }
 
 private:
     /// This component's copy of a style, looked up on first need; null when the database has none of that name.

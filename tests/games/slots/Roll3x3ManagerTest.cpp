@@ -3,12 +3,14 @@
 #include "support/Messages.h"
 
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "framework/util/reel/NimoParallax.h"
 #include "games/slots/ItemRoll3x3.h"
 #include "games/slots/roll3x3/Roll3x3Hooks.h"
 #include "games/slots/roll3x3/Roll3x3Manager.h"
 #include "net/ids/MainMessages.h"
 #include "shell/minigames/TopGameLayer.h"
+#include "shell/widgets/CountLabel.h"
 #include "ui/widgets/NimoFrameCache.h"
 
 #include <gmock/gmock.h>
@@ -108,6 +110,18 @@ TEST_F(Slot3x3, ASpinBeforeTheStakesAreKnownSendsNothingAndLeavesTheMachineFree)
     joined();
     spin();
     EXPECT_EQ(playsSent(), 1u) << "the stakes came: the spin goes out";
+}
+
+TEST_F(Slot3x3, AStakeChosenByIndexWaitsForTheFundsAndAChipsTapDoesNot) {
+    joined();
+    machine().betIndexInt(2);
+    EXPECT_EQ(machine().CurrentBet(), 0) << "no funds yet: the index stays";
+    machine().betIndex(Pos{1, 0});
+    EXPECT_EQ(machine().CurrentBet(), 1) << "a chip's tap changes it all the same";
+    arrives(make(Roll3x3::MSG_GET_INFO_ACK, {{Roll3x3::mGetInfoACK::BINGO_FUND, numbers({5'000, 50'000, 500'000})}}));
+    machine().betIndexInt(2);
+    EXPECT_EQ(machine().CurrentBet(), 2);
+    EXPECT_EQ(machine().lblBingo->node().get<Label>()->text(), "500.000");
 }
 
 TEST_F(Slot3x3, TheReelsStopOnTheReplysSymbolsWhetherItComesAtOnceOrLate) {

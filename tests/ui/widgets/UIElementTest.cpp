@@ -91,6 +91,52 @@ TEST_F(Panels, WithoutStylesShowAndCloseAtOnce) {
     EXPECT_THAT(events, ElementsAre("startClose", "closed", "startClose", "closed"));
 }
 
+/// A panel with a step of its own each frame.
+class TickingPanel : public UIElement {
+public:
+    int ticks = 0;
+
+protected:
+    void DoUpdate() override { ++ticks; }
+};
+
+TEST_F(Panels, OnlyAPanelWithItsOwnFrameStepKeepsTheFramesComing) {
+    UIElement& plain = panel("None", "None");
+    plain.show();
+    Node& other = root.addChild("ticking");
+    auto& ticking = other.add<TickingPanel>();
+    frames(3);
+    EXPECT_EQ(ticking.ticks, 3);
+    other.destroy();
+    frames(2);
+    EXPECT_FALSE(world().busy()) << "a panel without a step of its own costs no frames";
+}
+
+TEST_F(Panels, ResetTweenRewindsTheTweensOfThePanelAndItsShownChildrenOnly) {
+    UIElement& element = panel("None", "None");
+    element.show();
+    Node& shown = element.node().addChild("shown");
+    Node& hidden = element.node().addChild("hidden");
+    hidden.setActive(false);
+    const auto slide = [](Node& node) {
+        tweens()
+            .to<float>([&node] { return node.localPosition().x; },
+                       [&node](float x) { node.setLocalPosition(Vec3(x, 0, 0)); }, 100, 1)
+            ->setTarget(node);
+    };
+    slide(shown);
+    slide(hidden);
+    frames(1);
+    tweens().step(0.5f);
+    ASSERT_GT(shown.localPosition().x, 10.0f);
+    const float hiddenAt = hidden.localPosition().x;
+
+    element.resetTween();
+    EXPECT_FLOAT_EQ(shown.localPosition().x, 0.0f) << "back at its start";
+    EXPECT_FLOAT_EQ(hidden.localPosition().x, hiddenAt) << "an inactive child's tween goes on";
+    EXPECT_TRUE(tweens().isTweening(shown)) << "and plays again from there";
+}
+
 TEST_F(Panels, StylesPlayOnTheNodeAndTheCloseHidesItWhenItEnds) {
     loadStyles();
     UIElement& element = panel("Grow", "Shrink");
