@@ -1,7 +1,7 @@
 // The high-low game service of Cao thap: three levels, seeded cards, a match of 100 s per start, prizes that follow
-// the odds of the card in sight, a jackpot per level that grows with every start and pays on a third ace, each
-// player's matches and the jackpot winners. Matches are known by their id, the player by the session id of the
-// start (the service signs nothing). Deadlines are in UTC by the client's wall clock (`Area::wallNow`).
+// the odds of the card in sight, a jackpot per level that grows with time, as the lobby's list shows it, and pays on a
+// third ace, each player's matches and the jackpot winners. Matches are known by their id, the player by the session id
+// of the start (the service signs nothing). Deadlines are in UTC by the client's wall clock (`Area::wallNow`).
 #include "sandbox/Area.h"
 #include "sandbox/areas/Areas.h"
 
@@ -20,7 +20,10 @@ namespace {
 
 constexpr std::string_view base = "/highlow/api/v1/Main/";
 constexpr std::array<std::int64_t, 3> levels = {1'000, 10'000, 50'000};
-constexpr std::array<std::int64_t, 3> seedJackpots = {2'500'000, 25'000'000, 5'368'709'120};
+/// The jackpots at the start and how much each grows a second: the lobby's jackpot list (areas/LobbyBoxes.cpp)
+/// shows the same pots, so the tile's two sources agree.
+constexpr std::array<std::int64_t, 3> seedJackpots = {960'500, 8'125'000, 5'252'400'000};
+constexpr std::array<std::int64_t, 3> growth = {35, 310, 1'975};
 constexpr double matchSeconds = 100;
 constexpr std::int32_t ace = 12;
 
@@ -44,7 +47,8 @@ struct State {
     explicit State(Area& area) : area(area) {}
     Area& area;
     std::mt19937 deck{513};
-    std::array<std::int64_t, 3> jackpots = seedJackpots;
+    /// What the payouts took off each pot since the start.
+    std::array<std::int64_t, 3> paid{};
     std::map<std::string, Match> matches;
     std::deque<std::string> order;
     int next = 1;
@@ -81,6 +85,10 @@ std::int64_t winHigh(const Match& m) {
 
 std::int64_t winLow(const Match& m) {
     return prizeIf(m.prize, m.card.face);
+}
+
+std::int64_t jackpotOf(const State& state, std::size_t level) {
+    return seedJackpots[level] + growth[level] * std::int64_t(state.area.now()) - state.paid[level];
 }
 
 Card draw(State& state) {
@@ -128,7 +136,6 @@ nlohmann::json play(State& state, const nlohmann::json& body) {
     if (player->money < bet)
         return refused(3, "Bạn không đủ tiền để đặt cược.");
     player->money -= bet;
-    state.jackpots[level] += bet / 20;
     Match m;
     m.uuid = fmt::format("hl-{:06}", state.next);
     m.code = fmt::format("{:06}", 130'000 + state.next);
@@ -183,9 +190,9 @@ nlohmann::json guess(State& state, const nlohmann::json& body) {
     }
     std::int64_t bingo = 0;
     if (next.face == ace && ++m.aces == 3 && level < levels.size()) {
-        bingo = state.jackpots[level];
+        bingo = jackpotOf(state, level);
         m.prize += bingo;
-        state.jackpots[level] = seedJackpots[level];
+        state.paid[level] += bingo - seedJackpots[level];
         outcome = outcome == 1 ? 6 : 5;
         settle(state, m, "Nổ hũ", true);
     }
@@ -265,7 +272,7 @@ void addHighLow(Area& area) {
     area.onReset([state] {
         state->matches.clear();
         state->order.clear();
-        state->jackpots = seedJackpots;
+        state->paid = {};
         state->deck.seed(513);
         state->next = 1;
     });
@@ -282,12 +289,12 @@ void addHighLow(Area& area) {
             amount == request.query.end() ? levels.size() : levelOf(std::strtoll(amount->second.c_str(), nullptr, 10));
         if (level == levels.size())
             return WebAnswer::json(refused(2, "Mức cược không hợp lệ"));
-        return WebAnswer::json(ok({{"value", state->jackpots[level]}}));
+        return WebAnswer::json(ok({{"value", jackpotOf(*state, level)}}));
     });
     area.get(path("get-list-bingo"), [state](const WebRequest&) {
         nlohmann::json items = nlohmann::json::array();
         for (std::size_t i = 0; i < levels.size(); ++i)
-            items.push_back({{"betAmount", levels[i]}, {"bingoValue", state->jackpots[i]}});
+            items.push_back({{"betAmount", levels[i]}, {"bingoValue", jackpotOf(*state, i)}});
         return WebAnswer::json(ok({{"items", items}}));
     });
     area.post(path("play"),
