@@ -188,6 +188,38 @@ TEST_F(LongShort, ATieKeepsTheMatchAndALossEndsIt) {
     EXPECT_EQ(game().stateNow(), STATE_LONGSHORT::IDLE);
 }
 
+TEST_F(LongShort, AtACardTableTheMatchNeedsTwentyFiveTimesTheTableBetMore) {
+    SceneManageState::Instance().setCurrentScene("samloc");
+    services().preferences->setInt("isPlayingCard", 2'000);
+    game().setCurrentBet(1);
+    frames();
+    UserInfo::Instance().setMoney(59'999);
+    game().startGame();
+    frames();
+    EXPECT_EQ(sentTo("/play"), 0u);
+    EXPECT_EQ(text("toast/label"), uiText("longshort/table_money"));
+    UserInfo::Instance().setMoney(60'000);
+    game().startGame();
+    frames();
+    EXPECT_EQ(sentTo("/play"), 1u);
+    EXPECT_EQ(http->body(http->sent.size() - 1)["bet"], 10'000);
+}
+
+TEST_F(LongShort, AJackpotEndsTheMatchWithItsBannerAndAmount) {
+    playing();
+    game().OnLong();
+    frames();
+    answer("place-bet", envelope(R"({"card": {"faceCard": 12, "suitCard": 3}, "betType": 2, "state": 5,
+        "winAmount": 5368710120, "bingoAmount": 5368709120, "faceHighest": 12, "faceLowest": 0})"));
+    wait(2);
+    EXPECT_EQ(game().stateNow(), STATE_LONGSHORT::IDLE);
+    EXPECT_TRUE(container->find("machine/bingo")->activeSelf());
+    EXPECT_EQ(container->find("machine/bingo/amount")->get<Label>()->text(), "5.368.710.120");
+    EXPECT_EQ(game().countA(), 1);
+    game().OnHideBingo();
+    EXPECT_FALSE(container->find("machine/bingo")->activeSelf());
+}
+
 TEST(LongShortRules, MoneyCardsDeadlinesAndTheTilesPick) {
     EXPECT_EQ(longShortRequirement(10'000, "samloc", 2'000), 60'000);
     EXPECT_EQ(longShortRequirement(10'000, "samloc", 0), 10'000);
