@@ -86,6 +86,9 @@ public:
     [[nodiscard]] std::chrono::system_clock::time_point wallNow() const;
     /// Runs `action` on the network thread once the clock has moved on by `seconds`.
     void after(double seconds, std::function<void()> action);
+    /// Sends `message` on every open game socket signed in as that account: what a web service changes of an
+    /// account reaches its client this way.
+    void sendTo(std::string_view username, const Message& message);
     /// Hears each game socket that closes; a handler keeping a peer forgets it here.
     void onClosed(std::function<void(Peer&)> listener);
     /// Hears each `reset`: an area that keeps state of its own starts afresh here, as the accounts do.

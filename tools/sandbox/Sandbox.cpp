@@ -60,6 +60,10 @@ double Area::now() const {
     return sandbox.now();
 }
 
+void Area::sendTo(std::string_view username, const Message& message) {
+    sandbox.sendTo(username, message);
+}
+
 std::chrono::system_clock::time_point Area::wallNow() const {
     return sandbox.wallAtStart() + std::chrono::milliseconds(std::int64_t(sandbox.now() * 1000));
 }
@@ -237,6 +241,13 @@ void Sandbox::reset() {
 
 void Sandbox::opened(Peer& peer) {
     peers.push_back(&peer);
+}
+
+void Sandbox::sendTo(std::string_view username, const Message& message) {
+    const std::vector<Peer*> to = peers;
+    for (Peer* peer : to)
+        if (peer->player && peer->player->username == username)
+            peer->send(message);
 }
 
 void Sandbox::closed(Peer& peer) {

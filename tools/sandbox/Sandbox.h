@@ -60,6 +60,8 @@ public:
     [[nodiscard]] std::vector<std::string> frames(std::string bytes);
     void opened(Peer& peer);
     void closed(Peer& peer);
+    /// Sends `message` on every open game socket signed in as `username`.
+    void sendTo(std::string_view username, const Message& message);
 
     /// Carries out one control line.
     [[nodiscard]] ControlAnswer control(std::string_view line);

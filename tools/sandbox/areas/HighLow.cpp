@@ -2,6 +2,7 @@
 // the odds of the card in sight, a jackpot per level that grows with time, as the lobby's list shows it, and pays on a
 // third ace, each player's matches and the jackpot winners. Matches are known by their id, the player by the session id
 // of the start (the service signs nothing). Deadlines are in UTC by the client's wall clock (`Area::wallNow`).
+#include "net/ids/MainMessages.h"
 #include "sandbox/Area.h"
 #include "sandbox/areas/Areas.h"
 
@@ -116,13 +117,23 @@ std::size_t levelOf(std::int64_t bet) {
     return levels.size();
 }
 
+/// Tells the player's client of a change of its balance, as the game server does for what a web service moves.
+void moneyMoved(State& state, const Player& player, std::int64_t change) {
+    state.area.sendTo(player.username, Message{MSG_MONEY_CHANGE_NTF,
+                                               {{mMoneyChangeNTF::ACTION, 0},
+                                                {mMoneyChangeNTF::MONEY_CHANGE, change},
+                                                {mMoneyChangeNTF::CURRENT_MONEY, player.money}}});
+}
+
 void settle(State& state, Match& m, std::string outcome, bool pay) {
     m.over = true;
     m.state = std::move(outcome);
     if (!pay)
         return;
-    if (Player* player = state.area.players().find(m.username))
+    if (Player* player = state.area.players().find(m.username); player && m.prize > 0) {
         player->money += m.prize;
+        moneyMoved(state, *player, m.prize);
+    }
 }
 
 nlohmann::json play(State& state, const nlohmann::json& body) {
@@ -136,6 +147,7 @@ nlohmann::json play(State& state, const nlohmann::json& body) {
     if (player->money < bet)
         return refused(3, "Bạn không đủ tiền để đặt cược.");
     player->money -= bet;
+    moneyMoved(state, *player, -bet);
     Match m;
     m.uuid = fmt::format("hl-{:06}", state.next);
     m.code = fmt::format("{:06}", 130'000 + state.next);
