@@ -22,6 +22,7 @@
 #include "framework/util/Texts.h"
 #include "games/cards1/chan/ChanGame.h"
 #include "games/cards1/samloc/SamlocGame.h"
+#include "games/cards2/maubinh/MauBinhGame.h"
 #include "games/mini/caothap/LongShortHooks.h"
 #include "games/mini/lottery/LotteryHooks.h"
 #include "games/mini/sicbo/SicboHooks.h"
@@ -157,6 +158,7 @@ App::App(const AppOptions& options) : rasterize(options.rasterize) {
     // The games: each registers itself, and the shell reads the registry.
     registerChan();
     registerSamloc();
+    registerMauBinh();
     registerSicbo();
     registerRoll3x3();
     registerPokerMini();

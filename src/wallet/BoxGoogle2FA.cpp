@@ -1,5 +1,6 @@
 #include "wallet/BoxGoogle2FA.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/draw/Texture.h"
 #include "engine/services/Services.h"
@@ -115,18 +116,29 @@ void BoxGoogle2FA::loadQrCode(std::string address) {
     } catch (const std::invalid_argument&) {
         return;
     }
-    // A failed download leaves the picture empty; the key can still be typed by hand.
-    SupportScripts::callApi(*this, std::move(picture), [this](const HttpCall& call) {
-        if (!call.ok() || !pictureCodec() || codesOn())
-            return;
+    // A failed download leaves the picture empty; the key can still be typed by hand. The address carries the
+    // account's key, so neither it nor a transport's words about it reach the log, and nothing keeps the picture.
+    (void)startRoutine(showQrCode(SupportScripts::callApi(std::move(picture))));
+}
+
+Routine BoxGoogle2FA::showQrCode(std::shared_ptr<HttpCall> download) {
+    co_await download;
+    {
+        const HttpCall& call = *download;
+        if (!call.ok()) {
+            logInfo("The two-factor setup picture did not come");
+            co_return;
+        }
+        if (!pictureCodec() || codesOn())
+            co_return;
         const std::string& body = call.body();
         std::optional<Image> image =
             pictureCodec()->decode(std::span(reinterpret_cast<const std::byte*>(body.data()), body.size()));
         if (!image)
-            return;
+            co_return;
         imageQrCode->setTexture(std::make_shared<Texture>(std::move(*image)));
         imageQrCode->node().setActive(true);
-    });
+    }
 }
 
 void BoxGoogle2FA::OnCopyKey() {

@@ -8,6 +8,9 @@
 /// change until it is shown again.
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+#include <memory>
 
 #include <string>
 
@@ -51,6 +54,7 @@ private:
     void layout();
     void executeSetup(const HttpCall& call);
     void loadQrCode(std::string address);
+    Routine showQrCode(std::shared_ptr<HttpCall> download);
     void executeChange(const HttpCall& call, bool turningOn);
     void showState();
 

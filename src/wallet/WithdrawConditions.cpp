@@ -66,6 +66,11 @@ std::string WithdrawConditions::withdrawRule() const {
     return format("txt_new_rule_withdraw", values);
 }
 
+std::string WithdrawConditions::transferRule() const {
+    const std::array values{money(maxWithdrawPerDay), money(totalTradeVolumeInDay), money(totalWithdrawValidAmount)};
+    return format("txt_rule_transfer_new", values);
+}
+
 std::string WithdrawConditions::withdrawRule1() const {
     const std::array values{money(totalTradeVolumeInDay), money(totalLimitWithdraw24HAmount), money(totalWithdrawInDay),
                             money(totalWithdrawValidAmount), limitLine()};

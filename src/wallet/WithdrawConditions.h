@@ -29,6 +29,9 @@ struct WithdrawConditions {
     /// The first rule of the withdraw screen ("txt_new_rule_withdraw"): the larger of the day's deposits and the
     /// daily maximum, the amount played and what may still be withdrawn.
     [[nodiscard]] std::string withdrawRule() const;
+    /// The first rule of the transfer screen ("txt_rule_transfer_new"): the daily maximum, the amount played and
+    /// what may still be moved.
+    [[nodiscard]] std::string transferRule() const;
     /// The second rule of the withdraw and transfer screens ("txt_new_rule_withdraw1").
     [[nodiscard]] std::string withdrawRule1() const;
 };

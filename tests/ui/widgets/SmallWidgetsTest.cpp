@@ -10,6 +10,7 @@
 #include "engine/widgets/Sprite.h"
 #include "framework/util/extensions/WidgetExtension.h"
 #include "net/connection/ConnectManager.h"
+#include "ui/widgets/ActiveAlpha.h"
 #include "ui/widgets/BoxDate.h"
 #include "ui/widgets/ButtonCustom.h"
 #include "ui/widgets/NimoFrameCache.h"
@@ -30,6 +31,26 @@ class SmallWidgets : public testing::Fresh {
 protected:
     Node& root = world().createRoot("ui");
 };
+
+TEST_F(SmallWidgets, ANodeWithAWidgetFadesAndOneWithoutIsSwitched) {
+    Node& root = world().createRoot("ui");
+    Node& drawn = root.addChild("drawn");
+    drawn.add<Widget>();
+    drawn.setActive(false);
+    Node& plain = root.addChild("plain");
+
+    ActiveAlpha::setActiveAlpha(&drawn, false);
+    EXPECT_TRUE(drawn.activeSelf()) << "a drawn node stays active";
+    EXPECT_FLOAT_EQ(drawn.get<Widget>()->alpha(), 0.0f);
+    ActiveAlpha::setActiveAlpha(&drawn, true);
+    EXPECT_FLOAT_EQ(drawn.get<Widget>()->alpha(), 1.0f);
+
+    ActiveAlpha::setActiveAlpha(&plain, false);
+    EXPECT_FALSE(plain.activeSelf());
+    ActiveAlpha::setActiveAlpha(&plain, true);
+    EXPECT_TRUE(plain.activeSelf());
+    ActiveAlpha::setActiveAlpha(nullptr, true);
+}
 
 TEST_F(SmallWidgets, TheDayPickerReportsTheChosenDay) {
     // 2024-03-01 08:30 in Vietnam (UTC+7).

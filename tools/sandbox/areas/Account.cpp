@@ -1,6 +1,7 @@
 // Accounts: login and registration on the game socket. Besides the demo account, a few accounts answer the login
 // with the cases a client must handle: an update offered (508), an update required (509), a table to rejoin.
 #include "net/ids/MainMessages.h"
+#include "net/session/MD5.h"
 #include "sandbox/Area.h"
 #include "sandbox/areas/Areas.h"
 
@@ -22,7 +23,11 @@ struct CaseAccount {
     std::int64_t result = 0;
     /// A table to rejoin: game and table id; none when the table id is 0.
     std::int64_t gameId = 0, tableId = 0;
+    /// Transfers to agents are confirmed with the PIN, which is `casePin`.
+    bool pinTransfers = false;
 };
+
+constexpr std::string_view casePin = "246810";
 
 constexpr CaseAccount caseAccounts[] = {
     {"capnhat01", "Bảo Ngọc", updateOffered},
@@ -33,6 +38,8 @@ constexpr CaseAccount caseAccounts[] = {
     {"tenmoi01", "", 0},
     // No bank account saved for withdrawals.
     {"ruttien01", "Thanh Tâm", 0},
+    // Transfers to agents ask for the PIN.
+    {"chuyenxu01", "Gia Bảo", 0, 0, 0, true},
 };
 
 const CaseAccount* caseAccount(std::string_view username) {
@@ -52,7 +59,8 @@ Player* account(Players& players, std::string_view username) {
                         .fullName = std::string(special->fullName),
                         .money = 5'000'000,
                         .gold = 0,
-                        .safe = 0});
+                        .safe = 0,
+                        .pinDigest = special->pinTransfers ? MD5::ComputeHash(casePin) : std::string()});
 }
 
 bool letterOrDigit(char c) {
@@ -107,7 +115,7 @@ void login(Area& area, const Message& request, Peer& peer) {
         {T::TAG_ENABLE_MONEY_TRANSFER, 1},
         {T::TAG_ENABLE_SHOW_DEALER_LIST, 1},
         {T::TAG_ENABLE_OTP, 0},
-        {T::TAG_ENABLE_PIN, 0},
+        {T::TAG_ENABLE_PIN, special && special->pinTransfers ? 1 : 0},
         {T::TAG_IS_PIN_CREATED, player->pinDigest.empty() ? 0 : 1},
         {T::TAG_WALLET_ADDRESS, fmt::format("OVX{:09}", player->id)},
         {T::TAG_3RD_TOKEN, fmt::format("sandbox-3rd-{}", player->id)},

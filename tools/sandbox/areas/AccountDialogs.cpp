@@ -100,9 +100,15 @@ void changeInfo(const Message& request, Peer& peer) {
 }
 
 void changePassword(const Message& request, Peer& peer) {
-    // The sandbox keeps passwords as typed and hears only digests: it checks the old one and keeps the account's
-    // password, since it cannot learn the new one.
-    if (MD5::ComputeHash(peer.player->password) != request.text(mChangePasswordREQ::OLDPASS)) {
+    // The passwords come as typed (the profile's form, as at login) or as digests (the overlay's dialog). Typed, the
+    // new one is the account's from now on; as a digest the sandbox cannot learn it and keeps the account's own.
+    const std::string old = request.text(mChangePasswordREQ::OLDPASS);
+    if (old == peer.player->password) {
+        peer.player->password = request.text(mChangePasswordREQ::NEWPASS);
+        peer.reply(request, {{mACKBaseParam::ERRCODE, 0}});
+        return;
+    }
+    if (MD5::ComputeHash(peer.player->password) != old) {
         peer.reply(request, {{mACKBaseParam::ERRCODE, mChangePasswordErr::OLDPASSWORD_WRONG},
                              {mACKBaseParam::ERRDES, "Mật khẩu cũ không đúng."}});
         return;

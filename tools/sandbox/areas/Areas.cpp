@@ -9,12 +9,13 @@ void addAreas(Area& area) {
     addAccount(area);
     addAccountDialogs(area);
     // Each table game with a script of its own adds it here.
-    addTables(area, {samlocScript(area), chanScript(area)});
+    addTables(area, {samlocScript(area), chanScript(area), maubinhScript(area)});
     addLobbyBoxes(area);
     addLobbyGames(area);
     auto desk = std::make_shared<HistoryDesk>();
     addSlots(area, *desk);
     addPokerMini(area, *desk);
+    addTransfers(area, *desk);
     addSicbo(area, desk);
     addWallet(area);
     addLobbyNews(area);

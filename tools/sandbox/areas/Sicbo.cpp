@@ -631,7 +631,9 @@ void addSicbo(Area& area, std::shared_ptr<const HistoryDesk> desk) {
         const nlohmann::json body = request.json();
         if (!body.is_object())
             return WebAnswer::json({{"error", 400}}, 400);
-        if (const auto other = desk->find(body.value("game_id", std::int64_t(0))); other != desk->end())
+        const std::int64_t deskKey = body.contains("game_id") ? body.value("game_id", std::int64_t(0))
+                                                              : -body.value("request_msg_type", std::int64_t(0));
+        if (const auto other = desk->find(deskKey); other != desk->end())
             return WebAnswer::json(other->second(body));
         switch (body.value("request_msg_type", -1)) {
         case ComonMsg::MSG_GET_BET_HISTORY: return WebAnswer::json(betHistory(*state, body));

@@ -73,8 +73,8 @@ HostTable& tableFor(Host& host, std::int64_t gameId, std::int64_t id) {
         table.base = *GameConfig::StartDefineMsg(gameId);
         table.bet = 1000 * (1 + id % 10);
         table.seats.resize(std::size_t(std::max(script.seats, 1)));
-        // Two opponents sit at every table at first, always ready.
-        for (int k = 0; k < 2 && std::size_t(k + 1) < table.seats.size(); ++k) {
+        // The opponents (two unless the game says otherwise) sit at every table at first, always ready.
+        for (int k = 0; k < std::min(script.opponents, 3) && std::size_t(k + 1) < table.seats.size(); ++k) {
             HostSeat& seat = table.seats[std::size_t(k + 1)];
             seat.username = opponents[(id + k) % 4][0];
             seat.fullName = opponents[(id + k) % 4][1];

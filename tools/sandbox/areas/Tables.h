@@ -72,6 +72,8 @@ struct TableScript {
     std::int64_t gameId = 0;
     std::int32_t seats = 4;
     std::int32_t handSize = 13;
+    /// The sandbox's own players seated at each table as it is made, always ready.
+    std::int32_t opponents = 2;
     /// The match has begun and `cards` of every seat in it are dealt: send what the game sends at a start.
     std::function<void(HostTable& table)> startMatch;
     /// Adds the game's fields to the join snapshot of `table` (or changes the common ones); may be empty.
@@ -113,5 +115,7 @@ void addTableSocial(Area& area, TableHostState& host, const std::vector<std::uin
 [[nodiscard]] TableScript samlocScript(Area& area);
 /// Chắn's script.
 [[nodiscard]] TableScript chanScript(Area& area);
+/// Mậu binh's script.
+[[nodiscard]] TableScript maubinhScript(Area& area);
 
 } // namespace orvex::sandbox

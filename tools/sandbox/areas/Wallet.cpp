@@ -81,6 +81,8 @@ struct Ledger {
     std::int64_t orders = 0;
 };
 
+} // namespace
+
 /// The two-factor key of an account: 16 letters and digits of base 32, drawn from its name.
 std::string twoFactorKey(const Player& player) {
     constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
@@ -100,6 +102,8 @@ std::string twoFactorCode(const Player& player) {
         hash = (hash ^ std::uint8_t(c)) * 1099511628211ull;
     return fmt::format("{:06}", hash % 1'000'000);
 }
+
+namespace {
 
 WebAnswer envelope(std::int64_t code, std::string_view message, Json data = nullptr) {
     Json body{{"errorCode", code}, {"errorMessage", message}};
