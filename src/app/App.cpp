@@ -26,6 +26,8 @@
 #include "games/cards2/lieng/LiengGame.h"
 #include "games/cards2/maubinh/MauBinhGame.h"
 #include "games/cards2/poker/PokerGame.h"
+#include "games/mini/caothap/LongShortHooks.h"
+#include "games/mini/lottery/LotteryHooks.h"
 #include "games/mini/sicbo/SicboHooks.h"
 #include "games/slots/poker/PokerMiniHooks.h"
 #include "games/slots/roll3x3/Roll3x3Hooks.h"
@@ -166,6 +168,8 @@ App::App(const AppOptions& options) : rasterize(options.rasterize) {
     registerRoll3x3();
     registerPokerMini();
     registerBauCua();
+    registerLongShort();
+    registerLottery();
 
     world().setSceneSource([&scenes](std::string_view name) -> std::optional<std::vector<std::unique_ptr<Node>>> {
         // A scene that no bundle holds is the world's to report, once.

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -83,11 +84,13 @@ public:
     [[nodiscard]] Players& players();
     /// The sandbox's clock, in seconds; it follows the journey's in journeys and real time otherwise.
     [[nodiscard]] double now() const;
+    /// The wall clock as the client sees it: the computer's, or in a journey the journey's day from its noon.
+    [[nodiscard]] std::chrono::system_clock::time_point wallNow() const;
     /// Runs `action` on the network thread once the clock has moved on by `seconds`.
     void after(double seconds, std::function<void()> action);
-    /// Sends `message` on every open socket where the account `playerId` is signed in: what a web service tells
-    /// the game server to push.
-    void sendToPlayer(std::int64_t playerId, const Message& message);
+    /// Sends `message` on every open game socket signed in as that account: what a web service changes of an
+    /// account reaches its client this way.
+    void sendTo(std::string_view username, const Message& message);
     /// Hears each game socket that closes; a handler keeping a peer forgets it here.
     void onClosed(std::function<void(Peer&)> listener);
     /// Hears each `reset`: an area that keeps state of its own starts afresh here, as the accounts do.

@@ -64,12 +64,21 @@ double Area::now() const {
     return sandbox.now();
 }
 
-void Area::after(double seconds, std::function<void()> action) {
-    sandbox.after(seconds, std::move(action));
+void Area::sendTo(std::string_view username, const Message& message) {
+    sandbox.sendTo(username, message);
 }
 
-void Area::sendToPlayer(std::int64_t playerId, const Message& message) {
-    sandbox.sendToPlayer(playerId, message);
+std::chrono::system_clock::time_point Area::wallNow() const {
+    return sandbox.wallAtStart() + std::chrono::milliseconds(std::int64_t(sandbox.now() * 1000));
+}
+
+void Sandbox::keepJourneyDay() {
+    journeyDay = true;
+    wallAtZero = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()) + std::chrono::hours(12);
+}
+
+void Area::after(double seconds, std::function<void()> action) {
+    sandbox.after(seconds, std::move(action));
 }
 
 void Area::onClosed(std::function<void(Peer&)> listener) {
@@ -222,6 +231,9 @@ void Sandbox::reset() {
     requested.clear();
     timers.clear();
     clock = 0;
+    wallAtZero = journeyDay
+                     ? std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()) + std::chrono::hours(12)
+                     : std::chrono::system_clock::now();
     hostile.reset();
     sentByType.clear();
     accounts = Players();
@@ -235,17 +247,17 @@ void Sandbox::opened(Peer& peer) {
     peers.push_back(&peer);
 }
 
+void Sandbox::sendTo(std::string_view username, const Message& message) {
+    const std::vector<Peer*> to = peers;
+    for (Peer* peer : to)
+        if (peer->player && peer->player->username == username)
+            peer->send(message);
+}
+
 void Sandbox::closed(Peer& peer) {
     std::erase(peers, &peer);
     for (const auto& listener : closeListeners)
         guarded("a socket's close", [&] { listener(peer); });
-}
-
-void Sandbox::sendToPlayer(std::int64_t playerId, const Message& message) {
-    const std::vector<Peer*> open = peers;
-    for (Peer* peer : open)
-        if (peer->player && peer->player->id == playerId)
-            peer->send(message);
 }
 
 void Sandbox::addCloseListener(std::function<void(Peer&)> listener) {

@@ -8,6 +8,7 @@
 #include "sandbox/Message.h"
 #include "sandbox/Players.h"
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -60,6 +61,8 @@ public:
     [[nodiscard]] std::vector<std::string> frames(std::string bytes);
     void opened(Peer& peer);
     void closed(Peer& peer);
+    /// Sends `message` on every open game socket signed in as `username`.
+    void sendTo(std::string_view username, const Message& message);
 
     /// Carries out one control line.
     [[nodiscard]] ControlAnswer control(std::string_view line);
@@ -71,6 +74,10 @@ public:
     /// that fall due, in order of their time.
     [[nodiscard]] double now() const { return clock; }
     void advance(double seconds);
+    /// The wall clock's time when `now` was 0: the computer's at the start and at each `reset`, or, once
+    /// `keepJourneyDay` is called, noon (UTC) of the computer's date, where a journey's client starts its clock.
+    [[nodiscard]] std::chrono::system_clock::time_point wallAtStart() const { return wallAtZero; }
+    void keepJourneyDay();
     /// Runs `action` once the clock has moved on by `seconds`.
     void after(double seconds, std::function<void()> action);
 
@@ -81,8 +88,6 @@ public:
     void addMessageRoute(std::uint16_t type, MessageHandler handler);
     /// Told of each game socket that closes, before its peer goes.
     void addCloseListener(std::function<void(Peer&)> listener);
-    /// Sends `message` on every open socket where the account `playerId` is signed in.
-    void sendToPlayer(std::int64_t playerId, const Message& message);
     /// Told of each `reset`, after the accounts are replaced.
     void addResetListener(std::function<void()> listener);
 
@@ -122,6 +127,8 @@ private:
     /// While the hostile pushes of a step go out.
     bool pushing = false;
     double clock = 0;
+    bool journeyDay = false;
+    std::chrono::system_clock::time_point wallAtZero = std::chrono::system_clock::now();
     std::multimap<double, std::function<void()>> timers;
     /// What the areas were given; their handlers may keep it.
     Area areas{*this};

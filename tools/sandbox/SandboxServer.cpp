@@ -436,6 +436,8 @@ SandboxServer::SandboxServer(std::filesystem::path bundles, Clock clock) : impl(
                                                    .socket = fmt::format("wss://127.0.0.1:{}{}", bound, socketPath),
                                                    .bundles = std::move(bundles)});
     impl->sandbox->releaseHeld = [this] { impl->held.clear(); };
+    if (clock == Clock::Stepped)
+        impl->sandbox->keepJourneyDay();
     impl->accept();
     if (clock == Clock::Real) {
         impl->ticker.emplace(impl->io);

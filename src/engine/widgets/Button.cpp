@@ -37,6 +37,7 @@ Node* Button::scaled() const {
 }
 
 void Button::awake() {
+    woke = true;
     if (Widget* widget = look()) {
         base = widget->color();
         if (auto* sprite = dynamic_cast<Sprite*>(widget); sprite && normalPicture.empty())
@@ -57,7 +58,9 @@ void Button::setIsEnabled(bool enabled) {
     if (enabled == interactive)
         return;
     interactive = enabled;
-    refresh(false);
+    // Before it wakes the button has not yet taken its target's own colour; its activation shows the state.
+    if (woke)
+        refresh(false);
 }
 
 void Button::setBaseColor(Color color) {

@@ -77,6 +77,7 @@ private:
     bool interactive = true;
     bool hovered = false, pressed = false;
     Color base{};
+    bool woke = false;
     float scaleNow = 1;
     RoutineHandle easing;
 };

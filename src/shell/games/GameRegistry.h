@@ -70,6 +70,9 @@ struct GameEntry {
     std::function<Node*()> overlay;
     /// Opens the lobby box of a game that opens as one.
     std::function<void()> openBox;
+    /// Called with each lobby tile of the game once it is set up: a game that feeds its tile itself (its jackpots
+    /// from a service of its own) adds its component here.
+    std::function<void(Node& tile)> tileMade;
 
     std::vector<HiddenNotice> hears;
 };

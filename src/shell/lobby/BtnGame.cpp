@@ -101,6 +101,8 @@ void BtnGame::initGame(std::int64_t nGameID, std::int32_t nGameTyp, std::int32_t
     _sProvider = sProvider;
     _nGameID = nGameID;
     spriteModel = node().getInChildren<Sprite>(true);
+    if (const GameEntry* game = gameRegistry().find(nGameID); game && game->tileMade && nGameTyp == 100)
+        game->tileMade(node());
 
     const std::string name = "model_" + std::to_string(nGameID);
     const Node* builtIn = nullptr;

@@ -289,6 +289,10 @@ bool MainScene::callOn(Node* root, std::string_view action, std::vector<Value> a
 }
 
 void MainScene::onShowXoSo() {
+    if (LateContent* late = boxXoso ? boxXoso->node().get<LateContent>() : nullptr; late && !late->fill()) {
+        showNotOpen();
+        return;
+    }
     if (!boxXoso || !holdsSomething(&boxXoso->node())) {
         showNotOpen();
         return;

@@ -123,6 +123,22 @@ TEST_F(Controls, AButtonShowsItsStatesAndAPressNearItsEdgeStillClicks) {
     EXPECT_EQ(sprite.pictureName(), "");
 }
 
+TEST_F(Controls, AButtonDisabledBeforeItWakesKeepsItsOwnColourForLater) {
+    // A screen may set its buttons up as it activates, before the buttons below it have woken.
+    Node& node = control("later", {0, 0});
+    const Color gold = Color::rgb(0xf0bf4c);
+    node.get<Sprite>()->setColor(gold);
+    auto& button = node.add<Button>();
+    button.setIsEnabled(false);
+    node.setActive(true);
+    frames();
+    Sprite& sprite = *node.get<Sprite>();
+    EXPECT_NEAR(sprite.color().g, gold.g * button.disabledTint.g, 1e-4);
+    button.setIsEnabled(true);
+    frames(30);
+    EXPECT_EQ(sprite.color(), gold);
+}
+
 TEST_F(Controls, ScenesDeclareTheControlsAndTheirHandlers) {
     MemorySource files;
     files.files["scenes/box.xml"] = R"xml(<scene>

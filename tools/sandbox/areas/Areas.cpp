@@ -21,6 +21,8 @@ void addAreas(Area& area) {
     addWallet(area);
     addLobbyNews(area);
     addProviders(area);
+    addHighLow(area);
+    addLottery(area);
 }
 
 } // namespace orvex::sandbox

@@ -56,5 +56,7 @@ void addWallet(Area& area);
 void addTransfers(Area& area, HistoryDesk& desk);
 void addLobbyNews(Area& area);
 void addProviders(Area& area);
+void addHighLow(Area& area);
+void addLottery(Area& area);
 
 } // namespace orvex::sandbox

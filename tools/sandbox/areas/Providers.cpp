@@ -205,7 +205,7 @@ void addProviders(Area& area) {
         player->money += deposit ? -xu : xu;
         books.history[player->id].insert(books.history[player->id].begin(),
                                          {walletName(from), walletName(to), amount, stamp(area.now())});
-        area.sendToPlayer(player->id, {MSG_MONEY_CHANGE_NTF,
+        area.sendTo(player->username, {MSG_MONEY_CHANGE_NTF,
                                        {{mMoneyChangeNTF::ACTION, 0},
                                         {mMoneyChangeNTF::MONEY_TYPE, 0},
                                         {mMoneyChangeNTF::MONEY_CHANGE, deposit ? -xu : xu},
