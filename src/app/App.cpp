@@ -25,6 +25,7 @@
 #include "games/cards2/maubinh/MauBinhGame.h"
 #include "games/mini/sicbo/SicboHooks.h"
 #include "games/slots/poker/PokerMiniHooks.h"
+#include "games/slots/reels/ReelHooks.h"
 #include "games/slots/roll3x3/Roll3x3Hooks.h"
 #include "platform/Memory.h"
 #include "platform/SdlAudio.h"
@@ -160,6 +161,7 @@ App::App(const AppOptions& options) : rasterize(options.rasterize) {
     registerSicbo();
     registerRoll3x3();
     registerPokerMini();
+    registerReels();
 
     world().setSceneSource([&scenes](std::string_view name) -> std::optional<std::vector<std::unique_ptr<Node>>> {
         // A scene that no bundle holds is the world's to report, once.

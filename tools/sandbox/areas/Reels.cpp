@@ -1,0 +1,172 @@
+// The five-reel line slots: each machine's stakes, seeded reels, pay-lines and jackpot funds. A spin pays the
+// chosen lines whose run from the left reaches three cells; a trial spin draws and pays nothing from the account.
+#include "games/slots/reels/LineRules.h"
+#include "net/ids/MainMessages.h"
+#include "net/ids/ReelMessages.h"
+#include "sandbox/Area.h"
+#include "sandbox/areas/Areas.h"
+
+#include <array>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+
+namespace orvex::sandbox {
+namespace {
+
+namespace W = Reels::Define2WingBar;
+
+/// The bet of one line at each level.
+constexpr std::array<std::int64_t, 3> stakes = {100, 1'000, 5'000};
+constexpr std::array<std::int64_t, 3> startFunds = {500'000, 5'000'000, 25'000'000};
+/// What a run of three of each symbol pays, in bets of one line (four pays twice that, five four times).
+constexpr std::array<std::int64_t, 9> pays = {50, 10, 0, 8, 6, 5, 4, 3, 2};
+constexpr std::size_t slowStake = 2;
+constexpr double slowSeconds = 1.5;
+
+struct Machine {
+    Reels::MessageSet set;
+    std::uint32_t seed = 0;
+    std::mt19937 reels{};
+    std::array<std::int64_t, 3> funds = startFunds;
+    void startAfresh() {
+        reels.seed(seed);
+        funds = startFunds;
+    }
+};
+
+struct State {
+    explicit State(Area& area) : area(area) {}
+    Area& area;
+    std::set<Peer*> peers;
+};
+
+std::vector<std::int32_t> chosenLines(const std::string& text, std::int32_t count) {
+    std::vector<std::int32_t> lines;
+    std::stringstream items(text);
+    std::string item;
+    while (std::getline(items, item, ',')) {
+        if (item.empty() || item.find_first_not_of("0123456789") != std::string::npos || item.size() > 3)
+            return {};
+        const int id = std::stoi(item);
+        if (id >= count)
+            return {};
+        lines.push_back(id);
+    }
+    return lines;
+}
+
+/// The length of a line's run from the leftmost reel, the wild standing in for any symbol but 0.
+int runFromLeft(const ReelGrid& grid, const LineInfo& line, std::int32_t symbol) {
+    int length = 0;
+    for (std::int32_t reel = 0; reel < Reels::REELS; ++reel) {
+        const std::int32_t cell = cellSymbol(grid, reel, line.posLine[std::size_t(reel)]);
+        if (cell != symbol && !(cell == Reels::WILD && symbol != 0))
+            break;
+        ++length;
+    }
+    return length;
+}
+
+void play(State& state, Machine& machine, const Message& request, Peer& peer) {
+    Player* player = peer.player ? state.area.players().find(peer.player->username) : nullptr;
+    const std::int64_t index = request.number(W::mPlayREQ::BET_IDX);
+    const std::vector<std::int32_t> lines = chosenLines(request.text(W::mPlayREQ::LIST_LINES), 25);
+    if (!player || index < 0 || index >= std::int64_t(stakes.size()) || lines.empty()) {
+        peer.reply(request,
+                   {{mACKBaseParam::ERRCODE, W::INVALID_ACT}, {mACKBaseParam::ERRDES, "Lượt quay không hợp lệ"}});
+        return;
+    }
+    const bool trial = request.number(W::mPlayREQ::PLAY_TEST) == 1;
+    const std::int64_t bet = stakes[std::size_t(index)];
+    const std::int64_t price = trial ? 0 : bet * std::int64_t(lines.size());
+    if (player->money < price) {
+        peer.reply(request, {{mACKBaseParam::ERRCODE, W::NOT_ENOUGH_MONEY},
+                             {mACKBaseParam::ERRDES, "Số dư của bạn không đủ để quay"}});
+        return;
+    }
+    player->money -= price;
+    if (!trial)
+        machine.funds[std::size_t(index)] += price / 20;
+
+    std::uniform_int_distribution<int> symbol(0, int(pays.size()) - 1);
+    std::vector<std::int64_t> values;
+    for (int k = 0; k < Reels::RESULT_SIZE; ++k)
+        values.push_back(symbol(machine.reels));
+    const ReelGrid grid = reelGrid(values);
+
+    std::vector<std::vector<Value>> won;
+    std::int64_t win = 0;
+    bool jackpot = false;
+    for (const std::int32_t id : lines) {
+        const LineInfo& line = LineConfig::Info[std::size_t(id)];
+        std::int32_t first = cellSymbol(grid, 0, line.posLine[0]);
+        if (first == Reels::WILD) // a wild first cell pays for the first symbol after it
+            for (std::int32_t reel = 1; reel < Reels::REELS && first == Reels::WILD; ++reel)
+                first = cellSymbol(grid, reel, line.posLine[std::size_t(reel)]);
+        const int run = runFromLeft(grid, line, first);
+        if (run < 3 || (first == Reels::WILD))
+            continue;
+        won.push_back({id, first});
+        if (first == 0 && run == Reels::REELS && !trial)
+            jackpot = true;
+        win += bet * pays[std::size_t(first)] * (std::int64_t(1) << (run - 3));
+    }
+    if (jackpot) {
+        win += machine.funds[std::size_t(index)];
+        machine.funds[std::size_t(index)] = startFunds[std::size_t(index)];
+    }
+    const bool bigWin = !jackpot && price > 0 && win >= price * 10;
+    if (!trial)
+        player->money += win;
+
+    std::vector<Value> result(values.begin(), values.end());
+    std::map<std::uint8_t, Value> reply{{W::mPlayACK::BET_IDX, index},
+                                        {W::mPlayACK::LIST_RESULT, Value::vector(std::move(result))},
+                                        {W::mPlayACK::MONEY_REWARD, win},
+                                        {W::mPlayACK::CURRENT_MONEY, player->money},
+                                        {W::mPlayACK::BINGO_FUND, machine.funds[std::size_t(index)]},
+                                        {W::mPlayACK::LIST_LINES, Value::table({"line", "item"}, std::move(won))},
+                                        {W::mPlayACK::IS_BIG_BINGO, jackpot ? 1 : 0},
+                                        {W::mPlayACK::IS_BIG_WIN, bigWin ? 1 : 0},
+                                        {W::mPlayACK::BONUS, 0}};
+    if (std::size_t(index) != slowStake) {
+        peer.reply(request, std::move(reply));
+        return;
+    }
+    state.peers.insert(&peer);
+    Peer* late = &peer;
+    state.area.after(slowSeconds, [&state, late, request, reply = std::move(reply)]() mutable {
+        if (state.peers.contains(late))
+            late->reply(request, std::move(reply));
+    });
+}
+
+void addMachine(Area& area, const std::shared_ptr<State>& state, Reels::MessageSet set, std::uint32_t seed) {
+    auto machine = std::make_shared<Machine>();
+    machine->set = set;
+    machine->seed = seed;
+    machine->startAfresh();
+    area.on(set.joinReq, [](const Message& request, Peer& peer) {
+        peer.reply(request, {{W::mJoinACK::LIST_BET, Value::vector({stakes[0], stakes[1], stakes[2]})}});
+    });
+    area.on(set.playReq,
+            [state, machine](const Message& request, Peer& peer) { play(*state, *machine, request, peer); });
+    area.on(set.infoReq, [machine](const Message& request, Peer& peer) {
+        const auto& funds = machine->funds;
+        peer.reply(request, {{W::mGetInfoACK::BINGO_FUND, Value::vector({funds[0], funds[1], funds[2]})}});
+    });
+    area.onReset([machine] { machine->startAfresh(); });
+}
+
+} // namespace
+
+void addReels(Area& area) {
+    auto state = std::make_shared<State>(area);
+    addMachine(area, state, Reels::GMini2WingsBarMsg, 2505);
+    addMachine(area, state, Reels::Slot252BarMsg, 2525);
+    area.onClosed([state](Peer& peer) { state->peers.erase(&peer); });
+}
+
+} // namespace orvex::sandbox
