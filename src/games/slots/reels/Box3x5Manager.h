@@ -6,13 +6,23 @@
 
 namespace orvex {
 
+class MiniGame3x5Manager;
+
 class Box3x5Manager : public ReelSlot {
 public:
     static void describe(Type<Box3x5Manager>& type);
     /// The machine of the scene, or null.
     [[nodiscard]] static Ref<Box3x5Manager> InstanceRaw();
 
+    /// The pick game has ended: the slot takes over again.
+    void backGame();
+    [[nodiscard]] bool BonusPending() const { return isBonus; }
+    [[nodiscard]] std::int32_t Factor() const { return factor; }
+
     std::int64_t gameID = Reels::GAME_250;
+    /// Covers the machine while a bonus waits to be played.
+    Ref<Node> blockBonus;
+    Ref<MiniGame3x5Manager> bonusLayer;
 
 protected:
     void awake() override;
@@ -23,6 +33,19 @@ protected:
     [[nodiscard]] std::vector<LineCell> litCells(ResultLine line) const override { return litCellsRun(grid, line); }
     [[nodiscard]] const LineInfo* lineInfo(std::int32_t id) const override;
     [[nodiscard]] KxMessagePtr playRequest() override;
+    bool beforeSpin() override;
+    void readExtras(const KxMessage& msg) override;
+    void noLinesManual() override;
+    bool afterLinesManual() override;
+    [[nodiscard]] bool cyclePaused() const override { return isBonus; }
+    void onEnable() override;
+
+private:
+    void openBonus();
+
+    std::int32_t factor = 1;
+    std::vector<std::int32_t> bonusResult;
+    bool isBonus = false;
 };
 
 } // namespace orvex
