@@ -1,12 +1,15 @@
-// The five-reel line slots: each machine's stakes, seeded reels, pay-lines and jackpot funds. A spin pays the
-// chosen lines whose run from the left reaches three cells; a trial spin draws and pays nothing from the account.
+// The five-reel line slots: each machine's stakes, seeded reels, pay-lines and jackpot funds, and the free spins
+// each player holds. A spin pays the chosen lines whose run from the left reaches three cells; three crowns anywhere
+// win a pick game or free spins; a trial spin takes and pays nothing.
 #include "games/slots/reels/LineRules.h"
 #include "net/ids/MainMessages.h"
 #include "net/ids/ReelMessages.h"
 #include "sandbox/Area.h"
 #include "sandbox/areas/Areas.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -27,12 +30,17 @@ constexpr double slowSeconds = 1.5;
 
 struct Machine {
     Reels::MessageSet set;
+    /// The free-spin family: 20 lines, the plain rule, free spins in place of the pick game.
+    bool freeSpins = false;
+    /// The free spins each player holds.
+    std::map<std::string, std::int64_t> held;
     std::uint32_t seed = 0;
     std::mt19937 reels{};
     std::array<std::int64_t, 3> funds = startFunds;
     void startAfresh() {
         reels.seed(seed);
         funds = startFunds;
+        held.clear();
     }
 };
 
@@ -69,18 +77,33 @@ int runFromLeft(const ReelGrid& grid, const LineInfo& line, std::int32_t symbol)
     return length;
 }
 
+/// The length of a line's run of exactly one symbol from the leftmost reel.
+int exactRun(const ReelGrid& grid, const LineInfo& line, std::int32_t symbol) {
+    int length = 0;
+    while (length < Reels::REELS && cellSymbol(grid, length, line.posLine[std::size_t(length)]) == symbol)
+        ++length;
+    return length;
+}
+
 void play(State& state, Machine& machine, const Message& request, Peer& peer) {
     Player* player = peer.player ? state.area.players().find(peer.player->username) : nullptr;
     const std::int64_t index = request.number(W::mPlayREQ::BET_IDX);
-    const std::vector<std::int32_t> lines = chosenLines(request.text(W::mPlayREQ::LIST_LINES), 25);
+    const std::int32_t lineCount = machine.freeSpins ? 20 : 25;
+    const std::vector<std::int32_t> lines = chosenLines(request.text(W::mPlayREQ::LIST_LINES), lineCount);
     if (!player || index < 0 || index >= std::int64_t(stakes.size()) || lines.empty()) {
         peer.reply(request,
                    {{mACKBaseParam::ERRCODE, W::INVALID_ACT}, {mACKBaseParam::ERRDES, "Lượt quay không hợp lệ"}});
         return;
     }
-    const bool trial = request.number(W::mPlayREQ::PLAY_TEST) == 1;
+    namespace L = Reels::MSGDefineLKF;
+    const bool trial = request.number(machine.freeSpins ? std::uint8_t(L::mPlayREQ::PLAY_TEST)
+                                                        : std::uint8_t(W::mPlayREQ::PLAY_TEST)) == 1;
+    std::int64_t& held = machine.held[player->username];
+    const bool free = machine.freeSpins && request.number(L::mPlayREQ::IS_FREESPIN) == 1 && held > 0;
+    if (free)
+        --held;
     const std::int64_t bet = stakes[std::size_t(index)];
-    const std::int64_t price = trial ? 0 : bet * std::int64_t(lines.size());
+    const std::int64_t price = trial || free ? 0 : bet * std::int64_t(lines.size());
     if (player->money < price) {
         peer.reply(request, {{mACKBaseParam::ERRCODE, W::NOT_ENOUGH_MONEY},
                              {mACKBaseParam::ERRDES, "Số dư của bạn không đủ để quay"}});
@@ -100,13 +123,14 @@ void play(State& state, Machine& machine, const Message& request, Peer& peer) {
     std::int64_t win = 0;
     bool jackpot = false;
     for (const std::int32_t id : lines) {
-        const LineInfo& line = LineConfig::Info[std::size_t(id)];
+        const LineInfo& line =
+            machine.freeSpins ? LineConfigLKF::Info[std::size_t(id)] : LineConfig::Info[std::size_t(id)];
         std::int32_t first = cellSymbol(grid, 0, line.posLine[0]);
-        if (first == Reels::WILD) // a wild first cell pays for the first symbol after it
+        if (first == Reels::WILD && !machine.freeSpins) // a wild first cell pays for the first symbol after it
             for (std::int32_t reel = 1; reel < Reels::REELS && first == Reels::WILD; ++reel)
                 first = cellSymbol(grid, reel, line.posLine[std::size_t(reel)]);
-        const int run = runFromLeft(grid, line, first);
-        if (run < 3 || (first == Reels::WILD))
+        const int run = machine.freeSpins ? exactRun(grid, line, first) : runFromLeft(grid, line, first);
+        if (run < 3 || (first == Reels::WILD && !machine.freeSpins))
             continue;
         won.push_back({id, first});
         if (first == 0 && run == Reels::REELS && !trial)
@@ -118,9 +142,25 @@ void play(State& state, Machine& machine, const Message& request, Peer& peer) {
         machine.funds[std::size_t(index)] = startFunds[std::size_t(index)];
     }
     const bool bigWin = !jackpot && price > 0 && win >= price * 10;
+    // Three crowns anywhere win free spins on the free-spin machines, and a pick game on the others.
+    const auto crowns = std::count(values.begin(), values.end(), 1);
+    std::int64_t bonus = 0;
+    std::vector<Value> bonusValues;
+    if (crowns >= 3 && !trial) {
+        if (machine.freeSpins) {
+            held += 5 * (crowns - 2);
+        } else {
+            bonus = crowns - 1;
+            std::uniform_int_distribution<int> gift(1, 10);
+            for (int i = 0; i < 3; ++i) {
+                const std::int64_t value = bet * gift(machine.reels);
+                bonusValues.emplace_back(value);
+                win += value * bonus;
+            }
+        }
+    }
     if (!trial)
         player->money += win;
-
     std::vector<Value> result(values.begin(), values.end());
     std::map<std::uint8_t, Value> reply{{W::mPlayACK::BET_IDX, index},
                                         {W::mPlayACK::LIST_RESULT, Value::vector(std::move(result))},
@@ -130,7 +170,9 @@ void play(State& state, Machine& machine, const Message& request, Peer& peer) {
                                         {W::mPlayACK::LIST_LINES, Value::table({"line", "item"}, std::move(won))},
                                         {W::mPlayACK::IS_BIG_BINGO, jackpot ? 1 : 0},
                                         {W::mPlayACK::IS_BIG_WIN, bigWin ? 1 : 0},
-                                        {W::mPlayACK::BONUS, 0}};
+                                        {W::mPlayACK::BONUS, machine.freeSpins ? Value(held) : Value(bonus)}};
+    if (!machine.freeSpins)
+        reply[W::mPlayACK::LIST_BONUS] = Value::vector(std::move(bonusValues));
     if (std::size_t(index) != slowStake) {
         peer.reply(request, std::move(reply));
         return;
@@ -143,9 +185,11 @@ void play(State& state, Machine& machine, const Message& request, Peer& peer) {
     });
 }
 
-void addMachine(Area& area, const std::shared_ptr<State>& state, Reels::MessageSet set, std::uint32_t seed) {
+void addMachine(Area& area, const std::shared_ptr<State>& state, Reels::MessageSet set, std::uint32_t seed,
+                bool freeSpins) {
     auto machine = std::make_shared<Machine>();
     machine->set = set;
+    machine->freeSpins = freeSpins;
     machine->seed = seed;
     machine->startAfresh();
     area.on(set.joinReq, [](const Message& request, Peer& peer) {
@@ -164,8 +208,11 @@ void addMachine(Area& area, const std::shared_ptr<State>& state, Reels::MessageS
 
 void addReels(Area& area) {
     auto state = std::make_shared<State>(area);
-    addMachine(area, state, Reels::GMini2WingsBarMsg, 2505);
-    addMachine(area, state, Reels::Slot252BarMsg, 2525);
+    addMachine(area, state, Reels::GMini2WingsBarMsg, 2505, false);
+    addMachine(area, state, Reels::Slot252BarMsg, 2525, false);
+    addMachine(area, state, Reels::GMiniDozAroZezaMsg, 2000, true);
+    addMachine(area, state, Reels::GMiniDong202Msg, 2020, true);
+    addMachine(area, state, Reels::GMiniDong203Msg, 2030, true);
     area.onClosed([state](Peer& peer) { state->peers.erase(&peer); });
 }
 

@@ -99,8 +99,7 @@ void ReelSlot::awake() {
         effectWin->setActive(false);
     if (trialMark)
         trialMark->setActive(false);
-    freeMode = !freeMode;
-    turnFreeMode();
+    showFreeDesign();
 }
 
 void ReelSlot::onEnable() {
@@ -249,7 +248,13 @@ void ReelSlot::showLine(std::int32_t id) {
 }
 
 void ReelSlot::turnFreeMode() {
+    if (!mayTurnFreeMode())
+        return;
     freeMode = !freeMode;
+    showFreeDesign();
+}
+
+void ReelSlot::showFreeDesign() {
     if (btnChooseLine)
         btnChooseLine->setIsEnabled(!freeMode);
     if (_labelBingoSeverFreeMode)
@@ -351,7 +356,8 @@ void ReelSlot::startRoll() {
     const std::int64_t price = spinStake();
     const bool free = spinIsFree();
     UserInfo& user = UserInfo::Instance();
-    if (user.Money() < price && !freeMode) {
+    // A free spin costs nothing, so it asks for no balance.
+    if (user.Money() < price && !freeMode && !free) {
         setBlock(false);
         if (isAuto)
             turnAutoScript(false);
@@ -381,6 +387,7 @@ void ReelSlot::startRoll() {
     waitingRoll = true;
     timingNextLine = false;
     currentLine = 0;
+    onSpinStarted();
     sendPlay();
 }
 

@@ -55,6 +55,8 @@ public:
 
     /// Test mode: spins cost nothing and pay nothing here, and say so.
     void turnFreeMode();
+    /// Whether test mode may change now.
+    [[nodiscard]] virtual bool mayTurnFreeMode() const { return true; }
     [[nodiscard]] bool FreeMode() const { return freeMode; }
     /// Leaves for the lobby.
     virtual void btnBack();
@@ -123,6 +125,8 @@ protected:
     [[nodiscard]] virtual bool keepsGoing() const { return isAuto; }
     /// Whether this spin is paid by a free spin: no stake is taken.
     [[nodiscard]] virtual bool spinIsFree() const { return false; }
+    /// The spin is under way and its request about to leave (once, whatever retries follow).
+    virtual void onSpinStarted() {}
     /// The extras of an accepted PLAY reply.
     virtual void readExtras(const KxMessage& msg) { (void)msg; }
     /// A refused spin: what the machine took for it goes back.
@@ -140,6 +144,8 @@ protected:
 
     void hideLines();
     void resetCells();
+    /// Shows the widgets of the present mode: test mode or not.
+    void showFreeDesign();
     void sendPlay();
     void startLineCycle(float delay);
 
