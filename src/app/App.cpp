@@ -22,7 +22,9 @@
 #include "framework/util/Texts.h"
 #include "games/cards1/chan/ChanGame.h"
 #include "games/cards1/samloc/SamlocGame.h"
+#include "games/cards2/lieng/LiengGame.h"
 #include "games/cards2/maubinh/MauBinhGame.h"
+#include "games/cards2/poker/PokerGame.h"
 #include "games/mini/sicbo/SicboHooks.h"
 #include "games/slots/poker/PokerMiniHooks.h"
 #include "games/slots/reels/ReelHooks.h"
@@ -158,6 +160,8 @@ App::App(const AppOptions& options) : rasterize(options.rasterize) {
     registerChan();
     registerSamloc();
     registerMauBinh();
+    registerLieng();
+    registerPoker();
     registerSicbo();
     registerRoll3x3();
     registerPokerMini();

@@ -28,6 +28,7 @@ void ItemDailyScripts::describe(Type<ItemDailyScripts>& type) {
         .field("btnChuyen", &ItemDailyScripts::btnChuyen)
         .field("btnFacebook", &ItemDailyScripts::btnFacebook)
         .action("OnCallDaily", &ItemDailyScripts::OnCallDaily)
+        .action("OnShowBoxTransferDaiLy", &ItemDailyScripts::OnShowBoxTransferDaiLy)
         .action("OnShowFb", &ItemDailyScripts::OnShowFb);
 }
 ORVEX_TYPE(ItemDailyScripts, RowItem);

@@ -41,6 +41,8 @@ public:
     /// Opens the dialler on the agent's number, when it is a number.
     void OnCallDaily();
     void OnShowFb();
+    /// The transfer itself is the row's action, which the scene binds to the transfer box.
+    void OnShowBoxTransferDaiLy() {}
 
     Ref<Label> stt;
     Ref<Label> Name;

@@ -11,7 +11,7 @@ namespace orvex::sandbox {
 namespace {
 
 /// A game without a script of its own: its matches end at once.
-const auto base = std::uint16_t(*GameConfig::StartDefineMsg(GameConfig::GAME_POKER));
+const auto base = std::uint16_t(*GameConfig::StartDefineMsg(GameConfig::GAME_BAUCUA));
 
 struct SeatedPeer : Peer {
     std::vector<Message> sent;

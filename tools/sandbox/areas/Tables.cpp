@@ -139,6 +139,8 @@ void startWhenReady(Area& area, HostTable& table) {
 /// Takes the client off its seat and, with `table`, off the table.
 void leave(HostTable& table, Peer& peer, bool wholeTable) {
     if (HostSeat* seat = seatOfPeer(table, peer)) {
+        if (const TableScript script = table.owner->scriptOf(table.gameId); script.leaving)
+            script.leaving(table, *seat);
         const std::string who = seat->username;
         const bool wasHost = seat->host;
         *seat = HostSeat();
@@ -159,6 +161,20 @@ void leave(HostTable& table, Peer& peer, bool wholeTable) {
         std::erase(table.watchers, &peer);
         table.owner->where.erase(&peer);
     }
+}
+
+/// The leave reply: with the account's balance in field 2 for a game that settles its seats on leaving.
+std::map<std::uint8_t, Value> leaveReply(Host& host, std::int64_t gameId, Peer& peer) {
+    std::map<std::uint8_t, Value> fields{{mACKBaseParam::ERRCODE, 0}};
+    if (gameId != 0 && host.scriptOf(gameId).leaving) {
+        const Player* account = peer.player ? peer.player : host.area->players().find(Players::demoUsername);
+        if (account)
+            fields[2] = account->money;
+    }
+    return fields;
+}
+std::map<std::uint8_t, Value> leaveReply(Host& host, const HostTable* table, Peer& peer) {
+    return leaveReply(host, table ? table->gameId : 0, peer);
 }
 
 } // namespace
@@ -379,6 +395,8 @@ void addTables(Area& area, std::vector<TableScript> scripts) {
             free->peer = &peer;
             free->host = std::none_of(table->seats.begin(), table->seats.end(),
                                       [&](const HostSeat& s) { return s.taken() && &s != &*free && s.host; });
+            if (const TableScript script = host().scriptOf(table->gameId); script.seated)
+                script.seated(*table, *free);
             peer.reply(request, {{mACKBaseParam::ERRCODE, 0},
                                  {mJoinGameBaseACK::POSITION, table->seatIndex(*free) + 1},
                                  {mJoinGameBaseACK::IS_MASTER, free->host ? 1 : 0}});
@@ -396,6 +414,14 @@ void addTables(Area& area, std::vector<TableScript> scripts) {
                                      {mACKBaseParam::ERRDES, "Ván chơi đang diễn ra."}});
                 return;
             }
+            if (const TableScript script = host().scriptOf(table->gameId);
+                script.readyRefusal && request.number(mReadyBaseREQ::IS_READY) == 1) {
+                const auto [refused, why] = script.readyRefusal(*table, *seat);
+                if (refused != 0) {
+                    peer.reply(request, {{mACKBaseParam::ERRCODE, refused}, {mACKBaseParam::ERRDES, why}});
+                    return;
+                }
+            }
             seat->ready = request.number(mReadyBaseREQ::IS_READY) == 1;
             peer.reply(request, {{mACKBaseParam::ERRCODE, 0}, {mReadyBaseACK::IS_READY, seat->ready ? 1 : 0}});
             table->broadcast(
@@ -411,14 +437,25 @@ void addTables(Area& area, std::vector<TableScript> scripts) {
                                      {mACKBaseParam::ERRDES, "Bạn không được thoát khi bàn chơi đang diễn ra"}});
                 return;
             }
-            peer.reply(request, {{mACKBaseParam::ERRCODE, 0}});
+            // A game that settles its seats on leaving answers with the balance after it.
+            const bool settles = table && host().scriptOf(table->gameId).leaving;
+            if (!settles)
+                peer.reply(request, {{mACKBaseParam::ERRCODE, 0}});
             if (table)
                 leave(*table, peer, false);
+            if (settles)
+                peer.reply(request, leaveReply(host(), table, peer));
         });
         area.on(base + GameBaseMsg::LEAVE_TABLE_REQ, [host](const Message& request, Peer& peer) {
-            peer.reply(request, {{mACKBaseParam::ERRCODE, 0}});
-            if (HostTable* table = tableOfPeer(host(), peer))
+            HostTable* table = tableOfPeer(host(), peer);
+            const std::int64_t gameId = table ? table->gameId : 0;
+            const bool settles = table && host().scriptOf(gameId).leaving;
+            if (!settles)
+                peer.reply(request, {{mACKBaseParam::ERRCODE, 0}});
+            if (table)
                 leave(*table, peer, true);
+            if (settles)
+                peer.reply(request, leaveReply(host(), gameId, peer));
         });
     }
     std::vector<std::uint16_t> bases;

@@ -81,6 +81,13 @@ struct TableScript {
     /// The game's own requests (from base + 128), with the seat of the sender (null for a watcher).
     std::map<std::uint16_t, std::function<void(HostTable& table, HostSeat* seat, const Message& request, Peer& peer)>>
         moves;
+    /// A client took `seat`; may set what the seat holds. May be empty.
+    std::function<void(HostTable& table, HostSeat& seat)> seated;
+    /// A client is about to leave `seat`; may settle what it holds. May be empty; when set, the leave replies carry
+    /// the account's balance in field 2.
+    std::function<void(HostTable& table, HostSeat& seat)> leaving;
+    /// Why `seat` may not get ready: an error code and its text, or code 0 to let it. May be empty.
+    std::function<std::pair<std::int64_t, std::string>(const HostTable& table, const HostSeat& seat)> readyRefusal;
 };
 
 /// The table host, with the scripts of the games that have one; a game without a script gets seats and ready,
@@ -117,5 +124,8 @@ void addTableSocial(Area& area, TableHostState& host, const std::vector<std::uin
 [[nodiscard]] TableScript chanScript(Area& area);
 /// Mậu binh's script.
 [[nodiscard]] TableScript maubinhScript(Area& area);
+/// The betting games' scripts (areas/Betting.cpp).
+[[nodiscard]] TableScript liengScript(Area& area);
+[[nodiscard]] TableScript pokerScript(Area& area);
 
 } // namespace orvex::sandbox

@@ -414,9 +414,9 @@ void MauBinhGameManager::resort() {
 void MauBinhGameManager::executeGameMsg(const KxMessage& message) {
     const std::uint16_t type = message.msgType();
     switch (type) {
-    case START_GAME_NTF: executeStartGame(message); return;
+    case START_GAME_NTF: executeChangeStateNotifi(message, STATE_GAME_MB::DEAL_CARD); return;
     case CHANGE_SWAP_STATE_NTF: executeChangeSwapStateNotify(message); return;
-    case END_GAME_NTF: executeEndGame(message); return;
+    case END_GAME_NTF: executeChangeStateNotifi(message, STATE_GAME_MB::END_GAME); return;
     case CHALLENGE_REWARD_NOTICE: executeChallengeReward(message); return;
     default: break;
     }
@@ -485,6 +485,13 @@ void MauBinhGameManager::ExecutingInstance(const KxMessage& message) {
             if (player->isBingo)
                 NmEventManager::TriggerEvent(MauBinhUIBehavior(MAUBINH_UI::SORT_BINGO, 1));
         }
+}
+
+void MauBinhGameManager::executeChangeStateNotifi(const KxMessage& message, STATE_GAME_MB state) {
+    if (state == STATE_GAME_MB::DEAL_CARD)
+        executeStartGame(message);
+    else if (state == STATE_GAME_MB::END_GAME)
+        executeEndGame(message);
 }
 
 void MauBinhGameManager::executeStartGame(const KxMessage& message) {

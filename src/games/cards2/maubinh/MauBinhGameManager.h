@@ -121,6 +121,10 @@ protected:
     void playerReady(const std::string& userName, bool ready) override;
     void dealComplete(bool immediately) override;
 
+    /// A match begins (`DEAL_CARD`) or ends (`END_GAME`), as the server's start and end notices say; other states
+    /// come with no notice of their own.
+    void executeChangeStateNotifi(const KxMessage& message, STATE_GAME_MB state);
+
 private:
     void executeStartGame(const KxMessage& message);
     void executeEndGame(const KxMessage& message);

@@ -1,0 +1,64 @@
+#include "games/cards2/lieng/LiengManager.h"
+
+#include "engine/widgets/Label.h"
+#include "framework/util/Texts.h"
+#include "net/message/Cells.h"
+
+namespace orvex {
+
+void LiengManager::describe(Type<LiengManager>& /*type*/) {}
+
+std::shared_ptr<BettingTableInfo> LiengManager::newTable() const {
+    auto record = std::make_shared<LiengGameInfo>();
+    record->nameGame = uiText("lieng/name");
+    return record;
+}
+
+BetTable::SnapshotTags LiengManager::snapshotTags() const {
+    using F = LiengMsg::mJoinTableACK;
+    return {.buyMin = F::BUY_GAMECOIN_MIN,
+            .buyMax = F::BUY_GAMECOIN_MAX,
+            .currentPlayer = F::CURRENT_PLAYER,
+            .followRequire = F::FOLLOW_REQUIRE_MONEY};
+}
+
+void LiengManager::readStart(const KxMessage& message) {
+    using F = LiengMsg::mStartGameNTF;
+    const auto table = betInfo();
+    if (!table)
+        return;
+    if (table->isTournament && table->_infoTourament) {
+        TouramentInfo& info = *table->_infoTourament;
+        info.currentTouramentMatch = std::int32_t(cells::number(message.getAt(F::TAG_TOURNAMENT_CURRENT_ROUND)));
+        NmEventManager::TriggerEvent(
+            InfoGiaiDau(info.timeDelay, info.currentTouramentMatch, info.maxTouramentMatch).playing(true));
+    }
+    table->matchID = cells::text(message.getAt(F::TAG_MATCH_ID));
+    showCaption();
+    if (cells::vector(message.getAt(F::LIST_CARD)))
+        if (BetSeat* own = ownBetSeat(); own && own->player())
+            own->player()->setListCards(CardInfo::fromCodes(message.getAt(F::LIST_CARD)));
+}
+
+void LiengManager::readEndRow(BetSeat& seat, const KxTable& rows, std::uint32_t row) {
+    using C = LiengMsg::mEndGameNTF;
+    const auto record = seat.player();
+    if (!record)
+        return;
+    record->setListCards({});
+    std::int32_t level = 0;
+    if (cells::vector(rows.getAt(row, C::CARDS))) {
+        record->setListCards(CardInfo::fromCodes(rows.getAt(row, C::CARDS)));
+        level = liengLevel(cells::number(rows, row, C::LEVEL_POINT));
+    }
+    seat.setLevelCard(level);
+    record->pointCard = cells::number(rows, row, C::POINT);
+}
+
+std::int64_t LiengManager::potAmount(betmath::PotShare share) const {
+    return betmath::potOverBet(stakes(), share);
+}
+
+ORVEX_TYPE(LiengManager, BetTable);
+
+} // namespace orvex
