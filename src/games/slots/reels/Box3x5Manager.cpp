@@ -3,6 +3,7 @@
 #include "engine/base/RunLocal.h"
 #include "engine/core/Node.h"
 #include "games/slots/ItemRoll3x3.h"
+#include "games/slots/SlotHistory.h"
 #include "games/slots/reels/MiniGame3x5Manager.h"
 #include "net/message/Cells.h"
 #include "net/message/Request.h"
@@ -18,12 +19,18 @@ struct Registered {
 } // namespace
 
 void Box3x5Manager::describe(Type<Box3x5Manager>& type) {
-    type.field("gameID", &Box3x5Manager::gameID)
+    type.field("boxTop", &Box3x5Manager::boxTop)
+        .field("gameID", &Box3x5Manager::gameID)
         .field("blockBonus", &Box3x5Manager::blockBonus)
         .field("bonusLayer", &Box3x5Manager::bonusLayer)
         .action("backGame", &Box3x5Manager::backGame);
 }
 ORVEX_TYPE(Box3x5Manager, ReelSlot);
+
+void Box3x5Manager::onBetsLoaded() {
+    if (boxTop)
+        boxTop->setBets(CacheBets());
+}
 
 Ref<Box3x5Manager> Box3x5Manager::InstanceRaw() {
     return runLocal<Registered>().machine;

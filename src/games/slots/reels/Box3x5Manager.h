@@ -6,6 +6,8 @@
 
 namespace orvex {
 
+class BoxTop3x5;
+
 class MiniGame3x5Manager;
 
 class Box3x5Manager : public ReelSlot {
@@ -24,8 +26,12 @@ public:
     Ref<Node> blockBonus;
     Ref<MiniGame3x5Manager> bonusLayer;
 
+    /// The leaderboard, whose tabs follow the bets.
+    Ref<BoxTop3x5> boxTop;
+
 protected:
     void awake() override;
+    void onBetsLoaded() override;
     [[nodiscard]] std::int64_t gameId() const override { return gameID; }
     [[nodiscard]] const Reels::MessageSet& messages() const override;
     [[nodiscard]] std::vector<Reels::MessageSet> heard() const override;

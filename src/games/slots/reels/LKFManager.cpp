@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/widgets/Label.h"
 #include "framework/util/Texts.h"
+#include "games/slots/SlotHistory.h"
 #include "net/message/Cells.h"
 #include "net/message/Request.h"
 #include "shell/overlay/TopLayer.h"
@@ -20,7 +21,8 @@ struct Registered {
 } // namespace
 
 void LKFManager::describe(Type<LKFManager>& type) {
-    type.field("_nGame", &LKFManager::_nGame)
+    type.field("boxTop", &LKFManager::boxTop)
+        .field("_nGame", &LKFManager::_nGame)
         .field("boxFreeTurn", &LKFManager::boxFreeTurn)
         .field("labelFreeTurn", &LKFManager::labelFreeTurn)
         .field("textFreeturn", &LKFManager::textFreeturn)
@@ -29,6 +31,11 @@ void LKFManager::describe(Type<LKFManager>& type) {
         .action("updateFreeDesign", &LKFManager::updateFreeDesign);
 }
 ORVEX_TYPE(LKFManager, ReelSlot);
+
+void LKFManager::onBetsLoaded() {
+    if (boxTop)
+        boxTop->setBets(CacheBets());
+}
 
 Ref<LKFManager> LKFManager::InstanceRaw() {
     return runLocal<Registered>().machine;

@@ -9,6 +9,8 @@
 
 namespace orvex {
 
+class BoxTopLKF;
+
 class LKFManager : public ReelSlot {
 public:
     static void describe(Type<LKFManager>& type);
@@ -31,8 +33,12 @@ public:
     Ref<Node> textFreeturn;
     Ref<Label> labelTextFreeturn;
 
+    /// The leaderboard, whose tabs follow the bets.
+    Ref<BoxTopLKF> boxTop;
+
 protected:
     void awake() override;
+    void onBetsLoaded() override;
     void onEnable() override;
     void onDisable() override;
     [[nodiscard]] std::int64_t gameId() const override { return GameNumber(); }
