@@ -26,7 +26,9 @@ namespace W = Reels::Define2WingBar;
 constexpr std::array<std::int64_t, 3> stakes = {100, 1'000, 5'000};
 constexpr std::array<std::int64_t, 3> startFunds = {500'000, 5'000'000, 25'000'000};
 /// What a run of three of each symbol pays, in bets of one line (four pays twice that, five four times).
-constexpr std::array<std::int64_t, 9> pays = {50, 10, 0, 8, 6, 5, 4, 3, 2};
+constexpr std::array<std::int64_t, 9> pays = {50, 10, 0, 8, 8, 5, 5, 3, 3};
+/// On the free-spin machines the star is no wild and pays for itself.
+constexpr std::int64_t starPays = 4;
 constexpr std::size_t slowStake = 2;
 constexpr double slowSeconds = 1.5;
 
@@ -146,7 +148,8 @@ void play(State& state, Machine& machine, const Message& request, Peer& peer) {
         won.push_back({id, first});
         if (first == 0 && run == Reels::REELS && !trial)
             jackpot = true;
-        win += bet * pays[std::size_t(first)] * (std::int64_t(1) << (run - 3));
+        const std::int64_t pay = machine.freeSpins && first == Reels::WILD ? starPays : pays[std::size_t(first)];
+        win += bet * pay * (std::int64_t(1) << (run - 3));
     }
     if (jackpot) {
         win += machine.funds[std::size_t(index)];
