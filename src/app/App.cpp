@@ -22,6 +22,7 @@
 #include "framework/util/Texts.h"
 #include "games/cards1/chan/ChanGame.h"
 #include "games/cards1/samloc/SamlocGame.h"
+#include "games/cards2/baucua/BauCuaGame.h"
 #include "games/cards2/lieng/LiengGame.h"
 #include "games/cards2/maubinh/MauBinhGame.h"
 #include "games/cards2/poker/PokerGame.h"
@@ -166,6 +167,7 @@ App::App(const AppOptions& options) : rasterize(options.rasterize) {
     registerRoll3x3();
     registerPokerMini();
     registerReels();
+    registerBauCua();
 
     world().setSceneSource([&scenes](std::string_view name) -> std::optional<std::vector<std::unique_ptr<Node>>> {
         // A scene that no bundle holds is the world's to report, once.

@@ -127,6 +127,11 @@ void UserInfo::setMoneyQueue(std::int64_t value) {
         setMoney(value);
 }
 
+void UserInfo::setServerMoney(std::int64_t value) {
+    moneyQueue = value;
+    setMoney(value);
+}
+
 void UserInfo::setDelayUpdateMoney(std::int32_t value) {
     if (value <= 0 && value != delayUpdateMoney)
         setMoney(moneyQueue);

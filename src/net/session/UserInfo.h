@@ -85,6 +85,9 @@ public:
     /// The latest balance the server reported. Written while no hold is open, it is shown at once.
     [[nodiscard]] std::int64_t MoneyQueue() const { return moneyQueue; }
     void setMoneyQueue(std::int64_t value);
+    /// A balance the server gave outright (a table's bet or settlement): shown now and queued too, so that a hold
+    /// released later (a hidden mini-game's) shows this one rather than an older queued balance.
+    void setServerMoney(std::int64_t value);
     /// The count of open holds on the shown balance. Setting a count of 0 or less that differs from the present
     /// one first shows the queued balance.
     [[nodiscard]] std::int32_t DelayUpdateMoney() const { return delayUpdateMoney; }

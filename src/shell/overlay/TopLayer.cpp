@@ -57,9 +57,14 @@ void TopLayer::describe(Type<TopLayer>& type) {
         .field("boxTimeSicbo", &TopLayer::boxTimeSicbo)
         .field("boxTimeMD5", &TopLayer::boxTimeMD5)
         .field("inputToPaste", &TopLayer::inputToPaste)
-        .field("textsFile", &TopLayer::textsFile);
+        .field("textsFile", &TopLayer::textsFile)
+        .action("openScene", &TopLayer::openScene);
 }
 ORVEX_TYPE(TopLayer, Component);
+
+void TopLayer::openScene(std::string name) {
+    SceneManageState::Instance().loadScene(name);
+}
 
 void TopLayer::missingPart(const std::type_info& part) {
     const TypeInfo* type = TypeRegistry::find(part);

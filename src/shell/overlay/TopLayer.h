@@ -100,6 +100,8 @@ public:
 
     /// A short notice that hides itself after `seconds`; a new one replaces the text and the timer.
     void showToast(std::string_view text, float seconds) { toasts().showToast(text, seconds); }
+    /// Changes to the scene of that name, for a scene of the bundles that no control opens.
+    void openScene(std::string name);
     /// As `showToast`, appending a line to the text shown when the toast is up.
     void addToast(std::string_view text, float seconds) { toasts().addToast(text, seconds); }
     /// A toast, and a client dialog of `text`, on the overlay of the run when there is one (a screen made alone

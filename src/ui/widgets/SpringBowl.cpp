@@ -5,6 +5,7 @@
 #include "engine/types/Type.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Handlers.h"
+#include "engine/widgets/Widget.h"
 
 #include <glm/geometric.hpp>
 
@@ -27,6 +28,21 @@ bool SpringBowl::atRest() const {
 void SpringBowl::snapBack() {
     tweens().kill(node());
     node().setLocalPosition(rest);
+}
+
+void SpringBowl::closeOver(float seconds) {
+    Node& bowl = node();
+    Widget* look = bowl.get<Widget>();
+    if (atRest()) {
+        if (look)
+            look->setAlpha(1);
+        return;
+    }
+    tweenTo([&bowl] { return bowl.localPosition(); }, [&bowl](Vec3 at) { bowl.setLocalPosition(at); }, rest, seconds)
+        ->setTarget(bowl);
+    if (look)
+        tweenTo([look] { return look->alpha(); }, [look](float a) { look->setAlpha(a); }, 1.0f, seconds)
+            ->setTarget(bowl);
 }
 
 void SpringBowl::onPress(bool down, const PointerEvent&) {

@@ -34,6 +34,9 @@ public:
     [[nodiscard]] bool atRest() const;
     /// Puts the bowl back at its rest at once.
     void snapBack();
+    /// Closes the bowl over the dice: at its rest it shows fully at once; elsewhere it moves back to its rest while
+    /// fading in, both over `seconds`.
+    void closeOver(float seconds);
 
 protected:
     void awake() override;

@@ -10,7 +10,7 @@
 namespace orvex::sandbox {
 namespace {
 
-/// A game without a script of its own: its matches end at once.
+/// Bầu cua, whose match is short: a shake, the betting and the result, some 27 s from the start.
 const auto base = std::uint16_t(*GameConfig::StartDefineMsg(GameConfig::GAME_BAUCUA));
 
 struct SeatedPeer : Peer {
@@ -51,7 +51,7 @@ TEST(TableHostTest, SeatsTheClientBesideItsOpponentsAndPlaysMatchAfterMatch) {
         sandbox.message(Message{base + GameBaseMsg::READY_REQ, {{mReadyBaseREQ::IS_READY, 1}}}, peer);
         EXPECT_EQ(peer.last(base + GameBaseMsg::READY_ACK)->number(mACKBaseParam::ERRCODE), mReadyBaseACK::WRONG_STATE)
             << "the match is on";
-        sandbox.advance(6);
+        sandbox.advance(27);
         EXPECT_TRUE(peer.last(base + GameBaseMsgNTF::READY_BASE_NTF)) << "the opponents are ready again";
     }
 

@@ -25,6 +25,7 @@ struct CaseAccount {
     std::int64_t gameId = 0, tableId = 0;
     /// Transfers to agents are confirmed with the PIN, which is `casePin`.
     bool pinTransfers = false;
+    std::int64_t money = 5'000'000;
 };
 
 constexpr std::string_view casePin = "246810";
@@ -40,6 +41,8 @@ constexpr CaseAccount caseAccounts[] = {
     {"ruttien01", "Thanh Tâm", 0},
     // Transfers to agents ask for the PIN.
     {"chuyenxu01", "Gia Bảo", 0, 0, 0, true},
+    // Little money: a table's bets soon take it all.
+    {"ngheo01", "Tú Anh", 0, 0, 0, false, 40'000},
 };
 
 const CaseAccount* caseAccount(std::string_view username) {
@@ -57,7 +60,7 @@ Player* account(Players& players, std::string_view username) {
     return players.add({.username = std::string(special->username),
                         .password = std::string(Players::demoPassword),
                         .fullName = std::string(special->fullName),
-                        .money = 5'000'000,
+                        .money = special->money,
                         .gold = 0,
                         .safe = 0,
                         .pinDigest = special->pinTransfers ? MD5::ComputeHash(casePin) : std::string()});

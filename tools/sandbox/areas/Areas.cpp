@@ -9,7 +9,8 @@ void addAreas(Area& area) {
     addAccount(area);
     addAccountDialogs(area);
     // Each table game with a script of its own adds it here.
-    addTables(area, {samlocScript(area), chanScript(area), maubinhScript(area), liengScript(area), pokerScript(area)});
+    addTables(area, {samlocScript(area), chanScript(area), maubinhScript(area), liengScript(area), pokerScript(area),
+                     baucuaScript(area)});
     addLobbyBoxes(area);
     addLobbyGames(area);
     auto desk = std::make_shared<HistoryDesk>();

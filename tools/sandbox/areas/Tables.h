@@ -122,6 +122,8 @@ void addTableSocial(Area& area, TableHostState& host, const std::vector<std::uin
 [[nodiscard]] TableScript samlocScript(Area& area);
 /// Chắn's script.
 [[nodiscard]] TableScript chanScript(Area& area);
+/// Bầu cua's script.
+[[nodiscard]] TableScript baucuaScript(Area& area);
 /// Mậu binh's script.
 [[nodiscard]] TableScript maubinhScript(Area& area);
 /// The betting games' scripts (areas/Betting.cpp).

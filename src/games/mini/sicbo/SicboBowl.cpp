@@ -137,18 +137,7 @@ void SicboBowl::result(bool md5, float slowSeconds, float secondsLeft) {
 }
 
 void SicboBowl::closeBowl() {
-    Node& bowl = _bowl->node();
-    Widget* look = bowl.get<Widget>();
-    if (_bowl->atRest()) {
-        if (look)
-            look->setAlpha(1);
-        return;
-    }
-    const Vec3 rest = _bowl->cachePos();
-    tweenTo([&bowl] { return bowl.localPosition(); }, [&bowl](Vec3 at) { bowl.setLocalPosition(at); }, rest, 0.3f)
-        ->setTarget(bowl);
-    if (look)
-        tweenTo([look] { return look->alpha(); }, [look](float a) { look->setAlpha(a); }, 1.0f, 0.3f)->setTarget(bowl);
+    _bowl->closeOver(0.3f);
 }
 
 void SicboBowl::throwDice(bool spin) {
