@@ -30,6 +30,7 @@
 #include "games/mini/lottery/LotteryHooks.h"
 #include "games/mini/sicbo/SicboHooks.h"
 #include "games/slots/poker/PokerMiniHooks.h"
+#include "games/slots/reels/ReelHooks.h"
 #include "games/slots/roll3x3/Roll3x3Hooks.h"
 #include "platform/Memory.h"
 #include "platform/SdlAudio.h"
@@ -167,6 +168,7 @@ App::App(const AppOptions& options) : rasterize(options.rasterize) {
     registerSicbo();
     registerRoll3x3();
     registerPokerMini();
+    registerReels();
     registerBauCua();
     registerLongShort();
     registerLottery();

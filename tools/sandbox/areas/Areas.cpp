@@ -16,6 +16,7 @@ void addAreas(Area& area) {
     auto desk = std::make_shared<HistoryDesk>();
     addSlots(area, *desk);
     addPokerMini(area, *desk);
+    addReels(area, *desk);
     addTransfers(area, *desk);
     addSicbo(area, desk);
     addWallet(area);

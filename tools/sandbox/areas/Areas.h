@@ -52,6 +52,7 @@ void addLobbyGames(Area& area);
 void addSicbo(Area& area, std::shared_ptr<const HistoryDesk> desk);
 void addSlots(Area& area, HistoryDesk& desk);
 void addPokerMini(Area& area, HistoryDesk& desk);
+void addReels(Area& area, HistoryDesk& desk);
 void addWallet(Area& area);
 void addTransfers(Area& area, HistoryDesk& desk);
 void addLobbyNews(Area& area);

@@ -14,12 +14,12 @@ void addLobbyGames(Area& area) {
         };
         // Double tiles (animation 1) take a column; the single ones go two to a column.
         static constexpr Game games[] = {
-            {256, 100, 1, "Tài xỉu"}, {513, 100, 1, "Cao thấp"},   {2, 100, 0, "Mậu binh"},
-            {3, 100, 0, "Poker"},     {768, 100, 1, "Slot 3x3"},   {4, 100, 0, "Liêng"},
-            {8, 100, 0, "Sâm lốc"},   {512, 100, 1, "Poker mini"}, {1, 100, 0, "Chắn"},
-            {9, 100, 0, "Bầu cua"},   {770, 100, 1, "Nổ hũ 777"},  {769, 100, 1, "Slot 3x5"},
-            {1280, 100, 1, "Xổ số"},  {2000, 0, 1, "Thể thao"},    {2001, 1, 1, "Casino"},
-            {2002, 3, 1, "Bắn cá"},   {2003, 7, 1, "Slot game"},
+            {256, 100, 1, "Tài xỉu"},  {513, 100, 1, "Cao thấp"}, {2, 100, 0, "Mậu binh"},  {3, 100, 0, "Poker"},
+            {768, 100, 1, "Slot 3x3"}, {4, 100, 0, "Liêng"},      {8, 100, 0, "Sâm lốc"},   {512, 100, 1, "Poker mini"},
+            {1, 100, 0, "Chắn"},       {9, 100, 0, "Bầu cua"},    {11, 100, 1, "Tá lả"},    {770, 100, 1, "Nổ hũ 777"},
+            {769, 100, 1, "Slot 3x5"}, {772, 100, 1, "Thần tài"}, {773, 100, 1, "Tứ linh"}, {774, 100, 1, "Kho báu"},
+            {1280, 100, 1, "Xổ số"},   {2000, 0, 1, "Thể thao"},  {2001, 1, 1, "Casino"},   {2002, 3, 1, "Bắn cá"},
+            {2003, 7, 1, "Slot game"},
         };
         nlohmann::json list = nlohmann::json::array();
         for (const Game& game : games)
