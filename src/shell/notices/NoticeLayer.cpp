@@ -198,6 +198,13 @@ void NoticeNystra::executeNoticLobbyAPI(std::string_view answer) {
 }
 
 void NoticeNystra::StartNotice() {
+    // The lobby's own notices come round in the lobby only: at a table the band would cross the top seats every
+    // 45 s. Elsewhere the rotation looks again each second, so the next one shows as the lobby comes back. The
+    // server's notices show in every scene.
+    if (world().sceneName().find("main") == std::string::npos) {
+        rotation = startRoutine(OnShowNotice(1));
+        return;
+    }
     if (!pInfoHistorys.empty()) {
         if (nCount < 0 || std::size_t(nCount) >= pInfoHistorys.size())
             nCount = 0;
@@ -205,11 +212,11 @@ void NoticeNystra::StartNotice() {
         addNewNotice(notice.title + ": " + notice.content, 1, 1, 0);
         nCount = std::size_t(nCount + 1) >= pInfoHistorys.size() ? 0 : nCount + 1;
     }
-    rotation = startRoutine(OnShowNotice());
+    rotation = startRoutine(OnShowNotice(rotationSeconds));
 }
 
-Routine NoticeNystra::OnShowNotice() {
-    co_await seconds(rotationSeconds);
+Routine NoticeNystra::OnShowNotice(float after) {
+    co_await seconds(after);
     StartNotice();
 }
 

@@ -87,9 +87,10 @@ public:
     Routine GetNotice();
     /// Replaces the list by the answer's and restarts the rotation at once.
     void executeNoticLobbyAPI(std::string_view answer);
-    /// One step of the rotation: queues the next lobby notice, then waits 45 s for the next step.
+    /// One step of the rotation: in the lobby, queues the next lobby notice and waits 45 s for the next step;
+    /// elsewhere it looks again in a second.
     void StartNotice();
-    Routine OnShowNotice();
+    Routine OnShowNotice(float after);
     /// A server notice: its text (field 0), once, at its priority (field 2).
     void executeNoticLobbyNTF(const KxMessage& message);
     /// A check of the ticker from the scene.

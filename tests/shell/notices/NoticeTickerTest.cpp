@@ -85,5 +85,24 @@ TEST_F(Ticker, LobbyNoticesComeRoundEveryFortyFiveSecondsAndANewListStartsAgain)
     EXPECT_TRUE(ticker().lobbyNotices().empty());
 }
 
+TEST_F(Ticker, AtATableOnlyTheServersNoticesRun) {
+    world().loadScene("samloc");
+    frames();
+    ticker().executeNoticLobbyAPI(R"({"data": [{"title": "A", "content": "1"}]})");
+    wait(50);
+    EXPECT_TRUE(order().empty()) << "the lobby's notices stay in the lobby";
+    notice("Bảo trì máy chủ lúc 23 giờ", 0);
+    EXPECT_THAT(order(), ElementsAre("Bảo trì máy chủ lúc 23 giờ"));
+
+    world().loadScene("main");
+    frames();
+    bool cameRound = false;
+    for (int second = 0; second < 50 && !cameRound; ++second) {
+        wait(1);
+        cameRound = !order().empty() && order().back() == "A: 1";
+    }
+    EXPECT_TRUE(cameRound) << "back in the lobby, they come round again";
+}
+
 } // namespace
 } // namespace orvex
