@@ -640,6 +640,12 @@ void BauCuaManager::closeBowl() {
     _bowl->closeOver(0.3f);
 }
 
+void BauCuaManager::ShowEffectResult(const KxTable& pInfoDice) {
+    for (std::uint32_t index = 0; index < pInfoDice.getRowCount(); ++index)
+        if (ButtonInfo* each = gate(std::int32_t(index)))
+            each->ShowEffectWin();
+}
+
 void BauCuaManager::OnResetResult() {
     _infoPurchase.reset();
     for (const Ref<ButtonInfo>& each : _listBtnChoose)

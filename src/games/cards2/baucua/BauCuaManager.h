@@ -62,6 +62,8 @@ public:
     void OnShowBoxSetting() override;
     /// The bowl goes back over the dice.
     void closeBowl();
+    /// A control's preview of a result: the win effect of gates 0 up to the table's row count, less one.
+    void ShowEffectResult(const KxTable& pInfoDice);
     /// The bowl was dragged off: the result shows now.
     void onBowlOpened() { OnShowResult(); }
 

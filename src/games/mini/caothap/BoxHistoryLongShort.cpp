@@ -20,10 +20,10 @@ constexpr std::string_view historyPath = "/api/v1/Main/get-histories";
 constexpr std::string_view topPath = "/api/v1/Main/get-top-bingo";
 constexpr std::int32_t pageSize = 10;
 
-std::optional<BaseModel::BaseResponseMessage<LongShortModel::HistoryInfoModel>> historyOf(const HttpCall& call) {
+std::optional<LongShortModel::HistoryInfoResp> historyOf(const HttpCall& call) {
     if (!call.error().empty() || call.status() == 0)
         return std::nullopt;
-    auto reply = BaseModel::BaseResponseMessage<LongShortModel::HistoryInfoModel>::parse(call.body());
+    auto reply = LongShortModel::HistoryInfoResp::parse(call.body());
     if (!reply || !reply->isSuccess())
         return std::nullopt;
     return reply;

@@ -39,7 +39,7 @@ Routine LoadListBingoScripts::poll() {
         co_await call;
         if (!call->error().empty() || call->status() == 0)
             co_return;
-        const auto reply = BaseModel::BaseResponseMessage<LongShortModel::BingoListInfoModel>::parse(call->body());
+        const auto reply = LongShortModel::BingoListResp::parse(call->body());
         if (!reply || !reply->isSuccess() || reply->data.items.empty())
             co_return;
         lstBet = tileJackpots(reply->data.items);

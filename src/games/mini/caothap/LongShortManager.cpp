@@ -39,15 +39,12 @@ std::string url(std::string_view path) {
     return ConnectManager::Instance().url_longshort + std::string(path);
 }
 
-template <class T>
-using Reply = BaseModel::BaseResponseMessage<T>;
-
 /// The reply of a call that arrived, or nothing for a failed transfer or a body that is not a reply.
-template <class T>
-std::optional<Reply<T>> replyOf(const HttpCall& call) {
+template <class Resp>
+std::optional<Resp> replyOf(const HttpCall& call) {
     if (!call.error().empty() || call.status() == 0)
         return std::nullopt;
-    return Reply<T>::parse(call.body());
+    return Resp::parse(call.body());
 }
 
 HttpRequest stopRequest(const std::string& uuid) {
@@ -59,7 +56,7 @@ HttpRequest stopRequest(const std::string& uuid) {
 /// it is answered and the match still runs, the stop goes out. Runs on the overlay root, which outlives the closing.
 Routine stopAfterGuess(std::shared_ptr<HttpCall> guess, std::string uuid) {
     co_await guess;
-    const auto reply = replyOf<LongShortModel::ChoooseGateInfoModel>(*guess);
+    const auto reply = replyOf<LongShortModel::ChoooseGateInfoResp>(*guess);
     if (!reply || !reply->isSuccess() || !keepsPlaying(reply->data.state))
         co_return;
     auto stop = SupportScripts::callApi(stopRequest(uuid));
@@ -224,7 +221,7 @@ void LongShortManager::loadLevels() {
 
 void LongShortManager::onLevels(const HttpCall& call) {
     lstBet.clear();
-    const auto reply = replyOf<LongShortModel::ConfigInfoModel>(call);
+    const auto reply = replyOf<LongShortModel::ConfigInfoResp>(call);
     if (!reply || !reply->isSuccess()) {
         const std::string text = reply ? reply->error.message : uiText("longshort/maintenance");
         if (UIElement* element = node().get<UIElement>())
@@ -269,7 +266,7 @@ Routine LongShortManager::pollJackpot() {
         auto call =
             SupportScripts::callApi(SupportScripts::baseGetApi(url(jackpotPath) + std::to_string(levelValue())));
         co_await call;
-        const auto reply = replyOf<LongShortModel::BingoInfoModel>(*call);
+        const auto reply = replyOf<LongShortModel::BingoInfoResp>(*call);
         if (!reply)
             co_return;
         if (!reply->isSuccess()) {
@@ -321,7 +318,7 @@ void LongShortManager::onPlay(const HttpCall& call) {
     nCountA = 0;
     for (const Ref<Node>& marker : lstA)
         setShown(marker, false);
-    const auto reply = replyOf<LongShortModel::PlayInfoModel>(call);
+    const auto reply = replyOf<LongShortModel::PlayeInfoResp>(call);
     if (!reply) {
         setState(STATE_LONGSHORT::IDLE);
         notice("longshort/no_answer");
@@ -370,7 +367,7 @@ Routine LongShortManager::awaitGuess(std::shared_ptr<HttpCall> call) {
 }
 
 void LongShortManager::onGuess(const HttpCall& call) {
-    const auto reply = replyOf<LongShortModel::ChoooseGateInfoModel>(call);
+    const auto reply = replyOf<LongShortModel::ChoooseGateInfoResp>(call);
     if (!reply) {
         // The match still runs at the service as far as anyone knows: the player may guess again or stop.
         setState(STATE_LONGSHORT::PLAYING);
@@ -416,7 +413,7 @@ Routine LongShortManager::awaitStop(std::shared_ptr<HttpCall> call) {
     stopping = false;
     if (!call->error().empty())
         logError("WWW Error: {}", call->error());
-    const auto reply = replyOf<BaseModel::BaseModel>(*call);
+    const auto reply = replyOf<BaseModel::BaseResponseMessage<BaseModel::BaseModel>>(*call);
     if (!reply) {
         // Not stopped as far as anyone knows: the prize is still the player's to take.
         setState(STATE_LONGSHORT::PLAYING);

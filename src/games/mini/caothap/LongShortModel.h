@@ -5,6 +5,7 @@
 /// transfer.
 
 #include "engine/values/Json.h"
+#include "net/session/BaseResponseMessage.h"
 
 #include <cstdint>
 #include <string>
@@ -84,6 +85,14 @@ struct ItemBingoList {
 struct BingoListInfoModel {
     std::vector<ItemBingoList> items;
 };
+
+/// The service's replies, each its payload in the envelope.
+using ConfigInfoResp = BaseModel::BaseResponseMessage<ConfigInfoModel>;
+using PlayeInfoResp = BaseModel::BaseResponseMessage<PlayInfoModel>;
+using ChoooseGateInfoResp = BaseModel::BaseResponseMessage<ChoooseGateInfoModel>;
+using BingoInfoResp = BaseModel::BaseResponseMessage<BingoInfoModel>;
+using HistoryInfoResp = BaseModel::BaseResponseMessage<HistoryInfoModel>;
+using BingoListResp = BaseModel::BaseResponseMessage<BingoListInfoModel>;
 
 void from_json(const orvex::Json& json, CardLongShortInfo& out);
 void from_json(const orvex::Json& json, Item& out);

@@ -12,10 +12,18 @@
 #include "table/events/TableVariables.h"
 #include "table/join/TableJoin.h"
 
+#include "support/Messages.h"
+
 #include <gmock/gmock.h>
 
 namespace orvex {
 namespace {
+
+using testing::codes;
+using testing::notice;
+using testing::num;
+using testing::rows;
+using testing::str;
 
 using namespace SamLocGame;
 using ::testing::Contains;
@@ -24,32 +32,6 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 
 constexpr std::uint16_t base = GameSamMsg::MSG_GAME_SAM;
-
-KxValue num(std::int64_t value) {
-    return KxObject::fromNumber(value);
-}
-KxValue str(std::string_view value) {
-    return KxObject::fromString(value);
-}
-KxValue codes(std::initializer_list<std::int64_t> values) {
-    auto vector = std::make_shared<KxVector>();
-    for (const std::int64_t value : values)
-        vector->push(num(value));
-    return vector;
-}
-KxValue rows(std::vector<std::vector<KxValue>> cells) {
-    auto table = std::make_shared<KxTable>();
-    for (std::uint32_t r = 0; r < cells.size(); ++r)
-        for (std::uint32_t c = 0; c < cells[r].size(); ++c)
-            table->setAt(r, c, cells[r][c]);
-    return table;
-}
-KxMessagePtr notice(int type, std::initializer_list<std::pair<std::uint8_t, KxValue>> fields) {
-    auto made = std::make_shared<KxMessage>(std::uint16_t(type));
-    for (const auto& [index, value] : fields)
-        made->setAt(FieldTag::at(index), value);
-    return made;
-}
 
 /// The own hand of the fixture's matches: 3, 4, 5, 6, 7 of spades, 9 and 10 of hearts, the jack, queen and king of
 /// diamonds.

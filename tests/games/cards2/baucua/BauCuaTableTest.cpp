@@ -16,10 +16,17 @@
 #include "ui/widgets/NimoFrameCache.h"
 #include "ui/widgets/SpringBowl.h"
 
+#include "support/Messages.h"
+
 #include <gmock/gmock.h>
 
 namespace orvex {
 namespace {
+
+using testing::notice;
+using testing::num;
+using testing::rows;
+using testing::str;
 
 using namespace BauCuaMsg;
 using ::testing::Contains;
@@ -28,30 +35,11 @@ using ::testing::Not;
 
 constexpr std::uint16_t base = GameBauCuaMsg::MSG_GAME_BAUCUA;
 
-KxValue num(std::int64_t value) {
-    return KxObject::fromNumber(value);
-}
-KxValue str(std::string_view value) {
-    return KxObject::fromString(value);
-}
 KxValue vec(std::initializer_list<KxValue> values) {
     auto vector = std::make_shared<KxVector>();
     for (const KxValue& value : values)
         vector->push(value);
     return vector;
-}
-KxValue rows(std::vector<std::vector<KxValue>> cells) {
-    auto table = std::make_shared<KxTable>();
-    for (std::uint32_t r = 0; r < cells.size(); ++r)
-        for (std::uint32_t c = 0; c < cells[r].size(); ++c)
-            table->setAt(r, c, cells[r][c]);
-    return table;
-}
-KxMessagePtr notice(int type, std::initializer_list<std::pair<std::uint8_t, KxValue>> fields) {
-    auto made = std::make_shared<KxMessage>(std::uint16_t(type));
-    for (const auto& [index, value] : fields)
-        made->setAt(FieldTag::at(index), value);
-    return made;
 }
 KxValue dice(std::int64_t a, std::int64_t b, std::int64_t c) {
     return vec({num(a), num(b), num(c)});
@@ -238,6 +226,20 @@ TEST_F(BauCuaTable, ATripleRaisesTheMarkAndTheResultShowsOnceAMatch) {
     EXPECT_THAT(table().history(), ElementsAre(ItemHistoryBauCuaInfo(4, 4, 4)));
     EXPECT_EQ(own().resultShown(), 1);
     EXPECT_EQ(UserInfo::Instance().Money(), 290000);
+}
+
+TEST_F(BauCuaTable, APreviewLightsOneGateARowAndNoGateBeyondTheSix) {
+    open(snapshot(0));
+    KxTable rows;
+    for (std::uint32_t row = 0; row < 8; ++row)
+        rows.setAt(row, 0, KxObject::fromNumber(row));
+    table().ShowEffectResult(rows);
+    for (int index = 0; index < 6; ++index)
+        EXPECT_TRUE(gate(index).ItemEffectWin->activeSelf()) << index;
+    KxTable none;
+    table().OnResetResult();
+    table().ShowEffectResult(none);
+    EXPECT_FALSE(gate(0).ItemEffectWin->activeSelf());
 }
 
 TEST_F(BauCuaTable, ANextStartDuringTheRevealKeepsTheSettlementAndTheNewMatch) {

@@ -13,40 +13,22 @@
 #include "net/message/ConnectSupoort.h"
 #include "table/join/TableJoin.h"
 
+#include "support/Messages.h"
+
 #include <gmock/gmock.h>
 
 namespace orvex {
 namespace {
 
+using testing::codes;
+using testing::notice;
+using testing::num;
+using testing::rows;
+using testing::str;
+
 using namespace MauBinhDefineMessage;
 
 constexpr std::uint16_t base = GameMauBinhMsg::START_DEFINE_MAUBINH;
-
-KxValue num(std::int64_t value) {
-    return KxObject::fromNumber(value);
-}
-KxValue str(std::string_view value) {
-    return KxObject::fromString(value);
-}
-KxValue codes(std::vector<std::int64_t> values) {
-    auto vector = std::make_shared<KxVector>();
-    for (const std::int64_t value : values)
-        vector->push(num(value));
-    return vector;
-}
-KxValue rows(std::vector<std::vector<KxValue>> cells) {
-    auto table = std::make_shared<KxTable>();
-    for (std::uint32_t r = 0; r < cells.size(); ++r)
-        for (std::uint32_t c = 0; c < cells[r].size(); ++c)
-            table->setAt(r, c, cells[r][c]);
-    return table;
-}
-KxMessagePtr notice(int type, std::vector<std::pair<std::uint8_t, KxValue>> fields) {
-    auto made = std::make_shared<KxMessage>(std::uint16_t(type));
-    for (const auto& [index, value] : fields)
-        made->setAt(FieldTag::at(index), value);
-    return made;
-}
 
 /// The own hand, in order as dealt: A-K-Q-J-9 of spades (a flush), 2-2-3-3-4 (two pairs), 5-6-7 (high card).
 const std::vector<std::int64_t> ownHand = {0, 12, 11, 10, 8, 1, 14, 2, 15, 16, 4, 18, 32};
