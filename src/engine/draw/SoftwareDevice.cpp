@@ -57,6 +57,8 @@ template <BlendMode Mode>
 inline void put(std::uint8_t* to, const std::uint8_t* texel, const Tint& tint) {
     if (!texel)
         blend<Mode>(to, tint.r, tint.g, tint.b, tint.a);
+    else if (texel[3] == 0)
+        return; // most of a glyph's quad: nothing to tint, nothing put
     else if (tint.white())
         blend<Mode>(to, texel[0], texel[1], texel[2], texel[3]);
     else

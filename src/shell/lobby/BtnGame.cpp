@@ -25,6 +25,7 @@
 #include "shell/scenes/SceneManageState.h"
 #include "ui/visual/FillColor.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvex {
@@ -338,7 +339,8 @@ void BtnGame::showAmount(std::size_t i, std::int64_t amount) {
         return;
     Label& label = *labels[i];
     counting[i].stop();
-    if (isFirst) {
+    // An amount that has not moved since the last reply is already shown: a count would only step frames.
+    if (isFirst || amount == shownMoneyHu[i]) {
         label.setText(StringUtils::addDotMoney(amount));
         shownMoneyHu[i] = amount;
     } else {
@@ -353,16 +355,25 @@ void BtnGame::showAmount(std::size_t i, std::int64_t amount) {
 
 Routine BtnGame::countUp(std::size_t i, std::int64_t from, std::int64_t to) {
     // In 64-bit steps from a long double fraction, ending on the amount itself: jackpots pass what 32 bits or a
-    // float can hold exactly.
+    // float can hold exactly. A count of fewer steps than frames waits for its next step rather than a frame.
     Label& label = *labels[i];
     const long double span = static_cast<long double>(to) - static_cast<long double>(from);
+    const long double steps = span < 0 ? -span : span;
     float passed = 0;
     while (passed < countSeconds) {
         const long double fraction = passed / countSeconds;
-        shownMoneyHu[i] = from + static_cast<std::int64_t>(span * fraction);
+        const std::int64_t step = static_cast<std::int64_t>(span * fraction);
+        shownMoneyHu[i] = from + step;
         label.setText(StringUtils::addDotMoney(shownMoneyHu[i]));
-        co_await nextFrame();
-        passed += frameClock().deltaTime;
+        const float next = float(static_cast<long double>(step < 0 ? -step : step) + 1) / float(steps) * countSeconds;
+        if (next - passed > 2 * frameClock().deltaTime) {
+            const double begun = frameClock().time;
+            co_await seconds(std::min(next, countSeconds) - passed);
+            passed += float(frameClock().time - begun);
+        } else {
+            co_await nextFrame();
+            passed += frameClock().deltaTime;
+        }
     }
     shownMoneyHu[i] = to;
     label.setText(StringUtils::addDotMoney(to));

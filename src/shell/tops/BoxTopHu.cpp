@@ -1,7 +1,6 @@
 #include "shell/tops/BoxTopHu.h"
 
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
 #include "engine/widgets/Widget.h"
 #include "framework/actions/RootMotionController.h"
 #include "framework/actions/Sequences.h"
@@ -15,22 +14,20 @@
 namespace orvex {
 
 void BoxTopHu::describe(Type<BoxTopHu>& type) {
-    type.field("delayLoad", &BoxTopHu::delayLoad).action("progressLoadtopHu", &BoxTopHu::progressLoadtopHu);
+    type.action("progressLoadtopHu", &BoxTopHu::progressLoadtopHu);
 }
 ORVEX_TYPE(BoxTopHu, Component);
 
 void BoxTopHu::onEnable() {
     progressLoadtopHu();
-    delayLoad = firstDelay;
+    startRoutine(poll());
 }
 
-void BoxTopHu::update() {
-    if (delayLoad <= 0)
-        return;
-    delayLoad -= frameClock().deltaTime;
-    if (delayLoad <= 0) {
-        delayLoad = period;
+Routine BoxTopHu::poll() {
+    co_await seconds(firstDelay);
+    for (;;) {
         progressLoadtopHu();
+        co_await seconds(period);
     }
 }
 

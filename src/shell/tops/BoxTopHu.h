@@ -20,12 +20,12 @@ public:
     /// One jackpot request (60), dropped while the socket is closed and sent only in the login and lobby scenes.
     void progressLoadtopHu();
 
-    /// Seconds until the next request.
-    float delayLoad = 0;
-
 protected:
     void onEnable() override;
-    void update() override;
+
+private:
+    /// Asks after `firstDelay`, then every `period`, while the poller stays active.
+    Routine poll();
 };
 
 /// Grows its panel in from nothing and slides it over, each time it becomes active.

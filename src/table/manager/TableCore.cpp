@@ -247,6 +247,7 @@ std::int32_t TableCore::sortCompareFollowPosLocal(const UserGameInfo* a, const U
 }
 
 void TableCore::executeAllPlayers(std::vector<std::shared_ptr<UserGameInfo>> players) {
+    wakeUpdates();
     resortInfos(players);
     std::vector<bool> filled(_tables.size(), false);
     for (const auto& player : players)
@@ -260,6 +261,7 @@ void TableCore::executeAllPlayers(std::vector<std::shared_ptr<UserGameInfo>> pla
 }
 
 void TableCore::addMorePlayer(std::shared_ptr<UserGameInfo> player) {
+    wakeUpdates();
     if (!player || !_info || findTable(player->UserName))
         return;
     const auto seats = std::int32_t(_tables.size());
@@ -279,6 +281,7 @@ void TableCore::addMorePlayer(std::shared_ptr<UserGameInfo> player) {
 }
 
 void TableCore::removePlayer(std::string_view userName) {
+    wakeUpdates();
     if (!_info)
         return;
     const std::optional<std::int32_t> local = _info->removePlayers(userName);
@@ -290,6 +293,7 @@ void TableCore::removePlayer(std::string_view userName) {
 }
 
 void TableCore::bindTable(std::shared_ptr<TableInfo> record) {
+    wakeUpdates();
     _info = std::move(record);
     if (!_info)
         return;
@@ -306,6 +310,7 @@ void TableCore::bindTable(std::shared_ptr<TableInfo> record) {
 // --- Matches and countdowns ---
 
 void TableCore::restartGame() {
+    wakeUpdates();
     currentCountDown = timerCountDown;
     for (const Ref<Component>& element : resetElements)
         if (auto* reset = dynamic_cast<IResetMatch*>(element.get()))
@@ -436,6 +441,7 @@ void TableCore::playSound(const std::string& name) const {
 // --- Messages ---
 
 void TableCore::executeMsg(const KxMessagePtr& message) {
+    wakeUpdates();
     if (!message)
         return;
     executeCommonMsg(*message);
@@ -684,6 +690,7 @@ void TableCore::executeReadyNotify(const KxMessage& message) {
 }
 
 void TableCore::playerReady(const std::string& userName, bool ready) {
+    wakeUpdates();
     SeatView* place = findTable(userName);
     if (!place)
         return;

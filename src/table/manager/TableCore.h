@@ -93,7 +93,10 @@ public:
     /// A new match: the auto-ready countdown restarts and every reset element is put back.
     virtual void restartGame();
     /// Counts the result of a finished match down from `seconds`; `onResultCountdownEnd` when it runs out.
-    void startResultCountdown(float seconds) { _timerCounter = seconds; }
+    void startResultCountdown(float seconds) {
+        _timerCounter = seconds;
+        wakeUpdates();
+    }
     [[nodiscard]] float resultSecondsLeft() const { return _timerCounter; }
     /// The successor of each state (a game's ring of states); empty means any order goes.
     std::map<std::int32_t, std::int32_t> stateQueue;
@@ -212,6 +215,9 @@ protected:
     virtual void autoReady() { progressReady(true); }
     /// The result countdown ran out.
     virtual void onResultCountdownEnd() {}
+    /// A table whose frame step rests while nothing counts down is woken by what may start a count: a message,
+    /// a record, a player coming, going or getting ready, a new match, a result.
+    void wakeUpdates() { restUpdates(false); }
 
     // The join reply: `BeginInstance` (the countdown restarts), the game's snapshot, `EndInstance` (tournament
     // panel), then the join is complete.

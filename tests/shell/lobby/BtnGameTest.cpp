@@ -96,6 +96,21 @@ TEST_F(Tile, AReplyInMidCountTakesOverAndARebuiltGridKeepsShowingTheAmounts) {
     EXPECT_EQ(amount(tile(513), 0), "61.000.000") << "counting on from what they show";
 }
 
+TEST_F(Tile, AnUnmovedAmountStepsNoFramesAndASmallGrowthWakesOnlyForItsSteps) {
+    openLobby();
+    jackpots(0, {{513, 960500, 8125000, 52400000}});
+    jackpots(0, {{513, 960500, 8125000, 52400000}});
+    EXPECT_GT(world().idleFor(), 0) << "the same amounts again: nothing to count";
+    // Two units over the count's 2.9 s: each shows at its time, and the frames between are not wanted.
+    jackpots(0, {{513, 960500, 8125000, 52400002}});
+    EXPECT_EQ(amount(tile(513), 0), "52.400.000");
+    EXPECT_GT(world().idleFor(), 0.5);
+    wait(1.6f);
+    EXPECT_EQ(amount(tile(513), 0), "52.400.001");
+    wait(1.5f);
+    EXPECT_EQ(amount(tile(513), 0), "52.400.002");
+}
+
 TEST_F(Tile, AModelWithoutAnchorsHidesTheJackpotsAndAListFillsOnlyItsEntries) {
     openLobby();
     jackpots(0, {{2, 5, 6, 7}});

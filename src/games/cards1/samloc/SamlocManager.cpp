@@ -104,6 +104,10 @@ void SamlocManager::update() {
             lblResultTimer->setText(
                 uiText("samloc/next_match_in", {std::to_string(std::int32_t(resultSecondsLeft()) + 1)}));
     }
+    // With neither the auto-ready nor the result counting down there is nothing to step: the table rests until
+    // something that may start a count wakes it (`wakeUpdates`), and the loop can sleep between its frames.
+    const bool autoReadyCounts = conditionCountDownAutoReady() && currentCountDown > 0;
+    restUpdates(!autoReadyCounts && resultSecondsLeft() <= 0);
 }
 
 void SamlocManager::setPlayingCard(bool playing) {
@@ -149,6 +153,7 @@ void SamlocManager::raiseState(SamlocState state, SamlocState previous, bool imm
 }
 
 void SamlocManager::setState(SamlocState state, bool immediately, bool changeMainState) {
+    wakeUpdates();
     auto record = info();
     if (!record)
         return;

@@ -13,6 +13,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace orvex {
 
 void BoxShowTime::describe(Type<BoxShowTime>& type) {
@@ -33,7 +36,6 @@ void BoxShowTime::openGame() {
 
 void BoxShowTime::onEnable() {
     messages = ConnectManager::onServerMessage(*this, &BoxShowTime::onMessage);
-    oldTimer = -1;
     showCount(false);
     startRoutine(poll());
 }
@@ -52,12 +54,49 @@ Routine BoxShowTime::poll() {
 void BoxShowTime::showCount(bool count) {
     TimeObject->node().setActive(count);
     IconSicbo2->setActive(!count);
+    if (count)
+        spinning.stop();
+    else if (!spinning)
+        spinning = startRoutine(spin());
+}
+
+Routine BoxShowTime::spin() {
+    for (;;) {
+        co_await seconds(0.1f);
+        const Vec3 turn = IconSicbo2->localEulerAngles();
+        IconSicbo2->setLocalEulerAngles(Vec3(turn.x, turn.y, turn.z + 90.0f));
+    }
+}
+
+Routine BoxShowTime::countDown() {
+    // A digit d stands while more than d and at most d + 1 seconds are left; the last second of the betting shows
+    // as 01 with the one before it, as the table's own count does.
+    const bool normal = MsgDefine != SicboDefine::SICBO_MD5_START_DEFINE;
+    int shown = -1;
+    for (;;) {
+        const double left = bettingEndsAt - frameClock().time;
+        if (left <= 0) {
+            showCount(!normal);
+            co_return;
+        }
+        const int digit = std::max(1, int(std::ceil(left)) - 1);
+        if (digit != shown && (left > 2 || shown > 1)) {
+            shown = digit;
+            TimeObject->setText(fmt::format("{:02}", digit));
+            showCount(true);
+        }
+        if (left <= 2 && !normal)
+            showCount(false);
+        // Until the digit changes, or until the betting ends once it shows its last.
+        co_await seconds(float(left > 2 ? left - double(digit) : left));
+    }
 }
 
 void BoxShowTime::onMessage(const KxMessagePtr& message) {
     if (message->msgType() != MsgDefine + SicboDefine::MSG_GET_INFO_ACK)
         return;
     _nState = static_cast<std::int32_t>(cells::number(message->getAt(SicboDefine::mGetInfoACK::STATE)));
+    counting.stop();
     if (_nState == RESULT) {
         const Ref<SicboManager> overlay =
             SicboManager::of(MsgDefine == SicboDefine::SICBO_MD5_START_DEFINE ? MD5 : NORMAL);
@@ -66,40 +105,11 @@ void BoxShowTime::onMessage(const KxMessagePtr& message) {
                 cells::number(message->getAt(SicboDefine::mGetInfoACK::RESULT)) != 0 ? "sicbo/tai" : "sicbo/xiu"));
             showCount(true);
         }
-    } else if (_nState == BETTING) {
-        _currentTimeTaixiu = float(cells::number(message->getAt(SicboDefine::mGetInfoACK::TIME_STATE)));
-        oldTimer = -1;
-    }
-}
-
-void BoxShowTime::update() {
-    // The icon tumbles a quarter turn each tenth of a second while it shows, as the dice in the bowl do.
-    iconStep += frameClock().deltaTime;
-    if (iconStep >= 0.1f && IconSicbo2->activeSelf()) {
-        const Vec3 turn = IconSicbo2->localEulerAngles();
-        IconSicbo2->setLocalEulerAngles(Vec3(turn.x, turn.y, turn.z + 90.0f));
-        iconStep = 0;
-    }
-    if (_nState == BALANCE) {
+    } else if (_nState == BALANCE) {
         showCount(false);
-        return;
-    }
-    if (_nState != BETTING)
-        return;
-    const bool normal = MsgDefine != SicboDefine::SICBO_MD5_START_DEFINE;
-    if (_currentTimeTaixiu > 2) {
-        _currentTimeTaixiu -= frameClock().deltaTime;
-        const int left = int(_currentTimeTaixiu);
-        if (left != oldTimer) {
-            oldTimer = left;
-            TimeObject->setText(fmt::format("{:02}", left));
-            showCount(true);
-        }
-    } else if (_currentTimeTaixiu > 0) {
-        if (!normal)
-            showCount(false);
-    } else {
-        showCount(!normal);
+    } else if (_nState == BETTING) {
+        bettingEndsAt = frameClock().time + double(cells::number(message->getAt(SicboDefine::mGetInfoACK::TIME_STATE)));
+        counting = startRoutine(countDown());
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 /// The small floating badge of a closed Sicbo overlay: it asks its table's state every 5 s and shows the betting
 /// seconds left, a spinning icon while there is no count to show, and the winning side after a result. A tap opens
-/// the overlay again. The overlay hides its badge while it is open.
+/// the overlay again. The overlay hides its badge while it is open. It runs on timed waits alone: the count wakes
+/// the frame loop once a second, the icon ten times a second while it shows, and nothing is stepped in between.
 
 #include "engine/base/Signal.h"
 #include "engine/core/Component.h"
@@ -32,17 +33,21 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
-    void update() override;
 
 private:
     void onMessage(const KxMessagePtr& message);
     Routine poll();
+    /// Shows the betting seconds left until `bettingEndsAt`, changing the digit as each second runs out.
+    Routine countDown();
+    /// Tumbles the icon a quarter turn each tenth of a second, as the dice in the bowl do, while it shows.
+    Routine spin();
+    /// The count, or the spinning icon.
     void showCount(bool count);
 
-    float _currentTimeTaixiu = 0;
-    int oldTimer = -1;
-    float iconStep = 0;
+    /// When the betting time ends, on the frame clock.
+    double bettingEndsAt = 0;
     std::int32_t _nState = -1;
+    RoutineHandle counting, spinning;
     Subscription messages;
 };
 

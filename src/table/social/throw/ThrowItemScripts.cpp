@@ -49,6 +49,7 @@ void BtnThrowScripts::setButton(bool enabled) {
 void BtnThrowScripts::ResetTime() {
     _currentTimer = 0;
     _timing = false;
+    restUpdates(true);
     setButton(true);
     if (_timerCircle)
         _timerCircle->node().setActive(false);
@@ -57,6 +58,7 @@ void BtnThrowScripts::ResetTime() {
 void BtnThrowScripts::startTimer() {
     _currentTimer = 0;
     _timing = true;
+    restUpdates(false);
     if (_timerCircle) {
         _timerCircle->node().setActive(true);
         _timerCircle->setFillAmount(1);
@@ -66,14 +68,17 @@ void BtnThrowScripts::startTimer() {
 
 void BtnThrowScripts::finishTimer() {
     _timing = false;
+    restUpdates(true);
     if (_timerCircle)
         _timerCircle->node().setActive(false);
     setButton(true);
 }
 
-void BtnThrowScripts::lateUpdate() {
-    if (!_timing)
+void BtnThrowScripts::update() {
+    if (!_timing) {
+        restUpdates(true);
         return;
+    }
     _currentTimer += frameClock().deltaTime;
     if (_currentTimer / cooldown >= 1) {
         finishTimer();

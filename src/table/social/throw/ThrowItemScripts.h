@@ -23,7 +23,8 @@ class Label;
 class Node;
 class Sprite;
 
-/// The cooldown of one item button: its ring empties over 3 s while the button is off.
+/// The cooldown of one item button: its ring empties over 3 s while the button is off. Out of its cooldown it
+/// steps no frames.
 class BtnThrowScripts : public Component {
 public:
     static void describe(Type<BtnThrowScripts>& type);
@@ -42,7 +43,7 @@ public:
 
 protected:
     void start() override { ResetTime(); }
-    void lateUpdate() override;
+    void update() override;
 
 private:
     void setButton(bool enabled);

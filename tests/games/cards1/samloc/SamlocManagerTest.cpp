@@ -410,6 +410,21 @@ TEST_F(SamlocTable, TakingASeatKeepsTheOthersReady) {
     EXPECT_TRUE(shownInTable("waiting/ready"));
 }
 
+TEST_F(SamlocTable, AWatchedTableRestsUntilTakingASeatStartsTheAutoReadyCount) {
+    auto watching = snapshot(WAIT_START);
+    watching->setAt(FieldTag::at(mJoinTableBaseACK::LIST_PLAYER_INFO),
+                    rows({{str("binh88"), str("Bình"), num(2), num(80000), num(2), num(0), str("")}}));
+    open(watching);
+    wait(1);
+    EXPECT_GT(world().idleFor(), 0) << "with nothing counting down, the table wants no frames";
+    arrives(notice(base + GameBaseMsg::JOIN_GAME_ACK, {{0, num(0)}, {mJoinGameBaseACK::POSITION, num(1)}}));
+    ASSERT_NE(table().ownSeat(), nullptr);
+    wait(table().timerCountDown - 0.5f);
+    EXPECT_THAT(sent(), Not(Contains(base + GameBaseMsg::READY_REQ)));
+    wait(1);
+    EXPECT_THAT(sent(), Contains(base + GameBaseMsg::READY_REQ)) << "the seat's message woke the count";
+}
+
 TEST_F(SamlocTable, ARefusedReadyOrStandUpLeavesTheSeatAsItWas) {
     open(snapshot(WAIT_START));
     table().ready();
