@@ -215,6 +215,9 @@ void fillTriangle(Image& output, const Bounds& bounds, DeviceVertex a, DeviceVer
         return dy < 0 || (dy == 0 && to.x > from.x);
     };
     const bool ownsBC = owns(b, c), ownsCA = owns(c, a), ownsAB = owns(a, b);
+    // A triangle of one colour (a ring's, a panel's) has that colour at every pixel: nothing to mix.
+    const bool oneColour =
+        a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b && a.a == b.a && a.a == c.a;
     const int x0 = std::max(bounds.left, firstCentreFrom(std::min({a.x, b.x, c.x})));
     const int x1 = std::min(bounds.right, firstCentreFrom(std::max({a.x, b.x, c.x})) + 1);
     const int y0 = std::max(bounds.top, firstCentreFrom(std::min({a.y, b.y, c.y})));
@@ -253,7 +256,9 @@ void fillTriangle(Image& output, const Bounds& bounds, DeviceVertex a, DeviceVer
             const auto mix = [&](std::uint8_t p, std::uint8_t q, std::uint8_t r) {
                 return std::uint32_t(std::clamp(std::lround(la * p + lb * q + lc * r), 0L, 255L));
             };
-            const Tint tint{mix(a.r, b.r, c.r), mix(a.g, b.g, c.g), mix(a.b, b.b, c.b), mix(a.a, b.a, c.a)};
+            const Tint tint =
+                oneColour ? Tint{a.r, a.g, a.b, a.a}
+                          : Tint{mix(a.r, b.r, c.r), mix(a.g, b.g, c.g), mix(a.b, b.b, c.b), mix(a.a, b.a, c.a)};
             const std::uint8_t* texel = nullptr;
             if (texture)
                 texel = texture->at(texelOf(la * a.u + lb * b.u + lc * c.u, texture->width),
