@@ -115,8 +115,7 @@ KxMessagePtr LKFManager::playRequest() {
 void LKFManager::readExtras(const KxMessage& msg) {
     const std::int64_t held = cells::number(msg.getAt(Reels::MSGDefineLKF::mPlayACK::FREE_SPIN));
     isShowFree = false;
-    if (labelTextFreeturn)
-        labelTextFreeturn->setText(std::to_string(std::max<std::int64_t>(held - freeSpin, 0)));
+    freeWon = std::max<std::int64_t>(held - freeSpin, 0);
     // A lower count than the one held is ignored: the spins already counted down here stay.
     if (held > freeSpin && held <= 1000) {
         freeSpin = std::int32_t(held);
@@ -147,6 +146,9 @@ void LKFManager::showCounter() {
 
 Routine LKFManager::showFreePopup() {
     Node& popup = *textFreeturn;
+    // Written as it shows, so that the next spin's reply, which may come while it shows, leaves it be.
+    if (labelTextFreeturn)
+        labelTextFreeturn->setText(std::to_string(freeWon));
     RootMotionController::stopAllAction(&popup);
     popup.setActive(true);
     popup.setLocalPosition(Vec3(-200, popupRest.y, 0));

@@ -80,6 +80,8 @@ private:
 
     std::int32_t freeSpin = 0;
     bool isShowFree = false;
+    /// The free spins the last reply brought, for the pop-up.
+    std::int64_t freeWon = 0;
     bool spinUsesFree = false;
     SceneRoute sceneRoute;
     /// Where the pop-up rests, as the scene placed it.
