@@ -1,6 +1,7 @@
 #pragma once
-// The spins a slot machine of the sandbox keeps for the history service: each player's own, latest first, and the
-// biggest wins at a bet, with a few winners of other days so that a fresh machine has a board to show.
+// The spins a slot machine of the sandbox keeps for the history service (the 3x3 slot, Poker mini, the line slots):
+// each player's own, latest first, and the biggest wins at a bet, with a few winners of other days so that a fresh
+// machine has a board to show.
 
 #include <nlohmann/json.hpp>
 
@@ -18,12 +19,15 @@ struct SlotSpin {
     std::int64_t bet = 0, win = 0;
     /// 2 a jackpot, 1 a big win, 0 neither.
     std::int64_t type = 0;
+    /// What the spin drew, as the service writes it ("1,13,14,26,52"); none for a machine whose rows carry none.
+    std::string result;
 };
 
-/// A winner of another day: a name, the win in bets, and the kind of win.
+/// A winner of another day: a name, the win in bets, the kind of win and what was drawn.
 struct PastWinner {
     std::string name;
     std::int64_t times = 0, type = 0;
+    std::string result;
 };
 
 class SlotSpins {
