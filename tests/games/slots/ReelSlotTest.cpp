@@ -246,6 +246,37 @@ TEST_F(LineSlot, WonFreeSpinsSlideInAndAJackpotHoldsTheNextUntilItsBannerIsPutAw
     EXPECT_EQ(cells::number(plays().back()->getAt(L::mPlayREQ::IS_FREESPIN)), 1);
 }
 
+TEST_F(LineSlot, FreeSpinsCountDownAsTheyLeaveCostNothingAndALowerCountFromTheServerIsIgnored) {
+    auto& machine = open<LKFManager>("dong200", Reels::GMiniDozAroZezaMsg);
+    machine.turnFastToogle(true);
+    machine.startRoll();
+    frames();
+    played(0, 998'000, {}, {{L::mPlayACK::FREE_SPIN, 3}});
+    untilStopped(machine);
+    EXPECT_EQ(machine.FreeSpin(), 3);
+    // Each reply: the count the server says the player holds, the count after it, and whether the pop-up tells.
+    struct Case {
+        std::int64_t says, holds;
+        bool told;
+    };
+    for (const Case c : {Case{3, 3, true}, Case{1, 2, false}, Case{0, 1, false}}) {
+        SCOPED_TRACE(c.says);
+        const std::size_t before = plays().size();
+        const std::int64_t money = UserInfo::Instance().Money();
+        wait(2.5f); // free spins leave by themselves, 2 s after a stop without lines
+        ASSERT_EQ(plays().size(), before + 1);
+        EXPECT_EQ(cells::number(plays().back()->getAt(L::mPlayREQ::IS_FREESPIN)), 1);
+        EXPECT_EQ(UserInfo::Instance().Money(), money) << "a free spin takes no stake";
+        played(0, money, {}, {{L::mPlayACK::FREE_SPIN, c.says}});
+        untilStopped(machine);
+        EXPECT_EQ(machine.FreeSpin(), c.holds);
+        EXPECT_EQ(machine.textFreeturn->activeSelf(), c.told);
+        if (c.told) {
+            EXPECT_EQ(machine.labelTextFreeturn->text(), "1") << "the spins this reply brought";
+        }
+    }
+}
+
 TEST_F(LineSlot, TheFigureOnGame773sSpinButtonRestsWhileASpinRuns) {
     auto& machine = open<LKFManager>("dong202", Reels::GMiniDong202Msg);
     auto* figure = machine.btnRoll->node().getInChildren<SkeletonAnimation>();
