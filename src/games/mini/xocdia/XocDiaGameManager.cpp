@@ -268,8 +268,10 @@ void XocDiaGameManager::onMessage(const KxMessagePtr& message) {
 
 void XocDiaGameManager::onJoin(const KxMessage& msg) {
     using T = mJoinACK;
+    // A strip that is no table leaves the one on show.
+    const auto rows = cells::table(msg.getAt(T::TAG_LIST_HISTORY_RESULT));
     std::vector<ShortResultFantan> list;
-    if (const auto rows = cells::table(msg.getAt(T::TAG_LIST_HISTORY_RESULT)))
+    if (rows)
         for (const auto& [row, cellsOfRow] : rows->table()) {
             if (list.size() >= stripLimit)
                 break;
@@ -279,7 +281,8 @@ void XocDiaGameManager::onJoin(const KxMessage& msg) {
     _timerCounter = secondsOf(msg.getAt(T::TAG_TIME_STATE));
     _timeCheck = xocdia::ringSeconds(cells::text(msg.getAt(T::TAG_TIME_CHECK)));
     const STATE_FANTAN next = stateOf(msg.getAt(T::TAG_STATE)).value_or(IDLE);
-    setCurrentGameID(cells::number(msg.getAt(T::TAG_GAME_ID)));
+    if (const std::int64_t id = cells::number(msg.getAt(T::TAG_GAME_ID)); id != 0)
+        setCurrentGameID(id);
     coins = next == RESULT ? xocdia::coinsOf(cells::numbers(msg.getAt(T::TAG_LIST_RESULT))) : std::nullopt;
     // The bets and the strip are in place before the state: joined during a result, the reveal that the state
     // starts settles on them (the stakes a rebet repeats, the strip it refreshes).
@@ -287,7 +290,8 @@ void XocDiaGameManager::onJoin(const KxMessage& msg) {
     for (const Ref<ButtonBetFantan>& gate : lstBtnBet)
         if (gate && gate->GetInfo().nPlayerMoney != 0)
             isBetted = true;
-    loadResults(std::move(list));
+    if (rows)
+        loadResults(std::move(list));
     setState(next);
 }
 
@@ -349,8 +353,13 @@ void XocDiaGameManager::onChangeState(const KxMessage& msg) {
             cacheResults.pop_back();
         }
     } else {
-        if (*next == BETTING)
+        if (*next == BETTING) {
             settleHold(); // a new match ends whatever reveal was still under way
+            // and starts with no stakes: the last match's totals do not wait for the next poll to go.
+            for (const Ref<ButtonBetFantan>& gate : lstBtnBet)
+                if (gate)
+                    gate->SetInfo(0, 0, 0);
+        }
         // A notice without the match's id keeps the one on show.
         if (const std::int64_t id = cells::number(msg.getAt(T::TAG_GAME_ID)); id != 0)
             setCurrentGameID(id);
@@ -485,8 +494,9 @@ void XocDiaGameManager::onResultState(bool immediately) {
     tweens().kill(bowl);
     _bowl->mPressed = false;
     stopShake();
-    // The coins are seen: the bowl is off the plate, whichever way it went.
+    // The coins are seen: the bowl is off the plate, whichever way it went, and its hint has done its work.
     bowl.setActive(false);
+    setShown(boxToast, false);
     if (coins) {
         const std::array<bool, gateCount> lit = xocdia::winningGates(xocdia::countOf(*coins));
         for (std::size_t gate = 0; gate < lstBtnBet.size() && gate < lit.size(); ++gate)
