@@ -64,7 +64,9 @@ void ButtonBetFantan::SetCountUser(std::int32_t count) {
 }
 
 void ButtonBetFantan::OnBetMoneyEff(std::int32_t nType) {
-    Node& chip = templateItem->cloneUnder(&node());
+    // Beside the template, so that the chips keep its place among the gate's layers.
+    Node* pile = templateItem->parent();
+    Node& chip = templateItem->cloneUnder(pile ? pile : &node());
     chip.setActive(true);
     Random& random = services().random;
     if (NimoFrameCache* faces = chip.get<NimoFrameCache>())
