@@ -141,6 +141,7 @@ void XocDiaGameManager::onDisable() {
     if (sourceShake && sourceShake->node().activeInScene())
         sourceShake->stop();
     stopAllRoutines();
+    setShown(boxToast, false); // its timer has just stopped
     // The holds this table took are given back, so that the shown balance catches up.
     holds.clear();
     messages = {};
