@@ -24,6 +24,7 @@ void addAreas(Area& area) {
     addProviders(area);
     addHighLow(area);
     addLottery(area);
+    addVezIzoZur(area);
 }
 
 } // namespace orvex::sandbox

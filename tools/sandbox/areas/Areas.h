@@ -59,5 +59,6 @@ void addLobbyNews(Area& area);
 void addProviders(Area& area);
 void addHighLow(Area& area);
 void addLottery(Area& area);
+void addVezIzoZur(Area& area);
 
 } // namespace orvex::sandbox
