@@ -47,6 +47,7 @@ void BoxTopPhienAFT::describe(Type<BoxTopPhienAFT>& type) {
         .field("btnPreviousMatch", &BoxTopPhienAFT::btnPreviousMatch)
         .field("btnNextMatch", &BoxTopPhienAFT::btnNextMatch)
         .field("_lblBets", &BoxTopPhienAFT::_lblBets)
+        .field("_lblBetsChosen", &BoxTopPhienAFT::_lblBetsChosen)
         .field("tabs", &BoxTopPhienAFT::tabs)
         .property("CurrentMatch", &BoxTopPhienAFT::CurrentMatch, &BoxTopPhienAFT::setCurrentMatch)
         .property("BaseMatch", &BoxTopPhienAFT::BaseMatch, &BoxTopPhienAFT::setBaseMatch)
@@ -63,8 +64,9 @@ ORVEX_TYPE(BoxTopPhienAFT, ListBox);
 void BoxTopPhienAFT::setBets(const std::vector<std::int64_t>& bets) {
     _bets = bets;
     // The scene has so many price labels; a longer list shows its first ones.
-    for (std::size_t i = 0; i < _lblBets.size() && i < _bets.size(); ++i)
-        setTextOf(_lblBets[i], StringUtils::addDotMoney(_bets[i]));
+    for (const auto* labels : {&_lblBets, &_lblBetsChosen})
+        for (std::size_t i = 0; i < labels->size() && i < _bets.size(); ++i)
+            setTextOf((*labels)[i], StringUtils::addDotMoney(_bets[i]));
     if (tabs)
         for (std::size_t i = 0; i < tabs->GroupTab().size(); ++i)
             if (const auto& tab = tabs->GroupTab()[i])

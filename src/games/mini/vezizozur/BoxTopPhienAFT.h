@@ -68,6 +68,8 @@ public:
     Ref<Label> match;
     Ref<Button> btnPreviousMatch, btnNextMatch;
     std::vector<Ref<Label>> _lblBets;
+    /// The same prices on the chosen tab's own look.
+    std::vector<Ref<Label>> _lblBetsChosen;
     Ref<NimoGroupTabWidget> tabs;
 
 protected:

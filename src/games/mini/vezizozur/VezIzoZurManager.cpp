@@ -114,6 +114,7 @@ void ItemAlForall::setInfo(VezIzoZurInfo pInfo) {
 
 void VezIzoZurManager::describe(Type<VezIzoZurManager>& type) {
     type.field("lblBets", &VezIzoZurManager::lblBets)
+        .field("lblBetsChosen", &VezIzoZurManager::lblBetsChosen)
         .field("tabButtons", &VezIzoZurManager::tabButtons)
         .field("tabs", &VezIzoZurManager::tabs)
         .field("lblCountPlaying", &VezIzoZurManager::lblCountPlaying)
@@ -140,6 +141,7 @@ void VezIzoZurManager::describe(Type<VezIzoZurManager>& type) {
         .field("boxTop", &VezIzoZurManager::boxTop)
         .field("_listScroll", &VezIzoZurManager::_listScroll)
         .field("moneywinLabel", &VezIzoZurManager::moneywinLabel)
+        .field("winBanner", &VezIzoZurManager::winBanner)
         .field("soundWin", &VezIzoZurManager::soundWin)
         .field("audioCountSec", &VezIzoZurManager::audioCountSec)
         .field("countSetUpTicket", &VezIzoZurManager::countSetUpTicket)
@@ -188,7 +190,7 @@ void VezIzoZurManager::onEnable() {
     if (tabs)
         _currentBet = tabs->CurrentTab();
     setBuying(true);
-    setShown(moneywinLabel ? Ref<Node>(&moneywinLabel->node()) : Ref<Node>(), false);
+    hideWin();
     NmEventManager::AddListener<UserInfoEvent>(*this);
     setTextOf(lblMoney, StringUtils::addDotMoney(UserInfo::Instance().Money()));
     // The tab group raises its choice only when it changes: coming back on a tab other than the first would
@@ -275,9 +277,9 @@ void VezIzoZurManager::onJoin(const KxMessage& msg) {
 
 void VezIzoZurManager::showPrices() {
     // The scene has a label and a tab for so many prices; a longer list shows its first ones.
-    for (std::size_t i = 0; i < lblBets.size(); ++i)
-        if (Label* label = lblBets[i].get(); label && i < _bets.size())
-            label->setText(StringUtils::convertMoneyAndAddText(_bets[i]));
+    for (const auto* labels : {&lblBets, &lblBetsChosen})
+        for (std::size_t i = 0; i < labels->size() && i < _bets.size(); ++i)
+            setTextOf((*labels)[i], StringUtils::convertMoneyAndAddText(_bets[i]));
     for (std::size_t i = 0; i < tabButtons.size(); ++i)
         if (Button* tab = tabButtons[i].get())
             tab->node().setActive(i < _bets.size());
@@ -467,7 +469,7 @@ void VezIzoZurManager::setState(StateGameVezIzoZur state, bool reconnect) {
             showRows();
         }
     } else {
-        setShown(moneywinLabel ? Ref<Node>(&moneywinLabel->node()) : Ref<Node>(), false);
+        hideWin();
         if (currentState != StateGameVezIzoZur::PLAYING) {
             // A new match: nobody holds a ticket of it yet.
             holding = false;
@@ -514,11 +516,19 @@ void VezIzoZurManager::showWin(bool withSign) {
     if (!moneywinLabel)
         return;
     moneywinLabel->setText((withSign ? "+" : "") + StringUtils::addDotMoney(moneyWin));
-    Node& label = moneywinLabel->node();
+    moneywinLabel->node().setActive(true);
+    Node& label = winBanner ? *winBanner : moneywinLabel->node();
     label.setActive(true);
     // The win rises a little as it appears.
     label.setLocalPosition(Vec3(0, -24, 0));
     RootMotionController::runAction(&label, {NimoMove::to(Vec3(0, 0, 0), 0.4f, true)});
+}
+
+void VezIzoZurManager::hideWin() {
+    if (winBanner)
+        winBanner->setActive(false);
+    else if (moneywinLabel)
+        moneywinLabel->node().setActive(false);
 }
 
 Routine VezIzoZurManager::roll() {

@@ -108,6 +108,8 @@ public:
     // --- Scene parts ---
 
     std::vector<Ref<Label>> lblBets;
+    /// The same prices on the chosen tab's own look.
+    std::vector<Ref<Label>> lblBetsChosen;
     std::vector<Ref<Button>> tabButtons;
     Ref<NimoGroupTabWidget> tabs;
     Ref<Label> lblCountPlaying, lblSeverMoney, lblMatchID;
@@ -128,6 +130,8 @@ public:
     Ref<Node> boxTickets, boxTop;
     Ref<ScrollView> _listScroll;
     Ref<Label> moneywinLabel;
+    /// What rises and shows with the win: the label's backing; the label itself when there is none.
+    Ref<Node> winBanner;
     /// Plays its sound each time it is shown.
     Ref<Node> soundWin;
     std::string audioCountSec = "vezizozur_tick";
@@ -169,6 +173,7 @@ private:
     void setBuying(bool enabled);
     void showMatch();
     void showWin(bool withSign);
+    void hideWin();
     [[nodiscard]] std::int64_t price() const;
     [[nodiscard]] bool holdsTicket(const std::vector<VezIzoZurInfo>& rows) const;
     Routine roll();

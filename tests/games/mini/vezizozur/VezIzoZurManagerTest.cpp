@@ -257,7 +257,7 @@ TEST_F(TicketDraw, ARowShowsTheNameAsWrittenAndTheOrderPutsTheWinnerAndThePlayer
     wait(2.1f);
     EXPECT_EQ(shown().front(), std::pair(std::string("Minh Anh"), std::string("12")));
     EXPECT_TRUE(screen->item(0)->highlight->activeSelf());
-    EXPECT_EQ(node("board/win/amount").get<Label>()->text(), "+4.000");
+    EXPECT_EQ(node("board/win/amount/text").get<Label>()->text(), "+4.000");
 }
 
 TEST(TicketDrawRules, TheTicketCountFieldKeepsAWholeNumberOfAtLeastOne) {
