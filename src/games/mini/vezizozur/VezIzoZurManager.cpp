@@ -24,7 +24,7 @@
 #include "net/session/UserInfo.h"
 #include "shell/overlay/TopLayer.h"
 #include "shell/scenes/SceneManageState.h"
-#include "ui/sound/SoundEffects.h"
+#include "ui/sound/SoundManager.h"
 #include "ui/widgets/EventOnDataItem.h"
 #include "ui/widgets/NimoGroupTabWidget.h"
 #include "ui/widgets/NimoTabWidget.h"
@@ -330,8 +330,7 @@ void VezIzoZurManager::progressbuyTicket(std::int32_t count) {
     }
     blockTouch->setActive(true);
     buying = true;
-    if (btnDatVe)
-        btnDatVe->setIsEnabled(false);
+    setBuying(false);
     pendingPrices.push_back(price());
     ConnectManager::Instance().sendMess(
         request(MSG_BUY_TICKET_REQ, {{mBuyTicketREQ::BET_IDX, _currentBet}, {mBuyTicketREQ::COUNTER, count}}));
@@ -340,8 +339,7 @@ void VezIzoZurManager::progressbuyTicket(std::int32_t count) {
 
 void VezIzoZurManager::onBuy(const KxMessage& msg) {
     buying = false;
-    if (btnDatVe)
-        btnDatVe->setIsEnabled(currentState == StateGameVezIzoZur::PLAYING);
+    setBuying(currentState == StateGameVezIzoZur::PLAYING);
     // Each purchase pays the price it asked for, even if the player has switched tabs since.
     const std::int64_t paid = pendingPrices.empty() ? price() : pendingPrices.front();
     if (!pendingPrices.empty())
@@ -380,6 +378,7 @@ void VezIzoZurManager::onInfo(const KxMessage& msg) {
             rows.push_back({cells::text(*sold, row, 0), std::int32_t(cells::number(*sold, row, 1)), false});
         holding = holdsTicket(rows);
         blockTouch->setActive(holding || buying);
+        setBuying(currentState == StateGameVezIzoZur::PLAYING);
         if (currentState != StateGameVezIzoZur::RESULT) {
             const std::size_t count = rows.size();
             cacheInfos = std::move(rows);
@@ -471,8 +470,11 @@ void VezIzoZurManager::setState(StateGameVezIzoZur state, bool reconnect) {
     } else {
         hideWin();
         if (currentState != StateGameVezIzoZur::PLAYING) {
-            // A new match: nobody holds a ticket of it yet.
+            // A new match: nobody holds a ticket of it yet, and a purchase of the last one that was never
+            // answered no longer keeps the buy buttons off.
             holding = false;
+            buying = false;
+            pendingPrices.clear();
             blockTouch->setActive(buying);
             setTextOf(lblCountPlaying, "0");
             setTextOf(lblSeverMoney, "0");
@@ -490,10 +492,12 @@ void VezIzoZurManager::setState(StateGameVezIzoZur state, bool reconnect) {
 }
 
 void VezIzoZurManager::setBuying(bool enabled) {
+    // The buy buttons look off while a purchase waits or a ticket of the match is held, as the cover makes them.
+    const bool buyable = enabled && !buying && !holding;
     if (btnDatVe)
-        btnDatVe->setIsEnabled(enabled && !buying);
+        btnDatVe->setIsEnabled(buyable);
     if (btnSetUp)
-        btnSetUp->setIsEnabled(enabled && !buying);
+        btnSetUp->setIsEnabled(buyable);
     if (btnHistoryDatVe)
         btnHistoryDatVe->setIsEnabled(enabled);
 }
@@ -568,8 +572,8 @@ void VezIzoZurManager::update() {
             const auto left = std::int32_t(currentTime);
             if (left != oldTime) {
                 if (left < 10) {
-                    if (SoundEffects* sounds = soundEffects())
-                        sounds->playOnce(audioCountSec);
+                    // The sound service of the run, made if no screen has asked for it yet.
+                    SoundManager::Instance().playOnce(audioCountSec);
                 }
                 if (left == 10 && charManager)
                     RootMotionController::runAction(
