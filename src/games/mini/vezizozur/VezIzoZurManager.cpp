@@ -58,6 +58,16 @@ std::optional<std::int32_t> ticketCount(std::string_view text) {
     return value;
 }
 
+/// Seconds of a state as the server gives them, within an hour: a count beyond it is no state of this draw.
+float secondsOf(const KxValue& value) {
+    return float(std::clamp<std::int64_t>(cells::number(value), 0, 3600));
+}
+
+/// `a` + `b`, held at the largest balance rather than wrapping.
+std::int64_t plus(std::int64_t a, std::int64_t b) {
+    return b > 0 && a > std::numeric_limits<std::int64_t>::max() - b ? std::numeric_limits<std::int64_t>::max() : a + b;
+}
+
 } // namespace
 
 bool sortInfo(const VezIzoZurInfo& a, const VezIzoZurInfo& b, std::string_view self) {
@@ -247,7 +257,7 @@ void VezIzoZurManager::onJoin(const KxMessage& msg) {
     joinAsked = false;
     matchID = std::int32_t(cells::number(msg.getAt(mJoinWhosLuckyACK::GAME_ID)));
     showMatch();
-    currentTime = float(std::max<std::int64_t>(0, cells::number(msg.getAt(mJoinWhosLuckyACK::TIME_STATE))));
+    currentTime = secondsOf(msg.getAt(mJoinWhosLuckyACK::TIME_STATE));
     std::vector<std::int64_t> prices;
     for (const std::int64_t price : cells::numbers(msg.getAt(mJoinWhosLuckyACK::LIST_BET)))
         prices.push_back(std::int64_t(std::int32_t(price)));
@@ -351,7 +361,8 @@ void VezIzoZurManager::onBuy(const KxMessage& msg) {
         if (const auto balance = ConnectSupoort::numberOf(msg.getAt(mBuyTicketACK::CURRENT_MONEY)))
             user.setServerMoney(*balance);
         else if (bought > 0) {
-            const std::int64_t cost = bought > std::numeric_limits<std::int64_t>::max() / paid
+            const std::int64_t cost = paid < 1 ? 0
+                                      : bought > std::numeric_limits<std::int64_t>::max() / paid
                                           ? std::numeric_limits<std::int64_t>::max()
                                           : bought * paid;
             user.setMoney(user.Money() - std::min(cost, user.Money()));
@@ -418,7 +429,7 @@ void VezIzoZurManager::onChangeState(const KxMessage& msg) {
         return;
     const auto next = StateGameVezIzoZur(state);
     moneyWin = 0;
-    currentTime = float(std::max<std::int64_t>(0, cells::number(msg.getAt(N::TIME_STATE))));
+    currentTime = secondsOf(msg.getAt(N::TIME_STATE));
     cacheResult = std::int32_t(cells::number(msg.getAt(N::RESULT)));
     nameWinner = cells::text(msg.getAt(N::FULLNAME_WINNER));
     moneyWin = std::max<std::int64_t>(0, cells::number(msg.getAt(N::CHANGE_MONEY)));
@@ -547,7 +558,7 @@ Routine VezIzoZurManager::roll() {
 Routine VezIzoZurManager::settle() {
     co_await seconds(settleSeconds);
     UserInfo& user = UserInfo::Instance();
-    user.setMoney(user.Money() + moneyWin);
+    user.setMoney(plus(user.Money(), moneyWin));
     drawHold.reset();
     heldMatch = -1;
     if (moneyWin > 0) {

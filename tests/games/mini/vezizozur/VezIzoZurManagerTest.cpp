@@ -17,6 +17,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace orvex {
 namespace {
 
@@ -181,6 +183,16 @@ TEST_F(TicketDraw, ListsFromTheServerDoNotReachPastTheScene) {
     frames();
     arrives(make(VezIzoZurMsg::MSG_JOIN_ACK, {{mJoinWhosLuckyACK::LIST_BET, "giá"}}));
     EXPECT_EQ(screen->bets().size(), 5u) << "the prices known stay";
+
+    // Seconds and a win past any sense: the count stays within the display, and the win wraps no balance.
+    arrives(make(MSG_CHANGE_STATE_NTF, {{mChangeStateWhosLuckyNTF::STATE, 0},
+                                        {mChangeStateWhosLuckyNTF::TIME_STATE, std::int64_t(1) << 62},
+                                        {mChangeStateWhosLuckyNTF::GAME_ID, 78}}));
+    wait(1);
+    EXPECT_EQ(node("board/digits/c3/digit").get<Label>()->text(), "9");
+    drawn(78, 300'000, std::numeric_limits<std::int64_t>::max());
+    wait(2.1f);
+    EXPECT_EQ(UserInfo::Instance().Money(), 300'000);
 
     // The details reply prices its rows by its own index, which may name no price.
     BoxTopPhienAFT& details = *node("boxes/details").get<BoxTopPhienAFT>();
