@@ -60,5 +60,6 @@ void addProviders(Area& area);
 void addHighLow(Area& area);
 void addLottery(Area& area);
 void addXocDia(Area& area);
+void addVezIzoZur(Area& area);
 
 } // namespace orvex::sandbox
