@@ -549,7 +549,10 @@ void addTournament(Area& area, std::shared_ptr<TournamentTables> tables) {
             std::vector<std::vector<Value>> rows;
             for (std::int64_t k = 0; k < 8; ++k) {
                 const std::int64_t amount = tour->reward * (k == 0 ? 40 : k == 1 ? 25 : k == 2 ? 15 : 5) / 100;
-                const std::string who = over && std::size_t(k) < all.size() ? all[std::size_t(k)].name : "";
+                const char* const prizes[] = {"Giải nhất", "Giải nhì", "Giải ba"};
+                const std::string who = over && std::size_t(k) < all.size() ? all[std::size_t(k)].name
+                                        : k < 3                             ? prizes[k]
+                                                                            : "Giải khuyến khích";
                 rows.push_back({k + 1, who, amount, k < 3 ? "Kèm cúp giải" : "Thưởng Xu"});
             }
             fields[mGetTournamentInfo_List_Reward_ACK::TAG_LIST_REWARD] =
