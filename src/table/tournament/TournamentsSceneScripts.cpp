@@ -66,7 +66,7 @@ void TournamentsSceneScripts::install() {
         }
         screen.setTournID(tournamentId);
         screen.setGameID(UserInfo::Instance().GameId());
-        screen.node().setActive(true);
+        screen.showScreen();
     };
     shellHooks().openCheckIn = [] { TournamentsSceneScripts::Instance().OnJoinCheckInLayer(); };
 }
@@ -128,10 +128,23 @@ void TournamentsSceneScripts::showLayer(Node* layer) {
         layer->setActive(true);
 }
 
+UIElement* TournamentsSceneScripts::box() const {
+    for (Node* at = &node(); at; at = at->parent())
+        if (UIElement* element = at->get<UIElement>())
+            return element;
+    return nullptr;
+}
+
+void TournamentsSceneScripts::showScreen() {
+    node().setActive(true);
+    if (UIElement* element = box())
+        element->show();
+}
+
 void TournamentsSceneScripts::onShowBox(std::int32_t stateID, std::int32_t tournId) {
     nTournID = tournId;
     setState(stateID);
-    node().setActive(true);
+    showScreen();
 }
 
 void TournamentsSceneScripts::OnJoinCheckInLayer() {
@@ -144,8 +157,8 @@ void TournamentsSceneScripts::OnJoinGroubTableLayer() {
 
 void TournamentsSceneScripts::btnBack() {
     if (shown(LayerSignIn)) {
-        if (UIElement* box = node().get<UIElement>())
-            box->close();
+        if (UIElement* element = box())
+            element->close();
         else
             node().setActive(false);
         OnCheckOutTourn();

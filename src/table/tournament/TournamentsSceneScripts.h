@@ -21,6 +21,7 @@ class Label;
 class LongVariable;
 class Node;
 class TournamentStateVariable;
+class UIElement;
 
 /// The back key goes one layer back, as the back button does, at the level of the lobby's boxes.
 class TournamentsSceneScripts : public Singleton<TournamentsSceneScripts>,
@@ -84,7 +85,12 @@ protected:
     void onEnable() override;
     void onDisable() override;
 
+    /// Shows the screen and the box it sits in.
+    void showScreen();
+
 private:
+    /// The box the screen opens and closes with: the nearest panel element at or above it, if any.
+    [[nodiscard]] UIElement* box() const;
     /// Shows exactly the one layer.
     void showLayer(Node* shown);
 

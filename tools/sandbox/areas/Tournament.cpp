@@ -570,8 +570,11 @@ void addTournament(Area& area, std::shared_ptr<TournamentTables> tables) {
         return WebAnswer::text(200, "Mỗi vòng đấu chơi trong 75 giây. Hai người điểm cao nhất mỗi bàn đi tiếp.");
     });
     area.get("/api/v1/Public/GetTournamentRules", [](const WebRequest&) {
-        return WebAnswer::text(200, "Giải đấu gồm vòng loại, bán kết và chung kết. Mỗi vòng chơi trong 75 giây; hai "
-                                    "người có điểm cao nhất mỗi bàn vào vòng sau. Nhớ Check-in khi có lời mời.");
+        return WebAnswer::text(200, "1. Đăng ký trong thời gian mở đăng ký, rồi Check-in khi có lời mời.\n"
+                                    "2. Giải đấu gồm vòng loại, bán kết và chung kết; mỗi vòng chơi trong 75 giây.\n"
+                                    "3. Hai người có điểm cao nhất mỗi bàn vào vòng sau.\n"
+                                    "4. Người không Check-in chỉ được xem các bàn đấu.\n"
+                                    "5. Phần thưởng được cộng vào tài khoản khi giải kết thúc.");
     });
 }
 
