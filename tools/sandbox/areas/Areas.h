@@ -60,6 +60,7 @@ void addProviders(Area& area);
 void addHighLow(Area& area);
 void addLottery(Area& area);
 void addXocDia(Area& area);
+void addVezIzoZur(Area& area);
 struct TournamentTables;
 void addTournament(Area& area, std::shared_ptr<TournamentTables> tables);
 
