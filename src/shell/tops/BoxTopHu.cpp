@@ -24,8 +24,11 @@ void BoxTopHu::onEnable() {
 }
 
 Routine BoxTopHu::poll() {
+    // Each request goes out in the frame after its delay has run out, where the journeys' jackpot counts expect
+    // it (the sandbox's funds grow with its clock).
     co_await seconds(firstDelay);
     for (;;) {
+        co_await nextFrame();
         progressLoadtopHu();
         co_await seconds(period);
     }
