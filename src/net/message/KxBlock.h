@@ -58,6 +58,9 @@ struct Table {
     /// `words[columnOf + p - firstCell]`: the column of the cell at position p.
     std::uint32_t columnOf = 0;
     std::uint32_t firstCell = 0;
+    /// `words[widths + r]`: how many cells row r spans, the empty ones at its end included; `none` when each row
+    /// ends at its last cell that holds something.
+    std::uint32_t widths = 0;
     /// The highest column a row reaches, empty cells at its end included, or -1.
     std::int32_t maxColumn = -1;
 };
@@ -90,7 +93,10 @@ using Shared = std::shared_ptr<const Block>;
 /// Copies native values into a new block; each `add` gives the cell of its root.
 class Builder {
 public:
-    explicit Builder(const KxNative& kx) : kx(kx), block(std::make_shared<Block>()) {}
+    explicit Builder(const KxNative& kx) : kx(kx), block(std::make_shared<Block>()) {
+        block->cells.reserve(16);
+        block->fields.reserve(8);
+    }
     /// 0 adds an empty cell.
     std::uint32_t add(void* native);
     [[nodiscard]] Block& made() { return *block; }

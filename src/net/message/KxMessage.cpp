@@ -17,15 +17,26 @@ KxMessage::KxMessage(Adopt, void* native) : m_ptr(native) {
     // the message holds its values once.
     const KxNative& kx = kxNative();
     m_type = kx.msg_type(native);
-    kxflat::Builder builder(kx);
-    for (int index = 0; index < 256; ++index)
-        if (void* field = kx.msg_get(native, std::uint8_t(index)))
-            builder.made().fields.emplace_back(std::uint8_t(index), builder.add(field));
-    auto block = builder.finish();
-    block->cells.shrink_to_fit();
-    block->words.shrink_to_fit();
-    block->bytes.shrink_to_fit();
-    m_block = std::move(block);
+    try {
+        kxflat::Builder builder(kx);
+        for (int index = 0; index < 256; ++index)
+            if (void* field = kx.msg_get(native, std::uint8_t(index)))
+                builder.made().fields.emplace_back(std::uint8_t(index), builder.add(field));
+        auto block = builder.finish();
+        // A large message gives back the room its arrays grew into; a small one keeps it rather than copy again.
+        constexpr std::size_t slack = 4096;
+        if ((block->cells.capacity() - block->cells.size()) * sizeof(kxflat::Cell) > slack)
+            block->cells.shrink_to_fit();
+        if ((block->words.capacity() - block->words.size()) * sizeof(std::uint32_t) > slack)
+            block->words.shrink_to_fit();
+        if (block->bytes.capacity() - block->bytes.size() > slack)
+            block->bytes.shrink_to_fit();
+        m_block = std::move(block);
+    } catch (...) {
+        kx.msg_delete_all(native);
+        m_ptr = nullptr;
+        throw;
+    }
     kx.msg_delete_all(native);
     m_ptr = nullptr;
 }
@@ -101,8 +112,14 @@ KxMessage::MsgDecodeResult_t KxMessage::decode(std::span<const std::uint8_t> byt
 KxMessage::MsgDecodeResult_t KxMessage::decode(const void* bytes, std::int32_t length) {
     const msg_decode_result_t native = kxNative().msg_decode(bytes, static_cast<std::uint32_t>(std::max(length, 0)));
     MsgDecodeResult_t result{native.code, native.consumed, nullptr};
-    if (native.code == 1 && native.msg)
-        result.msg = fromNativePtr(native.msg);
+    if (native.code == 1 && native.msg) {
+        try {
+            result.msg = fromNativePtr(native.msg);
+        } catch (const std::exception&) {
+            // Beyond what a block can address: skipped as a message that breaks the rules.
+            result.code = -1;
+        }
+    }
     return result;
 }
 

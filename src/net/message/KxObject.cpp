@@ -262,16 +262,26 @@ void Builder::fillTable(std::uint32_t cell, void* native) {
 
     // First the cells that hold something, row by row, so that they can sit side by side.
     std::vector<std::pair<std::uint32_t, void*>> held;
+    std::vector<std::uint32_t> widths(rows);
+    bool endsAtLastCell = true;
     table.starts = position(block->words.size());
     block->words.resize(std::size_t(table.starts) + rows + 1);
     for (std::uint32_t r = 0; r < rows; ++r) {
         block->words[table.starts + r] = position(held.size());
         const std::uint32_t width = std::min(kx.table_row_width(native, r), columns);
+        const std::size_t before = held.size();
         if (width > 0)
             table.maxColumn = std::max(table.maxColumn, std::int32_t(width - 1));
         for (std::uint32_t c = 0; c < width; ++c)
             if (void* item = kx.table_row_get(native, r, c); kindOf(kx, item) != KX_UNDEFINED)
                 held.emplace_back(c, item);
+        widths[r] = width;
+        endsAtLastCell = endsAtLastCell && width == (held.size() > before ? held.back().first + 1 : 0);
+    }
+    table.widths = none;
+    if (!endsAtLastCell) {
+        table.widths = position(block->words.size());
+        block->words.insert(block->words.end(), widths.begin(), widths.end());
     }
     table.firstCell = position(block->cells.size());
     block->words[table.starts + rows] = position(held.size());
@@ -649,6 +659,12 @@ KxValue KxTable::getAt(std::uint32_t row, std::uint32_t column) const {
         return nullptr;
     const auto [from, to] = span(row);
     const std::uint32_t* columns = m_block->words.data() + t.columnOf - t.firstCell;
+    // Past the row's end a cell is absent; an empty one within it reads as the shared null.
+    const std::uint32_t width = t.widths != kxflat::none ? m_block->words[t.widths + row]
+                                : to > from              ? columns[to - 1] + 1
+                                                         : 0;
+    if (column >= width)
+        return nullptr;
     // A row without empty cells before this one holds it at its own place; otherwise it is looked up.
     std::uint32_t p = from + column;
     if (p >= to || columns[p] != column)

@@ -308,8 +308,8 @@ public:
     void setAt(std::uint32_t row, std::uint32_t column, KxValue value);
     /// Makes the row present, with no cells, unless it is already.
     void addRow(std::uint32_t row);
-    /// The cell, or no value when the row or the cell is absent. In a table read from a message every cell of a
-    /// row within the columns is present, an empty one reading as a `KxNull`.
+    /// The cell, or no value when the row or the cell is absent. In a table read from a message the cells up to
+    /// the end of the row's array are present, an empty one reading as a `KxNull`.
     [[nodiscard]] KxValue getAt(std::uint32_t row, std::uint32_t column) const;
     [[nodiscard]] KxValue Item(std::uint32_t row, std::uint32_t column) const { return getAt(row, column); }
     /// The row's cells, or nothing when the row is absent.

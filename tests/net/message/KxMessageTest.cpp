@@ -100,9 +100,8 @@ TEST(KxMessage, RoundTripsEveryKindOfValue) {
     EXPECT_EQ(gotGrid->maxColumn(), 2);
     EXPECT_EQ(ConnectSupoort::getString(gotGrid->getAt(0, 2)), "Lan");
     EXPECT_EQ(gotGrid->getAt(0, 1)->getType(), KX_UNDEFINED); // an empty cell
-    EXPECT_EQ(gotGrid->getAt(1, 2)->getType(), KX_UNDEFINED); // past the end of its row, within the columns
-    EXPECT_FALSE(gotGrid->getAt(1, 3));                       // past the columns: absent
-    EXPECT_FALSE(gotGrid->getAt(2, 0));                       // past the rows
+    EXPECT_FALSE(gotGrid->getAt(1, 2)); // past the end of its row: absent, which reads as empty all the same
+    EXPECT_FALSE(gotGrid->getAt(2, 0)); // past the rows
     EXPECT_EQ(ConnectSupoort::getString(gotGrid->getAt(1, 2)), "");
     KxValue inner = gotGrid->getAt(1, 1);
     for (int i = 0; i < 3; ++i)
@@ -352,7 +351,7 @@ TEST(KxMessage, AWideTableOfShortRowsCostsWhatItCarries) {
     EXPECT_EQ(table->getRowCount(), 10000u);
     EXPECT_EQ(table->getColumnCount(), 3000u);
     EXPECT_EQ(ConnectSupoort::getInt(table->getAt(9999, 0)), 9999);
-    EXPECT_EQ(table->getAt(9999, 2999)->getType(), KX_UNDEFINED);
+    EXPECT_FALSE(table->getAt(9999, 2999));
     // The native and the managed copies together, a few hundred bytes a row at the most. (The sanitizers' own
     // allocator leaves the count at zero.)
     EXPECT_LT(used, 512u * 10000);
@@ -504,6 +503,23 @@ TEST(KxMessage, AHostileMessageHoldsAFewTimesItsSize) {
         // allocator leaves the count at zero.)
         EXPECT_LT(held, 8 * bytes.size() + 64 * 1024) << what << ": " << held << " bytes for " << bytes.size();
     }
+}
+
+TEST(KxMessage, ARowEndsWhereItsArrayEndsEmptyCellsIncluded) {
+    const auto bytes = framedField([](Packer& out) {
+        packTableHead(out, 4, 2);
+        out.pack_array(3);
+        out.pack_uint8(5);
+        out.pack_nil();
+        out.pack_nil();
+        out.pack_array(0);
+    });
+    const auto table = kxCast<KxTable>(KxMessage::decode(bytes).msg->getAt(TEXT));
+    EXPECT_EQ(ConnectSupoort::getInt(table->getAt(0, 0)), 5);
+    EXPECT_EQ(table->getAt(0, 2)->getType(), KX_UNDEFINED); // an empty cell of the row
+    EXPECT_FALSE(table->getAt(0, 3));                       // past its end
+    EXPECT_FALSE(table->getAt(1, 0));
+    EXPECT_EQ(table->maxColumn(), 2);
 }
 
 } // namespace
