@@ -219,8 +219,13 @@ void Builder::fillVector(std::uint32_t cell, void* native) {
     block->cells.resize(std::size_t(first) + held);
     std::uint32_t indexes = 0;
     if (sparse) {
+        // The count and the indexes lie side by side: they are all written before any slot is filled, since
+        // filling a slot that holds a vector or a table adds words of its own.
         indexes = position(block->words.size());
         block->words.push_back(held);
+        for (std::uint32_t i = 0; i < slots; ++i)
+            if (kindOf(kx, kx.vector_at(native, std::int32_t(i))) != KX_UNDEFINED)
+                block->words.push_back(i);
     }
     {
         Cell& c = block->cells[cell];
@@ -230,11 +235,8 @@ void Builder::fillVector(std::uint32_t cell, void* native) {
     std::uint32_t k = 0;
     for (std::uint32_t i = 0; i < slots; ++i) {
         void* item = kx.vector_at(native, std::int32_t(i));
-        if (sparse) {
-            if (kindOf(kx, item) == KX_UNDEFINED)
-                continue;
-            block->words.push_back(i);
-        }
+        if (sparse && kindOf(kx, item) == KX_UNDEFINED)
+            continue;
         fill(first + k++, item);
     }
 }

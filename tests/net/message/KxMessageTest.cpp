@@ -191,6 +191,47 @@ TEST(KxMessage, ADecodedMessageReadsAsItWasMadeAndAChangeTouchesOnlyItsCopy) {
     EXPECT_EQ(kxCast<KxVector>(got->getAt(LIST))->numbers().size(), 6u);
 }
 
+TEST(KxMessage, AMostlyEmptyVectorKeepsItsSlotsWhenItsEntriesHoldVectorsAndTables) {
+    // Each held entry adds words of its own as it is read in: the outer vector's slots must not mix with them.
+    const auto gappy = [](int length, int at, KxValue value) {
+        auto list = std::make_shared<KxVector>();
+        for (int i = 0; i < length; ++i)
+            list->push(i == at ? value : nullptr);
+        return list;
+    };
+    auto grid = std::make_shared<KxTable>();
+    grid->setColumnName(0, "a");
+    grid->setAt(0, 0, KxObject::fromNumber(4));
+    grid->setAt(1, 2, KxObject::fromString("z"));
+    auto outer = std::make_shared<KxVector>();
+    for (int i = 0; i < 12; ++i)
+        outer->push(i == 2    ? KxValue(gappy(9, 7, KxObject::fromNumber(70)))
+                    : i == 5  ? KxValue(grid)
+                    : i == 10 ? KxValue(gappy(6, 1, gappy(5, 4, KxObject::fromNumber(41))))
+                    : i == 11 ? KxValue(KxObject::fromNumber(11))
+                              : nullptr);
+    KxMessage sent(71);
+    sent.setAt(LIST, outer);
+    const auto bytes = sent.encode();
+
+    const auto got = KxMessage::decode(bytes).msg;
+    ASSERT_TRUE(got);
+    const auto read = kxCast<KxVector>(got->getAt(LIST));
+    ASSERT_EQ(read->Length(), 12);
+    EXPECT_EQ(read->numbers(), (std::vector<std::int64_t>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 11}));
+    std::string kinds;
+    for (const auto& [index, item] : read->vector())
+        kinds += std::to_string(item->getType());
+    EXPECT_EQ(kinds, "004006000041");
+    EXPECT_EQ(kxCast<KxVector>(read->getAt(2))->numbers(), (std::vector<std::int64_t>{0, 0, 0, 0, 0, 0, 0, 70, 0}));
+    const auto table = kxCast<KxTable>(read->getAt(5));
+    EXPECT_EQ(ConnectSupoort::getLong(table->getAt(0, 0)), 4);
+    EXPECT_EQ(ConnectSupoort::getString(table->getAt(1, 2)), "z");
+    const auto inner = kxCast<KxVector>(kxCast<KxVector>(read->getAt(10))->getAt(1));
+    EXPECT_EQ(inner->numbers(), (std::vector<std::int64_t>{0, 0, 0, 0, 41}));
+    EXPECT_EQ(got->encode(), bytes);
+}
+
 TEST(KxMessage, EncodesTheWireFormThatServersRelyOn) {
     KxMessage ping(64);
     ping.setAt(TOKEN, KxObject::fromString("abc"));
