@@ -1,0 +1,337 @@
+#include "table/tournament/rooms/LayerGroupRoundScripts.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/types/Type.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "framework/util/Texts.h"
+#include "net/connection/ConnectManager.h"
+#include "net/ids/MainMessages.h"
+#include "net/ids/TournamentMessages.h"
+#include "net/message/Cells.h"
+#include "net/message/Request.h"
+#include "net/session/SupportScripts.h"
+#include "net/session/UserInfo.h"
+#include "shell/overlay/TopLayer.h"
+#include "table/tournament/rooms/ShownTournament.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+
+namespace orvex {
+
+ORVEX_TYPE(LayerGroupRoundScripts, ListBox);
+
+using namespace TournamentsMessage;
+
+namespace {
+
+std::int32_t small(std::int64_t value) {
+    return std::int32_t(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                 std::numeric_limits<std::int32_t>::max()));
+}
+
+/// Whether the row has every one of `columns`.
+bool hasColumns(const KxTable& rows, std::uint32_t row, std::initializer_list<std::uint32_t> columns) {
+    const KxTable::Row* cellsOfRow = rows.Item(row);
+    return cellsOfRow && std::ranges::all_of(columns, [&](std::uint32_t column) {
+               const auto found = cellsOfRow->find(column);
+               return found != cellsOfRow->end() && found->second;
+           });
+}
+
+bool groupListShows(std::int32_t s, TouramentType t) {
+    return s < TournamentState::STARTING_KNOCKOUT_STATE ||
+           (t == TouramentType::UNLIMIT && s < TournamentState::STARTING_THE_FINALS);
+}
+
+} // namespace
+
+TouramentType LayerGroupRoundScripts::kindOfShown() {
+    const ShownTournament& shown = shownTournament();
+    const std::optional<std::int64_t> kind = shown.kindOfGame ? shown.kindOfGame(shown.GameID) : std::nullopt;
+    if (!kind) {
+        logInfo("No presentation record for game {}; its tournament shows a bracket", shown.GameID);
+        return TouramentType::NORMAL;
+    }
+    if (*kind != std::int64_t(TouramentType::NORMAL) && *kind != std::int64_t(TouramentType::UNLIMIT)) {
+        logError("Game {} has the tournament kind {}, which is none; it shows a bracket", shown.GameID, *kind);
+        return TouramentType::NORMAL;
+    }
+    return TouramentType(*kind);
+}
+
+void LayerGroupRoundScripts::describe(Type<LayerGroupRoundScripts>& type) {
+    type.field("ScrollListTable", &LayerGroupRoundScripts::ScrollListTable)
+        .field("progress", &LayerGroupRoundScripts::progress)
+        .field("lstTableKnockOut", &LayerGroupRoundScripts::lstTableKnockOut)
+        .field("lstTableQuarter", &LayerGroupRoundScripts::lstTableQuarter)
+        .field("lstTableSemiFinal", &LayerGroupRoundScripts::lstTableSemiFinal)
+        .field("lstTableFinal", &LayerGroupRoundScripts::lstTableFinal)
+        .field("GroupLayer", &LayerGroupRoundScripts::GroupLayer)
+        .field("FinalLayer", &LayerGroupRoundScripts::FinalLayer)
+        .field("UnlimitFinalLayer", &LayerGroupRoundScripts::UnlimitFinalLayer)
+        .field("LbRoundName", &LayerGroupRoundScripts::LbRoundName)
+        .field("BtnQuickPlay", &LayerGroupRoundScripts::BtnQuickPlay)
+        .field("LbTime", &LayerGroupRoundScripts::LbTime)
+        .field("LbState", &LayerGroupRoundScripts::LbState)
+        .field("isDebug", &LayerGroupRoundScripts::isDebug)
+        .field("groupStatePlace", &LayerGroupRoundScripts::groupStatePlace)
+        .field("groupTimePlace", &LayerGroupRoundScripts::groupTimePlace)
+        .field("bracketStatePlace", &LayerGroupRoundScripts::bracketStatePlace)
+        .field("bracketTimePlace", &LayerGroupRoundScripts::bracketTimePlace)
+        .action("onLoadListTable", &LayerGroupRoundScripts::onLoadListTable)
+        .action("onJoinTable", &LayerGroupRoundScripts::onJoinTable);
+}
+
+void LayerGroupRoundScripts::onEnable() {
+    _nTournIdNow = shownTournament().TournID;
+    BaseBox::onEnable();
+    if (ScrollListTable)
+        ScrollListTable->resetPosition();
+    onLoadListTable();
+    updateUI();
+}
+
+void LayerGroupRoundScripts::onDisable() {
+    BaseBox::onDisable();
+    timeLoad = {};
+}
+
+void LayerGroupRoundScripts::onLoadListTable() {
+    stopRoutine(timeLoad);
+    ConnectManager::Instance().sendMess(
+        request(TournamentMsg::MSG_GET_LIST_TABLE_REQ, {{mGetListTableREQ::TAG_TOURNAMENT_ID, _nTournIdNow}}));
+    timeLoad = startRoutine(reloadLater());
+}
+
+Routine LayerGroupRoundScripts::reloadLater() {
+    co_await seconds(5);
+    onLoadListTable();
+}
+
+void LayerGroupRoundScripts::onExecuteMessage(const KxMessage& msg) {
+    if (msg.msgType() == TournamentMsg::MSG_GET_LIST_TABLE_ACK)
+        OnExecuteLoadListTable(msg);
+}
+
+void LayerGroupRoundScripts::onJoinTable(Ref<DataItem> info) {
+    if (!info)
+        return;
+    if (const auto* table = info->as<GroupTableInfo>())
+        joinRoundTable(*table);
+}
+
+void LayerGroupRoundScripts::OnExecuteLoadListTable(const KxMessage& msg) {
+    try {
+        apply(msg);
+    } catch (const std::exception& failure) {
+        logError("The round tables could not be read, the last ones stay: {}", failure.what());
+    }
+    setShown(progress, false);
+}
+
+void LayerGroupRoundScripts::apply(const KxMessage& msg) {
+    using F = mGetListTableACK;
+    if (isDebug) {
+        updateTime();
+        updateUI();
+        updateContainer();
+        return;
+    }
+    if (!msg.getAt(mACKBaseParam::ERRCODE)) {
+        logError("A round-tables reply without its result code is not applied");
+        return;
+    }
+    if (const std::int64_t code = cells::number(msg.getAt(mACKBaseParam::ERRCODE)); code != 0) {
+        std::string text = cells::text(msg.getAt(mACKBaseParam::ERRDES));
+        if (TopLayer* top = TopLayer::InstanceRaw().get())
+            top->ShowDialogFromSever(code, text.empty() ? uiText("rooms/unknown_error") : text);
+        return;
+    }
+    std::vector<GroupTableInfo> tables;
+    const std::string& self = UserInfo::Instance().Fullname();
+    if (const auto rounds = cells::table(msg.getAt(F::TAG_LIST_RANK)))
+        for (const auto& [round, roundCells] : rounds->table()) {
+            if (!hasColumns(*rounds, round, {0, 1}))
+                continue;
+            const std::int32_t roundState = small(cells::number(*rounds, round, 0));
+            const auto games = cells::table(rounds->getAt(round, 1));
+            if (!games)
+                continue;
+            for (const auto& [game, gameCells] : games->table()) {
+                if (!hasColumns(*games, game, {3, 1}))
+                    continue;
+                const std::int64_t tableId = cells::number(*games, game, 3);
+                std::vector<PlayerInfoInGroup> players;
+                if (const auto seated = cells::table(games->getAt(game, 1)))
+                    for (const auto& [player, playerCells] : seated->table()) {
+                        if (!hasColumns(*seated, player, {0, 1, 2}))
+                            continue;
+                        PlayerInfoInGroup record{cells::text(*seated, player, 0), cells::number(*seated, player, 1),
+                                                 small(cells::number(*seated, player, 2)), roundState};
+                        if (record.name == self)
+                            shownTournament().TableID = tableId;
+                        players.push_back(std::move(record));
+                    }
+                if (hasColumns(*games, game, {0, 2}))
+                    tables.emplace_back(roundState, small(cells::number(*games, game, 0)), std::move(players),
+                                        small(cells::number(*games, game, 2)), tableId);
+            }
+        }
+    containerGroup.clear();
+    if (const KxValue time = msg.getAt(F::TAG_TIME_LEFT)) {
+        _nTimeStart =
+            float(std::clamp<std::int64_t>(cells::number(time), 0, std::numeric_limits<std::int32_t>::max())) + 2;
+        updateTime();
+    }
+    // The group round is stored before the stage, whose drawing names the round.
+    if (const KxValue sub = msg.getAt(F::TAG_SUB_STATE))
+        shownTournament().SubState = small(std::max<std::int64_t>(cells::number(sub), 0));
+    if (const KxValue state = msg.getAt(F::TAG_STATE)) {
+        _nState = small(cells::number(state));
+        updateUI();
+    }
+    containerGroup = std::move(tables);
+    updateContainer();
+}
+
+void LayerGroupRoundScripts::updateTime() {
+    _nTime = _nTimeStart;
+    if (LbTime)
+        LbTime->node().setActive(_nTime > 0);
+}
+
+void LayerGroupRoundScripts::updateUI() {
+    const std::int32_t s = _nState;
+    const TouramentType t = kindOfShown();
+    const bool group = groupListShows(s, t);
+    setShown(GroupLayer, group);
+    setShown(FinalLayer, t == TouramentType::NORMAL && s > TournamentState::ENDING_GROUP_STATE);
+    setShown(UnlimitFinalLayer, t == TouramentType::UNLIMIT && s > TournamentState::ENDING_SEMI_FINAL);
+    if (group) {
+        if (LbState)
+            LbState->node().setLocalPosition(groupStatePlace);
+        if (LbTime)
+            LbTime->node().setLocalPosition(groupTimePlace);
+        const bool preliminary = s == TournamentState::STARTING_PRE_STATE || s == TournamentState::PRE_STATE;
+        setTextOf(LbRoundName, preliminary ? uiText("rooms/pre_round")
+                                           : uiText("rooms/group_round",
+                                                    {std::to_string(std::int64_t(shownTournament().SubState) + 1)}));
+    }
+    setTextOf(LbState, SupportScripts::GetNameState(s));
+    if (t == TouramentType::NORMAL && s > TournamentState::ENDING_GROUP_STATE) {
+        if (LbState)
+            LbState->node().setLocalPosition(bracketStatePlace);
+        if (LbTime)
+            LbTime->node().setLocalPosition(bracketTimePlace);
+    }
+    if (UnlimitFinalLayer && t == TouramentType::UNLIMIT && s > TournamentState::ENDING_SEMI_FINAL) {
+        const bool over = s > TournamentState::THE_FINALS;
+        if (Node* history = UnlimitFinalLayer->find("history"))
+            history->setActive(over);
+        if (Node* table = UnlimitFinalLayer->find("table"))
+            table->setActive(!over);
+    }
+    if (LbTime) {
+        if (s > TournamentState::THE_FINALS)
+            LbTime->node().setActive(false);
+        else if (_nTime > 0)
+            LbTime->node().setActive(true);
+    }
+    if (BtnQuickPlay && t == TouramentType::NORMAL) {
+        const bool over = s > TournamentState::THE_FINALS;
+        BtnQuickPlay->node().setActive(!over);
+        if (!over)
+            BtnQuickPlay->setIsEnabled(shownTournament().TableID != 0);
+    }
+}
+
+void LayerGroupRoundScripts::updateContainer() {
+    const std::int32_t s = _nState;
+    const TouramentType t = kindOfShown();
+    if (groupListShows(s, t)) {
+        executeInfos(containerGroup);
+        return;
+    }
+    if (t == TouramentType::UNLIMIT) {
+        const auto final = std::ranges::find_if(containerGroup, [](const GroupTableInfo& table) {
+            return table._nState >= TournamentState::STARTING_THE_FINALS;
+        });
+        if (final == containerGroup.end() || !UnlimitFinalLayer)
+            return;
+        if (auto* view = UnlimitFinalLayer->getInChildren<GroupTableScripts>(true))
+            view->setInfo(*final);
+        return;
+    }
+    TableObjectIndex knockOut{&lstTableKnockOut}, quarter{&lstTableQuarter}, semi{&lstTableSemiFinal},
+        final{&lstTableFinal};
+    for (TableObjectIndex* stage : {&knockOut, &quarter, &semi, &final})
+        for (const Ref<Node>& slot : *stage->tabls)
+            if (slot)
+                if (auto* view = slot->get<GroupTableScripts>())
+                    view->emptyItem();
+    for (const GroupTableInfo& table : containerGroup) {
+        TableObjectIndex& stage = table._nState < TournamentState::STARTING_QUARTER_FINAL ? knockOut
+                                  : table._nState < TournamentState::STARTING_SEMI_FINAL  ? quarter
+                                  : table._nState < TournamentState::STARTING_THE_FINALS  ? semi
+                                                                                          : final;
+        // A stage with more tables than the bracket has slots shows the first ones.
+        if (stage.currentIndex >= stage.tabls->size()) {
+            logError("A bracket stage lists more than its {} tables; table {} of stage {} is left out",
+                     stage.tabls->size(), table._nTableId, table._nState);
+            continue;
+        }
+        const Ref<Node>& slot = (*stage.tabls)[stage.currentIndex++];
+        if (!slot)
+            continue;
+        slot->setActive(true);
+        if (auto* view = slot->get<GroupTableScripts>()) {
+            view->setInfo(table);
+            view->_onData = actionWithData;
+        }
+    }
+}
+
+void LayerGroupRoundScripts::update() {
+    if (_nState > TournamentState::ENDED)
+        return;
+    if (_nTime > 0) {
+        _nTime -= frameClock().deltaTime;
+        const auto n = std::int32_t(std::max(_nTime, 0.0f));
+        if (n == oldTimer)
+            return;
+        oldTimer = n;
+        if (!LbTime)
+            return;
+        const Color colour = n >= 120  ? Color{0, 1, 0, 1}
+                             : n >= 10 ? Color{1, 235.0f / 255, 4.0f / 255, 1}
+                                       : Color{1, 0, 0, 1};
+        if (n >= 3600)
+            LbTime->setText(fmt::format("{:02}{}{:02}{}", n / 3600, uiText("rooms/hours_dash"), (n % 3600) / 60,
+                                        uiText("rooms/minutes")));
+        else
+            LbTime->setText(
+                fmt::format("{:02}{}{:02}{}", n / 60, uiText("rooms/minutes_dash"), n % 60, uiText("rooms/seconds")));
+        LbTime->setColor(colour);
+        return;
+    }
+    if (LbTime && LbTime->node().activeInScene()) {
+        if (ScrollListTable)
+            ScrollListTable->resetPosition();
+        onLoadListTable();
+        setShown(GroupLayer, false);
+        setShown(FinalLayer, false);
+        setShown(UnlimitFinalLayer, false);
+        LbTime->node().setActive(false);
+        setShown(progress, true);
+    }
+}
+
+} // namespace orvex

@@ -1,0 +1,237 @@
+#include "table/tournament/rooms/LayerWaitScripts.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/types/Type.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "framework/util/StringUtils.h"
+#include "framework/util/Texts.h"
+#include "net/connection/ConnectManager.h"
+#include "net/ids/MainMessages.h"
+#include "net/ids/TournamentMessages.h"
+#include "net/message/Cells.h"
+#include "net/message/Request.h"
+#include "net/session/SupportScripts.h"
+#include "net/session/UserInfo.h"
+#include "shell/overlay/BoxDialogScripts.h"
+#include "shell/overlay/TopLayer.h"
+#include "table/tournament/rooms/ShownTournament.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace orvex {
+
+using namespace TournamentsMessage;
+
+void RowLabel::describe(Type<RowLabel>& type) {
+    type.field("labels", &RowLabel::labels);
+}
+ORVEX_TYPE(RowLabel, RowLabel);
+
+ORVEX_TYPE(LayerWaitScripts, Component);
+
+namespace {
+
+/// A seconds-left value from the server as the float the countdown runs on: 2 s more, as the service counts.
+float countdownFrom(std::int64_t seconds) {
+    return float(std::clamp<std::int64_t>(seconds, 0, std::numeric_limits<std::int32_t>::max())) + 2;
+}
+
+/// The tournament's state as a small number; a value beyond the stages reads as one past them.
+std::int32_t stateOf(std::int64_t value) {
+    return std::int32_t(std::clamp<std::int64_t>(value, -1, TournamentState::CLOSED + 1));
+}
+
+} // namespace
+
+void LayerWaitScripts::describe(Type<LayerWaitScripts>& type) {
+    type.field("lblreward", &LayerWaitScripts::lblreward)
+        .field("LbTitleTime", &LayerWaitScripts::LbTitleTime)
+        .field("lblInfos", &LayerWaitScripts::lblInfos)
+        .field("rowInfos", &LayerWaitScripts::rowInfos)
+        .field("BtnListTable", &LayerWaitScripts::BtnListTable)
+        .field("tabs", &LayerWaitScripts::tabs)
+        .field("attachmentIcon", &LayerWaitScripts::attachmentIcon)
+        .field("isDebug", &LayerWaitScripts::isDebug)
+        .action("OnCheckinTourn", &LayerWaitScripts::OnCheckinTourn)
+        .action("OnLoadInfo", &LayerWaitScripts::OnLoadInfo)
+        .action("OnQuickJoin", &LayerWaitScripts::OnQuickJoin)
+        .action("ProgressLoadReward", &LayerWaitScripts::ProgressLoadReward);
+}
+
+void LayerWaitScripts::onEnable() {
+    listening =
+        ConnectManager::onServerMessage(*this, [this](const KxMessagePtr& message) { onExecuteMessage(*message); });
+    _nTime = 0;
+    oldTimer = 0;
+    _nTournIdNow = shownTournament().TournID;
+    OnCheckinTourn();
+    shownTournament().TableID = 0;
+    updateTourInfo();
+}
+
+void LayerWaitScripts::onDisable() {
+    listening.reset();
+    timeLoad = {};
+}
+
+void LayerWaitScripts::OnCheckinTourn() {
+    stopRoutine(timeLoad);
+    ConnectManager::Instance().sendMess(
+        request(TournamentMsg::MSG_JOIN_CHATROOM_REQ, {{mJoinChatREQ::TAG_ID, _nTournIdNow}}));
+}
+
+void LayerWaitScripts::OnLoadInfo() {
+    stopRoutine(timeLoad);
+    ConnectManager::Instance().sendMess(request(TournamentMsg::MSG_GET_TOURNAMENT_INFO_REQ,
+                                                {{mGetTournamentInfoREQ::TAG_TOURNAMENT_ID, shownTournament().TournID},
+                                                 {mGetTournamentInfoREQ::TAG_INFO_IDX, infoIndex}}));
+    if (node().activeInScene())
+        timeLoad = startRoutine(reloadLater());
+}
+
+Routine LayerWaitScripts::reloadLater() {
+    co_await seconds(5);
+    OnLoadInfo();
+}
+
+void LayerWaitScripts::onExecuteMessage(const KxMessage& msg) {
+    if (msg.msgType() == TournamentMsg::MSG_GET_TOURNAMENT_INFO_ACK)
+        onSummary(msg);
+    else if (msg.msgType() == TournamentMsg::MSG_JOIN_CHATROOM_ACK)
+        onCheckIn(msg);
+}
+
+void LayerWaitScripts::onCheckIn(const KxMessage& msg) {
+    if (cells::number(msg.getAt(mACKBaseParam::ERRCODE)) != 0) {
+        if (isDebug)
+            return;
+        Ref<TopLayer> overlay = TopLayer::InstanceRaw();
+        if (!overlay)
+            return;
+        overlay->ShowDialogFromClient(ERR_LOCAL_DEFAULT, uiText("rooms/not_found"), [overlay] {
+            if (shownTournament().back)
+                shownTournament().back();
+            if (overlay)
+                overlay->BoxDialog().OnHideBoxDialog();
+        });
+        return;
+    }
+    _nIsQualified = std::int32_t(cells::number(msg.getAt(mJoinChatACK::TAG_IS_QUALITIFIED)));
+    if (!_isFirstLoad && UserInfo::Instance().TournId() == 0) {
+        _isFirstLoad = true;
+        TopLayer::toast(uiText(_nIsQualified == 1 ? "rooms/checked_in" : "rooms/watch_only"), 4);
+    }
+    OnLoadInfo();
+}
+
+void LayerWaitScripts::onSummary(const KxMessage& msg) {
+    using F = mGetTournamentInfo_Summary_ACK;
+    if (cells::number(msg.getAt(mACKBaseParam::ERRCODE)) != 0)
+        return;
+    const KxValue index = msg.getAt(F::TAG_INFO_IDX);
+    if (!index || index->getType() != KX_NUMBER || cells::number(index) != infoIndex)
+        return;
+    const std::int32_t state = stateOf(cells::number(msg.getAt(F::TAG_STATE)));
+    if (state >= TournamentState::ENDED) {
+        if (shownTournament().back)
+            shownTournament().back();
+        return;
+    }
+    _nTime = countdownFrom(cells::number(msg.getAt(F::TAG_TIME_LEFT)));
+    shownTournament().State = state;
+    shownTournament().SubState = std::int32_t(std::clamp<std::int64_t>(cells::number(msg.getAt(F::TAG_SUB_STATE)), 0,
+                                                                       std::numeric_limits<std::int32_t>::max()));
+
+    TouramentWaitInfo summary;
+    if (const auto lines = cells::vector(msg.getAt(F::TAG_INFO)))
+        for (std::int32_t i = 0; i < lines->Length(); ++i)
+            summary.rows.push_back(cells::text(lines->getAt(i)));
+    if (const auto grid = cells::table(msg.getAt(F::TAG_TABLE_INFO)))
+        for (const auto& [row, cellsOfRow] : grid->table()) {
+            RowTouramentWaitInfo line;
+            for (std::uint32_t column = 0; column < grid->getColumnCount(); ++column)
+                line.cols.push_back(cells::text(*grid, row, column));
+            summary.rowInfos.push_back(std::move(line));
+        }
+    summary.timeLeft = _nTime;
+    summary.totalReward = cells::number(msg.getAt(F::TAG_REWARD));
+    tourInfo = std::move(summary);
+    updateTourInfo();
+
+    prefixString = SupportScripts::GetNameState(state);
+    oldTimer = -1; // the caption is drawn again with the new stage at the next frame
+    if (BtnListTable) {
+        BtnListTable->setIsEnabled(state > TournamentState::STATE_CHECKIN);
+        BtnListTable->node().setActive(state > TournamentState::STATE_CHECKIN);
+    }
+}
+
+void LayerWaitScripts::updateTourInfo() {
+    // A label is shown again as soon as a later summary fills it: a short summary hides what it leaves empty only
+    // until the next one.
+    for (std::size_t i = 0; i < lblInfos.size(); ++i) {
+        Label* label = lblInfos[i].get();
+        if (!label)
+            continue;
+        const bool filled = i < tourInfo.rows.size();
+        label->node().setActive(filled);
+        if (filled)
+            label->setText(tourInfo.rows[i]);
+    }
+    for (std::size_t k = 0; k < rowInfos.size(); ++k) {
+        const bool filled = k < tourInfo.rowInfos.size();
+        const std::vector<Ref<Label>>& cellsOfLine = rowInfos[k].labels;
+        for (std::size_t j = 0; j < cellsOfLine.size(); ++j) {
+            Label* label = cellsOfLine[j].get();
+            if (!label)
+                continue;
+            label->node().setActive(filled);
+            if (filled) {
+                const std::vector<std::string>& texts = tourInfo.rowInfos[k].cols;
+                // A line of fewer cells than labels leaves the rest empty.
+                label->setText(j < texts.size() ? texts[j] : std::string());
+            }
+        }
+    }
+    setTextOf(lblreward, StringUtils::convertMoneyAndAddText(tourInfo.totalReward));
+    _nTime = tourInfo.timeLeft;
+}
+
+std::string LayerWaitScripts::countdownText(std::int32_t s) {
+    const char* colour = s >= 120 ? "00FF00" : s >= 10 ? "FFEB04" : "FF0000";
+    if (s >= 3600)
+        return fmt::format("[{}]{:02}{}{:02}{}", colour, s / 3600, uiText("rooms/hours_dash"), (s % 3600) / 60,
+                           uiText("rooms/minutes_close"));
+    return fmt::format("[{}]{:02}{}{:02}{}", colour, s / 60, uiText("rooms/minutes_dash"), s % 60,
+                       uiText("rooms/seconds_close"));
+}
+
+void LayerWaitScripts::update() {
+    if (_nTime < 0) {
+        setTextOf(LbTitleTime, prefixString);
+        return;
+    }
+    _nTime -= frameClock().deltaTime;
+    const auto s = std::int32_t(std::max(_nTime, 0.0f));
+    if (s == oldTimer)
+        return;
+    oldTimer = s;
+    setTextOf(LbTitleTime, prefixString + countdownText(s));
+}
+
+void LayerWaitScripts::OnQuickJoin() {
+    if (_nIsQualified != 1)
+        TopLayer::toast(uiText("rooms/not_qualified"), 4);
+}
+
+void LayerWaitScripts::ProgressLoadReward() {
+    logInfo("send Load Reward");
+}
+
+} // namespace orvex

@@ -1,0 +1,11 @@
+#include "table/tournament/rooms/ShownTournament.h"
+
+#include "engine/base/RunLocal.h"
+
+namespace orvex {
+
+ShownTournament& shownTournament() {
+    return runLocal<ShownTournament>();
+}
+
+} // namespace orvex
