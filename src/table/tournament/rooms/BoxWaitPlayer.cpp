@@ -5,29 +5,16 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "net/connection/ConnectManager.h"
-#include "net/ids/MainMessages.h"
 #include "net/ids/TournamentMessages.h"
-#include "net/message/Cells.h"
-#include "net/message/Request.h"
 #include "table/tournament/rooms/ShownTournament.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace orvex {
 
 ORVEX_TYPE(BoxWaitPlayer, ListBox);
 
 using namespace TournamentsMessage;
-
-namespace {
-
-/// A page count from the server, held to what an int holds.
-std::int32_t pageCount(std::int64_t value) {
-    return std::int32_t(std::clamp<std::int64_t>(value, 0, std::numeric_limits<std::int32_t>::max()));
-}
-
-} // namespace
 
 void BoxWaitPlayer::describe(Type<BoxWaitPlayer>& type) {
     type.field("lblPage", &BoxWaitPlayer::lblPage)
@@ -59,11 +46,8 @@ void BoxWaitPlayer::onDisable() {
 }
 
 void BoxWaitPlayer::ProgressLoadListPlayer(std::int32_t page) {
-    ConnectManager::Instance().sendMess(request(TournamentMsg::MSG_GET_TOURNAMENT_INFO_REQ,
-                                                {{mGetTournamentInfoREQ::TAG_TOURNAMENT_ID, shownTournament().TournID},
-                                                 {mGetTournamentInfoREQ::TAG_PAGE, page + 1},
-                                                 {mGetTournamentInfoREQ::TAG_LIMIT, rowsPerPage},
-                                                 {mGetTournamentInfoREQ::TAG_INFO_IDX, infoIndex}}));
+    ConnectManager::Instance().sendMess(
+        tournamentInfoRequest(TournInfo::Players, shownTournament().TournID, page + 1, rowsPerPage));
     stopRoutine(currentSchedule);
     currentSchedule = startRoutine(reloadLater());
 }
@@ -107,22 +91,12 @@ void BoxWaitPlayer::setPlayersWait(PlayerTournDatas datas) {
 }
 
 void BoxWaitPlayer::onExecuteMessage(const KxMessage& msg) {
-    using F = mGetTournamentInfo_ListPlayers_ACK;
-    if (msg.msgType() != TournamentMsg::MSG_GET_TOURNAMENT_INFO_ACK ||
-        cells::number(msg.getAt(mACKBaseParam::ERRCODE)) != 0)
+    if (msg.msgType() != TournamentMsg::MSG_GET_TOURNAMENT_INFO_ACK || tournamentInfoIndex(msg) != TournInfo::Players)
         return;
-    const KxValue index = msg.getAt(F::TAG_INFO_IDX);
-    if (!index || index->getType() != KX_NUMBER || cells::number(index) != infoIndex)
-        return;
-    const auto rows = cells::table(msg.getAt(F::TAG_LIST_PLAYERS));
-    if (!rows)
-        return;
-    PlayerTournDatas page;
-    for (const auto& [row, cellsOfRow] : rows->table())
-        page.datas.emplace_back(std::int32_t(cells::number(*rows, row, 0)), cells::text(*rows, row, 1),
-                                std::int32_t(cells::number(*rows, row, 3)), cells::number(*rows, row, 2), "");
-    page.totalPage = pageCount(cells::number(msg.getAt(F::TAG_TOTAL_PAGE)));
-    setPlayersWait(std::move(page));
+    if (std::optional<PlayerTournDatas> page = readPlayerPoints(msg)) {
+        page->totalPage = std::max(page->totalPage, 0);
+        setPlayersWait(std::move(*page));
+    }
 }
 
 } // namespace orvex

@@ -19,8 +19,7 @@ class BoxWaitPlayer : public BaseBox<BoxWaitPlayer, ItemPlayerTourn, PlayerTourn
 public:
     static void describe(Type<BoxWaitPlayer>& type);
 
-    /// The ranking's info index in the tournament-info reply, and its rows per page.
-    static constexpr std::int32_t infoIndex = 1;
+    /// Rows per page.
     static constexpr std::int32_t rowsPerPage = 10;
 
     /// Asks for page `page` (from 0) and asks again for the shown page 5 s later.

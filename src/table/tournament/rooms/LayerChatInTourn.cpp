@@ -5,9 +5,8 @@
 #include "engine/widgets/Input.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/TournamentMessages.h"
-#include "net/message/Cells.h"
-#include "net/message/Request.h"
 #include "net/session/SupportScripts.h"
+#include "table/tournament/TournamentProtocol.h"
 #include "table/tournament/rooms/ShownTournament.h"
 
 #include <fmt/format.h>
@@ -31,8 +30,7 @@ void LayerChatInTourn::onEnable() {
 }
 
 void LayerChatInTourn::progressloadChatHistory() {
-    ConnectManager::Instance().sendMess(
-        request(TournamentMsg::MSG_GET_CHAT_HISTORY_REQ, {{mGetChatHistoryREQ::TAG_ID, shownTournament().TournID}}));
+    ConnectManager::Instance().sendMess(chatHistoryRequest(shownTournament().TournID));
 }
 
 void LayerChatInTourn::progressSendChat() {
@@ -41,9 +39,7 @@ void LayerChatInTourn::progressSendChat() {
     const std::string text = SupportScripts::ConvertChat(input->value());
     if (text.empty())
         return;
-    ConnectManager::Instance().sendMess(
-        request(TournamentMsg::MSG_CHAT_REQ,
-                {{mChatREQ::TAG_CONTENT, text}, {mChatREQ::TAG_TOURNAMENT_ID, shownTournament().TournID}}));
+    ConnectManager::Instance().sendMess(chatRequest(shownTournament().TournID, text));
     input->setValue("");
 }
 
@@ -54,18 +50,18 @@ void LayerChatInTourn::chatEmo(std::int32_t code) {
 
 void LayerChatInTourn::onExecuteMessage(const KxMessage& msg) {
     if (msg.msgType() == TournamentMsgNtf::MSG_CHAT_NTF) {
-        addMoreInfo(
-            ChatInfo(cells::text(msg.getAt(mChatNTF::TAG_FULLNAME)), cells::text(msg.getAt(mChatNTF::TAG_CONTENT))));
+        TournChatLine line = readChatLine(msg);
+        addMoreInfo(ChatInfo(std::move(line.name), std::move(line.text)));
         if (Node* rows = AttachMent())
             rows->sendMessage("Reposition");
         scrollToEnd();
     } else if (msg.msgType() == TournamentMsg::MSG_GET_CHAT_HISTORY_ACK) {
-        const auto lines = cells::table(msg.getAt(mGetChatHistoryACK::LIST_CHAT_HISTORY));
+        std::optional<std::vector<TournChatLine>> lines = readChatHistory(msg);
         if (!lines)
             return;
         std::vector<ChatInfo> rows;
-        for (const auto& [row, cellsOfRow] : lines->table())
-            rows.emplace_back(cells::text(*lines, row, 0), cells::text(*lines, row, 1));
+        for (TournChatLine& line : *lines)
+            rows.emplace_back(std::move(line.name), std::move(line.text));
         executeInfos(std::move(rows));
         scrollToEnd();
     }

@@ -11,18 +11,16 @@
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
 #include "net/ids/TournamentMessages.h"
-#include "net/message/Cells.h"
-#include "net/message/Request.h"
 #include "net/session/SupportScripts.h"
 #include "net/session/UserInfo.h"
 #include "shell/overlay/TopLayer.h"
+#include "table/tournament/TournamentProtocol.h"
 #include "table/tournament/rooms/ShownTournament.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <exception>
-#include <limits>
 
 namespace orvex {
 
@@ -31,20 +29,6 @@ ORVEX_TYPE(LayerGroupRoundScripts, ListBox);
 using namespace TournamentsMessage;
 
 namespace {
-
-std::int32_t small(std::int64_t value) {
-    return std::int32_t(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                 std::numeric_limits<std::int32_t>::max()));
-}
-
-/// Whether the row has every one of `columns`.
-bool hasColumns(const KxTable& rows, std::uint32_t row, std::initializer_list<std::uint32_t> columns) {
-    const KxTable::Row* cellsOfRow = rows.Item(row);
-    return cellsOfRow && std::ranges::all_of(columns, [&](std::uint32_t column) {
-               const auto found = cellsOfRow->find(column);
-               return found != cellsOfRow->end() && found->second;
-           });
-}
 
 bool groupListShows(std::int32_t s, TouramentType t) {
     return s < TournamentState::STARTING_KNOCKOUT_STATE ||
@@ -106,8 +90,7 @@ void LayerGroupRoundScripts::onDisable() {
 
 void LayerGroupRoundScripts::onLoadListTable() {
     stopRoutine(timeLoad);
-    ConnectManager::Instance().sendMess(
-        request(TournamentMsg::MSG_GET_LIST_TABLE_REQ, {{mGetListTableREQ::TAG_TOURNAMENT_ID, _nTournIdNow}}));
+    ConnectManager::Instance().sendMess(listTableRequest(_nTournIdNow));
     timeLoad = startRoutine(reloadLater());
 }
 
@@ -149,53 +132,36 @@ void LayerGroupRoundScripts::apply(const KxMessage& msg) {
         logError("A round-tables reply without its result code is not applied");
         return;
     }
-    if (const std::int64_t code = cells::number(msg.getAt(mACKBaseParam::ERRCODE)); code != 0) {
-        std::string text = cells::text(msg.getAt(mACKBaseParam::ERRDES));
+    if (const TournReplyStatus status = readReplyStatus(msg); !status.ok()) {
         if (TopLayer* top = TopLayer::InstanceRaw().get())
-            top->ShowDialogFromSever(code, text.empty() ? uiText("rooms/unknown_error") : text);
+            top->ShowDialogFromSever(status.code, status.text.empty() ? uiText("rooms/unknown_error") : status.text);
         return;
     }
+    const RoundTables reply = readRoundTables(msg);
     std::vector<GroupTableInfo> tables;
     const std::string& self = UserInfo::Instance().Fullname();
-    if (const auto rounds = cells::table(msg.getAt(F::TAG_LIST_RANK)))
-        for (const auto& [round, roundCells] : rounds->table()) {
-            if (!hasColumns(*rounds, round, {0, 1}))
-                continue;
-            const std::int32_t roundState = small(cells::number(*rounds, round, 0));
-            const auto games = cells::table(rounds->getAt(round, 1));
-            if (!games)
-                continue;
-            for (const auto& [game, gameCells] : games->table()) {
-                if (!hasColumns(*games, game, {3, 1}))
-                    continue;
-                const std::int64_t tableId = cells::number(*games, game, 3);
-                std::vector<PlayerInfoInGroup> players;
-                if (const auto seated = cells::table(games->getAt(game, 1)))
-                    for (const auto& [player, playerCells] : seated->table()) {
-                        if (!hasColumns(*seated, player, {0, 1, 2}))
-                            continue;
-                        PlayerInfoInGroup record{cells::text(*seated, player, 0), cells::number(*seated, player, 1),
-                                                 small(cells::number(*seated, player, 2)), roundState};
-                        if (record.name == self)
-                            shownTournament().TableID = tableId;
-                        players.push_back(std::move(record));
-                    }
-                if (hasColumns(*games, game, {0, 2}))
-                    tables.emplace_back(roundState, small(cells::number(*games, game, 0)), std::move(players),
-                                        small(cells::number(*games, game, 2)), tableId);
+    for (const TournamentRound& round : reply.rounds)
+        for (const RoundTable& table : round.tables) {
+            std::vector<PlayerInfoInGroup> players;
+            for (const RoundPlayer& player : table.players) {
+                // The own table of the round listed last wins.
+                if (player.name == self)
+                    shownTournament().TableID = table.tableId;
+                players.push_back({player.name, player.points, player.status, round.state});
             }
+            tables.emplace_back(round.state, table.number, std::move(players), table.status, table.tableId);
         }
     containerGroup.clear();
-    if (const KxValue time = msg.getAt(F::TAG_TIME_LEFT)) {
-        _nTimeStart =
-            float(std::clamp<std::int64_t>(cells::number(time), 0, std::numeric_limits<std::int32_t>::max())) + 2;
+    // Each of the three applies only when the reply carries it.
+    if (msg.getAt(F::TAG_TIME_LEFT)) {
+        _nTimeStart = TournamentStages::countdownFrom(std::clamp<std::int64_t>(reply.timeLeft, 0, 86'400 * 365));
         updateTime();
     }
     // The group round is stored before the stage, whose drawing names the round.
-    if (const KxValue sub = msg.getAt(F::TAG_SUB_STATE))
-        shownTournament().SubState = small(std::max<std::int64_t>(cells::number(sub), 0));
-    if (const KxValue state = msg.getAt(F::TAG_STATE)) {
-        _nState = small(cells::number(state));
+    if (msg.getAt(F::TAG_SUB_STATE))
+        shownTournament().SubState = std::max(reply.subState, 0);
+    if (msg.getAt(F::TAG_STATE)) {
+        _nState = reply.state;
         updateUI();
     }
     containerGroup = std::move(tables);

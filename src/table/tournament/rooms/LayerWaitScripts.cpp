@@ -9,20 +9,17 @@
 #include "framework/util/StringUtils.h"
 #include "framework/util/Texts.h"
 #include "net/connection/ConnectManager.h"
-#include "net/ids/MainMessages.h"
 #include "net/ids/TournamentMessages.h"
-#include "net/message/Cells.h"
-#include "net/message/Request.h"
 #include "net/session/SupportScripts.h"
 #include "net/session/UserInfo.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/TopLayer.h"
+#include "table/tournament/TournamentProtocol.h"
 #include "table/tournament/rooms/ShownTournament.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <limits>
 
 namespace orvex {
 
@@ -34,20 +31,6 @@ void RowLabel::describe(Type<RowLabel>& type) {
 ORVEX_TYPE(RowLabel, RowLabel);
 
 ORVEX_TYPE(LayerWaitScripts, Component);
-
-namespace {
-
-/// A seconds-left value from the server as the float the countdown runs on: 2 s more, as the service counts.
-float countdownFrom(std::int64_t seconds) {
-    return float(std::clamp<std::int64_t>(seconds, 0, std::numeric_limits<std::int32_t>::max())) + 2;
-}
-
-/// The tournament's state as a small number; a value beyond the stages reads as one past them.
-std::int32_t stateOf(std::int64_t value) {
-    return std::int32_t(std::clamp<std::int64_t>(value, -1, TournamentState::CLOSED + 1));
-}
-
-} // namespace
 
 void LayerWaitScripts::describe(Type<LayerWaitScripts>& type) {
     type.field("lblreward", &LayerWaitScripts::lblreward)
@@ -82,15 +65,12 @@ void LayerWaitScripts::onDisable() {
 
 void LayerWaitScripts::OnCheckinTourn() {
     stopRoutine(timeLoad);
-    ConnectManager::Instance().sendMess(
-        request(TournamentMsg::MSG_JOIN_CHATROOM_REQ, {{mJoinChatREQ::TAG_ID, _nTournIdNow}}));
+    ConnectManager::Instance().sendMess(joinChatRoomRequest(_nTournIdNow));
 }
 
 void LayerWaitScripts::OnLoadInfo() {
     stopRoutine(timeLoad);
-    ConnectManager::Instance().sendMess(request(TournamentMsg::MSG_GET_TOURNAMENT_INFO_REQ,
-                                                {{mGetTournamentInfoREQ::TAG_TOURNAMENT_ID, shownTournament().TournID},
-                                                 {mGetTournamentInfoREQ::TAG_INFO_IDX, infoIndex}}));
+    ConnectManager::Instance().sendMess(summaryInfoRequest(shownTournament().TournID));
     if (node().activeInScene())
         timeLoad = startRoutine(reloadLater());
 }
@@ -108,7 +88,8 @@ void LayerWaitScripts::onExecuteMessage(const KxMessage& msg) {
 }
 
 void LayerWaitScripts::onCheckIn(const KxMessage& msg) {
-    if (cells::number(msg.getAt(mACKBaseParam::ERRCODE)) != 0) {
+    const JoinChatRoom answer = readJoinChatRoom(msg);
+    if (!answer.status.ok()) {
         if (isDebug)
             return;
         Ref<TopLayer> overlay = TopLayer::InstanceRaw();
@@ -122,7 +103,7 @@ void LayerWaitScripts::onCheckIn(const KxMessage& msg) {
         });
         return;
     }
-    _nIsQualified = std::int32_t(cells::number(msg.getAt(mJoinChatACK::TAG_IS_QUALITIFIED)));
+    _nIsQualified = answer.qualified ? 1 : 0;
     if (!_isFirstLoad && UserInfo::Instance().TournId() == 0) {
         _isFirstLoad = true;
         TopLayer::toast(uiText(_nIsQualified == 1 ? "rooms/checked_in" : "rooms/watch_only"), 4);
@@ -131,44 +112,33 @@ void LayerWaitScripts::onCheckIn(const KxMessage& msg) {
 }
 
 void LayerWaitScripts::onSummary(const KxMessage& msg) {
-    using F = mGetTournamentInfo_Summary_ACK;
-    if (cells::number(msg.getAt(mACKBaseParam::ERRCODE)) != 0)
+    if (tournamentInfoIndex(msg) != TournInfo::Summary)
         return;
-    const KxValue index = msg.getAt(F::TAG_INFO_IDX);
-    if (!index || index->getType() != KX_NUMBER || cells::number(index) != infoIndex)
-        return;
-    const std::int32_t state = stateOf(cells::number(msg.getAt(F::TAG_STATE)));
-    if (state >= TournamentState::ENDED) {
+    const WaitSummary summary = readWaitSummary(msg);
+    if (TournamentStages::isOver(summary.state)) {
         if (shownTournament().back)
             shownTournament().back();
         return;
     }
-    _nTime = countdownFrom(cells::number(msg.getAt(F::TAG_TIME_LEFT)));
-    shownTournament().State = state;
-    shownTournament().SubState = std::int32_t(std::clamp<std::int64_t>(cells::number(msg.getAt(F::TAG_SUB_STATE)), 0,
-                                                                       std::numeric_limits<std::int32_t>::max()));
+    _nTime = TournamentStages::countdownFrom(std::max<std::int64_t>(summary.timeLeft, 0));
+    shownTournament().State = summary.state;
+    shownTournament().SubState = summary.subState;
 
-    TouramentWaitInfo summary;
-    if (const auto lines = cells::vector(msg.getAt(F::TAG_INFO)))
-        for (std::int32_t i = 0; i < lines->Length(); ++i)
-            summary.rows.push_back(cells::text(lines->getAt(i)));
-    if (const auto grid = cells::table(msg.getAt(F::TAG_TABLE_INFO)))
-        for (const auto& [row, cellsOfRow] : grid->table()) {
-            RowTouramentWaitInfo line;
-            for (std::uint32_t column = 0; column < grid->getColumnCount(); ++column)
-                line.cols.push_back(cells::text(*grid, row, column));
-            summary.rowInfos.push_back(std::move(line));
-        }
-    summary.timeLeft = _nTime;
-    summary.totalReward = cells::number(msg.getAt(F::TAG_REWARD));
-    tourInfo = std::move(summary);
+    TouramentWaitInfo shown;
+    shown.rows = summary.info;
+    for (const std::vector<std::string>& line : summary.grid)
+        shown.rowInfos.push_back({line});
+    shown.timeLeft = _nTime;
+    shown.totalReward = summary.reward;
+    tourInfo = std::move(shown);
     updateTourInfo();
 
-    prefixString = SupportScripts::GetNameState(state);
+    prefixString = SupportScripts::GetNameState(summary.state);
     oldTimer = -1; // the caption is drawn again with the new stage at the next frame
+    const bool viewable = TournamentStages::tablesViewable(summary.state);
     if (BtnListTable) {
-        BtnListTable->setIsEnabled(state > TournamentState::STATE_CHECKIN);
-        BtnListTable->node().setActive(state > TournamentState::STATE_CHECKIN);
+        BtnListTable->setIsEnabled(viewable);
+        BtnListTable->node().setActive(viewable);
     }
 }
 

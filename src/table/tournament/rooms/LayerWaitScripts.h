@@ -46,9 +46,6 @@ class LayerWaitScripts : public Singleton<LayerWaitScripts> {
 public:
     static void describe(Type<LayerWaitScripts>& type);
 
-    /// The summary's info index in the tournament-info reply.
-    static constexpr std::int32_t infoIndex = 0;
-
     /// Checks in to the tournament of the room.
     void OnCheckinTourn();
     /// Asks for the summary, and again 5 s later while the room is open.
