@@ -192,5 +192,14 @@ TEST_F(Rounds, QuickPlayTakesTheLaterOwnTableAndKeepsItWhenNoLongerListed) {
     EXPECT_FALSE(layer->BtnQuickPlay->node().activeSelf()) << "hidden once the tournament is over";
 }
 
+TEST_F(Rounds, TheRunningCaptionNamesTheBetsRiseOnceTheScreenTellsItsGame) {
+    receive(roundTables(7, 0, {}));
+    EXPECT_EQ(layer->LbState->text(), "[FF5DED]Diễn ra trong: [-]");
+    installTournamentPort();
+    shownTournament().GameID = 3;
+    receive(roundTables(7, 0, {}));
+    EXPECT_EQ(layer->LbState->text(), "[FF5DED]Tăng cược sau: [-]");
+}
+
 } // namespace
 } // namespace orvex

@@ -26,4 +26,8 @@ struct ShownTournament {
 /// The record of the present run.
 [[nodiscard]] ShownTournament& shownTournament();
 
+/// Lets the message layer read the game of the tournament on the screen (the stage captions name the bet's rise
+/// at Poker): installs the tournament port over this record for the present run.
+void installTournamentPort();
+
 } // namespace orvex
