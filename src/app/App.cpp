@@ -45,7 +45,7 @@
 #include "shell/overlay/OverlayPorts.h"
 #include "shell/overlay/ShellHooks.h"
 #include "table/join/TableJoin.h"
-#include "table/tournament/rooms/ShownTournament.h"
+#include "table/tournament/TournamentsSceneScripts.h"
 
 #include <fmt/format.h>
 
@@ -136,8 +136,8 @@ App::App(const AppOptions& options) : rasterize(options.rasterize) {
 
     // The message layer reaches the overlay and the scene switcher through these.
     installShellPorts();
-    installTournamentPort();
     TableJoin::install();
+    TournamentsSceneScripts::install();
     installLobbyHooks();
     // The lobby's table arena comes from the card tables' bundle.
     shellHooks().fillTableArena = [&scenes](Node& slot) {

@@ -8,11 +8,11 @@
 #include "engine/widgets/Sprite.h"
 #include "framework/util/Texts.h"
 #include "net/session/UserInfo.h"
+#include "table/tournament/TournamentsSceneScripts.h"
 #include "table/tournament/rooms/BoxWaitPlayer.h"
 #include "table/tournament/rooms/LayerChatInTourn.h"
 #include "table/tournament/rooms/LayerGroupRoundScripts.h"
 #include "table/tournament/rooms/LayerWaitScripts.h"
-#include "table/tournament/rooms/ShownTournament.h"
 
 #include <gtest/gtest.h>
 
@@ -71,15 +71,13 @@ TEST_F(TourRoomsShot, TheWaitingRoomShowsItsSummaryRankingAndChat) {
         {{"Lan", "Chúc mọi người may mắn #05"}, {"Minh Anh", "Vào thôi!"}});
     shot("tourroom-wait.png");
 
-    EXPECT_TRUE(ranking.item(2)->stroke->node().activeSelf()) << "the own row is framed";
+    EXPECT_TRUE(ranking.item(2)->stroke->activeSelf()) << "the own row is framed";
     EXPECT_FALSE(ranking.item(5)->LbPoint->node().activeSelf());
     EXPECT_EQ(layer.lblInfos[3]->text(), "Giải nhất: [FFD75E]2.000.000[-]");
 }
 
 TEST_F(TourRoomsShot, TheBracketPlacesEachStage) {
-    ShownTournament& shown = shownTournament();
-    shown.GameID = 8;
-    shown.kindOfGame = [](std::int64_t) { return std::optional<std::int64_t>(0); };
+    TournamentsSceneScripts::Instance().setGameID(8);
     Node& rounds = make("tourroom/rounds");
     frames();
     auto& layer = *rounds.get<LayerGroupRoundScripts>();

@@ -10,8 +10,9 @@
 #include "net/ids/MainMessages.h"
 #include "net/ids/TournamentMessages.h"
 #include "net/session/UserInfo.h"
+#include "table/tournament/TournamentAssets.h"
+#include "table/tournament/TournamentsSceneScripts.h"
 #include "table/tournament/rooms/LayerGroupRoundScripts.h"
-#include "table/tournament/rooms/ShownTournament.h"
 
 #include <gmock/gmock.h>
 
@@ -80,10 +81,15 @@ protected:
         EXPECT_EQ(loadTextTables(*FolderSource::open(ORVEX_SOURCE_DIR "/assets/common")), "");
         server.connect();
         UserInfo::Instance().setFullname("Minh Anh");
-        ShownTournament& shown = shownTournament();
-        shown.TournID = 7;
-        shown.GameID = 8;
-        shown.kindOfGame = [this](std::int64_t) { return kind; };
+        screen().setTournID(7);
+        screen().setGameID(8);
+        auto config = std::make_unique<SceneNodeConfig>();
+        config->setName("GameConfig");
+        auto& made = static_cast<GameData&>(dataAssets().add(std::make_unique<GameData>()));
+        made.gameid = 8;
+        game = &made;
+        config->datas.emplace_back(&made);
+        dataAssets().add(std::move(config));
         Node& root = world().createRoot("rounds");
         root.setActive(false);
         layer = &root.add<LayerGroupRoundScripts>();
@@ -133,9 +139,12 @@ protected:
         return names;
     }
 
+    static TournamentsSceneScripts& screen() { return TournamentsSceneScripts::Instance(); }
+
     testing::FakeServer server;
     LayerGroupRoundScripts* layer = nullptr;
-    std::optional<std::int64_t> kind = 0;
+    /// The game's tournament setup.
+    GameData* game = nullptr;
 };
 
 TEST_F(Rounds, TheRoundNameReadsTheGroupRoundOfTheSameReply) {
@@ -157,15 +166,16 @@ TEST_F(Rounds, TheStageAndKindPickTheListTheBracketOrTheFinal) {
                  {1, 18, false, false, true},
                  {5, 9, false, true, false}}; // a kind that is none is a bracket
     for (const auto& c : cases) {
-        kind = c.kind;
+        game->typeTourament = std::int32_t(c.kind);
         receive(roundTables(c.state, 0, {}));
         EXPECT_EQ(layer->GroupLayer->activeSelf(), c.group) << c.kind << " " << c.state;
         EXPECT_EQ(layer->FinalLayer->activeSelf(), c.bracket) << c.kind << " " << c.state;
         EXPECT_EQ(layer->UnlimitFinalLayer->activeSelf(), c.unlimited) << c.kind << " " << c.state;
     }
-    kind.reset();
+    game->typeTourament = 1;
+    screen().setGameID(1);
     receive(roundTables(9, 0, {}));
-    EXPECT_TRUE(layer->FinalLayer->activeSelf()) << "without a presentation record a tournament is a bracket";
+    EXPECT_TRUE(layer->FinalLayer->activeSelf()) << "a game without a setup has a bracket";
 }
 
 TEST_F(Rounds, TheBracketFillsEachStageInOrderAndSkipsWhatOverrunsIt) {
@@ -184,19 +194,19 @@ TEST_F(Rounds, TheBracketFillsEachStageInOrderAndSkipsWhatOverrunsIt) {
 TEST_F(Rounds, QuickPlayTakesTheLaterOwnTableAndKeepsItWhenNoLongerListed) {
     EXPECT_FALSE(layer->BtnQuickPlay->isEnabled());
     receive(roundTables(10, 0, {{7, {{0, 1, 41, {{"Minh Anh"}}}}}, {10, {{0, 0, 42, {{"Minh Anh"}, {"Lan"}}}}}}));
-    EXPECT_EQ(shownTournament().TableID, 42);
+    EXPECT_EQ(screen().TableID(), 42);
     EXPECT_TRUE(layer->BtnQuickPlay->isEnabled());
     receive(roundTables(10, 0, {{10, {{0, 0, 43, {{"Lan"}}}}}}));
-    EXPECT_EQ(shownTournament().TableID, 42);
+    EXPECT_EQ(screen().TableID(), 42);
     receive(roundTables(20, 0, {}));
     EXPECT_FALSE(layer->BtnQuickPlay->node().activeSelf()) << "hidden once the tournament is over";
 }
 
-TEST_F(Rounds, TheRunningCaptionNamesTheBetsRiseOnceTheScreenTellsItsGame) {
+TEST_F(Rounds, TheRunningCaptionNamesTheBetsRiseAtPoker) {
     receive(roundTables(7, 0, {}));
     EXPECT_EQ(layer->LbState->text(), "[FF5DED]Diễn ra trong: [-]");
-    installTournamentPort();
-    shownTournament().GameID = 3;
+    TournamentsSceneScripts::install();
+    screen().setGameID(3);
     receive(roundTables(7, 0, {}));
     EXPECT_EQ(layer->LbState->text(), "[FF5DED]Tăng cược sau: [-]");
 }

@@ -7,8 +7,8 @@
 #include "net/ids/MainMessages.h"
 #include "net/ids/TournamentMessages.h"
 #include "net/message/Cells.h"
+#include "table/tournament/TournamentsSceneScripts.h"
 #include "table/tournament/rooms/LayerChatInTourn.h"
-#include "table/tournament/rooms/ShownTournament.h"
 
 #include <gmock/gmock.h>
 
@@ -22,7 +22,7 @@ class TournamentChat : public testing::Fresh {
 protected:
     TournamentChat() {
         server.connect();
-        shownTournament().TournID = 7;
+        TournamentsSceneScripts::Instance().setTournID(7);
         root.setActive(false);
         box = &root.add<LayerChatInTourn>();
         box->attachMent = &root.addChild("rows");

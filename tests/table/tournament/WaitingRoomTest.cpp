@@ -12,9 +12,9 @@
 #include "net/ids/TournamentMessages.h"
 #include "net/message/Cells.h"
 #include "net/session/UserInfo.h"
+#include "table/tournament/TournamentsSceneScripts.h"
 #include "table/tournament/rooms/BoxWaitPlayer.h"
 #include "table/tournament/rooms/LayerWaitScripts.h"
-#include "table/tournament/rooms/ShownTournament.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -54,7 +54,7 @@ class Ranking : public testing::Fresh {
 protected:
     Ranking() {
         server.connect();
-        shownTournament().TournID = 7;
+        TournamentsSceneScripts::Instance().setTournID(7);
         UserInfo::Instance().setFullname("Minh Anh");
         Node& root = world().createRoot("ranking");
         root.setActive(false);
@@ -170,10 +170,14 @@ protected:
     WaitingRoom() {
         EXPECT_EQ(loadTextTables(*FolderSource::open(ORVEX_SOURCE_DIR "/assets/common")), "");
         server.connect();
-        shownTournament().TournID = 7;
-        shownTournament().back = [this] { ++backs; };
-        Node& root = world().createRoot("wait");
-        root.setActive(false);
+        // The room in its slot of the tournament screen, opened from the list.
+        Node& screenNode = world().createRoot("screen");
+        screenNode.setActive(false);
+        screen = &screenNode.add<TournamentsSceneScripts>();
+        screen->setTournID(7);
+        screen->LayerSignIn = &screenNode.addChild("signin");
+        Node& root = screenNode.addChild("wait");
+        screen->LayerWait = &root;
         layer = &root.add<LayerWaitScripts>();
         for (int i = 0; i < 3; ++i)
             layer->lblInfos.emplace_back(&root.addChild("info" + std::to_string(i)).add<Label>());
@@ -188,7 +192,8 @@ protected:
         Node& tables = root.addChild("tables");
         tables.add<Widget>();
         layer->BtnListTable = &tables.add<Button>();
-        root.setActive(true);
+        screenNode.setActive(true);
+        screen->OnJoinCheckInLayer();
         frames();
     }
     void summary(std::int64_t state, std::int64_t seconds, std::vector<std::string> lines,
@@ -209,8 +214,8 @@ protected:
     bool shown(const Ref<Label>& label) const { return label->node().activeSelf(); }
 
     testing::FakeServer server;
+    TournamentsSceneScripts* screen = nullptr;
     LayerWaitScripts* layer = nullptr;
-    int backs = 0;
 };
 
 TEST_F(WaitingRoom, ChecksInAsItOpensAndAsksTheSummaryOnTheAnswer) {
@@ -247,9 +252,10 @@ TEST_F(WaitingRoom, TheRoundTablesOpenPastCheckInAndAnEndedTournamentGoesBack) {
     summary(3, 60, {}, {});
     EXPECT_TRUE(layer->BtnListTable->node().activeSelf());
     EXPECT_TRUE(layer->BtnListTable->isEnabled());
-    EXPECT_EQ(backs, 0);
+    EXPECT_TRUE(screen->LayerWait->activeSelf());
     summary(20, 60, {"late"}, {});
-    EXPECT_EQ(backs, 1);
+    EXPECT_FALSE(screen->LayerWait->activeSelf());
+    EXPECT_TRUE(screen->LayerSignIn->activeSelf()) << "back to the list";
     EXPECT_NE(layer->lblInfos[0]->text(), "late") << "an ended tournament is not drawn";
 }
 

@@ -59,5 +59,7 @@ void addLobbyNews(Area& area);
 void addProviders(Area& area);
 void addHighLow(Area& area);
 void addLottery(Area& area);
+struct TournamentTables;
+void addTournament(Area& area, std::shared_ptr<TournamentTables> tables);
 
 } // namespace orvex::sandbox

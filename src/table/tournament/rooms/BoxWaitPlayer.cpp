@@ -6,7 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "net/connection/ConnectManager.h"
 #include "net/ids/TournamentMessages.h"
-#include "table/tournament/rooms/ShownTournament.h"
+#include "table/tournament/TournamentsSceneScripts.h"
 
 #include <algorithm>
 
@@ -46,8 +46,8 @@ void BoxWaitPlayer::onDisable() {
 }
 
 void BoxWaitPlayer::ProgressLoadListPlayer(std::int32_t page) {
-    ConnectManager::Instance().sendMess(
-        tournamentInfoRequest(TournInfo::Players, shownTournament().TournID, page + 1, rowsPerPage));
+    ConnectManager::Instance().sendMess(tournamentInfoRequest(
+        TournInfo::Players, TournamentsSceneScripts::Instance().TournID(), page + 1, rowsPerPage));
     stopRoutine(currentSchedule);
     currentSchedule = startRoutine(reloadLater());
 }

@@ -6,7 +6,7 @@
 #include "engine/base/Signal.h"
 #include "engine/core/Routine.h"
 #include "lists/BaseBox.h"
-#include "table/tournament/rooms/ItemPlayerTourn.h"
+#include "table/tournament/ItemPlayerTourn.h"
 
 #include <cstdint>
 

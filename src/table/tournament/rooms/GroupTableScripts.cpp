@@ -11,7 +11,7 @@
 #include "net/ids/TournamentMessages.h"
 #include "net/session/UserInfo.h"
 #include "shell/overlay/TopLayer.h"
-#include "table/tournament/rooms/ShownTournament.h"
+#include "table/tournament/TournamentsSceneScripts.h"
 #include "ui/widgets/NimoFrameCache.h"
 
 namespace orvex {
@@ -96,7 +96,7 @@ void joinRoundTable(const GroupTableInfo& info) {
     session.setTableBet(0);
     session.setIsTourn(1);
     if (TopLayer* top = TopLayer::InstanceRaw().get())
-        top->JoinGame(info._nTableId, shownTournament().GameID);
+        top->JoinGame(info._nTableId, TournamentsSceneScripts::Instance().GameID());
 }
 
 } // namespace orvex

@@ -7,7 +7,7 @@
 #include "net/ids/TournamentMessages.h"
 #include "net/session/SupportScripts.h"
 #include "table/tournament/TournamentProtocol.h"
-#include "table/tournament/rooms/ShownTournament.h"
+#include "table/tournament/TournamentsSceneScripts.h"
 
 #include <fmt/format.h>
 
@@ -30,7 +30,7 @@ void LayerChatInTourn::onEnable() {
 }
 
 void LayerChatInTourn::progressloadChatHistory() {
-    ConnectManager::Instance().sendMess(chatHistoryRequest(shownTournament().TournID));
+    ConnectManager::Instance().sendMess(chatHistoryRequest(TournamentsSceneScripts::Instance().TournID()));
 }
 
 void LayerChatInTourn::progressSendChat() {
@@ -39,7 +39,7 @@ void LayerChatInTourn::progressSendChat() {
     const std::string text = SupportScripts::ConvertChat(input->value());
     if (text.empty())
         return;
-    ConnectManager::Instance().sendMess(chatRequest(shownTournament().TournID, text));
+    ConnectManager::Instance().sendMess(chatRequest(TournamentsSceneScripts::Instance().TournID(), text));
     input->setValue("");
 }
 

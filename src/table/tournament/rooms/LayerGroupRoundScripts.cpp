@@ -14,8 +14,9 @@
 #include "net/session/SupportScripts.h"
 #include "net/session/UserInfo.h"
 #include "shell/overlay/TopLayer.h"
+#include "table/tournament/TournamentAssets.h"
 #include "table/tournament/TournamentProtocol.h"
-#include "table/tournament/rooms/ShownTournament.h"
+#include "table/tournament/TournamentsSceneScripts.h"
 
 #include <fmt/format.h>
 
@@ -38,17 +39,14 @@ bool groupListShows(std::int32_t s, TouramentType t) {
 } // namespace
 
 TouramentType LayerGroupRoundScripts::kindOfShown() {
-    const ShownTournament& shown = shownTournament();
-    const std::optional<std::int64_t> kind = shown.kindOfGame ? shown.kindOfGame(shown.GameID) : std::nullopt;
-    if (!kind) {
-        logInfo("No presentation record for game {}; its tournament shows a bracket", shown.GameID);
+    const std::int64_t game = TournamentsSceneScripts::Instance().GameID();
+    const SceneNodeConfig* config = SceneNodeConfig::Instance();
+    const GameData* record = config ? config->find(game) : nullptr;
+    if (!record) {
+        logInfo("No tournament setup for game {}; its tournament shows a bracket", game);
         return TouramentType::NORMAL;
     }
-    if (*kind != std::int64_t(TouramentType::NORMAL) && *kind != std::int64_t(TouramentType::UNLIMIT)) {
-        logError("Game {} has the tournament kind {}, which is none; it shows a bracket", shown.GameID, *kind);
-        return TouramentType::NORMAL;
-    }
-    return TouramentType(*kind);
+    return record->type();
 }
 
 void LayerGroupRoundScripts::describe(Type<LayerGroupRoundScripts>& type) {
@@ -75,7 +73,7 @@ void LayerGroupRoundScripts::describe(Type<LayerGroupRoundScripts>& type) {
 }
 
 void LayerGroupRoundScripts::onEnable() {
-    _nTournIdNow = shownTournament().TournID;
+    _nTournIdNow = TournamentsSceneScripts::Instance().TournID();
     BaseBox::onEnable();
     if (ScrollListTable)
         ScrollListTable->resetPosition();
@@ -146,7 +144,7 @@ void LayerGroupRoundScripts::apply(const KxMessage& msg) {
             for (const RoundPlayer& player : table.players) {
                 // The own table of the round listed last wins.
                 if (player.name == self)
-                    shownTournament().TableID = table.tableId;
+                    TournamentsSceneScripts::Instance().setTableID(table.tableId);
                 players.push_back({player.name, player.points, player.status, round.state});
             }
             tables.emplace_back(round.state, table.number, std::move(players), table.status, table.tableId);
@@ -159,7 +157,7 @@ void LayerGroupRoundScripts::apply(const KxMessage& msg) {
     }
     // The group round is stored before the stage, whose drawing names the round.
     if (msg.getAt(F::TAG_SUB_STATE))
-        shownTournament().SubState = std::max(reply.subState, 0);
+        TournamentsSceneScripts::Instance().setSubState(std::max(reply.subState, 0));
     if (msg.getAt(F::TAG_STATE)) {
         _nState = reply.state;
         updateUI();
@@ -187,9 +185,11 @@ void LayerGroupRoundScripts::updateUI() {
         if (LbTime)
             LbTime->node().setLocalPosition(groupTimePlace);
         const bool preliminary = s == TournamentState::STARTING_PRE_STATE || s == TournamentState::PRE_STATE;
-        setTextOf(LbRoundName, preliminary ? uiText("rooms/pre_round")
-                                           : uiText("rooms/group_round",
-                                                    {std::to_string(std::int64_t(shownTournament().SubState) + 1)}));
+        setTextOf(LbRoundName,
+                  preliminary
+                      ? uiText("rooms/pre_round")
+                      : uiText("rooms/group_round",
+                               {std::to_string(std::int64_t(TournamentsSceneScripts::Instance().SubState()) + 1)}));
     }
     setTextOf(LbState, SupportScripts::GetNameState(s));
     if (t == TouramentType::NORMAL && s > TournamentState::ENDING_GROUP_STATE) {
@@ -215,7 +215,7 @@ void LayerGroupRoundScripts::updateUI() {
         const bool over = s > TournamentState::THE_FINALS;
         BtnQuickPlay->node().setActive(!over);
         if (!over)
-            BtnQuickPlay->setIsEnabled(shownTournament().TableID != 0);
+            BtnQuickPlay->setIsEnabled(TournamentsSceneScripts::Instance().TableID() != 0);
     }
 }
 

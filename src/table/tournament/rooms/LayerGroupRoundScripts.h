@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/core/Routine.h"
 #include "lists/BaseBox.h"
+#include "table/tournament/TournamentAssets.h"
 #include "table/tournament/rooms/GroupTableScripts.h"
 
 #include <cstdint>
@@ -19,14 +20,6 @@ class Button;
 class Label;
 class Node;
 class ScrollView;
-
-/// A tournament's kind, from the game's presentation record.
-enum class TouramentType : std::int32_t {
-    /// A knockout bracket after the group rounds.
-    NORMAL = 0,
-    /// Group rounds up to the final, without a bracket.
-    UNLIMIT = 1,
-};
 
 class LayerGroupRoundScripts : public BaseBox<LayerGroupRoundScripts, GroupTableScripts, GroupTableInfo> {
 public:
@@ -44,8 +37,7 @@ public:
     /// Draws the tables of the last reply into the list, the final table or the bracket.
     void updateContainer();
 
-    /// The kind of the tournament on the screen; the screen installs where it reads it from. Without one, or
-    /// without a record for the game, a tournament is `NORMAL`.
+    /// The kind of the tournament on the screen, from its game's setup; without one a tournament is `NORMAL`.
     [[nodiscard]] static TouramentType kindOfShown();
 
     /// A bracket stage being filled: its slots and the next free one.

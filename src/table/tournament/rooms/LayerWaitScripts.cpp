@@ -1,8 +1,10 @@
 #include "table/tournament/rooms/LayerWaitScripts.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/types/SceneFile.h"
 #include "engine/types/Type.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -14,8 +16,9 @@
 #include "net/session/UserInfo.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/overlay/TopLayer.h"
+#include "table/tournament/TournamentAssets.h"
 #include "table/tournament/TournamentProtocol.h"
-#include "table/tournament/rooms/ShownTournament.h"
+#include "table/tournament/TournamentsSceneScripts.h"
 
 #include <fmt/format.h>
 
@@ -52,9 +55,10 @@ void LayerWaitScripts::onEnable() {
         ConnectManager::onServerMessage(*this, [this](const KxMessagePtr& message) { onExecuteMessage(*message); });
     _nTime = 0;
     oldTimer = 0;
-    _nTournIdNow = shownTournament().TournID;
+    _nTournIdNow = TournamentsSceneScripts::Instance().TournID();
     OnCheckinTourn();
-    shownTournament().TableID = 0;
+    TournamentsSceneScripts::Instance().setTableID(0);
+    showTabs();
     updateTourInfo();
 }
 
@@ -70,7 +74,7 @@ void LayerWaitScripts::OnCheckinTourn() {
 
 void LayerWaitScripts::OnLoadInfo() {
     stopRoutine(timeLoad);
-    ConnectManager::Instance().sendMess(summaryInfoRequest(shownTournament().TournID));
+    ConnectManager::Instance().sendMess(summaryInfoRequest(TournamentsSceneScripts::Instance().TournID()));
     if (node().activeInScene())
         timeLoad = startRoutine(reloadLater());
 }
@@ -96,8 +100,7 @@ void LayerWaitScripts::onCheckIn(const KxMessage& msg) {
         if (!overlay)
             return;
         overlay->ShowDialogFromClient(ERR_LOCAL_DEFAULT, uiText("rooms/not_found"), [overlay] {
-            if (shownTournament().back)
-                shownTournament().back();
+            TournamentsSceneScripts::Instance().btnBack();
             if (overlay)
                 overlay->BoxDialog().OnHideBoxDialog();
         });
@@ -116,13 +119,12 @@ void LayerWaitScripts::onSummary(const KxMessage& msg) {
         return;
     const WaitSummary summary = readWaitSummary(msg);
     if (TournamentStages::isOver(summary.state)) {
-        if (shownTournament().back)
-            shownTournament().back();
+        TournamentsSceneScripts::Instance().btnBack();
         return;
     }
     _nTime = TournamentStages::countdownFrom(std::max<std::int64_t>(summary.timeLeft, 0));
-    shownTournament().State = summary.state;
-    shownTournament().SubState = summary.subState;
+    TournamentsSceneScripts::Instance().setState(summary.state);
+    TournamentsSceneScripts::Instance().setSubState(summary.subState);
 
     TouramentWaitInfo shown;
     shown.rows = summary.info;
@@ -171,6 +173,51 @@ void LayerWaitScripts::updateTourInfo() {
     }
     setTextOf(lblreward, StringUtils::convertMoneyAndAddText(tourInfo.totalReward));
     _nTime = tourInfo.timeLeft;
+    showIcon();
+}
+
+const GameData* LayerWaitScripts::setup() const {
+    const std::int64_t game = TournamentsSceneScripts::Instance().GameID();
+    const SceneNodeConfig* config = SceneNodeConfig::Instance();
+    const GameData* record = config ? config->find(game) : nullptr;
+    if (!record && game != 0)
+        logInfo("No tournament setup for game {}: the waiting room shows no tabs and no icon", game);
+    return record;
+}
+
+void LayerWaitScripts::showTabs() {
+    for (const Ref<Node>& tab : tabs)
+        setShown(tab, false);
+    const GameData* record = setup();
+    if (!record)
+        return;
+    for (const std::int32_t index : record->tabs()) {
+        if (std::size_t(index) < tabs.size())
+            setShown(tabs[std::size_t(index)], true);
+        else
+            logInfo("The waiting room has no tab {} to show", index);
+    }
+}
+
+void LayerWaitScripts::showIcon() {
+    if (!attachmentIcon)
+        return;
+    const std::int64_t game = TournamentsSceneScripts::Instance().GameID();
+    // The icon is made again only when the game changes, which is all a new copy would show.
+    if (game == iconGame && !attachmentIcon->children().empty())
+        return;
+    iconGame = game;
+    if (!attachmentIcon->children().empty())
+        attachmentIcon->children().front()->destroy();
+    const GameData* record = setup();
+    if (!record || record->iconRigTourament.empty())
+        return;
+    std::vector<SceneError> errors;
+    auto icon = SceneFiles(assets()).instantiate(record->iconRigTourament, errors);
+    for (const SceneError& error : errors)
+        logError("{}", error.text());
+    if (icon)
+        attachmentIcon->adopt(std::move(icon)).setLocalPosition(Vec3(0));
 }
 
 std::string LayerWaitScripts::countdownText(std::int32_t s) {

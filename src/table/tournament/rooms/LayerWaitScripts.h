@@ -18,6 +18,7 @@
 namespace orvex {
 
 class Button;
+class GameData;
 class Label;
 class Node;
 template <class>
@@ -85,8 +86,13 @@ private:
     void onCheckIn(const KxMessage& msg);
     void onSummary(const KxMessage& msg);
     Routine reloadLater();
+    /// The tournament setup of the game on the screen, or null.
+    [[nodiscard]] const GameData* setup() const;
+    void showTabs();
+    void showIcon();
 
     Subscription listening;
+    std::int64_t iconGame = 0;
     RoutineHandle timeLoad;
 };
 
