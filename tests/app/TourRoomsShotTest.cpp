@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 class TourRoomsShot : public testing::Fresh {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(testing::mountPackedBundles({"core", "common", "comon_card", "asset_main"}));
+        ASSERT_NO_FATAL_FAILURE(testing::mountPackedBundles({"core", "common", "comon_card", "asset_lobby"}));
         EXPECT_EQ(loadTextTables(assets()), "");
         UserInfo::Instance().setFullname("Minh Anh");
         root.add<UIRoot>();
