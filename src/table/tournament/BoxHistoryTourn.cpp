@@ -48,7 +48,7 @@ void ItemHistoryTourn::setInfo(ItemHistoryTournInfo info) {
     setTextOf(LbPlayer2, _info._strPlayer2);
     setTextOf(LbPlayer3, _info._strPlayer3);
     if (Image)
-        Image->setFrameIndex(_info._nGameId);
+        Image->setFrameIndexUnPixelPerfect(_info._nGameId);
 }
 
 ORVEX_TYPE(ItemHistoryTourn, RowItem);

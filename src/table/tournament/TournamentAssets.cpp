@@ -1,6 +1,8 @@
 #include "table/tournament/TournamentAssets.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/types/SceneFile.h"
 #include "net/connection/ConnectManager.h"
 
 #include <charconv>
@@ -48,6 +50,11 @@ void SceneNodeConfig::describe(Type<SceneNodeConfig>& type) {
 SceneNodeConfig* SceneNodeConfig::Instance() {
     if (ConnectManager::Instance().offline)
         return nullptr;
+    // The lobby's bundle holds it; it is read once, the first time it is asked for, and kept for the run.
+    std::vector<SceneError> errors;
+    SceneFiles(assets()).loadData(dataFile, errors);
+    for (const SceneError& error : errors)
+        logInfo("tournament setup: {}", error.text());
     return dataAssets().find<SceneNodeConfig>("GameConfig");
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvex {
@@ -72,7 +73,9 @@ class SceneNodeConfig : public DataAsset {
 public:
     static void describe(Type<SceneNodeConfig>& type);
 
-    /// The loaded asset, or null when the app runs offline or no loaded bundle holds it.
+    /// The data file that holds it.
+    static constexpr std::string_view dataFile = "data/tournament.xml";
+    /// The asset, read from the mounted bundles on first use; null when the app runs offline or no bundle holds it.
     [[nodiscard]] static SceneNodeConfig* Instance();
     /// The entry of that game, or null.
     [[nodiscard]] const GameData* find(std::int64_t gameId) const;

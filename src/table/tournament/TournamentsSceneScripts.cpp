@@ -56,8 +56,17 @@ void TournamentsSceneScripts::describe(Type<TournamentsSceneScripts>& type) {
 
 void TournamentsSceneScripts::install() {
     shellPorts().tournaments = std::make_unique<ScreenPort>();
+    // Kind 1 is the check-in call, which opens the screen in registration; kind 0 the lobby after a tournament
+    // table, which keeps the state and takes the game of the table the player comes from.
     shellHooks().showTournament = [](std::int32_t kind, std::int32_t tournamentId) {
-        TournamentsSceneScripts::Instance().onShowBox(kind, tournamentId);
+        TournamentsSceneScripts& screen = TournamentsSceneScripts::Instance();
+        if (kind != 0) {
+            screen.onShowBox(kind, tournamentId);
+            return;
+        }
+        screen.setTournID(tournamentId);
+        screen.setGameID(UserInfo::Instance().GameId());
+        screen.showScreen();
     };
     shellHooks().openCheckIn = [] { TournamentsSceneScripts::Instance().OnJoinCheckInLayer(); };
 }
@@ -102,10 +111,13 @@ void TournamentsSceneScripts::onEnable() {
         moneyLabel->setText(StringUtils::addDotMoney(user.Money()));
     NmEventManager::AddListener<UserInfoEvent>(*this);
     user.setIsJoinTourn(1);
+    TopLayer::Instance().addListenerBack(*this);
 }
 
 void TournamentsSceneScripts::onDisable() {
     NmEventManager::RemoveListener<UserInfoEvent>(*this);
+    if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
+        top->removeLisnterBack(*this);
 }
 
 void TournamentsSceneScripts::showLayer(Node* layer) {
@@ -116,10 +128,23 @@ void TournamentsSceneScripts::showLayer(Node* layer) {
         layer->setActive(true);
 }
 
+UIElement* TournamentsSceneScripts::box() const {
+    for (Node* at = &node(); at; at = at->parent())
+        if (UIElement* element = at->get<UIElement>())
+            return element;
+    return nullptr;
+}
+
+void TournamentsSceneScripts::showScreen() {
+    node().setActive(true);
+    if (UIElement* element = box())
+        element->show();
+}
+
 void TournamentsSceneScripts::onShowBox(std::int32_t stateID, std::int32_t tournId) {
     nTournID = tournId;
     setState(stateID);
-    node().setActive(true);
+    showScreen();
 }
 
 void TournamentsSceneScripts::OnJoinCheckInLayer() {
@@ -132,8 +157,8 @@ void TournamentsSceneScripts::OnJoinGroubTableLayer() {
 
 void TournamentsSceneScripts::btnBack() {
     if (shown(LayerSignIn)) {
-        if (UIElement* box = node().get<UIElement>())
-            box->close();
+        if (UIElement* element = box())
+            element->close();
         else
             node().setActive(false);
         OnCheckOutTourn();

@@ -9,6 +9,7 @@
 #include "framework/core/NmEventManager.h"
 #include "framework/core/Singleton.h"
 #include "net/session/UserInfo.h"
+#include "shell/overlay/KeyBehaviours.h"
 
 #include <cstdint>
 #include <string>
@@ -20,8 +21,12 @@ class Label;
 class LongVariable;
 class Node;
 class TournamentStateVariable;
+class UIElement;
 
-class TournamentsSceneScripts : public Singleton<TournamentsSceneScripts>, public NmEventListener<UserInfoEvent> {
+/// The back key goes one layer back, as the back button does, at the level of the lobby's boxes.
+class TournamentsSceneScripts : public Singleton<TournamentsSceneScripts>,
+                                public NmEventListener<UserInfoEvent>,
+                                public IBackBehavior {
 public:
     static void describe(Type<TournamentsSceneScripts>& type);
     /// Installs the screen as the tournament port of the message layer and as the overlay's and the lobby's way
@@ -41,6 +46,11 @@ public:
     /// Plays at the player's own table of the round, if there is one.
     void OnQuickJoinTable();
     void OnNmEvent(const UserInfoEvent& event) override;
+    bool onBack() override {
+        btnBack();
+        return true;
+    }
+    [[nodiscard]] int getLevel() const override { return 1; }
     /// Opens one of the screen's boxes (the rules, the rewards, the levels, the history) by its path.
     void openBox(std::string path);
 
@@ -75,7 +85,12 @@ protected:
     void onEnable() override;
     void onDisable() override;
 
+    /// Shows the screen and the box it sits in.
+    void showScreen();
+
 private:
+    /// The box the screen opens and closes with: the nearest panel element at or above it, if any.
+    [[nodiscard]] UIElement* box() const;
     /// Shows exactly the one layer.
     void showLayer(Node* shown);
 

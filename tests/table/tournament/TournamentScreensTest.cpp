@@ -1,9 +1,12 @@
 #include "shell/overlay/OverlayFixture.h"
 
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Widget.h"
 #include "net/message/Cells.h"
 #include "table/tournament/BoxTouramentMatch.h"
+#include "table/tournament/ItemPlayerTourn.h"
 #include "table/tournament/LayerInfoTournScripts.h"
+#include "table/tournament/TournamentAssets.h"
 #include "table/tournament/TournamentsSceneScripts.h"
 
 #include <gtest/gtest.h>
@@ -281,6 +284,51 @@ TEST_F(Screens, TheHistoryShowsTheNewestFirstAndOpensTheRoundsOfATappedOne) {
     EXPECT_EQ(controller().GameID(), 1);
     EXPECT_EQ(UserInfo::Instance().TournId(), 6);
     EXPECT_TRUE(on("group"));
+}
+
+TEST_F(Screens, EachGamesSetupIsFoundByItsIdAndAnUnknownKindIsABracket) {
+    const SceneNodeConfig* config = SceneNodeConfig::Instance();
+    ASSERT_TRUE(config);
+    const GameData* sam = config->find(8);
+    ASSERT_TRUE(sam);
+    EXPECT_EQ(sam->type(), TouramentType::NORMAL);
+    EXPECT_EQ(sam->tabs(), (std::vector<std::int32_t>{0, 1, 2}));
+    EXPECT_FALSE(config->find(99));
+    GameData odd;
+    odd.typeTourament = 7;
+    odd.tabshowTouremant = {"1", "x", "-2", "3"};
+    EXPECT_EQ(odd.type(), TouramentType::NORMAL);
+    EXPECT_EQ(odd.tabs(), (std::vector<std::int32_t>{1, 3}));
+}
+
+TEST_F(Screens, APlayerRowTakesTheNearestColourAndNoMarkerForValuesItHasNone) {
+    Node& row = world().createRoot("row");
+    auto& view = row.add<ItemPlayerTourn>();
+    view.LbPoint = &row.addChild("points").add<Label>();
+    Widget& rank = row.addChild("rank").add<Widget>();
+    view.targetTopColors = {&rank};
+    view.topColor = {Color(1, 0, 0, 1), Color(0, 0, 1, 1)};
+    view.statusObjects = {&row.addChild("s0"), &row.addChild("s1"), &row.addChild("s2")};
+    const struct {
+        std::int32_t index, status;
+        Color colour;
+        std::vector<bool> markers;
+        bool points;
+    } cases[] = {
+        {1, 0, Color(1, 0, 0, 1), {true, false, false}, true},
+        {9, 1, Color(0, 0, 1, 1), {false, true, false}, true},
+        {0, 2, Color(1, 0, 0, 1), {false, false, true}, false},
+        {-4, 7, Color(1, 0, 0, 1), {false, false, false}, true},
+    };
+    for (const auto& c : cases) {
+        view.setInfo({"Lan", "", "", c.status, c.index, 1500});
+        EXPECT_EQ(rank.color(), c.colour) << c.index;
+        std::vector<bool> shown;
+        for (const Ref<Node>& marker : view.statusObjects)
+            shown.push_back(marker->activeSelf());
+        EXPECT_EQ(shown, c.markers) << c.status;
+        EXPECT_EQ(view.LbPoint->node().activeSelf(), c.points) << c.status;
+    }
 }
 
 } // namespace

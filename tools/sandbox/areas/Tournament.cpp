@@ -549,7 +549,10 @@ void addTournament(Area& area, std::shared_ptr<TournamentTables> tables) {
             std::vector<std::vector<Value>> rows;
             for (std::int64_t k = 0; k < 8; ++k) {
                 const std::int64_t amount = tour->reward * (k == 0 ? 40 : k == 1 ? 25 : k == 2 ? 15 : 5) / 100;
-                const std::string who = over && std::size_t(k) < all.size() ? all[std::size_t(k)].name : "";
+                const char* const prizes[] = {"Giải nhất", "Giải nhì", "Giải ba"};
+                const std::string who = over && std::size_t(k) < all.size() ? all[std::size_t(k)].name
+                                        : k < 3                             ? prizes[k]
+                                                                            : "Giải khuyến khích";
                 rows.push_back({k + 1, who, amount, k < 3 ? "Kèm cúp giải" : "Thưởng Xu"});
             }
             fields[mGetTournamentInfo_List_Reward_ACK::TAG_LIST_REWARD] =
@@ -567,8 +570,11 @@ void addTournament(Area& area, std::shared_ptr<TournamentTables> tables) {
         return WebAnswer::text(200, "Mỗi vòng đấu chơi trong 75 giây. Hai người điểm cao nhất mỗi bàn đi tiếp.");
     });
     area.get("/api/v1/Public/GetTournamentRules", [](const WebRequest&) {
-        return WebAnswer::text(200, "Giải đấu gồm vòng loại, bán kết và chung kết. Mỗi vòng chơi trong 75 giây; hai "
-                                    "người có điểm cao nhất mỗi bàn vào vòng sau. Nhớ Check-in khi có lời mời.");
+        return WebAnswer::text(200, "1. Đăng ký trong thời gian mở đăng ký, rồi Check-in khi có lời mời.\n"
+                                    "2. Giải đấu gồm vòng loại, bán kết và chung kết; mỗi vòng chơi trong 75 giây.\n"
+                                    "3. Hai người có điểm cao nhất mỗi bàn vào vòng sau.\n"
+                                    "4. Người không Check-in chỉ được xem các bàn đấu.\n"
+                                    "5. Phần thưởng được cộng vào tài khoản khi giải kết thúc.");
     });
 }
 
