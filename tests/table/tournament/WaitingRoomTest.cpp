@@ -175,6 +175,8 @@ protected:
         screenNode.setActive(false);
         screen = &screenNode.add<TournamentsSceneScripts>();
         screen->setTournID(7);
+        // Chosen from the list, as the list does; the check-in then shows no toast.
+        UserInfo::Instance().setTournId(7);
         screen->LayerSignIn = &screenNode.addChild("signin");
         Node& root = screenNode.addChild("wait");
         screen->LayerWait = &root;
