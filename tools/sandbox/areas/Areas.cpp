@@ -28,6 +28,7 @@ void addAreas(Area& area) {
     addProviders(area);
     addHighLow(area);
     addLottery(area);
+    addXocDia(area);
 }
 
 } // namespace orvex::sandbox

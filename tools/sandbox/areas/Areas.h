@@ -61,5 +61,6 @@ void addHighLow(Area& area);
 void addLottery(Area& area);
 struct TournamentTables;
 void addTournament(Area& area, std::shared_ptr<TournamentTables> tables);
+void addXocDia(Area& area);
 
 } // namespace orvex::sandbox
