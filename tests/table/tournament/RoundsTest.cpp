@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "framework/util/Texts.h"
 #include "net/ids/MainMessages.h"
@@ -13,6 +14,7 @@
 #include "table/tournament/TournamentAssets.h"
 #include "table/tournament/TournamentsSceneScripts.h"
 #include "table/tournament/rooms/LayerGroupRoundScripts.h"
+#include "ui/widgets/NimoFrameCache.h"
 
 #include <gmock/gmock.h>
 
@@ -209,6 +211,28 @@ TEST_F(Rounds, TheRunningCaptionNamesTheBetsRiseAtPoker) {
     screen().setGameID(3);
     receive(roundTables(7, 0, {}));
     EXPECT_EQ(layer->LbState->text(), "[FF5DED]Tăng cược sau: [-]");
+}
+
+TEST_F(Rounds, OnlyTheFirstThreeRowsOfAFinalUnderWayTakeTheirMedal) {
+    Node& row = world().createRoot("row");
+    auto& view = row.add<ItemPlayerInGroup>();
+    Node& medal = row.addChild("medal");
+    medal.add<Sprite>();
+    auto& frames = medal.add<NimoFrameCache>();
+    frames._frameCache = {"m0", "m1", "m2"};
+    view.iconTop = &frames;
+    const struct {
+        std::int32_t state, position;
+        bool shown;
+    } cases[] = {{19, 0, true}, {19, 2, true}, {19, 3, false}, {20, 1, true}, {18, 0, false}, {16, 0, false}};
+    for (const auto& c : cases) {
+        view._indexItem = c.position;
+        view.setInfo({"Lan", 10, 0, c.state});
+        EXPECT_EQ(medal.activeSelf(), c.shown) << c.state << " " << c.position;
+        if (c.shown) {
+            EXPECT_EQ(medal.get<Sprite>()->pictureName(), "m" + std::to_string(c.position));
+        }
+    }
 }
 
 } // namespace
