@@ -59,6 +59,7 @@ void LayerInfoTournScripts::describe(Type<LayerInfoTournScripts>& type) {
 }
 
 void LayerInfoTournScripts::onEnable() {
+    restUpdates(false);
     _nTime = 100;
     oldTimer = 0;
     _nIsSignIn = 0;
@@ -91,6 +92,7 @@ void LayerInfoTournScripts::OnUpdateInfoTourn(const TournamentDetails& details, 
     UrlWeb = details.rule;
     _nTime = TournamentStages::countdownFrom(details.timeLeft);
     setLabelShown(LbTime, _nTime > 0);
+    restUpdates(false);
     changeState(_nState);
     switch (isReload) {
     case 0:
@@ -167,8 +169,11 @@ const char* LayerInfoTournScripts::countdownRole(std::int64_t secs) {
 }
 
 void LayerInfoTournScripts::update() {
-    if (_nState > TournamentState::ENDED)
+    // With nothing left to count the panel rests until the next details.
+    if (_nState > TournamentState::ENDED) {
+        restUpdates(true);
         return;
+    }
     if (_nTime > 0) {
         _nTime -= frameClock().deltaTime;
         const auto secs = std::int32_t(std::max(_nTime, 0.0f));
@@ -186,6 +191,7 @@ void LayerInfoTournScripts::update() {
             signIn->OnLoadListTourn();
         LbTime->node().setActive(false);
     }
+    restUpdates(true);
 }
 
 void LayerInfoTournScripts::OnUpdateLoadListPlayer(const KxMessage& msg) {

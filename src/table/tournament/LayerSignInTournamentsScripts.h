@@ -31,6 +31,7 @@ public:
     /// The tab's background: frame 1 chosen, 0 not.
     void OnEnableTab(bool isEnable);
 
+    /// The row's picture, when the row has no frame switcher of its own.
     Ref<NimoFrameCache> SprState;
     Ref<NimoFrameCache> Background;
     Ref<Label> LbGameName;

@@ -29,6 +29,7 @@ void addAreas(Area& area) {
     addHighLow(area);
     addLottery(area);
     addXocDia(area);
+    addVezIzoZur(area);
 }
 
 } // namespace orvex::sandbox

@@ -59,8 +59,9 @@ void addLobbyNews(Area& area);
 void addProviders(Area& area);
 void addHighLow(Area& area);
 void addLottery(Area& area);
+void addXocDia(Area& area);
+void addVezIzoZur(Area& area);
 struct TournamentTables;
 void addTournament(Area& area, std::shared_ptr<TournamentTables> tables);
-void addXocDia(Area& area);
 
 } // namespace orvex::sandbox
