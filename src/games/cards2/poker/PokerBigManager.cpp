@@ -190,25 +190,9 @@ void PokerBigManager::addCardMid(CardItem& card, bool immediately) {
 }
 
 void PokerBigManager::resortCardMid(bool immediately) {
-    const auto n = float(_cardMid.size());
-    for (std::size_t i = 0; i < _cardMid.size(); ++i) {
-        CardItem* card = _cardMid[i].get();
-        if (!card)
-            continue;
-        card->setDepth(std::int32_t(i) + 1);
-        const Vec3 local(midSpacing * (float(i) - (n - 1) / 2), 0, 0);
-        const Vec3 target = anchorMidCard ? anchorMidCard->transformPoint(local) : local;
-        if (immediately) {
-            card->node().setPosition(target);
-            continue;
-        }
-        RootMotionController::stopAction(&card->node(), std::string("sort_mid"));
-        auto move = NimoMove::to(target, 0.4f, true);
-        move->setLocal(false);
-        move->setEase(EaseCustomType::easeOutExpo);
-        move->setName("sort_mid");
-        RootMotionController::runAction(&card->node(), {move});
-    }
+    for (std::size_t i = 0; i < _cardMid.size(); ++i)
+        if (CardItem* card = _cardMid[i].get())
+            placeInRow(*card, i, _cardMid.size(), midSpacing, anchorMidCard.get(), immediately);
 }
 
 void PokerBigManager::onState(BetState next, bool /*immediately*/) {
