@@ -85,9 +85,7 @@ void PokerBigManager::readStart(const KxMessage& message) {
     showBigBlind();
     table->matchID = cells::text(message.getAt(F::TAG_MATCH_ID));
     showCaption();
-    if (cells::vector(message.getAt(F::LIST_CARD)))
-        if (BetSeat* own = ownBetSeat(); own && own->player())
-            own->player()->setListCards(CardInfo::fromCodes(message.getAt(F::LIST_CARD)));
+    showOwnHand(message, F::LIST_CARD);
     auto mark = [&](FieldTag tag, PositionPoker role) {
         if (auto* seat = dynamic_cast<PokerAvatar*>(findTable(cells::text(message.getAt(tag))))) {
             seat->setPositionPoker(role);
@@ -102,21 +100,12 @@ void PokerBigManager::readStart(const KxMessage& message) {
 
 void PokerBigManager::readEndRow(BetSeat& seat, const KxTable& rows, std::uint32_t row) {
     using C = PokerBigMsg::mEndGameNTF;
-    const auto record = seat.player();
-    if (!record)
+    if (!showEndHand(seat, rows, row, {.cards = C::CARDS, .levelPoint = C::POINT, .point = C::POINT}, pokerLevel))
         return;
-    record->setListCards({});
-    std::int32_t level = 0;
-    if (cells::vector(rows.getAt(row, C::CARDS))) {
-        record->setListCards(CardInfo::fromCodes(rows.getAt(row, C::CARDS)));
-        level = pokerLevel(cells::number(rows, row, C::POINT));
-    }
-    seat.setLevelCard(level);
     if (cells::vector(rows.getAt(row, C::BEST_CARDS))) {
         cardHightLightSelf = CardInfo::fromCodes(rows.getAt(row, C::BEST_CARDS));
         seat.setHighlight(cardHightLightSelf);
     }
-    record->pointCard = cells::number(rows, row, C::POINT);
 }
 
 void PokerBigManager::readDeal(const KxMessage& message) {
