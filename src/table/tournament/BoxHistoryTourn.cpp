@@ -141,8 +141,12 @@ void BoxHistoryUnlimitTournament::ProgressLoadListPlayer() {
 }
 
 void BoxHistoryUnlimitTournament::onExecuteMessage(const KxMessage& msg) {
-    if (msg.msgType() != TournamentsMessage::TournamentMsg::MSG_GET_TOURNAMENT_INFO_ACK ||
-        tournamentInfoIndex(msg) != TournInfo::Rewards)
+    if (msg.msgType() == TournamentsMessage::TournamentMsg::MSG_GET_TOURNAMENT_INFO_ACK)
+        executeGetTournInfoACK(msg);
+}
+
+void BoxHistoryUnlimitTournament::executeGetTournInfoACK(const KxMessage& msg) {
+    if (tournamentInfoIndex(msg) != TournInfo::Rewards)
         return;
     std::optional<PlayerTournDatas> page = readRewards(msg);
     if (!page)

@@ -58,6 +58,8 @@ public:
 
     void ProgressLoadListPlayer();
     void updateContainer();
+    /// The final standing (the info reply of index 3): into `container`, or kept here without one.
+    void executeGetTournInfoACK(const KxMessage& msg);
     /// The list, and the podium from its first rows.
     void executeInfos(std::vector<PlayerTournInfo> rows) override;
 
