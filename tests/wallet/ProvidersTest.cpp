@@ -4,13 +4,17 @@
 
 #include "engine/assets/FolderSource.h"
 #include "engine/base/Log.h"
+#include "engine/draw/Image.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Pictures.h"
+#include "engine/widgets/Sprite.h"
 #include "lists/money/SicboBtnNumber.h"
 #include "net/connection/ConnectManager.h"
 #include "net/session/UserInfo.h"
 #include "ui/money/AmountInput.h"
 #include "ui/widgets/NimoGroupTabWidget.h"
+#include "wallet/providers/BoxChooseGameLive.h"
 #include "wallet/providers/BoxChooseLiveGame.h"
 #include "wallet/providers/LayerHistoryProvider.h"
 #include "wallet/providers/LayerWMTransfer.h"
@@ -167,6 +171,19 @@ TEST(ProviderRules, TheNextPageIsAskedOnceTheStartOfTheLastAskedIsReached) {
     EXPECT_TRUE(BoxChooseLiveGame::nextPageDue(0, 1, 2));
 }
 
+TEST(ProviderRules, AWalletsGameTabsAreTheLobbysOutsideCategoriesOnceEach) {
+    const std::vector<InfoGame> lobby = {{256, 100, 1, "Tài xỉu", 1},  {2000, 0, 1, "Thể thao", 1},
+                                         {2003, 7, 1000, "Slot", 1},   {2002, 3, 99, "Bắn cá của nhà khác", 1},
+                                         {2004, 7, 14, "Slot nữa", 1}, {2001, 1, 14, "Casino", 1}};
+    EXPECT_EQ(liveGameTabs(lobby, 14, 140'701, 7),
+              (std::vector<ChooseGameLiveInfo>{{-1, 14, 0}, {140'701, 14, 7}, {-1, 14, 1}}))
+        << "own games, other providers' entries and a second entry of a category give no tab";
+    EXPECT_EQ(liveGameTabs(lobby, 99, -1, 3), (std::vector<ChooseGameLiveInfo>{{-1, 99, 0}, {-1, 99, 7}, {-1, 99, 3}}))
+        << "no game to name";
+    EXPECT_TRUE(liveGameTabs(lobby, firstRow, -1, 0).empty()) << "the main wallet opens no game";
+    EXPECT_TRUE(liveGameTabs(lobby, mainWallet, -1, 0).empty());
+}
+
 TEST(ProviderRules, OnlyWebAddressesOpen) {
     for (const char* good : {"https://127.0.0.1:9/play/13?game=1", "http://games.example/x"})
         EXPECT_TRUE(isGameAddress(good)) << good;
@@ -318,6 +335,102 @@ TEST_F(WalletTransferScreen, OnlyAWebAddressOfALaunchOpensAndItsBodyStaysOutOfTh
         EXPECT_EQ(line.find("secret-launch-token"), std::string::npos) << line;
         EXPECT_EQ(line.find("/etc/passwd"), std::string::npos) << line;
     }
+}
+
+TEST_F(WalletTransferScreen, TheGameTabsPresetTheLaunchAndAnotherCategoryNamesNoGame) {
+    UserInfo::Instance()._lstGameBase = {
+        {2000, 0, 1, "Thể thao", 1}, {2001, 1, 1, "Casino", 1}, {2003, 7, 1, "Slot", 1}};
+    layer().OnChage(140'701, 12, 7);
+    listed();
+    ASSERT_TRUE(answer("GetGameWallet", wallet(0, 1'000'000)));
+    ASSERT_TRUE(answer("GetGameWallet", wallet(12, 5)));
+    const auto& tabs = screen->find("right/games")->get<BoxChooseGameLive>()->datas;
+    ASSERT_EQ(tabs.size(), 3u);
+    EXPECT_EQ(screen->find("right/games/content")->get<NimoGroupTabWidget>()->CurrentTab(), 2)
+        << "the tab of the game the screen was opened for";
+    EXPECT_EQ(layer()._indexType, 7);
+    EXPECT_EQ(layer()._indexGame, 140'701);
+
+    screen->find("right/games/content")->get<NimoGroupTabWidget>()->changeTab(0);
+    frames();
+    layer().GetLink();
+    const Json launched = http.body(http.sent.size() - 1);
+    EXPECT_EQ(launched["gameType"], 0);
+    EXPECT_EQ(launched["gameId"], "-1") << "the slot game is not sent with the sport category";
+
+    // Once the balances come again after a transfer, the player's choice stays.
+    ASSERT_TRUE(answer("LaunchGame", R"({"errorCode": 3, "errorMessage": "Bảo trì"})"));
+    ASSERT_TRUE(answer("GetGameWallet", wallet(13, 0)));
+    type(1);
+    layer().SendMess();
+    ASSERT_TRUE(answer("TransferMoney", R"({"errorCode": 0})"));
+    ASSERT_TRUE(answer("GetGameWallet", wallet(0, 999'000)));
+    ASSERT_TRUE(answer("GetGameWallet", wallet(12, 6)));
+    EXPECT_EQ(layer()._indexType, 0);
+    EXPECT_EQ(screen->find("right/games/content")->get<NimoGroupTabWidget>()->CurrentTab(), 0);
+
+    choose(0);
+    EXPECT_TRUE(screen->find("right/games")->get<BoxChooseGameLive>()->datas.empty()) << "the main wallet";
+    EXPECT_TRUE(screen->find("right/games/empty")->activeSelf());
+}
+
+// --- A game tile's picture ---
+
+/// Reads the bytes "picture" as a 40 x 30 picture and nothing else.
+class NamedCodec : public PictureCodec {
+public:
+    std::optional<Image> decode(std::span<const std::byte> bytes) override {
+        if (std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()) != "picture")
+            return std::nullopt;
+        return Image(40, 30);
+    }
+    std::optional<std::string> encodePng(const Image&) override { return std::nullopt; }
+};
+
+class GameTilePicture : public WalletTransferScreen {
+public:
+    GameTilePicture() {
+        setPictureCodec(std::make_shared<NamedCodec>());
+        tile = world().addRoot(makeScene("wallet/gameTile")).get<BtnChooseGameLive>();
+        frames();
+    }
+    ~GameTilePicture() override { setPictureCodec(nullptr); }
+    static BtnChooseGameLiveInfo game(std::int64_t id) {
+        return {13, id, "Kho Báu Sao", fmt::format("https://127.0.0.1:9/providers/pictures/{}.png", id), 7};
+    }
+    bool placeholder() const { return tile->placeholder->activeSelf() && !tile->icon->node().activeSelf(); }
+    bool loadingMark() const { return tile->loadingMark->activeSelf(); }
+    BtnChooseGameLive* tile = nullptr;
+};
+
+TEST_F(GameTilePicture, ThePlaceholderStandsWhileThePictureComesAndWhenItFails) {
+    tile->setInfo(game(130'701));
+    EXPECT_TRUE(placeholder());
+    EXPECT_TRUE(loadingMark());
+    ASSERT_TRUE(answer("130701.png", "picture"));
+    EXPECT_FALSE(tile->placeholder->activeSelf());
+    EXPECT_TRUE(tile->icon->node().activeSelf());
+
+    // A further page gives the tile its record again: the picture stays and is not asked again.
+    const std::size_t asked = http.sent.size();
+    tile->setInfo(game(130'701));
+    EXPECT_EQ(http.sent.size(), asked);
+    EXPECT_TRUE(tile->icon->node().activeSelf());
+
+    // The tile shows another game before the first one's picture comes: that late picture is not shown.
+    tile->setInfo(game(130'702));
+    tile->setInfo(game(130'703));
+    ASSERT_TRUE(answer("130702.png", "picture"));
+    EXPECT_TRUE(placeholder());
+    EXPECT_TRUE(loadingMark());
+    ASSERT_TRUE(answer("130703.png", "", 404));
+    EXPECT_TRUE(placeholder()) << "a picture that does not come leaves the category's";
+    EXPECT_FALSE(loadingMark());
+    EXPECT_EQ(tile->shownPicture(), "");
+    tile->setInfo(game(130'704));
+    ASSERT_TRUE(answer("130704.png", "not a picture"));
+    EXPECT_TRUE(placeholder());
+    EXPECT_FALSE(loadingMark());
 }
 
 // --- The history ---

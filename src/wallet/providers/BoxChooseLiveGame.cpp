@@ -28,10 +28,13 @@ void endArenaWait() {
 
 void BtnChooseGameLive::describe(Type<BtnChooseGameLive>& type) {
     type.field("icon", &BtnChooseGameLive::icon)
-        .field("lbBaotri", &BtnChooseGameLive::lbBaotri)
-        .field("LbName", &BtnChooseGameLive::LbName)
+        .required()
+        .field("placeholder", &BtnChooseGameLive::placeholder)
         .field("iconFrames", &BtnChooseGameLive::iconFrames)
         .field("iconPrefix", &BtnChooseGameLive::iconPrefix)
+        .field("loadingMark", &BtnChooseGameLive::loadingMark)
+        .field("lbBaotri", &BtnChooseGameLive::lbBaotri)
+        .field("LbName", &BtnChooseGameLive::LbName)
         .action("LoadMoneyNow", &BtnChooseGameLive::LoadMoneyNow)
         .action("OnQuickPlay", &BtnChooseGameLive::OnQuickPlay);
 }
@@ -43,16 +46,43 @@ void BtnChooseGameLive::setInfo(BtnChooseGameLiveInfo info) {
         LbName->setText(_info.name);
     if (iconFrames)
         (void)iconFrames->setFrameIndexByname(iconPrefix + std::to_string(_info.gameType));
-    if (!icon || _info.urlImage.empty())
+    // A page appended gives every tile its record again: a picture already on show stays.
+    if (!shown.empty() && shown == _info.urlImage)
         return;
-    // The category's own picture stays until the game's comes.
+    LoadImage();
+}
+
+void BtnChooseGameLive::LoadImage() {
+    shown.clear();
+    icon->setTexture(nullptr);
+    icon->node().setActive(false);
+    if (_info.urlImage.empty()) {
+        showPlaceholder(false);
+        return;
+    }
+    showPlaceholder(true);
     const std::string address = _info.urlImage;
     downloadPicture(*this, address, [this, address](std::shared_ptr<Texture> texture) {
-        if (texture && address == _info.urlImage)
-            icon->setTexture(std::move(texture));
-        else if (!texture)
+        if (address != _info.urlImage)
+            return; // the tile shows another game by now
+        if (!texture) {
             logInfo("A game picture did not come: {}", address);
+            showPlaceholder(false);
+            return;
+        }
+        shown = address;
+        icon->setTexture(std::move(texture));
+        icon->node().setActive(true);
+        if (placeholder)
+            placeholder->setActive(false);
     });
+}
+
+void BtnChooseGameLive::showPlaceholder(bool loading) {
+    if (placeholder)
+        placeholder->setActive(true);
+    if (loadingMark)
+        loadingMark->setActive(loading);
 }
 
 void BtnChooseGameLive::LoadMoneyNow() {

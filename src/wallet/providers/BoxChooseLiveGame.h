@@ -35,18 +35,29 @@ public:
     void LoadMoneyNow();
     void OnQuickPlay();
 
+    /// The game's own picture, shown once it has come.
     Ref<Sprite> icon;
-    /// The category pictures the icon shows until the game's own comes, named `iconPrefix` + the category.
+    /// Stands in for the picture while it comes and when it does not: the category's picture
+    /// (`iconFrames`, named `iconPrefix` + the category), with `loadingMark` while the download runs.
+    Ref<Node> placeholder;
     Ref<NimoFrameCache> iconFrames;
     std::string iconPrefix;
+    Ref<Node> loadingMark;
     Ref<Node> lbBaotri;
     Ref<Label> LbName;
     Decimal nBalance = Decimal(-1);
 
+    /// The address of the picture on show; empty while the placeholder stands.
+    [[nodiscard]] const std::string& shownPicture() const { return shown; }
+
 private:
+    void LoadImage();
+    void showPlaceholder(bool loading);
     void ExecuteSetInfo(const HttpCall& call);
     void showGameWM(const HttpCall& call);
     void openTransfer() const;
+
+    std::string shown;
 };
 
 class BoxChooseLiveGame : public BaseBox<BoxChooseLiveGame, BtnChooseGameLive, BtnChooseGameLiveInfo> {

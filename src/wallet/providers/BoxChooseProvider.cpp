@@ -14,20 +14,6 @@
 #include "wallet/providers/BoxChooseLiveGame.h"
 
 namespace orvex {
-namespace {
-
-/// The caption of a category; empty for one without.
-std::string captionOf(std::int32_t gameType) {
-    switch (gameType) {
-    case 0: return uiText("providers/sport");
-    case 1: return uiText("providers/live_casino");
-    case 3: return uiText("providers/fish_hunt");
-    case 7: return uiText("providers/slot");
-    default: return {};
-    }
-}
-
-} // namespace
 
 void BtnChooseProvider::describe(Type<BtnChooseProvider>& type) {
     type.field("LbNameProvider", &BtnChooseProvider::LbNameProvider).required();
@@ -61,7 +47,7 @@ void BoxChooseProvider::OnSetGameType(std::int32_t nGameType) {
     gameType = nGameType;
     if (icoTypeGame)
         (void)icoTypeGame->setFrameIndexByname(iconPrefix + std::to_string(nGameType));
-    if (const std::string caption = captionOf(nGameType); LbGameName && !caption.empty())
+    if (const std::string caption = providers::categoryCaption(nGameType); LbGameName && !caption.empty())
         LbGameName->setText(caption);
     OnLoadProvider();
 }

@@ -17,6 +17,7 @@
 #include "ui/widgets/NimoGroupTabWidget.h"
 #include "ui/widgets/NimoTabWidget.h"
 #include "ui/widgets/UIElement.h"
+#include "wallet/providers/BoxChooseGameLive.h"
 
 #include <limits>
 
@@ -140,6 +141,7 @@ void LayerWMTransfer::describe(Type<LayerWMTransfer>& type) {
         .required()
         .field("btnTransfer", &LayerWMTransfer::btnTransfer)
         .field("btnPlay", &LayerWMTransfer::btnPlay)
+        .field("boxGames", &LayerWMTransfer::boxGames)
         .action("OnChage", &LayerWMTransfer::OnChage)
         .action("OnReset", &LayerWMTransfer::OnReset)
         .action("OnChangeGame", &LayerWMTransfer::OnChangeGame)
@@ -158,6 +160,8 @@ void LayerWMTransfer::onEnable() {
     listed = false;
     transferring = false;
     setReady(false);
+    if (boxGames)
+        boxGames->OnGetListGame(providers::firstRow, -1);
     OnReset();
     chipTaps.clear();
     for (const Ref<SicboBtnNumber>& chip : _lstBtnChooseMoney)
@@ -303,6 +307,8 @@ Routine LayerWMTransfer::waitForWallet(std::int32_t index, std::uint32_t choice)
     if (gridBtn)
         gridBtn->reposition();
     setReady(true);
+    if (boxGames)
+        boxGames->OnGetListGame(infoNow.provider, _indexGame);
 }
 
 void LayerWMTransfer::setReady(bool value) {

@@ -20,6 +20,7 @@
 namespace orvex {
 
 class AmountInput;
+class BoxChooseGameLive;
 class Button;
 class Grid;
 class HttpCall;
@@ -101,6 +102,8 @@ public:
     /// The transfer and play buttons: usable only while the chosen wallet's balance is known.
     Ref<Button> btnTransfer;
     Ref<Button> btnPlay;
+    /// The game tabs of the chosen wallet, which set the launch's category.
+    Ref<BoxChooseGameLive> boxGames;
 
     /// The chosen wallet's balance has come, and it can be a target.
     [[nodiscard]] bool targetReady() const { return ready; }

@@ -182,8 +182,8 @@ GamePage readGamePage(const Json& data) {
     for (const Json& entry : *result) {
         if (!entry.is_object() || entry.empty())
             continue;
-        page.games.push_back({codeAt(entry, "gameProvider", -1), codeAt(entry, "gameType", -1),
-                              integerAt(entry, "gameId", -1), jsonText(entry, "name"), jsonText(entry, "urlImage")});
+        page.games.emplace_back(codeAt(entry, "gameProvider", -1), integerAt(entry, "gameId", -1),
+                                jsonText(entry, "name"), jsonText(entry, "urlImage"), codeAt(entry, "gameType", -1));
     }
     return page;
 }
@@ -215,15 +215,13 @@ HistoryPage readHistory(const Json& data) {
     if (!result || !result->is_array())
         return page;
     for (const Json& entry : *result) {
-        ItemHistoryProviderInfo row;
-        row.stt = std::int32_t(page.rows.size()) + 1;
-        if (entry.is_object()) {
-            row.fromWallet = jsonText(entry, "fromWallet");
-            row.toWallet = jsonText(entry, "toWallet");
-            row.ammount = decimalAt(entry, "amount", Decimal(-1));
-            row.time = jsonText(entry, "timeCreated");
+        const auto stt = std::int32_t(page.rows.size()) + 1;
+        if (!entry.is_object()) {
+            page.rows.emplace_back(stt, "", "", Decimal(-1), "");
+            continue;
         }
-        page.rows.push_back(std::move(row));
+        page.rows.emplace_back(stt, jsonText(entry, "fromWallet"), jsonText(entry, "toWallet"),
+                               decimalAt(entry, "amount", Decimal(-1)), jsonText(entry, "timeCreated"));
     }
     return page;
 }
@@ -256,6 +254,16 @@ std::int32_t historyPages(std::int64_t totalCount) {
     if (totalCount <= 0)
         return 1;
     return std::int32_t(std::min<std::int64_t>((totalCount + historyPerPage - 1) / historyPerPage, 100'000));
+}
+
+std::string categoryCaption(std::int32_t gameType) {
+    switch (gameType) {
+    case 0: return uiText("providers/sport");
+    case 1: return uiText("providers/live_casino");
+    case 3: return uiText("providers/fish_hunt");
+    case 7: return uiText("providers/slot");
+    default: return {};
+    }
 }
 
 bool isGameAddress(std::string_view url) {

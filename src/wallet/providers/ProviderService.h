@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orvex {
@@ -97,6 +98,12 @@ struct BtnChooseGameLiveInfo {
     std::int64_t gameId = -1;
     std::string name;
     std::string urlImage;
+
+    BtnChooseGameLiveInfo() = default;
+    BtnChooseGameLiveInfo(std::int32_t gameProvider, std::int64_t gameId, std::string name, std::string urlImage,
+                          std::int32_t gameType)
+        : gameProvider(gameProvider), gameType(gameType), gameId(gameId), name(std::move(name)),
+          urlImage(std::move(urlImage)) {}
 };
 struct GamePage {
     std::vector<BtnChooseGameLiveInfo> games;
@@ -119,6 +126,12 @@ struct ItemHistoryProviderInfo {
     std::string time;
     Decimal ammount = Decimal(-1);
     std::int32_t stt = 0;
+
+    ItemHistoryProviderInfo() = default;
+    ItemHistoryProviderInfo(std::int32_t stt, std::string fromWallet, std::string toWallet, Decimal ammount,
+                            std::string time)
+        : fromWallet(std::move(fromWallet)), toWallet(std::move(toWallet)), time(std::move(time)),
+          ammount(std::move(ammount)), stt(stt) {}
 };
 struct HistoryPage {
     std::vector<ItemHistoryProviderInfo> rows;
@@ -136,6 +149,8 @@ struct HistoryPage {
 [[nodiscard]] Decimal coinOf(std::int64_t amount, const Decimal& rate);
 /// Pages of a history of `totalCount` rows: at least 1.
 [[nodiscard]] std::int32_t historyPages(std::int64_t totalCount);
+/// The caption of a category (sport 0, live casino 1, fishing 3, slots 7); empty for another.
+[[nodiscard]] std::string categoryCaption(std::int32_t gameType);
 /// Whether a game's address may open: http or https only, whole and without spaces.
 [[nodiscard]] bool isGameAddress(std::string_view url);
 /// Opens the "gameUrl" of a granted launch answer in the browser when `isGameAddress` allows it; otherwise says

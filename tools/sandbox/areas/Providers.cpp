@@ -4,11 +4,14 @@
 // worth 1.000 Xu. A transfer moves the account's Xu and tells the game socket, as the game server would.
 //
 // Categories: 0 sport, 1 live casino, 3 fishing, 7 slots; fishing and slots have two providers each, so their tab
-// rows begin with "ALL". The history's pages are counted from 0.
+// rows begin with "ALL". The history's pages are counted from 0. Each game's picture comes from the
+// "provider_games" bundle, by the game's id.
 #include "net/ids/MainMessages.h"
 #include "sandbox/Area.h"
 #include "sandbox/Players.h"
 #include "sandbox/areas/Areas.h"
+
+#include "engine/assets/Bundle.h"
 
 #include <fmt/format.h>
 
@@ -20,6 +23,7 @@ namespace {
 
 constexpr std::int64_t xuPerUnit = 1'000;
 constexpr std::int64_t allProviders = 1000;
+constexpr std::string_view picturesPath = "/providers/pictures/";
 
 struct Provider {
     std::int64_t code;
@@ -244,6 +248,17 @@ void addProviders(Area& area) {
         return granted({{"result", result}, {"pagination", {{"totalCount", rows.size()}}}});
     });
 
+    // The games' pictures, by file name.
+    area.get(std::string(picturesPath) + "*", [&area](const WebRequest& request) {
+        const std::string name = request.path.substr(request.path.rfind('/') + 1);
+        const auto pictures = Bundle::open(area.site().bundles / "provider_games.bundle");
+        const bool plain = !name.empty() && name.find("..") == std::string::npos;
+        auto bytes = pictures && plain ? pictures->read("pictures/" + name) : std::nullopt;
+        if (!bytes)
+            return WebAnswer::text(404, "no such picture");
+        return WebAnswer::bytes(std::move(*bytes), "image/png");
+    });
+
     area.post("/gateway/api/GetGameProviderByCategory", [&area](const WebRequest& request) {
         if (!byToken(area, request.json()))
             return refused("Phiên đăng nhập đã hết hạn.");
@@ -270,11 +285,12 @@ void addProviders(Area& area) {
             if (shelf.gameType != type || (wanted != allProviders && shelf.provider != wanted))
                 continue;
             for (int i = 0; i < shelf.count; ++i)
-                games.push_back({{"gameProvider", shelf.provider},
-                                 {"gameId", gameIdOf(shelf, i)},
-                                 {"name", fmt::format("{} {}", shelf.words[i % 4], i / 4 + 1)},
-                                 {"urlImage", ""},
-                                 {"gameType", shelf.gameType}});
+                games.push_back(
+                    {{"gameProvider", shelf.provider},
+                     {"gameId", gameIdOf(shelf, i)},
+                     {"name", fmt::format("{} {}", shelf.words[i % 4], i / 4 + 1)},
+                     {"urlImage", fmt::format("{}{}{}.png", area.site().web, picturesPath, gameIdOf(shelf, i))},
+                     {"gameType", shelf.gameType}});
         }
         nlohmann::json result = nlohmann::json::array();
         for (std::size_t i = std::size_t((page - 1) * limit); i < games.size() && i < std::size_t(page * limit); ++i)
