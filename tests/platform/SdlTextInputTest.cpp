@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <variant>
 
 namespace orvex {
@@ -122,6 +123,37 @@ TEST_F(SdlTextInput, EachEventOfAComposingTurnIsHeard) {
         turn();
     }
     EXPECT_EQ(input->value(), "mọi người");
+}
+
+TEST(Utf8TextLocale, TheInputMethodOpensForUtf8WhateverTheEnvironmentNames) {
+    using Env = std::map<std::string, std::string>;
+    using Set = std::optional<std::pair<std::string, std::string>>;
+    const struct {
+        Env env;
+        Set set;
+    } cases[] = {
+        {{}, Set({"LC_CTYPE", "C.UTF-8"})},
+        {{{"LANG", "C"}}, Set({"LC_CTYPE", "C.UTF-8"})},
+        {{{"LANG", "vi_VN.UTF-8"}}, std::nullopt},
+        {{{"LANG", "C.utf8"}}, std::nullopt},
+        {{{"LANG", "de_DE.UTF-8@euro"}}, std::nullopt},
+        {{{"LANG", "vi_VN"}}, Set({"LC_CTYPE", "C.UTF-8"})},
+        {{{"LANG", "vi_VN.UTF-8"}, {"LC_CTYPE", "POSIX"}}, Set({"LC_CTYPE", "C.UTF-8"})},
+        {{{"LANG", "C"}, {"LC_CTYPE", "en_US.utf8"}}, std::nullopt},
+        {{{"LANG", "vi_VN.UTF-8"}, {"LC_ALL", "C"}}, Set({"LC_ALL", "C.UTF-8"})},
+        {{{"LC_ALL", "C.UTF-8"}, {"LC_CTYPE", "C"}}, std::nullopt},
+        {{{"LANG", ""}, {"LC_ALL", ""}}, Set({"LC_CTYPE", "C.UTF-8"})},
+    };
+    for (const auto& [env, set] : cases) {
+        const auto lookup = [&env](const char* name) -> const char* {
+            const auto found = env.find(name);
+            return found == env.end() ? nullptr : found->second.c_str();
+        };
+        std::string named;
+        for (const auto& [key, value] : env)
+            named += key + "=" + value + " ";
+        EXPECT_EQ(utf8TextLocale(lookup), set) << named;
+    }
 }
 
 } // namespace
