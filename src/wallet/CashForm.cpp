@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/types/Type.h"
+#include "engine/widgets/Input.h"
 #include "engine/widgets/Label.h"
 #include "framework/util/StringUtils.h"
 #include "framework/util/Texts.h"
@@ -9,6 +10,7 @@
 #include "net/connection/ConnectManager.h"
 #include "net/ids/MainMessages.h"
 #include "net/message/Request.h"
+#include "shell/overlay/TopLayer.h"
 #include "ui/money/AmountInput.h"
 
 #include <limits>
@@ -23,7 +25,8 @@ void CashForm::describe(Type<CashForm>& type) {
         .field("_lstBtnBankMoney", &CashForm::_lstBtnBankMoney)
         .field("bets", &CashForm::bets)
         .field("cashIn", &CashForm::cashIn)
-        .action("OnReset", &CashForm::OnReset);
+        .action("OnReset", &CashForm::OnReset)
+        .action("OnChangeMoneyBank", &CashForm::OnChangeMoneyBank);
 }
 ORVEX_TYPE(CashForm, Component);
 
@@ -85,6 +88,18 @@ std::optional<std::int64_t> CashForm::total() const {
 
 bool CashForm::tooLarge() const {
     return !_typeCharge.empty() && _rates.convert(amount(), _typeCharge) && !total();
+}
+
+void CashForm::OnChangeMoney(const Input& input) {
+    if (!input.value().empty() && !AmountInput::parse(input.value()))
+        TopLayer::toast(uiText(tooLargeText), 5);
+    showTotal();
+}
+
+void CashForm::OnChangeMoneyBank() {
+    // The field may not have woken yet when the screen opens: reach its input through the node.
+    if (const Input* input = InputMoney->node().get<Input>())
+        OnChangeMoney(*input);
 }
 
 void CashForm::OnAddMoney(Pos pos) {

@@ -20,6 +20,7 @@
 namespace orvex {
 
 class AmountInput;
+class Input;
 class Label;
 class SicboBtnNumber;
 template <class>
@@ -42,6 +43,15 @@ public:
     [[nodiscard]] std::optional<std::int64_t> total() const;
     /// The amount's worth is known but past any balance: nothing can be quoted or sent for it.
     [[nodiscard]] bool tooLarge() const;
+    /// The amount input's text changed: a text that reads as no amount (no digit, or more than any balance can
+    /// hold) is said to be invalid for 5 s, and the total follows the amount. It runs as the input's change
+    /// handler, before the input writes the amount back with its dots, so it sees the text as typed.
+    void OnChangeMoney(const Input& input);
+    /// `OnChangeMoney` on this form's own amount input: what the screens bind to its change event.
+    void OnChangeMoneyBank();
+    /// The currency rate of the chosen channel kind: 1 and no id but for crypto, which takes the last "usdt"
+    /// currency of the answer; nothing while the rates are unknown or a crypto answer names no "usdt".
+    [[nodiscard]] std::optional<CurrencyRate> OnCheckCurrency() const { return _rates.currency(_typeCharge); }
     /// Adds a chip's amount to the typed one.
     void OnAddMoney(Pos pos);
     void OnReset();

@@ -21,8 +21,9 @@ void CodeKindSwitch::describe(Type<CodeKindSwitch>& type) {
         .field("codeInput", &CodeKindSwitch::codeInput)
         .required()
         .field("btnGetOTP", &CodeKindSwitch::btnGetOTP)
-        .field("boxesToShow", &CodeKindSwitch::boxesToShow)
-        .field("boxesToClose", &CodeKindSwitch::boxesToClose)
+        .field("BoxInfo", &CodeKindSwitch::BoxInfo)
+        .field("BoxGG2FA", &CodeKindSwitch::BoxGG2FA)
+        .field("BoxTotal", &CodeKindSwitch::BoxTotal)
         .action("OnChangeTypeGetOtp", &CodeKindSwitch::OnChangeTypeGetOtp);
 }
 ORVEX_TYPE(CodeKindSwitch, Component);
@@ -66,8 +67,8 @@ void CodeKindSwitch::OnShowGG2FA() {
     if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
         top->BoxDialog().OnHideBoxDialog();
     std::vector<UIElement*> shown;
-    for (const std::string& path : boxesToShow)
-        if (UIElement* element = box(path))
+    for (const std::string* path : {&BoxInfo, &BoxGG2FA})
+        if (UIElement* element = path->empty() ? nullptr : box(*path))
             shown.push_back(element);
     // Without a box to set them up the choice cannot stand: back to the one-time code.
     if (shown.empty()) {
@@ -76,8 +77,8 @@ void CodeKindSwitch::OnShowGG2FA() {
     }
     for (UIElement* element : shown)
         element->show();
-    for (const std::string& path : boxesToClose)
-        if (UIElement* element = box(path))
+    if (!BoxTotal.empty())
+        if (UIElement* element = box(BoxTotal))
             element->closeNow();
 }
 

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace orvex {
 
@@ -33,10 +32,10 @@ public:
     Ref<NimoGroupTabWidget> tabChangeOtp;
     Ref<Input> codeInput;
     Ref<Node> btnGetOTP;
-    /// Shown when the player goes to set up two-factor codes, and closed at once then: paths from the root of the
-    /// screen's tree, since those boxes belong to the surrounding scene. A box with late content is filled first.
-    std::vector<std::string> boxesToShow;
-    std::vector<std::string> boxesToClose;
+    /// The boxes of the surrounding scene that setting up two-factor codes goes through: the information box and
+    /// the two-factor box in it are shown, the screen's own box (`BoxTotal`) is closed at once. Paths from the
+    /// root of the screen's tree; a box whose content comes late is filled first. An empty path is no box.
+    std::string BoxInfo, BoxGG2FA, BoxTotal;
 
 protected:
     void onEnable() override;

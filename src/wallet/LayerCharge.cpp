@@ -76,7 +76,8 @@ void LayerCharge::describe(Type<LayerCharge>& type) {
         .required()
         .action("OnChangeTelco", &LayerCharge::OnChangeTelco)
         .action("OnSendCardToCharge", &LayerCharge::OnSendCardToCharge)
-        .action("OnReset", &LayerCharge::OnReset);
+        .action("OnReset", &LayerCharge::OnReset)
+        .action("ExcuteChargeComplie", &LayerCharge::ExcuteChargeComplie);
 }
 ORVEX_TYPE(LayerCharge, ListBox);
 

@@ -50,6 +50,9 @@ public:
     void OnChangeTelco(std::int32_t index);
     void OnSendCardToCharge();
     void OnReset();
+    /// The end of a top-up, which leaves the screen as it is: the overlay reports the server's answer (93), and
+    /// the form was emptied when the card went.
+    void ExcuteChargeComplie() {}
     /// The chooser's pick.
     void setFaceValue(std::int64_t moneyVnd);
 

@@ -64,6 +64,8 @@ void LayerDeposit::describe(Type<LayerDeposit>& type) {
         .field("_nList", &LayerDeposit::_nList)
         .action("OnChangeList", &LayerDeposit::OnChangeList)
         .action("chooseIndex", &LayerDeposit::chooseIndex)
+        .action("chooseTypeDeposit", &LayerDeposit::chooseTypeDeposit)
+        .action("OnChangeMoneyBank", &LayerDeposit::OnChangeMoneyBank)
         .action("OnShowInfoDeposit", &LayerDeposit::OnShowInfoDeposit)
         .action("OnReset", &LayerDeposit::OnReset)
         .action("OnCoppy", &LayerDeposit::OnCoppy)
@@ -121,6 +123,27 @@ void LayerDeposit::OnChangeList(std::int32_t index) {
 
 void LayerDeposit::chooseIndex(std::int32_t index) {
     infoChoosed = index;
+    loadTypeCharge();
+}
+
+void LayerDeposit::chooseTypeDeposit(std::int32_t tab) {
+    if (tab == 0 || tab == 1)
+        form->setKind("bank");
+}
+
+void LayerDeposit::OnChangeMoney(const Input& input) {
+    form->OnChangeMoney(input);
+}
+
+void LayerDeposit::OnChangeMoneyBank() {
+    form->OnChangeMoneyBank();
+}
+
+std::optional<CurrencyRate> LayerDeposit::OnCheckCurrency() const {
+    return form->OnCheckCurrency();
+}
+
+void LayerDeposit::loadTypeCharge() {
     const ItemBankInfo* channel = chosen();
     if (!channel)
         return;

@@ -6,9 +6,11 @@
 /// (305). A refusal of the service is shown and opens nothing.
 
 #include "lists/BaseBox.h"
+#include "wallet/CashRates.h"
 #include "wallet/ItemBank.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@ class BoxInfoDeposit;
 class Button;
 class HttpCall;
 class CashForm;
+class Input;
 class CopyInfoScripts;
 class Label;
 class NimoGroupTabWidget;
@@ -31,8 +34,20 @@ public:
 
     /// The crypto (0) or banks and e-wallets (1) group.
     void OnChangeList(std::int32_t index);
-    /// The channel tabs' choice.
+    /// The channel tabs' choice: the channel at that row is applied (`loadTypeCharge`).
     void chooseIndex(std::int32_t index);
+    /// Applies the chosen channel: its kind, the amount's hint, and through the form the total and the rules.
+    void loadTypeCharge();
+    /// The group tabs' choice, ahead of the channel that the group then chooses: either group counts as a bank
+    /// until a channel is applied. Other tabs change nothing.
+    void chooseTypeDeposit(std::int32_t tab);
+    /// The amount's conversion, which the form does: see `CashForm::OnChangeMoney`.
+    void OnChangeMoney(const Input& input);
+    /// The amount input's change event.
+    void OnChangeMoneyBank();
+    /// The currency rate of the chosen channel kind, as the form has it.
+    [[nodiscard]] std::optional<CurrencyRate> OnCheckCurrency() const;
+
     void OnShowInfoDeposit();
     void OnReset();
     /// Copies the deposit address to the clipboard.

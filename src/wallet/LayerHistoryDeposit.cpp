@@ -145,6 +145,10 @@ void LayerHistoryDeposit::showPage(std::int32_t index) {
 }
 
 void LayerHistoryDeposit::OnLoadInfoTransferOut() {
+    GetHistoryAPI();
+}
+
+void LayerHistoryDeposit::GetHistoryAPI() {
     btnPrevious->setIsEnabled(false);
     btnNext->setIsEnabled(false);
     HttpRequest page;

@@ -72,6 +72,8 @@ protected:
 
 private:
     void OnLoadInfoTransferOut();
+    /// Asks the service for the page `currentPageInt`, with both page buttons off until the answer.
+    void GetHistoryAPI();
     void ExecuteLoadHistoryDeposit(const HttpCall& call);
     void updatePage();
 

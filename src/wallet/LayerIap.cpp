@@ -70,8 +70,11 @@ void LayerIap::OnLoadInfoIap() {
 }
 
 void LayerIap::onExecuteMessage(const KxMessage& msg) {
-    if (msg.msgType() != MSG_GET_CHARGE_IAP_INFO_ACK)
-        return;
+    if (msg.msgType() == MSG_GET_CHARGE_IAP_INFO_ACK)
+        ExcuteLoadInfoIap(msg);
+}
+
+void LayerIap::ExcuteLoadInfoIap(const KxMessage& msg) {
     setLoading(false);
     bool granted = false;
     std::vector<ItemIAPInfo> packs = readPacks(msg, granted);

@@ -46,6 +46,8 @@ public:
     static void describe(Type<LayerIap>& type);
 
     void OnLoadInfoIap();
+    /// Reply 97: the packs of a granted reply replace the rows; a refusal leaves them as they are.
+    void ExcuteLoadInfoIap(const KxMessage& msg);
     void OnBuyIap(Ref<DataItem> pInfo);
 
     std::int64_t _nTypeVnd = 0;

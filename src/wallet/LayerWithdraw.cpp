@@ -1,5 +1,6 @@
 #include "wallet/LayerWithdraw.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/types/Type.h"
 #include "engine/widgets/Input.h"
@@ -53,6 +54,9 @@ void LayerWithdraw::describe(Type<LayerWithdraw>& type) {
         .field("_nList", &LayerWithdraw::_nList)
         .action("OnChangeList", &LayerWithdraw::OnChangeList)
         .action("chooseIndex", &LayerWithdraw::chooseIndex)
+        .action("chooseTypeDeposit", &LayerWithdraw::chooseTypeDeposit)
+        .action("OnChangeMoneyBank", &LayerWithdraw::OnChangeMoneyBank)
+        .action("OnResetOneThing", &LayerWithdraw::OnResetOneThing)
         .action("OnRequestOTP", &LayerWithdraw::OnRequestOTP)
         .action("OnWithdraw", &LayerWithdraw::OnWithdraw)
         .action("OnReset", &LayerWithdraw::OnReset)
@@ -162,6 +166,27 @@ const ItemBankInfo* LayerWithdraw::chosen() const {
 
 void LayerWithdraw::chooseIndex(std::int32_t index) {
     infoChoosed = index;
+    loadTypeCharge();
+}
+
+void LayerWithdraw::chooseTypeDeposit(std::int32_t tab) {
+    if (tab == 0 || tab == 1)
+        form->setKind(tab == 0 ? "crypto" : "bank");
+}
+
+void LayerWithdraw::OnChangeMoney(const Input& input) {
+    form->OnChangeMoney(input);
+}
+
+void LayerWithdraw::OnChangeMoneyBank() {
+    form->OnChangeMoneyBank();
+}
+
+std::optional<CurrencyRate> LayerWithdraw::OnCheckCurrency() const {
+    return form->OnCheckCurrency();
+}
+
+void LayerWithdraw::loadTypeCharge() {
     const ItemBankInfo* channel = chosen();
     if (!channel)
         return;
@@ -251,6 +276,16 @@ void LayerWithdraw::OnReset() {
     InputPIN->setValue("");
 }
 
+void LayerWithdraw::OnResetOneThing(const std::string& input) {
+    Node* found = node().find(input);
+    if (AmountInput* amount = found ? found->get<AmountInput>() : nullptr)
+        amount->clear();
+    else if (Input* field = found ? found->get<Input>() : nullptr)
+        field->setValue("");
+    else
+        logError("{}: no input at {}", node().path(), input);
+}
+
 std::optional<std::string> LayerWithdraw::OnCheckWithdraw() {
     const ItemBankInfo* channel = chosen();
     if (!channel)
@@ -273,7 +308,7 @@ void LayerWithdraw::OnRequestOTP() {
 std::optional<LayerWithdraw::Pending> LayerWithdraw::snapshot() const {
     const ItemBankInfo* channel = chosen();
     const std::optional<std::int64_t> cost = form->total();
-    const std::optional<CurrencyRate> rate = form->rates().currency(form->kind());
+    const std::optional<CurrencyRate> rate = OnCheckCurrency();
     if (!channel || !cost || !rate)
         return std::nullopt;
     return Pending{form->kind(),

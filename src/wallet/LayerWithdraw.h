@@ -9,6 +9,7 @@
 /// shown, and a change of rate in between sends nothing and asks the player to confirm again.
 
 #include "lists/BaseBox.h"
+#include "wallet/CashRates.h"
 #include "wallet/ItemBank.h"
 #include "wallet/WithdrawConditions.h"
 
@@ -35,7 +36,22 @@ public:
 
     /// The crypto (0) or bank (1) group.
     void OnChangeList(std::int32_t index);
+    /// The channel tabs' choice: the channel at that row is applied (`loadTypeCharge`).
     void chooseIndex(std::int32_t index);
+    /// Applies the chosen channel: its kind, the inputs it asks for and their hints, the saved account for its
+    /// own bank, and through the form the cost.
+    void loadTypeCharge();
+    /// The group tabs' choice, ahead of the channel that the group then chooses: 0 crypto, 1 a bank. Other tabs
+    /// change nothing.
+    void chooseTypeDeposit(std::int32_t tab);
+    /// The amount's conversion, which the form does: see `CashForm::OnChangeMoney`.
+    void OnChangeMoney(const Input& input);
+    /// The amount input's change event.
+    void OnChangeMoneyBank();
+    /// The currency rate of the chosen channel kind, as the form has it.
+    [[nodiscard]] std::optional<CurrencyRate> OnCheckCurrency() const;
+    /// Empties one input of the form, by its path from the screen's node: a clear control's action.
+    void OnResetOneThing(const std::string& input);
     void OnRequestOTP();
     void OnWithdraw();
     /// Empties the amount, address, holder and code inputs.

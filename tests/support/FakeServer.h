@@ -14,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -24,7 +25,11 @@ struct FakeConnection : WebSocketConnection {
     void connect() override { current = WebSocketState::Connecting; }
     [[nodiscard]] WebSocketState state() const override { return current; }
     [[nodiscard]] bool sendBinary(std::vector<std::uint8_t> bytes) override {
+        if (refuseSends)
+            return false;
         sent.push_back(KxMessage::decode(bytes).msg);
+        if (failAfterSending)
+            throw std::runtime_error("the link failed after the frame was written");
         return true;
     }
     [[nodiscard]] bool sendText(std::string) override { return true; }
@@ -75,6 +80,9 @@ struct FakeConnection : WebSocketConnection {
     /// What the client sent, decoded (null for bytes that were no message).
     std::vector<KxMessagePtr> sent;
     int closes = 0;
+    /// Sends take nothing (and say so), or fail once the frame is written.
+    bool refuseSends = false;
+    bool failAfterSending = false;
 };
 
 /// Make it after the run has begun (a `Fresh` fixture's member): it installs its client into the run's services.

@@ -190,6 +190,8 @@ public:
         if (field.styled && owner.stylesOnly)
             return fail(element,
                         fmt::format("{} is given by a text style: name one with style= instead", field.name()));
+        if (field.readOnly)
+            return fail(element, fmt::format("{} is kept by the code: a scene cannot set it", field.name()));
         switch (field.kind()) {
         case FieldInfo::Kind::Plain:
             if (!field.parse(object, value))

@@ -47,6 +47,10 @@ public:
     [[nodiscard]] virtual DataAsset* asset(std::string_view name) const = 0;
 };
 
+/// Marks a member as the code's own, for `Type::with`: read, copied with a clone and shown like any other, but a
+/// scene file that sets it fails at its line, since what it would set is overwritten or was never the scene's.
+struct ReadOnlyAttribute {};
+
 /// One named member of a registered type: a field, or a property made of a getter and a setter.
 class FieldInfo {
 public:
@@ -61,6 +65,8 @@ public:
     bool required = false;
     /// A part of a look that a style gives (a label's size and colour): the bundles' files may not set it.
     bool styled = false;
+    /// The code's own (`ReadOnlyAttribute`): no scene file may set it.
+    bool readOnly = false;
     /// The type that declares it. Every operation below takes the object as that type's `self` gives it.
     const TypeInfo* owner = nullptr;
     /// Converts a root pointer (the `Object*` of a component or asset, the `Record*` of a polymorphic record, the
@@ -619,6 +625,11 @@ public:
     /// Marks the last field as a reference that every scene must bind.
     Type& required() {
         info.ownFields.back()->required = true;
+        return *this;
+    }
+    /// Marks the last field as the code's own: no scene file may set it.
+    Type& with(ReadOnlyAttribute) {
+        info.ownFields.back()->readOnly = true;
         return *this;
     }
     /// Marks the last field as one that a style sets (`FieldInfo::styled`).

@@ -1,6 +1,7 @@
 #include "games/slots/ItemRoll3x3.h"
 
 #include "engine/core/Node.h"
+#include "engine/input/Collider.h"
 #include "engine/services/Services.h"
 #include "engine/widgets/Widget.h"
 #include "framework/util/reel/NimoParallax.h"
@@ -62,6 +63,15 @@ void ItemRoll3x3::show() {
 void ItemRoll3x3::onHightLight(bool on) {
     if (effect)
         effect->setActive(on);
+}
+
+void ItemRoll3x3::onTriggerEnter2D(Collider& other) {
+    const Node* touching = &other.node();
+    for (const Ref<Node>& trail : effectTrail)
+        if (trail.get() == touching) {
+            onHightLight(true);
+            return;
+        }
 }
 
 bool ItemRoll3x3::lit() const {

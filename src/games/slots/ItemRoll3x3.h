@@ -5,8 +5,12 @@
 ///
 /// It is deliberately no `IElementReset`: a reel that starts would clear a result fixed before it, and a quick reply
 /// can fix the result before the last reel has started. The machines clear the flags themselves (`resetToBegin`).
+///
+/// A line slot lights a won cell by the light that runs along its line: the cell lights itself when a trail body in
+/// its `effectTrail` list touches its collider.
 
 #include "engine/core/Component.h"
+#include "engine/input/TriggerBody.h"
 #include "engine/types/Type.h"
 #include "framework/util/extensions/Pos.h"
 
@@ -17,7 +21,7 @@ namespace orvex {
 
 class NimoFrameCache;
 
-class ItemRoll3x3 : public Component {
+class ItemRoll3x3 : public Component, public TriggerTarget {
 public:
     static void describe(Type<ItemRoll3x3>& type);
 
@@ -35,6 +39,7 @@ public:
 
     void addTrail(Ref<Node> trail) { effectTrail.push_back(std::move(trail)); }
     void clearTrail() { effectTrail.clear(); }
+    void onTriggerEnter2D(Collider& other) override;
 
     [[nodiscard]] std::int32_t CacheResult() const { return cacheResult; }
     [[nodiscard]] bool fixed() const { return isFixSkin; }

@@ -81,6 +81,7 @@ void SlotMachine::onDisable() {
         if (const Ref<TopLayer> top = TopLayer::InstanceRaw())
             top->hideBigWin(gameId());
     idle = 0;
+    waitingBanner = false;
     setBlock(false);
 }
 
@@ -107,6 +108,13 @@ void SlotMachine::update() {
     if (btnRoll && enable != rollEnabled) {
         rollEnabled = enable;
         btnRoll->setIsEnabled(enable);
+        onRollEnabled(enable);
+    }
+    if (waitingBanner && !(holdingBanner && holdingBanner->activeInScene())) {
+        waitingBanner = false;
+        holdingBanner = {};
+        if (idle >= idleFrozen)
+            idle = 0.1f;
     }
     const float dt = frameClock().deltaTime;
     if (idle > 0 && idle < idleFrozen) {
@@ -352,16 +360,25 @@ Node* SlotMachine::showBanner(bool bingo, std::int64_t amount) {
 }
 
 void SlotMachine::showWinBanner(std::int64_t amount) {
+    // A game without a banner holds nothing: there would be nothing to wait for, and nothing to put away.
     if (isBingo) {
         if (isAuto)
-            setAuto(false);
-        showBanner(true, amount);
+            turnAutoScript(false);
+        Node* banner = showBanner(true, amount);
         waitingRoll = false;
         setBlock(false);
+        if (banner && holdsForJackpot())
+            holdUntilClosed(*banner);
     } else if (isBigWin) {
-        holdForBigWin();
-        showBanner(false, amount);
+        if (showBanner(false, amount))
+            holdForBigWin();
     }
+}
+
+void SlotMachine::holdUntilClosed(Node& banner) {
+    idle = idleFrozen;
+    holdingBanner = banner;
+    waitingBanner = true;
 }
 
 void SlotMachine::autoContinue() {

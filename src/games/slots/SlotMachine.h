@@ -49,7 +49,7 @@ public:
     static void describe(Type<SlotMachine>& type);
 
     /// No spin is asked, turning or holding the button: the spin button is enabled exactly then.
-    [[nodiscard]] bool isEnableRoll() const { return !waitingRoll && idle <= 0 && resultEffect < 1; }
+    [[nodiscard]] virtual bool isEnableRoll() const { return !waitingRoll && idle <= 0 && resultEffect < 1; }
     [[nodiscard]] bool IsAuto() const { return isAuto; }
     [[nodiscard]] bool IsFast() const { return isFast; }
     [[nodiscard]] bool WaitingRoll() const { return waitingRoll; }
@@ -135,6 +135,10 @@ protected:
     [[nodiscard]] virtual bool mayGoFast() const { return true; }
     /// After the stakes changed (a leaderboard follows them with its tabs).
     virtual void onBetsLoaded() {}
+    /// The spin button has just been enabled or disabled.
+    virtual void onRollEnabled(bool enabled) { (void)enabled; }
+    /// Whether spins wait while the jackpot banner shows (free spins would otherwise run on under it).
+    [[nodiscard]] virtual bool holdsForJackpot() const { return false; }
 
     // --- What the base gives ---
 
@@ -155,6 +159,8 @@ protected:
     Node* showBanner(bool bingo, std::int64_t amount);
     /// Blocks spins for the 4 s of a big-win banner, then hides it and lets spins go on 0.1 s later.
     void holdForBigWin();
+    /// Blocks spins until `banner` is put away, then lets them go on 0.1 s later.
+    void holdUntilClosed(Node& banner);
     void setBlock(bool shown);
     void hideBlockAfter(float seconds);
     /// Runs `action` after `seconds`, unless the machine is hidden first.
@@ -203,6 +209,9 @@ private:
     /// The fund on the label and the stake it belongs to.
     std::int64_t shownFund = 0;
     std::int32_t shownFundBet = 0;
+    /// The banner that spins wait for, while they do.
+    Ref<Node> holdingBanner;
+    bool waitingBanner = false;
     std::vector<Subscription> chipTaps;
     std::vector<Subscription> holds;
     bool rollEnabled = true;

@@ -30,7 +30,7 @@ struct Shared {
     std::mutex lock; ///< guards `queue` only, and is never held while an action runs
     std::deque<Dispatcher::Action> queue;
     std::atomic<bool> exists{false};
-    std::atomic<std::thread::id> mainThread{};
+    std::atomic<std::thread::id> m_mainThread{};
 
     std::mutex waitLock; ///< guards the tickets' stages and `generation`
     std::condition_variable waitChanged;
@@ -138,7 +138,7 @@ bool Dispatcher::Invoke(Action action) {
 }
 
 bool Dispatcher::isMainThread() {
-    return shared().mainThread.load() == std::this_thread::get_id();
+    return shared().m_mainThread.load() == std::this_thread::get_id();
 }
 
 bool Dispatcher::exists() {
@@ -153,7 +153,7 @@ void Dispatcher::awake() {
     }
     keeper.instance = this;
     kept = true;
-    shared().mainThread = std::this_thread::get_id();
+    shared().m_mainThread = std::this_thread::get_id();
     shared().exists = true;
 }
 

@@ -50,6 +50,11 @@ void AmountInput::setAmount(std::int64_t value) {
     amountChanged(last);
 }
 
+void AmountInput::reread() {
+    if (input)
+        onTyped(input->value());
+}
+
 void AmountInput::onTyped(const std::string& text) {
     // Too many digits keep the last amount that fitted, so what shows stays what is sent.
     const std::optional<std::int64_t> typed = parse(text);

@@ -29,6 +29,9 @@ public:
     /// Shows `value` with its dots; 0 empties the field.
     void setAmount(std::int64_t value);
     void clear() { setAmount(0); }
+    /// Writes the text shown back as the amount it reads, as after a keystroke: letters dropped, dots put back,
+    /// and too many digits keep the last amount that fitted.
+    void reread();
 
     /// Shows exactly what was typed, with its dots: an amount below what a screen takes is that screen's to refuse,
     /// never raised here, so that what is sent is what the player typed.

@@ -9,8 +9,11 @@ void AnimationMachine::describe(Type<AnimationMachine>& type) {
     type.field("_isLoopForever", &AnimationMachine::_isLoopForever)
         .field("_loopTime", &AnimationMachine::_loopTime)
         .field("_resetState", &AnimationMachine::_resetState)
+        // The passes and the place where the state was left are the behaviour's own count.
         .field("_currentloop", &AnimationMachine::_currentloop)
-        .field("_currentSClip", &AnimationMachine::_currentSClip);
+        .with(ReadOnlyAttribute{})
+        .field("_currentSClip", &AnimationMachine::_currentSClip)
+        .with(ReadOnlyAttribute{});
 }
 ORVEX_TYPE(AnimationMachine, StateBehaviour);
 

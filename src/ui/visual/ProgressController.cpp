@@ -30,7 +30,7 @@ Sprite* ProgressChild::GetSprite() {
 
 void ProgressController::describe(Type<ProgressController>& type) {
     type.field("_childProgress", &ProgressController::_childProgress)
-        .property("_sprite", &ProgressController::picture, &ProgressController::setPicture)
+        .property("_Sprite", &ProgressController::picture, &ProgressController::setPicture)
         .property("TypeCut", &ProgressController::TypeCut, &ProgressController::setTypeCut)
         .property("Percentage", &ProgressController::Percentage, &ProgressController::setPercentage)
         .property("MidPoint", &ProgressController::MidPoint, &ProgressController::setMidPoint)
@@ -100,8 +100,8 @@ void ProgressController::setAnchorPoint(Vec2 value) {
 }
 
 void ProgressController::update() {
-    if (!_sprite.empty() && _sprite != _currentSprite) {
-        _currentSprite = _sprite;
+    if (!_Sprite.empty() && _Sprite != _currentSprite) {
+        _currentSprite = _Sprite;
         updateSkin();
     }
 }
@@ -109,10 +109,10 @@ void ProgressController::update() {
 void ProgressController::updateSkin() {
     ProgressChild* child = _childProgress.get();
     Sprite* sprite = child ? child->GetSprite() : nullptr;
-    if (_sprite.empty() || !sprite)
+    if (_Sprite.empty() || !sprite)
         return;
-    const Picture* picture = pictures().find(_sprite);
-    sprite->setPicture(_sprite);
+    const Picture* picture = pictures().find(_Sprite);
+    sprite->setPicture(_Sprite);
     sprite->setKind(SpriteKind::Simple);
     sprite->setSize({1, 1});
     if (picture)
@@ -120,7 +120,7 @@ void ProgressController::updateSkin() {
 }
 
 void ProgressController::setUpInfo(std::string_view pStrSprite, TypeProgress pType) {
-    _sprite = pictures().contains(pStrSprite) ? std::string(pStrSprite) : std::string();
+    _Sprite = pictures().contains(pStrSprite) ? std::string(pStrSprite) : std::string();
     setTypeCut(pType);
 }
 

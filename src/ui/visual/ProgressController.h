@@ -58,8 +58,8 @@ public:
     void setSideCircle(int value) { _side = value; }
 
     /// The picture to show, by name in `pictures()`; applied at the next frame.
-    [[nodiscard]] const std::string& picture() const { return _sprite; }
-    void setPicture(std::string name) { _sprite = std::move(name); }
+    [[nodiscard]] const std::string& picture() const { return _Sprite; }
+    void setPicture(std::string name) { _Sprite = std::move(name); }
     /// Shows the picture on the child and sizes the child as the picture.
     void updateSkin();
     /// The picture of that name, when there is one, and the cut kind.
@@ -82,7 +82,7 @@ private:
     [[nodiscard]] Material* shown();
     void changed();
 
-    std::string _sprite;
+    std::string _Sprite;
     std::string _currentSprite;
     TypeProgress _typeProgress = TypeProgress::Vertical;
     float _percentage = 0;

@@ -33,9 +33,15 @@ ORVEX_TYPE(Margins, Margins);
 class Caption : public Component {
 public:
     static void describe(Type<Caption>& type) {
-        type.field("text", &Caption::text).field("size", &Caption::size).field("colour", &Caption::colour);
+        type.field("text", &Caption::text)
+            .field("size", &Caption::size)
+            .field("colour", &Caption::colour)
+            .field("lines", &Caption::lines)
+            .with(ReadOnlyAttribute{});
     }
     std::string text;
+    /// Counted by the caption as it lays its text out.
+    int lines = 0;
     Vec2 size{};
     Color colour;
 };
@@ -252,6 +258,7 @@ TEST_F(SceneFiles, FaultsNameTheFileTheLineAndTheCause) {
         {"<node>\n<Nothing/></node>", 3, "unknown component Nothing"},
         {"<node>\n<Caption width=\"3\"/></node>", 3, "Caption has no field width"},
         {"<node>\n<Caption size=\"wide\"/></node>", 3, "size=\"wide\" does not fit"},
+        {"<node>\n<Caption lines=\"2\"/></node>", 3, "lines is kept by the code"},
         {"<node>\n\n<Box/></node>", 4, "Box.input is required"},
         {"<node>\n<Box input=\"nowhere\"/></node>", 3, "no node at nowhere"},
         {"<node use=\"missing\"/>", 2, "unknown template missing"},

@@ -133,7 +133,7 @@ TEST_F(PokerMini, TheReelsStopOnTheHandAndTheBalanceChangesOnlyThen) {
     EXPECT_EQ(user.Money(), 9'900) << "held while the reels turn";
     EXPECT_EQ(caption(), "(hidden)");
     wait(6);
-    EXPECT_EQ(machine().ReelsTurning(), 0);
+    EXPECT_EQ(machine().effectRoll(), 0);
     EXPECT_EQ(user.Money(), 10'400);
     EXPECT_EQ(user.DelayUpdateMoney(), 0);
     const std::pair<int, int> seen[] = {{0, 0}, {12, 0}, {0, 1}, {12, 1}, {12, 3}};
@@ -171,7 +171,7 @@ TEST_F(PokerMini, AMalformedHandStillStopsTheReelsAndFreesTheMachine) {
         played(hand, 3, 800, balance);
         wait(9);
         frames();
-        EXPECT_EQ(machine().ReelsTurning(), 0);
+        EXPECT_EQ(machine().effectRoll(), 0);
         EXPECT_TRUE(machine().isEnableRoll());
         EXPECT_FALSE(blocked());
         EXPECT_EQ(caption(), "(hidden)") << "no level is shown for a hand that could not be read";
@@ -214,7 +214,7 @@ TEST_F(PokerMini, HidingTheMachineInMidSpinNeverLocksIt) {
     show();
     wait(8);
     frames();
-    EXPECT_EQ(machine().ReelsTurning(), 0);
+    EXPECT_EQ(machine().effectRoll(), 0);
     EXPECT_TRUE(machine().isEnableRoll());
     EXPECT_EQ(user.Money(), 11'200) << "the win is not paid twice";
     EXPECT_EQ(machine().cardAt(4)->shown().numberCard, 4);
@@ -229,7 +229,7 @@ TEST_F(PokerMini, HidingTheMachineInMidSpinNeverLocksIt) {
     EXPECT_FALSE(blocked());
     EXPECT_TRUE(machine().btnClose->isEnabled());
     played({1, 2, 3, 4, 6}, 0, 0, 11'100);
-    EXPECT_EQ(machine().ReelsTurning(), 0);
+    EXPECT_EQ(machine().effectRoll(), 0);
     EXPECT_EQ(user.Money(), 11'100);
     EXPECT_EQ(user.DelayUpdateMoney(), 0);
 }

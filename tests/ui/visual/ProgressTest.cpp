@@ -127,7 +127,7 @@ TEST_F(Progress, APictureIsAppliedOncePerChange) {
 TEST_F(Progress, AGaugeFromASceneFileIsCutRound) {
     MemorySource files;
     files.files["scenes/gauge.xml"] = R"xml(<scene>
-  <node name="gauge"><ProgressController _sprite="bars/red" TypeCut="Circle" Percentage="0.25" _childProgress="ring"/>
+  <node name="gauge"><ProgressController _Sprite="bars/red" TypeCut="Circle" Percentage="0.25" _childProgress="ring"/>
     <node name="ring"><Sprite/><ProgressChild/></node>
   </node>
 </scene>)xml";

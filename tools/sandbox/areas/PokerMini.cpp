@@ -3,14 +3,13 @@
 // service, with their cards.
 #include "net/ids/MainMessages.h"
 #include "net/ids/PokerMiniMessages.h"
-#include "net/session/SupportScripts.h"
 #include "sandbox/Area.h"
 #include "sandbox/areas/Areas.h"
 #include "sandbox/areas/PokerHands.h"
+#include "sandbox/areas/SlotSpins.h"
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <memory>
 #include <random>
 
@@ -23,64 +22,18 @@ constexpr std::array<std::int64_t, 3> stakes = {100, 1'000, 10'000};
 /// The fund a stake's jackpot starts again from.
 constexpr std::array<std::int64_t, 3> seedFunds = {500'000, 5'000'000, 50'000'000};
 
-struct Hand {
-    std::string username, name;
-    double created = 0;
-    std::int64_t bet = 0, win = 0, type = 0;
-    /// As the history service writes it: "1,13,14,26,52".
-    std::string cards;
-};
-
 struct State {
     explicit State(Area& area) : area(area), funds(area.jackpots()[P::GAME_ID]) { funds = seedFunds; }
     Area& area;
     std::mt19937 deck{5120};
     /// Kept in the sandbox's jackpot book, where the lobby's tile reads them.
     std::array<std::int64_t, 3>& funds;
-    std::deque<Hand> hands;
-};
-
-/// The history service's time of a hand, in seconds since 1970.
-std::int64_t created(const Hand& hand) {
-    return std::int64_t(1'767'000'000 + hand.created);
-}
-
-nlohmann::json history(const State& state, const nlohmann::json& body) {
-    const std::string username = body.value("username", std::string());
-    nlohmann::json rows = nlohmann::json::array();
-    for (const Hand& hand : state.hands)
-        if (hand.username == username && rows.size() < 50)
-            rows.push_back({{"created", created(hand)},
-                            {"bet_money", hand.bet},
-                            {"win_money", std::to_string(hand.win)},
-                            {"type", hand.type},
-                            {"result", hand.cards}});
-    return {{"data", rows}};
-}
-
-nlohmann::json leaderboard(const State& state, const nlohmann::json& body) {
-    const std::int64_t bet = body.value("bet_money", std::int64_t(0));
-    std::vector<Hand> wins;
-    for (const Hand& hand : state.hands)
-        if (hand.bet == bet && hand.type != 0)
-            wins.push_back(hand);
     // A royal flush, four aces and kings full of twos of other days, so that a fresh machine has a board to show.
-    const char* names[] = {"Tuấn Kiệt", "Thu Hà", "Bảo Long"};
-    const char* cards[] = {"10,11,12,13,1", "1,14,27,40,5", "13,26,39,2,15"};
-    for (std::size_t i = 0; i < 3; ++i)
-        wins.push_back({"", names[i], -86'400.0 * double(i + 1), bet, bet * (300 - 80 * std::int64_t(i)),
-                        i == 0 ? 2 : 1, cards[i]});
-    std::sort(wins.begin(), wins.end(), [](const Hand& a, const Hand& b) { return a.win > b.win; });
-    nlohmann::json rows = nlohmann::json::array();
-    for (const Hand& hand : wins)
-        if (rows.size() < 10)
-            rows.push_back({{"created", created(hand)},
-                            {"name", SupportScripts::Base64Encode(hand.name)},
-                            {"money", hand.win},
-                            {"type", hand.type},
-                            {"result", hand.cards}});
-    return {{"data", rows}};
-}
+    SlotSpins hands{[](const SlotSpin& hand, std::int64_t bet) { return hand.bet == bet && hand.type != 0; },
+                    {{"Tuấn Kiệt", 300, 2, "10,11,12,13,1"},
+                     {"Thu Hà", 220, 1, "1,14,27,40,5"},
+                     {"Bảo Long", 140, 1, "13,26,39,2,15"}}};
+};
 
 void play(State& state, const Message& request, Peer& peer) {
     Player* player = peer.player ? state.area.players().find(peer.player->username) : nullptr;
@@ -124,13 +77,11 @@ void play(State& state, const Message& request, Peer& peer) {
         result.emplace_back(std::int64_t(code));
         cards += (cards.empty() ? "" : ",") + std::to_string(code);
     }
-    state.hands.push_front({player->username, player->fullName, state.area.now(), bet, win,
-                            jackpot  ? 2
-                            : bigWin ? 1
-                                     : 0,
-                            cards});
-    if (state.hands.size() > 200)
-        state.hands.pop_back();
+    state.hands.add({player->username, player->fullName, state.area.now(), bet, win,
+                     jackpot  ? 2
+                     : bigWin ? 1
+                              : 0,
+                     cards});
     peer.reply(request, {{P::mPlayACK::BET_IDX, index},
                          {P::mPlayACK::LIST_RESULT, Value::vector(std::move(result))},
                          {P::mPlayACK::LEVEL_RESULT, std::int64_t(level)},
@@ -153,10 +104,7 @@ void addPokerMini(Area& area, HistoryDesk& desk) {
         peer.reply(request,
                    {{P::mGetInfoACK::BINGO_FUND, Value::vector({state->funds[0], state->funds[1], state->funds[2]})}});
     });
-    desk[P::GAME_ID] = [state](const nlohmann::json& body) {
-        return body.value("request_msg_type", -1) == ComonMsg::MSG_GET_BET_HISTORY ? history(*state, body)
-                                                                                   : leaderboard(*state, body);
-    };
+    desk[P::GAME_ID] = [state](const nlohmann::json& body) { return state->hands.answer(body); };
 }
 
 } // namespace orvex::sandbox

@@ -4,13 +4,12 @@
 #include "games/slots/reels/LineRules.h"
 #include "net/ids/MainMessages.h"
 #include "net/ids/ReelMessages.h"
-#include "net/session/SupportScripts.h"
 #include "sandbox/Area.h"
 #include "sandbox/areas/Areas.h"
+#include "sandbox/areas/SlotSpins.h"
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <map>
 #include <memory>
 #include <random>
@@ -32,16 +31,11 @@ constexpr std::int64_t starPays = 4;
 constexpr std::size_t slowStake = 2;
 constexpr double slowSeconds = 1.5;
 
-struct Spin {
-    std::string username, name;
-    double created = 0;
-    std::int64_t bet = 0, win = 0, type = 0;
-};
-
 struct Machine {
     Reels::MessageSet set;
     /// The spins of the run, latest first, for the history service.
-    std::deque<Spin> spins;
+    SlotSpins spins{[](const SlotSpin& spin, std::int64_t) { return spin.win > 0; },
+                    {{"Tuấn Kiệt", 400, 2}, {"Thu Hà", 150, 1}}};
     /// The free-spin family: 20 lines, the plain rule, free spins in place of the pick game.
     bool freeSpins = false;
     /// The free spins each player holds.
@@ -175,12 +169,10 @@ void play(State& state, Machine& machine, const Message& request, Peer& peer) {
     }
     if (!trial) {
         player->money += win;
-        machine.spins.push_front({player->username, player->fullName, state.area.now(), price, win,
-                                  jackpot  ? 2
-                                  : bigWin ? 1
-                                           : 0});
-        if (machine.spins.size() > 200)
-            machine.spins.pop_back();
+        machine.spins.add({player->username, player->fullName, state.area.now(), price, win,
+                           jackpot  ? 2
+                           : bigWin ? 1
+                                    : 0});
     }
     std::vector<Value> result(values.begin(), values.end());
     std::map<std::uint8_t, Value> reply{{W::mPlayACK::BET_IDX, index},
@@ -206,38 +198,6 @@ void play(State& state, Machine& machine, const Message& request, Peer& peer) {
     });
 }
 
-nlohmann::json history(const Machine& machine, const nlohmann::json& body) {
-    const std::string username = body.value("username", std::string());
-    nlohmann::json rows = nlohmann::json::array();
-    for (const Spin& spin : machine.spins)
-        if (spin.username == username && rows.size() < 50)
-            rows.push_back({{"created", std::int64_t(1'767'000'000 + spin.created)},
-                            {"bet_money", spin.bet},
-                            {"win_money", std::to_string(spin.win)},
-                            {"type", spin.type}});
-    return {{"data", rows}};
-}
-
-/// The biggest wins at one bet per line; the history service names the bet by the line's amount.
-nlohmann::json leaderboard(const Machine& machine, const nlohmann::json& body) {
-    const std::int64_t bet = body.value("bet_money", std::int64_t(0));
-    std::vector<Spin> wins;
-    for (const Spin& spin : machine.spins)
-        if (spin.win > 0)
-            wins.push_back(spin);
-    wins.push_back({"", "Tuấn Kiệt", -86'400.0, bet, bet * 400, 2});
-    wins.push_back({"", "Thu Hà", -172'800.0, bet, bet * 150, 1});
-    std::sort(wins.begin(), wins.end(), [](const Spin& a, const Spin& b) { return a.win > b.win; });
-    nlohmann::json rows = nlohmann::json::array();
-    for (const Spin& spin : wins)
-        if (rows.size() < 10)
-            rows.push_back({{"created", std::int64_t(1'767'000'000 + spin.created)},
-                            {"name", SupportScripts::Base64Encode(spin.name)},
-                            {"money", spin.win},
-                            {"type", spin.type}});
-    return {{"data", rows}};
-}
-
 void addMachine(Area& area, HistoryDesk& desk, const std::shared_ptr<State>& state, std::int64_t game,
                 Reels::MessageSet set, std::uint32_t seed, bool freeSpins) {
     auto machine = std::make_shared<Machine>();
@@ -255,10 +215,7 @@ void addMachine(Area& area, HistoryDesk& desk, const std::shared_ptr<State>& sta
         peer.reply(request, {{W::mGetInfoACK::BINGO_FUND, Value::vector({funds[0], funds[1], funds[2]})}});
     });
     area.onReset([machine] { machine->startAfresh(); });
-    desk[game] = [machine](const nlohmann::json& body) {
-        return body.value("request_msg_type", -1) == ComonMsg::MSG_GET_BET_HISTORY ? history(*machine, body)
-                                                                                   : leaderboard(*machine, body);
-    };
+    desk[game] = [machine](const nlohmann::json& body) { return machine->spins.answer(body); };
 }
 
 } // namespace

@@ -2,12 +2,11 @@
 // accounts, and each player's spins and the big wins for the history service.
 #include "net/ids/MainMessages.h"
 #include "net/ids/Roll3x3Messages.h"
-#include "net/session/SupportScripts.h"
 #include "sandbox/Area.h"
 #include "sandbox/areas/Areas.h"
+#include "sandbox/areas/SlotSpins.h"
 
 #include <array>
-#include <deque>
 #include <memory>
 #include <random>
 #include <set>
@@ -28,12 +27,6 @@ constexpr std::array<std::array<int, 3>, 5> lines = {{{0, 0, 0}, {1, 1, 1}, {2, 
 constexpr std::size_t slowStake = 2;
 constexpr double slowSeconds = 1.5;
 
-struct Spin {
-    std::string username, name;
-    double created = 0;
-    std::int64_t bet = 0, win = 0, type = 0;
-};
-
 struct State {
     explicit State(Area& area) : area(area), funds(area.jackpots()[R::GAME_ID]) { funds = startFunds; }
     Area& area;
@@ -42,7 +35,8 @@ struct State {
     std::mt19937 reels{seed};
     /// Kept in the sandbox's jackpot book, where the lobby's tile reads them.
     std::array<std::int64_t, 3>& funds;
-    std::deque<Spin> spins;
+    SlotSpins spins{[](const SlotSpin& spin, std::int64_t bet) { return spin.bet == bet && spin.type != 0; },
+                    {{"Tuấn Kiệt", 300, 2}, {"Thu Hà", 220, 1}, {"Bảo Long", 140, 1}}};
 
     /// The reels, the funds and the spins as at the start.
     void startAfresh() {
@@ -106,12 +100,7 @@ void play(State& state, const Message& request, Peer& peer) {
         std::distance(factorValues.begin(), std::find(factorValues.begin(), factorValues.end(), multiple))));
     result.emplace_back(
         std::int64_t(std::distance(factorValues.begin(), std::find(factorValues.begin(), factorValues.end(), second))));
-    state.spins.push_front({player->username, player->fullName, state.area.now(), bet, win,
-                            jackpot  ? 2
-                            : bigWin ? 1
-                                     : 0});
-    if (state.spins.size() > 200)
-        state.spins.pop_back();
+    state.spins.add({player->username, player->fullName, state.area.now(), bet, win, jackpot ? 2 : bigWin ? 1 : 0});
     std::map<std::uint8_t, Value> reply{{R::mPlayACK::BET_IDX, index},
                                         {R::mPlayACK::LIST_RESULT, Value::vector(std::move(result))},
                                         {R::mPlayACK::MONEY_REWARD, win},
@@ -132,42 +121,6 @@ void play(State& state, const Message& request, Peer& peer) {
     });
 }
 
-nlohmann::json history(const State& state, const nlohmann::json& body) {
-    const std::string username = body.value("username", std::string());
-    nlohmann::json rows = nlohmann::json::array();
-    for (const Spin& spin : state.spins)
-        if (spin.username == username && rows.size() < 50)
-            rows.push_back({{"created", std::int64_t(1'767'000'000 + spin.created)},
-                            {"bet_money", spin.bet},
-                            {"win_money", std::to_string(spin.win)},
-                            {"type", spin.type}});
-    return {{"data", rows}};
-}
-
-nlohmann::json leaderboard(const State& state, const nlohmann::json& body) {
-    const std::int64_t bet = body.value("bet_money", std::int64_t(0));
-    std::vector<Spin> wins;
-    for (const Spin& spin : state.spins)
-        if (spin.bet == bet && spin.type != 0)
-            wins.push_back(spin);
-    // A few winners of other days, so that a fresh machine has a board to show.
-    for (int i = 0; i < 3; ++i)
-        wins.push_back({"",
-                        i == 0   ? "Tuấn Kiệt"
-                        : i == 1 ? "Thu Hà"
-                                 : "Bảo Long",
-                        -86'400.0 * (i + 1), bet, bet * (300 - 80 * i), i == 0 ? 2 : 1});
-    std::sort(wins.begin(), wins.end(), [](const Spin& a, const Spin& b) { return a.win > b.win; });
-    nlohmann::json rows = nlohmann::json::array();
-    for (const Spin& spin : wins)
-        if (rows.size() < 10)
-            rows.push_back({{"created", std::int64_t(1'767'000'000 + spin.created)},
-                            {"name", SupportScripts::Base64Encode(spin.name)},
-                            {"money", spin.win},
-                            {"type", spin.type}});
-    return {{"data", rows}};
-}
-
 } // namespace
 
 void addSlots(Area& area, HistoryDesk& desk) {
@@ -182,10 +135,7 @@ void addSlots(Area& area, HistoryDesk& desk) {
     });
     area.onClosed([state](Peer& peer) { state->peers.erase(&peer); });
     area.onReset([state] { state->startAfresh(); });
-    desk[R::GAME_ID] = [state](const nlohmann::json& body) {
-        return body.value("request_msg_type", -1) == ComonMsg::MSG_GET_BET_HISTORY ? history(*state, body)
-                                                                                   : leaderboard(*state, body);
-    };
+    desk[R::GAME_ID] = [state](const nlohmann::json& body) { return state->spins.answer(body); };
 }
 
 } // namespace orvex::sandbox

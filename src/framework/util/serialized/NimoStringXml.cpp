@@ -29,8 +29,12 @@ void NimoStringXml::setNm_str(std::string value) {
     (_xml ? _tag : _stringDefault) = std::move(value);
 }
 
+std::optional<NimoStringContainer>& NimoStringContainer::xmlString() {
+    return runLocal<std::optional<NimoStringContainer>>();
+}
+
 NimoStringContainer* NimoStringContainer::getInstance() {
-    auto& held = runLocal<std::optional<NimoStringContainer>>();
+    std::optional<NimoStringContainer>& held = xmlString();
     if (!held)
         held = Load("texts/nimostring.xml");
     return held ? &*held : nullptr;

@@ -39,6 +39,9 @@ public:
     /// The container of the run, read on first use from "texts/nimostring.xml"; null while there is none, and
     /// the next call tries again.
     [[nodiscard]] static NimoStringContainer* getInstance();
+    /// Where the run keeps the container that `getInstance` read: empty until it has been read, and with each new
+    /// run.
+    [[nodiscard]] static std::optional<NimoStringContainer>& xmlString();
     /// The container in the asset at `path`, or nothing when it is missing or holds none.
     [[nodiscard]] static std::optional<NimoStringContainer> Load(std::string_view path);
     [[nodiscard]] static std::optional<NimoStringContainer> LoadFromText(std::string_view text);

@@ -52,7 +52,10 @@ void SicboBetPanel::describe(Type<SicboBetPanel>& type) {
         .field("joinXiu", &SicboBetPanel::joinXiu)
         .field("betHint", &SicboBetPanel::betHint)
         .action("inputBet", &SicboBetPanel::inputBet)
+        .action("AllIn", &SicboBetPanel::AllIn)
         .action("OnClickBtnOther", &SicboBetPanel::OnClickBtnOther)
+        .action("setBetInput", &SicboBetPanel::setBetInput)
+        .action("onValidateInput", &SicboBetPanel::onValidateInput)
         .action("betYes", &SicboBetPanel::betYes)
         .action("betCancel", &SicboBetPanel::betCancel)
         .action("unActive", &SicboBetPanel::unActive)
@@ -232,6 +235,10 @@ void SicboBetPanel::inputBet(std::int32_t gate) {
 }
 
 void SicboBetPanel::betIndex(Pos chip) {
+    if (chip.y == SicboBtnNumber::ALL_IN) {
+        AllIn();
+        return;
+    }
     AmountInput* input = chosenInput();
     if (!input)
         return;
@@ -242,6 +249,22 @@ void SicboBetPanel::betIndex(Pos chip) {
         return;
     }
     input->setAmount(*next);
+}
+
+void SicboBetPanel::AllIn() {
+    if (AmountInput* input = chosenInput())
+        input->setAmount(UserInfo::Instance().MoneyQueue());
+}
+
+void SicboBetPanel::setBetInput(std::int32_t gate) {
+    if (gate == 0 || gate == 1)
+        if (AmountInput* input = inputBets()[std::size_t(gate)])
+            input->reread();
+}
+
+void SicboBetPanel::onValidateInput(std::int32_t gate) {
+    // The amount stays the one typed: below the minimum it is `betYes` that refuses it, with a word.
+    setBetInput(gate);
 }
 
 void SicboBetPanel::OnClickBtnOther() {

@@ -36,8 +36,16 @@ public:
     void inputBet(std::int32_t gate);
     /// A chip: its amount is added to the chosen gate's, up to the latest balance; the all-in chip takes it whole.
     void betIndex(Pos chip);
+    /// The all-in chip: the chosen gate's amount becomes the latest balance from the server, whole.
+    void AllIn();
     /// "Other amount": the chosen gate's input, emptied, for typing.
     void OnClickBtnOther();
+    /// A gate input's text changed: it is written back as the amount it reads, with its dots (letters dropped,
+    /// too many digits keep the last amount that fitted), and that is the amount being composed.
+    void setBetInput(std::int32_t gate);
+    /// A gate input's text is submitted: the amount is the one it reads, exactly as typed. One under the minimum
+    /// is kept as it is, for the confirmation to refuse with a word, never raised to the minimum.
+    void onValidateInput(std::int32_t gate);
     /// Confirms the amount the chosen input shows: refused below the minimum or above the balance, asked about
     /// when it is the whole balance, sent otherwise.
     void betYes();

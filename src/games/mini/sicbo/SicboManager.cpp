@@ -170,8 +170,20 @@ void SicboManager::betIndex(Pos chip) {
     betPanel->betIndex(chip);
 }
 
+void SicboManager::AllIn() {
+    betPanel->AllIn();
+}
+
 void SicboManager::OnClickBtnOther() {
     betPanel->OnClickBtnOther();
+}
+
+void SicboManager::setBetInput(std::int32_t gate) {
+    betPanel->setBetInput(gate);
+}
+
+void SicboManager::onValidateInput(std::int32_t gate) {
+    betPanel->onValidateInput(gate);
 }
 
 void SicboManager::betYes() {

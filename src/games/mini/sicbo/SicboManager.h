@@ -82,7 +82,10 @@ public:
 
     void inputBet(std::int32_t gate);
     void betIndex(Pos chip);
+    void AllIn();
     void OnClickBtnOther();
+    void setBetInput(std::int32_t gate);
+    void onValidateInput(std::int32_t gate);
     void betYes();
     void betCancel();
     void unActive();

@@ -77,7 +77,10 @@ void SicboManager::describe(Type<SicboManager>& type) {
         .action("progressSetResult", &SicboManager::progressSetResult)
         .action("closeGame", &SicboManager::closeGame)
         .action("inputBet", &SicboManager::inputBet)
+        .action("AllIn", &SicboManager::AllIn)
         .action("OnClickBtnOther", &SicboManager::OnClickBtnOther)
+        .action("setBetInput", &SicboManager::setBetInput)
+        .action("onValidateInput", &SicboManager::onValidateInput)
         .action("betYes", &SicboManager::betYes)
         .action("betCancel", &SicboManager::betCancel)
         .action("unActive", &SicboManager::unActive);

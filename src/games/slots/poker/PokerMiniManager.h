@@ -31,6 +31,8 @@ public:
 
     [[nodiscard]] std::int64_t MoneyWin() const { return cacheMoneyWin; }
     [[nodiscard]] std::int32_t LevelResult() const { return levelResult; }
+    /// The reels of the spin that have not stopped yet (`ReelsTurning`), as this machine names them.
+    [[nodiscard]] std::int32_t effectRoll() const { return ReelsTurning(); }
     /// The cell in sight on a reel, or null.
     [[nodiscard]] ItemCard* cardAt(std::int32_t reel) const;
     /// Shows the machine's own jackpot layer: kind 2 the big win, kind 1 the jackpot, with the amount. A spin's

@@ -42,6 +42,8 @@ void Box3x5Manager::awake() {
     ReelSlot::awake();
     if (bonusLayer) {
         bonusLayer->onClosed = [this] { backGame(); };
+        if (!bonusLayer->blockBonus && blockBonus)
+            bonusLayer->blockBonus = blockBonus;
         bonusLayer->node().setActive(false);
     }
 }
@@ -50,6 +52,10 @@ void Box3x5Manager::onEnable() {
     ReelSlot::onEnable();
     if (blockBonus)
         blockBonus->setActive(false);
+}
+
+bool Box3x5Manager::isEnableRoll() const {
+    return ReelSlot::isEnableRoll() && !(blockBonus && blockBonus->activeSelf());
 }
 
 const Reels::MessageSet& Box3x5Manager::messages() const {

@@ -19,6 +19,8 @@ public:
     /// The pick game has ended: the slot takes over again.
     void backGame();
     [[nodiscard]] bool BonusPending() const { return isBonus; }
+    /// Besides the base's conditions, no bonus waits under its cover.
+    [[nodiscard]] bool isEnableRoll() const override;
     [[nodiscard]] std::int32_t Factor() const { return factor; }
 
     std::int64_t gameID = Reels::GAME_250;

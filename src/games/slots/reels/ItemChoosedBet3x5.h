@@ -26,6 +26,9 @@ public:
 
     [[nodiscard]] std::int32_t Index() const { return _index; }
     [[nodiscard]] bool IsChoosed() const { return isChoosed; }
+    /// Writes the state alone; `choosed` also refreshes the pictures and tells the hook.
+    void setIsChoosed(bool on) { isChoosed = on; }
+    [[nodiscard]] const std::function<void(std::int32_t, bool)>& OnChanging() const { return _onChanging; }
     void setOnChanging(std::function<void(std::int32_t line, bool chosen)> hook) { _onChanging = std::move(hook); }
 
     /// The picture of the toggle: frame 0 chosen, 1 not chosen.

@@ -1,9 +1,15 @@
 #include "games/slots/reels/LKFManager.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Log.h"
 #include "engine/base/RunLocal.h"
 #include "engine/core/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "framework/actions/RootMotionController.h"
+#include "framework/actions/ValueActions.h"
+#include "framework/actions/WidgetActions.h"
 #include "framework/util/Texts.h"
 #include "games/slots/SlotHistory.h"
 #include "net/message/Cells.h"
@@ -52,8 +58,10 @@ void LKFManager::awake() {
     ReelSlot::awake();
     if (boxFreeTurn)
         boxFreeTurn->setActive(false);
-    if (textFreeturn)
+    if (textFreeturn) {
+        popupRest = textFreeturn->localPosition();
         textFreeturn->setActive(false);
+    }
     if (_labelWin)
         _labelWin->count(0, 0, 0);
 }
@@ -107,8 +115,7 @@ KxMessagePtr LKFManager::playRequest() {
 void LKFManager::readExtras(const KxMessage& msg) {
     const std::int64_t held = cells::number(msg.getAt(Reels::MSGDefineLKF::mPlayACK::FREE_SPIN));
     isShowFree = false;
-    if (labelTextFreeturn)
-        labelTextFreeturn->setText(std::to_string(std::max<std::int64_t>(held - freeSpin, 0)));
+    freeWon = std::max<std::int64_t>(held - freeSpin, 0);
     // A lower count than the one held is ignored: the spins already counted down here stay.
     if (held > freeSpin && held <= 1000) {
         freeSpin = std::int32_t(held);
@@ -138,10 +145,34 @@ void LKFManager::showCounter() {
 }
 
 Routine LKFManager::showFreePopup() {
-    textFreeturn->setActive(true);
-    co_await seconds(2.25f);
-    if (textFreeturn)
+    Node& popup = *textFreeturn;
+    // Written as it shows, so that the next spin's reply, which may come while it shows, leaves it be.
+    if (labelTextFreeturn)
+        labelTextFreeturn->setText(std::to_string(freeWon));
+    RootMotionController::stopAllAction(&popup);
+    popup.setActive(true);
+    popup.setLocalPosition(Vec3(-200, popupRest.y, 0));
+    if (Panel* panel = popup.get<Panel>())
+        panel->setAlpha(0);
+    // It slides in from the left as it fades in, rests, and is put back in place as it goes.
+    auto slide = NimoMove::to(popupRest, 0.75f, true);
+    slide->setEase(EaseCustomType::easeOutExpo);
+    auto fade = WidgetFadeAction::to(1, 0.5f, true)->from(0);
+    fade->setEase(EaseCustomType::easeOutExpo);
+    fade->panel = popup.get<Panel>(); // its texts fade with it
+    RootMotionController::runAction(&popup, {slide, fade});
+    co_await seconds(0.75f + 1.5f);
+    if (textFreeturn) {
+        textFreeturn->setLocalPosition(popupRest);
         textFreeturn->setActive(false);
+    }
+}
+
+void LKFManager::onRollEnabled(bool enabled) {
+    if (_nGame != 305 || !btnRoll)
+        return;
+    if (SkeletonAnimation* figure = btnRoll->node().getInChildren<SkeletonAnimation>(true))
+        figure->play(enabled ? "Idle" : "Rig", enabled);
 }
 
 void LKFManager::buttonBack() {

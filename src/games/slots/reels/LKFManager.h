@@ -59,6 +59,10 @@ protected:
         if (keepsGoing())
             startRoll();
     }
+    /// The free spins left wait for the jackpot banner to be put away.
+    [[nodiscard]] bool holdsForJackpot() const override { return freeSpin >= 1; }
+    /// Game 773's spin button shows whether it may be pressed: its figure plays "Idle" when it may, "Rig" when not.
+    void onRollEnabled(bool enabled) override;
 
 private:
     /// The scene framework's back route, which leaves without the question.
@@ -76,8 +80,12 @@ private:
 
     std::int32_t freeSpin = 0;
     bool isShowFree = false;
+    /// The free spins the last reply brought, for the pop-up.
+    std::int64_t freeWon = 0;
     bool spinUsesFree = false;
     SceneRoute sceneRoute;
+    /// Where the pop-up rests, as the scene placed it.
+    Vec3 popupRest{0};
 };
 
 } // namespace orvex

@@ -4,6 +4,12 @@
 #include "engine/core/Time.h"
 #include "engine/services/Services.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
+#include "framework/actions/RootMotionController.h"
+#include "framework/actions/Sequences.h"
+#include "framework/actions/ValueActions.h"
+#include "framework/actions/WidgetActions.h"
 #include "framework/util/StringUtils.h"
 #include "ui/widgets/NimoFrameCache.h"
 
@@ -72,6 +78,7 @@ void MiniGame3x5Manager::describe(Type<MiniGame3x5Manager>& type) {
         .field("labelMoneyClaim", &MiniGame3x5Manager::labelMoneyClaim)
         .field("labelfactor", &MiniGame3x5Manager::labelfactor)
         .field("textCountTime", &MiniGame3x5Manager::textCountTime)
+        .field("blockBonus", &MiniGame3x5Manager::blockBonus)
         .action("quickPlay", &MiniGame3x5Manager::quickPlay);
 }
 ORVEX_TYPE(MiniGame3x5Manager, Component);
@@ -97,6 +104,7 @@ void MiniGame3x5Manager::onEnable() {
     timeCount = countdownSeconds;
     isQuickPlay = false;
     ending = false;
+    openAnimated();
     // The last game's claim is put away, so that the countdown runs.
     if (boxClaim)
         boxClaim->setActive(false);
@@ -108,6 +116,39 @@ void MiniGame3x5Manager::onEnable() {
         }
     if (textCountTime)
         textCountTime->setText(std::to_string(std::int32_t(timeCount)));
+    isStarted = true;
+}
+
+void MiniGame3x5Manager::openAnimated() {
+    if (!isStarted)
+        cacheScale = node().localScale();
+    else if (Sprite* back = node().getInChildren<Sprite>(true))
+        back->setEnabled(true);
+    RootMotionController::stopAllAction(&node());
+    // Its first frame already shows it large and clear: the actions begin on the next.
+    node().setLocalScale(cacheScale * 2.0f);
+    if (Panel* panel = node().get<Panel>())
+        panel->setAlpha(0);
+    auto grow = NimoScale::to(cacheScale, 0.75f, true)->from(cacheScale * 2.0f);
+    grow->setEase(EaseCustomType::easeOutExpo);
+    auto fade = WidgetFadeAction::to(1, 0.5f, true)->from(0);
+    fade->setEase(EaseCustomType::easeOutExpo);
+    RootMotionController::runAction(&node(), {Sequences::create({grow, CallFunc::create([this] {
+                                                                     // The curve ends a hair short of its end: the
+                                                                     // layer lands on its own scale.
+                                                                     node().setLocalScale(cacheScale);
+                                                                     setCoverAlpha(0);
+                                                                 })}),
+                                              fade});
+}
+
+void MiniGame3x5Manager::setCoverAlpha(float alpha) {
+    if (!blockBonus)
+        return;
+    if (Panel* panel = blockBonus->get<Panel>())
+        panel->setAlpha(alpha);
+    else if (Widget* widget = blockBonus->get<Widget>())
+        widget->setAlpha(alpha);
 }
 
 void MiniGame3x5Manager::update() {
@@ -173,6 +214,19 @@ Routine MiniGame3x5Manager::endRoutine() {
     if (labelMoneyClaim)
         labelMoneyClaim->setText(StringUtils::addDotMoney(totalScore * factor));
     co_await seconds(3.0f);
+    // It grows away as it fades out, and hands back once gone.
+    RootMotionController::stopAllAction(&node());
+    auto grow = NimoScale::to(cacheScale * 2.0f, 0.75f, true);
+    grow->setEase(EaseCustomType::easeOutExpo);
+    RootMotionController::runAction(&node(), {grow, WidgetFadeAction::to(0, 0.25f, true)->from(1)});
+    if (Sprite* back = node().getInChildren<Sprite>())
+        back->setEnabled(false);
+    co_await seconds(0.75f);
+    RootMotionController::stopAllAction(&node());
+    node().setLocalScale(cacheScale);
+    if (Panel* panel = node().get<Panel>())
+        panel->setAlpha(1);
+    setCoverAlpha(1);
     std::function<void()> closed = onClosed;
     node().setActive(false);
     if (closed)

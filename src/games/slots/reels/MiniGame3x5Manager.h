@@ -7,6 +7,7 @@
 ///
 /// The values are bounded by the boxes: more than ten would find no box to open, so only the first ten are played.
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/types/Type.h"
@@ -73,6 +74,8 @@ public:
     Ref<Label> labelMoneyClaim;
     Ref<Label> labelfactor;
     Ref<Label> textCountTime;
+    /// The slot's bonus cover: clear while the layer is open, back when it closes.
+    Ref<Node> blockBonus;
 
 protected:
     void onEnable() override;
@@ -80,6 +83,9 @@ protected:
 
 private:
     void finish();
+    /// The layer grows in from twice its size as it fades in; it clears the cover once in place.
+    void openAnimated();
+    void setCoverAlpha(float alpha);
     Routine endRoutine();
     Routine revealLater(std::int32_t box, float delay);
 
@@ -89,6 +95,9 @@ private:
     float timeCount = 0;
     bool isQuickPlay = false;
     bool ending = false;
+    /// The layer's own scale, taken at the first opening.
+    Vec3 cacheScale{1};
+    bool isStarted = false;
 };
 
 } // namespace orvex

@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "framework/actions/RootMotionController.h"
 #include "framework/actions/Sequences.h"
+#include "framework/actions/ValueActions.h"
 #include "framework/util/StringUtils.h"
 #include "framework/util/Texts.h"
 #include "framework/util/reel/NimoParallax.h"
@@ -52,6 +53,8 @@ void ReelSlot::describe(Type<ReelSlot>& type) {
         .required()
         .field("attachmentLine", &ReelSlot::attachmentLine)
         .required()
+        .field("templateTrail", &ReelSlot::templateTrail)
+        .field("trailSpeed", &ReelSlot::trailSpeed)
         .field("_lblCountLine", &ReelSlot::_lblCountLine)
         .field("_labelBet", &ReelSlot::_labelBet)
         .field("_labelBetted", &ReelSlot::_labelBetted)
@@ -73,6 +76,8 @@ void ReelSlot::describe(Type<ReelSlot>& type) {
         .action("previousBet", &ReelSlot::previousBet)
         .action("showLine", &ReelSlot::showLine)
         .action("turnFreeMode", &ReelSlot::turnFreeMode)
+        .action("turnAuto", static_cast<void (ReelSlot::*)(bool)>(&ReelSlot::turnAuto))
+        .action("turnFast", static_cast<void (ReelSlot::*)(bool)>(&ReelSlot::turnFast))
         .action("btnBack", &ReelSlot::btnBack);
 }
 ORVEX_TYPE(ReelSlot, SlotMachine);
@@ -87,6 +92,8 @@ void ReelSlot::awake() {
         }
     if (lineTemplate)
         lineTemplate->node().setActive(false);
+    if (templateTrail)
+        templateTrail->setActive(false);
     for (std::int32_t id = 0; id < lineCount(); ++id) {
         Node& copy = lineTemplate->node().cloneUnder(attachmentLine.get());
         copy.setName("line" + std::to_string(id));
@@ -350,6 +357,7 @@ void ReelSlot::startRoll() {
         return;
     resetCells();
     hideLines();
+    hideTrails();
     if (_labelWin)
         _labelWin->count(0, 0, 0);
     cacheWinMoney = 0;
@@ -392,16 +400,19 @@ void ReelSlot::startRoll() {
 }
 
 void ReelSlot::sendPlay() {
-    // Sent again only when it certainly did not leave: a closed socket sends nothing, so retrying cannot buy twice.
-    if (!socketOpen()) {
-        timeRequest = 1;
+    // Sent again only when it certainly did not leave (the socket closed, or it took none of the bytes), so that a
+    // retry cannot buy a second spin. A failure while sending may have sent it: the reply, or none, decides.
+    const KxMessagePtr play = playRequest();
+    const auto& socket = ConnectManager::Instance().Connect();
+    bool sent = false;
+    try {
+        sent = socket && socket->Send(*play);
+    } catch (const std::exception& error) {
+        logError("A spin may not have been sent: {}", error.what());
         return;
     }
-    try {
-        ConnectManager::Instance().sendMess(playRequest());
-    } catch (const std::exception& error) {
-        logError("A spin could not be sent: {}", error.what());
-    }
+    if (!sent)
+        timeRequest = 1;
 }
 
 void ReelSlot::onPlay(const KxMessage& msg) {
@@ -527,11 +538,8 @@ void ReelSlot::showLineWin() {
     hideLines();
     resetCells();
     for (const ResultLine& won : cacheResultLine) {
-        for (const LineCell& lit : litCells(won))
-            if (ItemRoll3x3* cell = cellAt(lit.reel, lit.row)) {
-                cell->setSkinAlpha(1);
-                cell->onHightLight(true);
-            }
+        // The cells light as the line's light reaches them.
+        runTrail(won.id, litCells(won));
         if (LineController* line = lineAt(won.id)) {
             RootMotionController::stopAllAction(&line->node());
             drawLine(*line, won.id);
@@ -573,8 +581,11 @@ Routine ReelSlot::lineCycle(std::int32_t tag, float delay) {
                 if (ItemRoll3x3* cell = cellAt(reel, row)) {
                     cell->setSkinAlpha(0.5f);
                     cell->onHightLight(false);
+                    cell->clearTrail();
                 }
-        for (const LineCell& lit : litCells(won))
+        const std::vector<LineCell> litNow = litCells(won);
+        runTrail(won.id, litNow);
+        for (const LineCell& lit : litNow)
             if (ItemRoll3x3* cell = cellAt(lit.reel, lit.row)) {
                 cell->setSkinAlpha(1);
                 cell->onHightLight(true);
@@ -592,17 +603,73 @@ Routine ReelSlot::lineCycle(std::int32_t tag, float delay) {
     }
 }
 
-void ReelSlot::drawLine(LineController& line, std::int32_t id) {
+std::vector<Vec3> ReelSlot::linePoints(std::int32_t id) const {
     const LineInfo* info = lineInfo(id);
     if (!info)
-        return;
+        return {};
     std::vector<Vec3> points;
     for (std::int32_t reel = 0; reel < Reels::REELS; ++reel)
         if (ItemRoll3x3* cell = cellAt(reel, info->posLine[std::size_t(reel)]))
             points.push_back(cell->node().position());
-    line.setPoints(acrossWindow(std::move(points)), true);
+    return acrossWindow(std::move(points));
+}
+
+void ReelSlot::drawLine(LineController& line, std::int32_t id) {
+    std::vector<Vec3> points = linePoints(id);
+    if (points.empty())
+        return;
+    line.setPoints(std::move(points), true);
     line.node().setActive(true);
     line.startDraw();
+}
+
+Node* ReelSlot::takeTrail() {
+    for (const Ref<Node>& trail : cacheTrail)
+        if (trail && !trail->activeSelf()) {
+            trail->setActive(true);
+            return trail.get();
+        }
+    if (!templateTrail)
+        return nullptr;
+    Node& copy = templateTrail->cloneUnder(templateTrail->parent());
+    copy.setName("trail" + std::to_string(cacheTrail.size()));
+    cacheTrail.emplace_back(&copy);
+    copy.setActive(true);
+    return &copy;
+}
+
+void ReelSlot::runTrail(std::int32_t id, const std::vector<LineCell>& lit) {
+    const std::vector<Vec3> points = linePoints(id);
+    if (points.size() < 2)
+        return;
+    Node* trail = takeTrail();
+    if (!trail)
+        return;
+    for (const LineCell& cell : lit)
+        if (ItemRoll3x3* item = cellAt(cell.reel, cell.row))
+            item->addTrail(Ref<Node>(trail));
+    RootMotionController::stopAllAction(trail);
+    trail->setPosition(points.front());
+    // At a speed, not in a time: a line that bends is longer and takes longer.
+    std::vector<std::shared_ptr<NimoAction>> steps;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        auto move = NimoMove::to(points[i], trailSpeed, false);
+        move->setLocal(false);
+        steps.push_back(std::move(move));
+    }
+    steps.push_back(CallFunc::create([kept = Ref<Node>(trail)] {
+        if (kept)
+            kept->setActive(false);
+    }));
+    RootMotionController::runAction(trail, {Sequences::create(std::move(steps))});
+}
+
+void ReelSlot::hideTrails() {
+    for (const Ref<Node>& trail : cacheTrail)
+        if (trail) {
+            RootMotionController::stopAllAction(trail.get());
+            trail->setActive(false);
+        }
 }
 
 void ReelSlot::hideLines() {

@@ -48,10 +48,20 @@ public:
     /// Shows one pay-line alone, while no reel turns.
     void showLine(std::int32_t id);
     [[nodiscard]] std::int32_t CountLineChoosed() const;
+    /// The chosen lines, as the other parts of the machine read them.
+    [[nodiscard]] std::int32_t CountLine() const { return CountLineChoosed(); }
+    /// Reels of the spin still turning: 5 as it starts, one less at each stop.
+    [[nodiscard]] std::int32_t effectRoll() const { return resultEffect; }
     /// The chosen line ids in ascending order joined by ",".
     [[nodiscard]] std::string chosenLines() const;
     /// The stake of one spin: the bet of the chosen level times the chosen lines, in 64 bits.
     [[nodiscard]] std::int64_t spinStake() const;
+
+    /// The auto and fast switches' change events.
+    using SlotMachine::turnAuto;
+    using SlotMachine::turnFast;
+    void turnAuto(bool on) { turnAutoToogle(on); }
+    void turnFast(bool on) { turnFastToogle(on); }
 
     /// Test mode: spins cost nothing and pay nothing here, and say so.
     void turnFreeMode();
@@ -77,12 +87,18 @@ public:
     [[nodiscard]] ItemRoll3x3* cellAt(std::int32_t reel, std::int32_t row) const;
     /// The drawn line of an id, or null.
     [[nodiscard]] LineController* lineAt(std::int32_t id) const;
+    /// The lights made so far to run along won lines; each is used again once it has run its line.
+    [[nodiscard]] const std::vector<Ref<Node>>& TrailPool() const { return cacheTrail; }
 
     std::vector<Ref<NimoParallax>> _mainRolls;
     std::vector<Ref<ItemChoosedBet3x5>> _items;
     /// The drawn pay-line that every line id copies, and the node the copies go under.
     Ref<LineController> lineTemplate;
     Ref<Node> attachmentLine;
+    /// The light that runs along a won line and lights the line's cells as it touches them; copies go beside it.
+    Ref<Node> templateTrail;
+    /// World units a second.
+    float trailSpeed = 3.5f;
     Ref<Label> _lblCountLine;
     Ref<Label> _labelBet;
     Ref<Label> _labelBetted;
@@ -143,7 +159,11 @@ protected:
     // --- What the base gives a machine ---
 
     void hideLines();
+    /// Puts away the lights still running.
+    void hideTrails();
     void resetCells();
+    /// Sends a light along line `id`, lighting `lit` as it passes them.
+    void runTrail(std::int32_t id, const std::vector<LineCell>& lit);
     /// Shows the widgets of the present mode: test mode or not.
     void showFreeDesign();
     void sendPlay();
@@ -172,10 +192,14 @@ private:
     void fixGrid();
     void showLineWin();
     void drawLine(LineController& line, std::int32_t id);
+    /// The points a line and its light follow, in world units: through its cells and on past both ends.
+    [[nodiscard]] std::vector<Vec3> linePoints(std::int32_t id) const;
+    Node* takeTrail();
     Routine lineCycle(std::int32_t tag, float delay);
     void showMoney(std::int64_t amount);
 
     std::vector<Ref<LineController>> _lines;
+    std::vector<Ref<Node>> cacheTrail;
     bool replyIn = false;
     bool awaitingReply = false;
     bool refused = false;

@@ -64,6 +64,11 @@ TEST_F(Texts, TheRunsContainerIsReadOnFirstUseOnceItExists) {
     assets().mount(files);
     ASSERT_NE(NimoStringContainer::getInstance(), nullptr);
     EXPECT_EQ(NimoStringContainer::getInstance()->nimoStrings.size(), 1u);
+    EXPECT_EQ(NimoStringContainer::getInstance(), &*NimoStringContainer::xmlString()) << "read once, then kept";
+
+    // What the run keeps is what it answers, whatever the asset holds by then.
+    NimoStringContainer::xmlString()->nimoStrings.clear();
+    EXPECT_TRUE(NimoStringContainer::getInstance()->nimoStrings.empty());
 }
 
 class Numbered : public NimoObject {

@@ -32,6 +32,44 @@ TEST_F(SicboTable, WhatTheInputShowsIsWhatIsSent) {
     EXPECT_EQ(label("table/toast/label"), "Bạn phải đặt cược ít nhất là 1.000");
 }
 
+TEST_F(SicboTable, TheGateHandlersReadTheTextAsTheAmountAndNeverRaiseIt) {
+    joined();
+    UserInfo::Instance().setMoney(100'000);
+    chooseTai();
+    Input& input = *at("table/tai/input").get<Input>();
+    // Texts put in without a change event, as the handlers then find them.
+    input.setValueSilently("1500000");
+    table().setBetInput(0);
+    EXPECT_EQ(input.value(), "1.500.000");
+    EXPECT_EQ(table().cacheBetting(), 1'500'000);
+    input.setValueSilently("abc");
+    table().setBetInput(0);
+    EXPECT_EQ(input.value(), "");
+    EXPECT_EQ(table().cacheBetting(), 0);
+
+    input.setValueSilently("999");
+    table().onValidateInput(0);
+    EXPECT_EQ(input.value(), "999");
+    EXPECT_EQ(table().cacheBetting(), 999);
+    table().betYes();
+    EXPECT_TRUE(betsSent().empty());
+    EXPECT_EQ(label("table/toast/label"), "Bạn phải đặt cược ít nhất là 1.000");
+}
+
+TEST_F(SicboTable, AllInTakesTheLatestBalanceFromTheServer) {
+    joined();
+    UserInfo& user = UserInfo::Instance();
+    table().AllIn();
+    EXPECT_EQ(table().cacheBetting(), 0) << "no gate chosen, nothing to fill";
+    chooseTai();
+    table().betIndex(Pos(1, 10'000));
+    user.setMoney(40'000);
+    user.setMoneyQueue(70'000);
+    table().AllIn();
+    EXPECT_EQ(table().cacheBetting(), 70'000) << "the whole latest balance, whatever was composed";
+    EXPECT_EQ(label("table/tai/input/label"), "70.000");
+}
+
 TEST_F(SicboTable, ChipsAddUpAndStopAtTheLatestBalance) {
     joined();
     chooseTai();

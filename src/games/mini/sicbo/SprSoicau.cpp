@@ -1,0 +1,9 @@
+#include "games/mini/sicbo/SprSoicau.h"
+
+#include "engine/types/Type.h"
+
+namespace orvex {
+
+ORVEX_TYPE(SprSoicau, Component);
+
+} // namespace orvex
