@@ -24,6 +24,8 @@ void addAreas(Area& area) {
     addProviders(area);
     addHighLow(area);
     addLottery(area);
+    addXocDia(area);
+    addVezIzoZur(area);
 }
 
 } // namespace orvex::sandbox

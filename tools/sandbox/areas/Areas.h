@@ -59,5 +59,7 @@ void addLobbyNews(Area& area);
 void addProviders(Area& area);
 void addHighLow(Area& area);
 void addLottery(Area& area);
+void addXocDia(Area& area);
+void addVezIzoZur(Area& area);
 
 } // namespace orvex::sandbox

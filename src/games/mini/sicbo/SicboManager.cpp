@@ -8,7 +8,6 @@
 #include "engine/input/Collider.h"
 #include "engine/services/Clipboard.h"
 #include "engine/services/Services.h"
-#include "engine/tween/Tweens.h"
 #include "engine/types/Type.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
@@ -32,6 +31,7 @@
 #include "shell/overlay/TopLayer.h"
 #include "shell/widgets/CountLabel.h"
 #include "ui/sound/SoundEffects.h"
+#include "ui/visual/RisingText.h"
 #include "ui/widgets/UIElement.h"
 
 #include <fmt/core.h>
@@ -426,20 +426,9 @@ void SicboManager::showDice() {
 void SicboManager::showWinLabel() {
     if (cacheWinMoney == 0)
         return;
-    Label* label = (cacheWinMoney > 0 ? textResultWin : textResultLose).get();
-    if (!label)
-        return;
-    Node& shown = label->node();
-    label->setText((cacheWinMoney > 0 ? "+" : "") + StringUtils::addDotMoney(cacheWinMoney));
-    shown.setLocalPosition(Vec3(0, -125, 0));
-    label->setAlpha(1);
-    shown.setActive(true);
-    tweens().kill("text_move");
-    tweenTo([&shown] { return shown.localPosition(); }, [&shown](Vec3 at) { shown.setLocalPosition(at); },
-            Vec3(0, 50, 0), timeOpenSlow)
-        ->setId("text_move")
-        .setTarget(shown)
-        .onComplete([&shown] { shown.setActive(false); });
+    if (Label* label = (cacheWinMoney > 0 ? textResultWin : textResultLose).get())
+        riseText(*label, (cacheWinMoney > 0 ? "+" : "") + StringUtils::addDotMoney(cacheWinMoney), Vec3(0, -125, 0),
+                 Vec3(0, 50, 0), timeOpenSlow);
 }
 
 // --- Other controls ---
