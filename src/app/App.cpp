@@ -46,6 +46,7 @@
 #include "shell/overlay/OverlayPorts.h"
 #include "shell/overlay/ShellHooks.h"
 #include "table/join/TableJoin.h"
+#include "table/tournament/TournamentsSceneScripts.h"
 
 #include <fmt/format.h>
 
@@ -137,6 +138,7 @@ App::App(const AppOptions& options) : rasterize(options.rasterize) {
     // The message layer reaches the overlay and the scene switcher through these.
     installShellPorts();
     TableJoin::install();
+    TournamentsSceneScripts::install();
     installLobbyHooks();
     // The lobby's table arena comes from the card tables' bundle.
     shellHooks().fillTableArena = [&scenes](Node& slot) {
