@@ -7,9 +7,11 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace orvex {
 namespace {
@@ -143,11 +145,48 @@ void deliver(const SDL_Event& event, const EventSink& sink) {
     }
 }
 
+/// True when a locale name's character set is UTF-8, however it is spelt ("vi_VN.UTF-8", "C.utf8", "x.UTF-8@euro").
+bool namesUtf8(std::string_view locale) {
+    const auto dot = locale.find('.');
+    if (dot == std::string_view::npos)
+        return false;
+    std::string_view set = locale.substr(dot + 1);
+    set = set.substr(0, set.find('@'));
+    std::string plain;
+    for (const char c : set)
+        if (c != '-')
+            plain += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    return plain == "utf8";
+}
+
 } // namespace
+
+std::optional<std::pair<std::string, std::string>>
+utf8TextLocale(const std::function<const char*(const char*)>& lookup) {
+    const auto named = [&](const char* variable) -> std::optional<std::string_view> {
+        const char* value = lookup(variable);
+        if (!value || !*value)
+            return std::nullopt;
+        return std::string_view(value);
+    };
+    constexpr const char* utf8 = "C.UTF-8";
+    // The first of these that is set decides the character type, as the C library reads them.
+    if (const auto all = named("LC_ALL"))
+        return namesUtf8(*all) ? std::nullopt : std::optional(std::pair<std::string, std::string>("LC_ALL", utf8));
+    const auto type = named("LC_CTYPE");
+    const auto language = named("LANG");
+    const std::optional<std::string_view> deciding = type ? type : language;
+    if (deciding && namesUtf8(*deciding))
+        return std::nullopt;
+    return std::pair<std::string, std::string>("LC_CTYPE", utf8);
+}
 
 SdlSystem::SdlSystem(bool headless) : headless(headless) {
     if (headless)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    // SDL opens the input method under the environment's locale as it starts the video.
+    if (const auto variable = utf8TextLocale([](const char* name) { return std::getenv(name); }))
+        setenv(variable->first.c_str(), variable->second.c_str(), 1);
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("the display cannot be opened: ") + SDL_GetError());

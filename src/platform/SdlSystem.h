@@ -3,9 +3,18 @@
 #include "engine/base/Math.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace orvex {
+
+/// The locale variable, and its value, that the environment needs so that the desktop's input method opens for
+/// UTF-8 text: X's input method composes only the letters of the character set it opens with, and under the C
+/// locale a dead key and its vowel ("o" under a dot) lose the Vietnamese letter they make. Nothing when the
+/// character type the environment names is UTF-8 already. `lookup` reads a variable, null when it is unset.
+[[nodiscard]] std::optional<std::pair<std::string, std::string>>
+utf8TextLocale(const std::function<const char*(const char*)>& lookup);
 
 /// What the app does with the device's events, already turned into engine terms.
 struct EventSink {
@@ -19,7 +28,9 @@ struct EventSink {
 };
 
 /// SDL's video and events for the length of a run. `headless` draws with the dummy video driver, which makes
-/// real pixels with no display. Throws std::runtime_error when the display cannot be opened.
+/// real pixels with no display. The input method opens for UTF-8 text whatever the environment's locale
+/// (`utf8TextLocale`); the app's own locale stays the C one. Throws std::runtime_error when the display cannot be
+/// opened.
 class SdlSystem {
 public:
     explicit SdlSystem(bool headless);

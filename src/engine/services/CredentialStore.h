@@ -18,6 +18,9 @@ public:
     [[nodiscard]] virtual std::optional<std::string> lookup(std::string_view user) = 0;
     /// Forgets the password of `user`, if any.
     virtual void clear(std::string_view user) = 0;
+    /// False once the store has found that the device has nowhere to keep passwords, so that a form offering to
+    /// remember one can say it will not.
+    [[nodiscard]] virtual bool keeps() const { return true; }
 };
 
 } // namespace orvex

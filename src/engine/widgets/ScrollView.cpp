@@ -282,6 +282,9 @@ void ScrollView::release() {
     if (!held)
         return;
     held = false;
+    // A flick that lifts in the frame of its last drag has not been measured yet: that last stretch is its speed.
+    if (dragged != Vec2(0))
+        measureDrag(frameClock().unscaledDeltaTime);
     dragged = Vec2(0);
     if (!inertia)
         speed = Vec2(0);
@@ -315,14 +318,20 @@ Routine ScrollView::motion() {
     }
 }
 
+void ScrollView::measureDrag(float seconds) {
+    if (seconds <= 0)
+        return;
+    // The speed follows the drag of the last frames; holding still lets it fall away.
+    const float follow = 1 - std::exp(-40 * seconds);
+    speed = onAxes(glm::mix(speed, dragged / seconds, follow));
+    dragged = Vec2(0);
+}
+
 void ScrollView::step(float seconds) {
     if (seconds <= 0)
         return;
     if (held) {
-        // The speed follows the drag of the last frames; holding still lets it fall away.
-        const float follow = 1 - std::exp(-40 * seconds);
-        speed = onAxes(glm::mix(speed, dragged / seconds, follow));
-        dragged = Vec2(0);
+        measureDrag(seconds);
         return;
     }
     if (springing()) {

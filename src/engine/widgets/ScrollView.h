@@ -97,6 +97,8 @@ private:
     void keepMoving();
     Routine motion();
     void step(float seconds);
+    /// Folds the drag since the last measure, over `seconds`, into the speed.
+    void measureDrag(float seconds);
     void followBar(ScrollBar& bar);
 
     bool held = false;

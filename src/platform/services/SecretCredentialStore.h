@@ -11,6 +11,7 @@ public:
     [[nodiscard]] bool store(std::string_view user, std::string_view password) override;
     [[nodiscard]] std::optional<std::string> lookup(std::string_view user) override;
     void clear(std::string_view user) override;
+    [[nodiscard]] bool keeps() const override { return !reported; }
 
 private:
     void report(const char* step, const char* why);

@@ -92,6 +92,19 @@ void ChangeGameScripts::start() {
     (void)startRoutine(startUp());
 }
 
+void ChangeGameScripts::onEnable() {
+    Component::onEnable();
+    chooseAllTab();
+}
+
+void ChangeGameScripts::chooseAllTab() {
+    if (!categoryTabs)
+        return;
+    const std::vector<Toggle*> tabs = categoryTabs->getAllInChildren<Toggle>(true);
+    for (std::size_t i = 0; i < tabs.size(); ++i)
+        tabs[i]->setValueSilently(i == 0);
+}
+
 Routine ChangeGameScripts::startUp() {
     // The grid lays its children out as it starts, which may come after this start: the first build waits for it,
     // so that the double tiles keep their place between the rows.
@@ -224,11 +237,8 @@ void ChangeGameScripts::OnChangeListGame(std::int32_t index) {
         return;
     lobby->goGameLiveArena(0, type);
     // An arena that did not open leaves the grid in sight, so its tab comes back on.
-    if (categoryTabs && !(lobby->tabArena && lobby->tabArena->CurrentTab() == 2)) {
-        const std::vector<Toggle*> tabs = categoryTabs->getAllInChildren<Toggle>(true);
-        for (std::size_t i = 0; i < tabs.size(); ++i)
-            tabs[i]->setValueSilently(i == 0);
-    }
+    if (!(lobby->tabArena && lobby->tabArena->CurrentTab() == 2))
+        chooseAllTab();
 }
 
 } // namespace orvex

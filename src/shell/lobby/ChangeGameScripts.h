@@ -45,14 +45,17 @@ public:
     Ref<Node> _PrefGame;
     /// Asks the service as the component starts, after the built-in list: -1 not, else the `isShowGame` to ask with.
     std::int32_t fetchOnStart = -1;
-    /// The category tabs (toggles, "all" first), put back on "all" when a category's arena does not open.
+    /// The category tabs (toggles, "all" first), put back on "all" whenever the grid is in sight, which always shows
+    /// every game: as it comes back from a category's arena, and when that arena does not open.
     Ref<Node> categoryTabs;
 
 protected:
     void start() override;
+    void onEnable() override;
 
 private:
     Routine startUp();
+    void chooseAllTab();
 
     std::vector<Ref<Node>> _lstBtnGame;
 };

@@ -3,6 +3,7 @@
 #include "shell/lobby/ChangeGameScripts.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Node.h"
 #include "engine/services/Services.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Toggle.h"
@@ -33,6 +34,7 @@ void LoginManager::describe(Type<LoginManager>& type) {
     type.field("lblUsername", &LoginManager::lblUsername)
         .field("lblPassword", &LoginManager::lblPassword)
         .field("rememberToogle", &LoginManager::rememberToogle)
+        .field("noKeyringNote", &LoginManager::noKeyringNote)
         .field("boxChangeGame", &LoginManager::boxChangeGame)
         .field("lstCharCapcha", &LoginManager::lstCharCapcha)
         .action("OnReloadCapcha", &LoginManager::OnReloadCapcha)
@@ -106,6 +108,16 @@ std::string LoginManager::rememberedPassword(std::string_view user) {
     return store->lookup(user).value_or("");
 }
 
+bool LoginManager::passwordsKept() {
+    const CredentialStore* store = credentials();
+    return store && store->keeps();
+}
+
+void LoginManager::showKeyringNote() {
+    if (noKeyringNote)
+        noKeyringNote->setActive(!passwordsKept());
+}
+
 std::map<std::string, std::string> LoginManager::GetInfoFromLink() {
     return SupportScripts::GetBrowserParameters(services().device.launchAddress);
 }
@@ -142,8 +154,14 @@ void LoginManager::onEnable() {
     // The saved name may have changed while the form was away (a registration writes it).
     if (lblUsername && !lblUsername->preferenceKey.empty() && preferences().hasKey(lblUsername->preferenceKey))
         lblUsername->setValueSilently(preferences().getString(lblUsername->preferenceKey));
+    const std::string user = savedUsername();
     if (lblPassword)
-        lblPassword->setValueSilently(rememberedPassword(savedUsername()));
+        lblPassword->setValueSilently(rememberedPassword(user));
+    // With no saved name nothing was asked of the store: one question finds whether a keyring answers at all, so
+    // that the form says so before the player counts on it.
+    if (CredentialStore* store = credentials(); store && user.empty())
+        (void)store->lookup(" ");
+    showKeyringNote();
     isChangedPass = 0;
     ConnectManager::Instance().clearHoldMess();
 }
@@ -357,6 +375,7 @@ Routine LoginManager::saveForm() {
             logInfo("The password is not remembered: the device keeps no passwords");
         }
     }
+    showKeyringNote();
     saveValue = false;
 }
 

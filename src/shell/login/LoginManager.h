@@ -25,6 +25,7 @@ class ChangeGameScripts;
 
 class Input;
 class NimoFrameCache;
+class Node;
 class Toggle;
 
 class LoginManager : public Singleton<LoginManager> {
@@ -58,6 +59,9 @@ public:
     static void setIsRemember(bool on);
     /// The password remembered for `user`; empty when none, or when the device has no credential store.
     [[nodiscard]] static std::string rememberedPassword(std::string_view user);
+    /// False when the device has no credential store, or its store has found no keyring: no password is
+    /// remembered then, whatever the switch says.
+    [[nodiscard]] static bool passwordsKept();
     /// Builds and sends the login request; nothing outside the login scene.
     void progressLoginReal(const std::string& user, const std::string& password);
     /// Handles the login reply.
@@ -76,6 +80,8 @@ public:
     Ref<Input> lblUsername;
     Ref<Input> lblPassword;
     Ref<Toggle> rememberToogle;
+    /// Shown while `passwordsKept` is false: the switch still remembers the name, and this says the password is not.
+    Ref<Node> noKeyringNote;
     /// The login scene's game list: a rejoin, which skips the lobby, fetches the player's games through it.
     Ref<ChangeGameScripts> boxChangeGame;
     /// Set by a good reply; the next frame saves the form.
@@ -106,6 +112,8 @@ protected:
 
 private:
     void onMessage(const KxMessagePtr& message);
+    /// Shows or hides `noKeyringNote` by what the store has found.
+    void showKeyringNote();
     /// The saved user name: what the name input restores when it wakes.
     [[nodiscard]] std::string savedUsername() const;
     /// Goes to the lobby with the Sicbo overlay and the keep-alive ping.

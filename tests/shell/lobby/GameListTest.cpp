@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Toggle.h"
 #include "shell/lobby/BtnGame.h"
+#include "ui/widgets/NimoGroupTabWidget.h"
 
 #include <gmock/gmock.h>
 
@@ -94,6 +95,21 @@ TEST_F(GameList, ACategoryWhoseArenaHasNotOpenedPutsTheAllTabBackOn) {
     EXPECT_EQ(message(), "Chức năng này chưa được mở. Mời bạn quay lại sau.");
     EXPECT_TRUE(world().find("main/LobbyArena/GridListGame/tabs/all")->get<Toggle>()->value());
     EXPECT_TRUE(lobby().LobbyArena->activeInScene());
+}
+
+TEST_F(GameList, TheGridBackFromACategoryArenaHasTheAllTabOn) {
+    openLobby();
+    Toggle& all = *world().find("main/LobbyArena/GridListGame/tabs/all")->get<Toggle>();
+    Toggle& slot = *world().find("main/LobbyArena/GridListGame/tabs/slot")->get<Toggle>();
+    slot.setValue(true); // the player's tap, which opens the slot arena over the grid
+    ASSERT_FALSE(all.value());
+    lobby().tabArena->changeTab(2);
+    ASSERT_FALSE(lobby().LobbyArena->activeInScene());
+    lobby().tabArena->changeTab(0);
+    frames();
+    // The grid shows every game again, and its tab says so.
+    EXPECT_TRUE(all.value());
+    EXPECT_FALSE(slot.value());
 }
 
 } // namespace

@@ -135,7 +135,7 @@ std::string stamp(double seconds) {
 
 std::vector<Json> depositRows() {
     std::vector<Json> rows;
-    constexpr std::array methods{"BANK", "MOMO", "USDT"};
+    constexpr std::array methods{"Ngân hàng", "Ví MoMo", "USDT"};
     for (int i = 0; i < 13; ++i) {
         const std::string method = methods[std::size_t(i % 3)];
         const bool usdt = method == "USDT";

@@ -157,8 +157,11 @@ void Roll3x3Manager::onJoin(const KxMessage& msg) {
 }
 
 void Roll3x3Manager::onBetsLoaded() {
-    if (boxTop3x3)
-        boxTop3x3->setBets(CacheBets());
+    if (!boxTop3x3)
+        return;
+    boxTop3x3->setBets(CacheBets());
+    // The leaderboard opens on the stake being played, its tab chosen, rather than on no stake at all.
+    boxTop3x3->setIndexLoad(CurrentBet());
 }
 
 void Roll3x3Manager::sendGetInfo() {
