@@ -29,6 +29,7 @@
 #include "games/mini/caothap/LongShortHooks.h"
 #include "games/mini/lottery/LotteryHooks.h"
 #include "games/mini/sicbo/SicboHooks.h"
+#include "games/mini/vezizozur/VezIzoZurHooks.h"
 #include "games/slots/poker/PokerMiniHooks.h"
 #include "games/slots/reels/ReelHooks.h"
 #include "games/slots/roll3x3/Roll3x3Hooks.h"
@@ -45,6 +46,7 @@
 #include "shell/overlay/OverlayPorts.h"
 #include "shell/overlay/ShellHooks.h"
 #include "table/join/TableJoin.h"
+#include "table/tournament/TournamentsSceneScripts.h"
 
 #include <fmt/format.h>
 
@@ -136,6 +138,7 @@ App::App(const AppOptions& options) : rasterize(options.rasterize) {
     // The message layer reaches the overlay and the scene switcher through these.
     installShellPorts();
     TableJoin::install();
+    TournamentsSceneScripts::install();
     installLobbyHooks();
     // The lobby's table arena comes from the card tables' bundle.
     shellHooks().fillTableArena = [&scenes](Node& slot) {
@@ -172,6 +175,7 @@ App::App(const AppOptions& options) : rasterize(options.rasterize) {
     registerBauCua();
     registerLongShort();
     registerLottery();
+    registerVezIzoZur();
 
     world().setSceneSource([&scenes](std::string_view name) -> std::optional<std::vector<std::unique_ptr<Node>>> {
         // A scene that no bundle holds is the world's to report, once.

@@ -97,9 +97,10 @@ public:
 
     [[nodiscard]] const std::map<std::int64_t, GameEntry>& entries() const { return games; }
 
-private:
+    /// Hears a notice for a screen that no tile opens (its `overlay` says which); its game registers no entry.
     void hear(HiddenNotice notice);
 
+private:
     std::map<std::int64_t, GameEntry> games;
     std::map<std::uint16_t, HiddenNotice> notices;
 };

@@ -159,7 +159,7 @@ void MainScene::start() {
             tabArena->changeTab(0);
         send(MSG_JOIN_LOBBY_REQ);
         if (user.IsTourn() == 1) {
-            if (BoxTourn)
+            if (fillTournamentBox())
                 BoxTourn->setActive(true);
             if (shellHooks().showTournament)
                 shellHooks().showTournament(0, user.TournId());
@@ -363,8 +363,14 @@ void MainScene::detachNoticeLayer() {
     placeTicker(Vec3(1200, 0, 0), Vec3(230, 0, 0));
 }
 
+bool MainScene::fillTournamentBox() {
+    if (LateContent* late = BoxTourn ? BoxTourn->get<LateContent>() : nullptr; late && !late->fill())
+        return false;
+    return holdsSomething(BoxTourn.get());
+}
+
 void MainScene::primeTournamentBox() {
-    if (!BoxTourn)
+    if (!fillTournamentBox())
         return;
     BoxTourn->setActive(true);
     BoxTourn->setActive(false);
@@ -467,7 +473,7 @@ void MainScene::OnShowSetup() {
 }
 
 void MainScene::OnShowTourn() {
-    if (!holdsSomething(BoxTourn.get())) {
+    if (!fillTournamentBox()) {
         showNotOpen();
         return;
     }

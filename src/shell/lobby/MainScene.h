@@ -147,6 +147,8 @@ private:
     static bool callOn(Node* root, std::string_view action, std::vector<Value> arguments);
     /// Whether an arena or box has something to show.
     [[nodiscard]] static bool holdsSomething(const Node* area);
+    /// Makes the tournament screen in its box the first time; false when there is none to show.
+    bool fillTournamentBox();
 };
 
 } // namespace orvex

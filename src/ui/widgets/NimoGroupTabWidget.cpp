@@ -91,8 +91,9 @@ void NimoGroupTabWidget::changeTab(std::int32_t index) {
             continue;
         auto* element = layer->get<UIElement>();
         if (i != at) {
-            // A node that stands for the chosen tab too stays shown.
-            if (current && layer->name() == current->name())
+            // A node that stands for the chosen tab too stays shown; another of the same name (each tab's own "on"
+            // from one template) does not.
+            if (layer == current)
                 continue;
             if (element && effectChangeTab) {
                 element->_tweenClose = "ElementClose";

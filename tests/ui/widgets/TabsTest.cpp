@@ -81,6 +81,23 @@ TEST_F(Tabs, AChangeShowsTheChosenLayerPressesItsTabAndTellsTheListeners) {
     EXPECT_THAT(signalled, ElementsAre(1));
 }
 
+TEST_F(Tabs, LayersOfOneNameInTabsMadeFromOneTemplateAreStillTheirOwn) {
+    // Each tab carries its chosen look as a child "on", as a tab template makes it.
+    Node& box = root.addChild("prices");
+    box.setActive(false);
+    auto& tabs = box.add<NimoGroupTabWidget>();
+    for (int i = 0; i < 3; ++i) {
+        Node& tab = box.addChild("t" + std::to_string(i));
+        tab.add<Button>();
+        tabs.groupTab.emplace_back(&tab.add<NimoTabWidget>());
+        tabs.groupLayer.emplace_back(&tab.addChild("on"));
+    }
+    box.setActive(true);
+    frames(1);
+    tabs.changeTab(2);
+    EXPECT_THAT(shown(tabs), ElementsAre(false, false, true));
+}
+
 TEST_F(Tabs, ClickingATabChoosesIt) {
     auto& tabs = group(3);
     tabs.groupTab[2]->node().get<Button>()->click.push_back({"TabListener", "onTab", {Value(99)}, {}});

@@ -9,8 +9,12 @@ void addAreas(Area& area) {
     addAccount(area);
     addAccountDialogs(area);
     // Each table game with a script of its own adds it here.
-    addTables(area, {samlocScript(area), chanScript(area), maubinhScript(area), liengScript(area), pokerScript(area),
-                     baucuaScript(area)});
+    auto tournamentTables = std::make_shared<TournamentTables>();
+    addTables(area,
+              {samlocScript(area), chanScript(area), maubinhScript(area), liengScript(area), pokerScript(area),
+               baucuaScript(area)},
+              tournamentTables);
+    addTournament(area, tournamentTables);
     addLobbyBoxes(area);
     addLobbyGames(area);
     auto desk = std::make_shared<HistoryDesk>();
@@ -25,6 +29,7 @@ void addAreas(Area& area) {
     addHighLow(area);
     addLottery(area);
     addXocDia(area);
+    addVezIzoZur(area);
 }
 
 } // namespace orvex::sandbox

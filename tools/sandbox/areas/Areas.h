@@ -49,6 +49,9 @@ void addAccount(Area& area);
 void addAccountDialogs(Area& area);
 void addLobbyBoxes(Area& area);
 void addLobbyGames(Area& area);
+/// The tournaments, whose round tables the table host serves (areas/Tables.h).
+struct TournamentTables;
+void addTournament(Area& area, std::shared_ptr<TournamentTables> tables);
 void addSicbo(Area& area, std::shared_ptr<const HistoryDesk> desk);
 void addSlots(Area& area, HistoryDesk& desk);
 void addPokerMini(Area& area, HistoryDesk& desk);
@@ -60,5 +63,6 @@ void addProviders(Area& area);
 void addHighLow(Area& area);
 void addLottery(Area& area);
 void addXocDia(Area& area);
+void addVezIzoZur(Area& area);
 
 } // namespace orvex::sandbox

@@ -280,7 +280,7 @@ void pay(Area& area, HostSeat& seat, std::int64_t change) {
         account->money = std::max<std::int64_t>(0, account->money + change);
 }
 
-void addTables(Area& area, std::vector<TableScript> scripts) {
+void addTables(Area& area, std::vector<TableScript> scripts, std::shared_ptr<TournamentTables> tournaments) {
     // The host lives as long as the handlers that hold it, that is as long as the sandbox.
     auto state = std::make_shared<Host>();
     state->area = &area;
@@ -291,6 +291,24 @@ void addTables(Area& area, std::vector<TableScript> scripts) {
         if (HostTable* table = tableOfPeer(host(), peer))
             leave(*table, peer, true);
     });
+    if (tournaments)
+        tournaments->dismiss = [host](TableKey key, std::int32_t reason) {
+            HostTable* table = findTable(host(), key);
+            if (!table)
+                return;
+            for (Peer* peer : std::vector<Peer*>(table->watchers)) {
+                if (HostSeat* seat = seatOfPeer(*table, *peer)) {
+                    table->broadcast(notice(*table, GameBaseMsgNTF::LEAVE_GAME_BASE_NTF,
+                                            {{mLeaveGameBaseNTF::USERNAME, seat->username},
+                                             {mLeaveGameBaseNTF::REASON, reason},
+                                             {mLeaveGameBaseNTF::NEW_HOST, ""}}));
+                    *seat = HostSeat();
+                }
+                peer->send(notice(*table, GameBaseMsgNTF::LEAVE_TABLE_BASE_NTF, {}));
+                std::erase(table->watchers, peer);
+                host().where.erase(peer);
+            }
+        };
     // A reset starts every table afresh, with its seeded players and deck, as at the sandbox's start.
     area.onReset([host] {
         host().tables.clear();
@@ -329,9 +347,10 @@ void addTables(Area& area, std::vector<TableScript> scripts) {
                                   Value::table({"id", "bet", "now", "max", "status", "lock", "chicken", "rule"}, rows)},
                                  {mLoadTableBaseACK::TIME_RELOAD, 10}});
         });
-        area.on(base + GameBaseMsg::JOIN_TABLE_REQ, [host, gameId](const Message& request, Peer& peer) {
+        area.on(base + GameBaseMsg::JOIN_TABLE_REQ, [host, gameId, tournaments](const Message& request, Peer& peer) {
             const std::int64_t id = request.number(mJoinTableBaseREQ::TABLE_ID);
-            bool known = false;
+            const auto round = tournaments && tournaments->roundOf ? tournaments->roundOf({gameId, id}) : std::nullopt;
+            bool known = round.has_value();
             for (std::int64_t room = 1; room <= 3; ++room)
                 for (std::int64_t k = 1; k <= 8; ++k)
                     known = known || tableIdOf(room, k) == id;
@@ -363,6 +382,12 @@ void addTables(Area& area, std::vector<TableScript> scripts) {
                                                  {F::TAG_TOURNAMENT_MODE, 0},
                                                  {F::TAG_MATCH_ID, table.match},
                                                  {F::TAG_ASK_TO_GAME, 0}};
+            if (round) {
+                fields[F::TAG_TOURNAMENT_MODE] = 1;
+                fields[F::TAG_TOURNAMENT_TIME_WAIT] = round->second;
+                fields[F::TAG_TOURNAMENT_TIME_DELAY] = 0;
+                fields[F::TAG_TOURNAMENT_ID] = round->first;
+            }
             if (const TableScript script = host().scriptOf(gameId); script.snapshot)
                 script.snapshot(table, fields);
             peer.reply(request, std::move(fields));

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,9 +97,19 @@ struct TableScript {
     std::function<std::pair<std::int64_t, std::string>(const HostTable& table, const HostSeat& seat)> readyRefusal;
 };
 
+/// The tables of the tournaments' rounds, served beside the rooms: the tournament area says which they are, and
+/// the host sends their players back to the lobby when the area dismisses one.
+struct TournamentTables {
+    /// The tournament whose running round plays at this table, and the seconds left in the round; nothing for any
+    /// other table. Set by the tournament area.
+    std::function<std::optional<std::pair<std::int32_t, std::int32_t>>(TableKey key)> roundOf;
+    /// The clients at the table are told `reason` (a `LeaveReason`) and leave it. Set by the host.
+    std::function<void(TableKey key, std::int32_t reason)> dismiss;
+};
+
 /// The table host, with the scripts of the games that have one; a game without a script gets seats and ready,
 /// and its matches end at once.
-void addTables(Area& area, std::vector<TableScript> scripts);
+void addTables(Area& area, std::vector<TableScript> scripts, std::shared_ptr<TournamentTables> tournaments = nullptr);
 /// Ends the match of a table: after `seconds` it waits again, the opponents ready, and a new match follows once the
 /// client is ready.
 void endMatch(Area& area, HostTable& table, double seconds);

@@ -20,36 +20,6 @@
 #include <stdexcept>
 
 namespace orvex {
-namespace {
-
-template <class T>
-std::vector<T> pageOf(const std::vector<T>& rows, std::int32_t page, std::int32_t perPage) {
-    const auto from = std::min(rows.size(), std::size_t(page) * std::size_t(perPage));
-    const auto to = std::min(rows.size(), from + std::size_t(perPage));
-    return std::vector<T>(rows.begin() + std::ptrdiff_t(from), rows.begin() + std::ptrdiff_t(to));
-}
-
-} // namespace
-
-// --- Paging ---
-
-template <class T, class Row, class Record>
-void SicboPagedBox<T, Row, Record>::awake() {
-    BaseBox<T, Row, Record>::awake();
-    paging = pages->pageChanged.connect([this](std::int32_t page) { showPage(page); });
-}
-
-template <class T, class Row, class Record>
-void SicboPagedBox<T, Row, Record>::showPage(std::int32_t page) {
-    if (this->_scrollView)
-        this->_scrollView->resetPosition();
-    pages->show(page, PageBar::lastPageOf(std::int64_t(cacheInfos.size()), T::perPage));
-    this->executeInfos(pageOf(cacheInfos, pages->page(), T::perPage));
-    onPageShown();
-}
-
-template class SicboPagedBox<BoxHistorySicbo, ItemHistorySicbo, HistorySicboInfo>;
-template class SicboPagedBox<BoxSicboHistoryBingo, ItemSicboHistoryBingo, SicboHistoryBingo>;
 
 std::string historyTime(std::int64_t unixSeconds) {
     const LocalDateTime t = TimeExtension::UnixTimeStampToDateTime(double(unixSeconds));

@@ -4,6 +4,7 @@
 /// one page of its rows under a page bar. A bet row opens the match's details; a jackpot row opens its winners.
 
 #include "lists/BaseBox.h"
+#include "lists/paging/PagedBox.h"
 #include "net/ids/SicboMessages.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -31,22 +32,7 @@ class PageBar;
 
 /// A Sicbo list that shows its rows `T::perPage` at a time under its page bar.
 template <class T, class Row, class Record>
-class SicboPagedBox : public BaseBox<T, Row, Record> {
-public:
-    Ref<PageBar> pages;
-
-protected:
-    void awake() override;
-    /// Shows page `page` of `cacheInfos` (the bar holds it in range) from the top of the list.
-    void showPage(std::int32_t page);
-    /// After a page is shown.
-    virtual void onPageShown() {}
-
-    std::vector<Record> cacheInfos;
-
-private:
-    Subscription paging;
-};
+using SicboPagedBox = PagedBox<T, Row, Record>;
 
 // --- The player's bets ---
 
@@ -121,9 +107,6 @@ public:
 protected:
     void onEnable() override;
 };
-
-extern template class SicboPagedBox<BoxHistorySicbo, ItemHistorySicbo, HistorySicboInfo>;
-extern template class SicboPagedBox<BoxSicboHistoryBingo, ItemSicboHistoryBingo, SicboHistoryBingo>;
 
 // --- The winners of one jackpot match ---
 

@@ -12,6 +12,8 @@
 
 namespace orvex {
 
+using namespace VezIzoZurMsg;
+
 void ItemTickedBought::describe(Type<ItemTickedBought>& type) {
     type.field("matchID", &ItemTickedBought::matchID).required().field("number", &ItemTickedBought::number).required();
 }

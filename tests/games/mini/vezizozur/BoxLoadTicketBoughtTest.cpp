@@ -15,6 +15,8 @@
 namespace orvex {
 namespace {
 
+using namespace VezIzoZurMsg;
+
 /// The shipped box, opened under a canvas over an open game connection.
 class TicketsBought : public testing::Fresh {
 protected:
@@ -23,9 +25,9 @@ protected:
         root.add<UIRoot>();
         // The theme's text styles come from the core bundle.
         assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/core"));
-        assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/vezizozur"));
+        assets().mount(FolderSource::open(ORVEX_SOURCE_DIR "/assets/asset_main"));
         std::vector<SceneError> errors;
-        auto made = SceneFiles(assets()).instantiate("BoxLoadTicketBought", errors);
+        auto made = SceneFiles(assets()).instantiate("vezizozur/tickets", errors);
         EXPECT_TRUE(errors.empty()) << errors.front().text();
         boxNode = &root.adopt(std::move(made));
         box = boxNode->get<BoxLoadTicketBought>();
