@@ -64,5 +64,15 @@ inline KxMessagePtr notice(int type, const std::vector<std::pair<std::uint8_t, K
         made->setAt(FieldTag::at(index), value);
     return made;
 }
+/// The same, as the fixtures and their tests spell it.
+inline KxMessagePtr server(std::uint16_t type, const std::vector<std::pair<std::uint8_t, KxValue>>& fields = {}) {
+    return notice(type, fields);
+}
+inline KxValue number(std::int64_t value) {
+    return num(value);
+}
+inline KxValue words(std::string_view value) {
+    return str(value);
+}
 
 } // namespace orvex::testing

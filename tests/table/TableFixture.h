@@ -3,6 +3,7 @@
 /// controller, with the own player "Minh Anh" (user "nguoichoi1").
 
 #include "support/Fresh.h"
+#include "support/Messages.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -40,20 +41,6 @@ protected:
     void dealComplete(bool immediately) override { completions.push_back(immediately); }
     void executeGameMsg(const KxMessage& message) override { gameMessages.push_back(message.msgType()); }
 };
-
-/// A message as the server sends it.
-inline KxMessagePtr server(std::uint16_t type, std::initializer_list<std::pair<std::uint8_t, KxValue>> fields = {}) {
-    auto message = std::make_shared<KxMessage>(type);
-    for (const auto& [index, value] : fields)
-        message->setAt(FieldTag::at(index), value);
-    return message;
-}
-inline KxValue number(std::int64_t value) {
-    return KxObject::fromNumber(value);
-}
-inline KxValue words(std::string_view value) {
-    return KxObject::fromString(value);
-}
 
 class TableFixture : public Fresh {
 public:

@@ -19,6 +19,7 @@
 #include "shell/login/LoginManager.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <chrono>
@@ -57,6 +58,13 @@ public:
 
 private:
     std::shared_ptr<std::string> held;
+};
+
+/// The local notifications of a journey: kept on their schedule, shown nowhere, so `reminders` can read them.
+class RecordedNotifications final : public Notifications {
+protected:
+    void show(int, const LocalNotification&, const NotificationChannel*) override {}
+    void withdraw(int) override {}
 };
 
 /// The wall clock of a journey: the time the runner keeps.
@@ -157,6 +165,7 @@ bool Journey::launch(std::string& why) {
     // No browser opens and the desktop's clipboard is left alone: both are recorded for `opened` and `clipboard`.
     orvex::services().links.install<RecordedLinks>(openedLinks);
     orvex::services().clipboard.install<RecordedClipboard>(clipboardText);
+    orvex::services().notifications.install<RecordedNotifications>();
     audio.install();
     orvex::services().clock.install<JourneyClock>(wallTime);
     if (std::exchange(freshProfile, false)) {
@@ -403,6 +412,25 @@ bool Journey::perform(const Step& step, std::string& why) {
             return true;
         why = verb == "clipboard" ? fmt::format("the clipboard holds \"{}\", not \"{}\"", *clipboardText, text)
                                   : fmt::format("no address containing \"{}\" was opened", text);
+        return false;
+    }
+    if (verb == "reminders") {
+        // `reminders 3 7`: the ids of the local notifications pending now, in order; `reminders none`: none is.
+        std::vector<int> wanted;
+        for (const Argument& argument : step.arguments) {
+            int id = 0;
+            if (argument.value == "none")
+                continue;
+            if (!(std::istringstream(argument.value) >> id)) {
+                why = "reminders takes the pending notification ids, or none";
+                return false;
+            }
+            wanted.push_back(id);
+        }
+        const std::vector<int> pending = orvex::services().notifications->pendingIds();
+        if (pending == wanted)
+            return true;
+        why = fmt::format("the pending reminders are [{}]", fmt::join(pending, " "));
         return false;
     }
     if (verb == "microphone") {

@@ -20,6 +20,17 @@ template <class Record>
     return std::vector<Record>(rows.begin() + std::ptrdiff_t(from), rows.begin() + std::ptrdiff_t(to));
 }
 
+/// Holds `page` within the pages of `rows`, shows it on `bar` when there is one and gives that page's rows.
+template <class Record>
+[[nodiscard]] std::vector<Record> turnToPage(PageBar* bar, const std::vector<Record>& rows, std::int32_t& page,
+                                             std::int32_t perPage) {
+    const std::int32_t last = PageBar::lastPageOf(std::int64_t(rows.size()), perPage);
+    page = std::clamp(page, 0, last);
+    if (bar)
+        bar->show(page, last);
+    return pageOf(rows, page, perPage);
+}
+
 /// The list screen `T` (which declares `static constexpr std::int32_t perPage`) over rows `Row` and records
 /// `Record`; the scene binds `pages`.
 template <class T, class Row, class Record>
@@ -36,8 +47,7 @@ protected:
     void showPage(std::int32_t page) {
         if (this->_scrollView)
             this->_scrollView->resetPosition();
-        pages->show(page, PageBar::lastPageOf(std::int64_t(cacheInfos.size()), T::perPage));
-        this->executeInfos(pageOf(cacheInfos, pages->page(), T::perPage));
+        this->executeInfos(turnToPage(pages.get(), cacheInfos, page, T::perPage));
         onPageShown();
     }
     /// After a page is shown.

@@ -3,24 +3,23 @@
 namespace orvex::cells {
 
 std::int64_t number(const KxValue& value) {
-    const auto found = std::dynamic_pointer_cast<KxNumber>(value);
-    return found ? found->value() : 0;
+    return value && value->getType() == KX_NUMBER ? static_cast<const KxNumber&>(*value).value() : 0;
 }
 
 std::string text(const KxValue& value) {
-    if (const auto found = std::dynamic_pointer_cast<KxString>(value))
-        return found->value();
-    if (const auto found = std::dynamic_pointer_cast<KxNumber>(value))
-        return std::to_string(found->value());
+    if (!value)
+        return {};
+    if (value->getType() == KX_STRING)
+        return static_cast<const KxString&>(*value).value();
+    if (value->getType() == KX_NUMBER)
+        return std::to_string(static_cast<const KxNumber&>(*value).value());
     return {};
 }
 
 std::vector<std::int64_t> numbers(const KxValue& value) {
-    std::vector<std::int64_t> out;
-    if (const auto list = vector(value))
-        for (const auto& [index, item] : list->vector())
-            out.push_back(number(item));
-    return out;
+    if (!value || value->getType() != KX_VECTOR)
+        return {};
+    return static_cast<const KxVector&>(*value).numbers();
 }
 
 } // namespace orvex::cells

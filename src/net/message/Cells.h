@@ -12,10 +12,10 @@ namespace orvex::cells {
 
 /// The value as a table (a vector), or null for any other kind.
 [[nodiscard]] inline std::shared_ptr<KxTable> table(const KxValue& value) {
-    return std::dynamic_pointer_cast<KxTable>(value);
+    return value && value->getType() == KX_TABLE ? std::static_pointer_cast<KxTable>(value) : nullptr;
 }
 [[nodiscard]] inline std::shared_ptr<KxVector> vector(const KxValue& value) {
-    return std::dynamic_pointer_cast<KxVector>(value);
+    return value && value->getType() == KX_VECTOR ? std::static_pointer_cast<KxVector>(value) : nullptr;
 }
 /// A number; 0 for an absent value or one of another kind.
 [[nodiscard]] std::int64_t number(const KxValue& value);

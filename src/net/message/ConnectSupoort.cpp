@@ -7,10 +7,18 @@ bool absent(const KxValue& value) {
     return !value || value->getType() == KX_UNDEFINED;
 }
 
+/// The value as a `T`, read in place; throws KxCastError for another kind.
+template <class T>
+const T& as(const KxValue& value) {
+    if (value->getType() != T::kind)
+        throw KxCastError(value->getType(), T::kind);
+    return static_cast<const T&>(*value);
+}
+
 } // namespace
 
 std::int64_t ConnectSupoort::getLong(const KxValue& value) {
-    return absent(value) ? 0 : kxCast<KxNumber>(value)->value();
+    return absent(value) ? 0 : as<KxNumber>(value).value();
 }
 
 std::int32_t ConnectSupoort::getInt(const KxValue& value) {
@@ -26,7 +34,7 @@ bool ConnectSupoort::tryGetInt(const KxValue& value, std::int32_t& out) {
 }
 
 std::string ConnectSupoort::getString(const KxValue& value) {
-    return absent(value) ? "" : kxCast<KxString>(value)->value();
+    return absent(value) ? "" : as<KxString>(value).value();
 }
 
 std::optional<std::int64_t> ConnectSupoort::numberOf(const KxValue& value) {

@@ -1,6 +1,9 @@
 #pragma once
-/// One message of the game protocol: a 16-bit type and up to 256 fields, each holding one value. It owns one
-/// native message of the message library and frees it exactly once, when the last holder lets go or at `Dispose`.
+/// One message of the game protocol: a 16-bit type and up to 256 fields, each holding one value. A message made
+/// here owns one native message of the message library and frees it exactly once, when the last holder lets go or
+/// at `Dispose`. A decoded message holds its values as one flat block (`kxflat::Block`), copied from the native
+/// message as it is decoded, on the decoding thread; a native message is made again only if it is changed or its
+/// handle is asked for.
 
 #include "net/message/KxNative.h"
 #include "net/message/KxObject.h"
@@ -12,6 +15,10 @@
 #include <vector>
 
 namespace orvex {
+
+namespace kxflat {
+struct Block;
+}
 
 /// The index of a field. It is made from a named tag of an id table, so that no field is addressed by a bare
 /// number; `FieldTag::at` is for the rare index that is computed.
@@ -52,11 +59,12 @@ public:
     ~KxMessage();
 
     /// The native message; null after `Dispose`.
-    [[nodiscard]] void* msgPtr() const { return m_ptr; }
+    [[nodiscard]] void* msgPtr() const;
     [[nodiscard]] std::uint16_t msgType() const;
     /// Stores a copy of `value`; no value or a `KxNull` leaves the field absent. Gives the library's result.
     std::int32_t setAt(FieldTag tag, const KxValue& value);
-    /// A fresh copy of the field, or a `KxNull` when it is absent.
+    /// A fresh copy of the field, or a `KxNull` when it is absent. The vectors and tables of a decoded message are
+    /// views of its block, made in constant time; changing one gives it a copy of its own.
     [[nodiscard]] KxValue getAt(FieldTag tag) const;
     /// The whole wire form. Throws std::length_error when the message is beyond the limits of the wire form.
     [[nodiscard]] std::vector<std::uint8_t> encode() const;
@@ -68,10 +76,14 @@ public:
 
 private:
     struct Adopt {};
-    KxMessage(Adopt, void* native) : m_ptr(native) {}
+    KxMessage(Adopt, void* native);
+    /// The native message, made from the block first for a decoded one.
+    void* native() const;
 
     bool m_disposed = false;
-    void* m_ptr = nullptr;
+    std::uint16_t m_type = 0;
+    mutable void* m_ptr = nullptr;
+    mutable std::shared_ptr<const kxflat::Block> m_block;
 };
 
 using KxMessagePtr = std::shared_ptr<KxMessage>;

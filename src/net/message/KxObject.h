@@ -1,13 +1,18 @@
 #pragma once
 /// The values that the fields of a game message hold: numbers, byte strings, vectors and tables, and `KxNull` for
-/// an absent field or a kind that we do not know. A value is a plain managed tree; it never holds a native handle.
+/// an absent field or a kind that we do not know. A value never holds a native handle: a decoded message is one
+/// flat block (`kxflat::Block`) whose vectors and tables are read through views, and values made here are trees.
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace orvex {
@@ -67,6 +72,7 @@ private:
 /// The value of an absent field, or of a kind that we do not know.
 class KxNull final : public KxObject {
 public:
+    static constexpr KxType kind = KX_UNDEFINED;
     KxNull() : KxObject(KX_UNDEFINED) {}
     [[nodiscard]] std::string toString() const override { return "KxNull"; }
 };
@@ -74,6 +80,7 @@ public:
 /// A signed 64-bit integer.
 class KxNumber final : public KxObject {
 public:
+    static constexpr KxType kind = KX_NUMBER;
     explicit KxNumber(std::int64_t value = 0) : KxObject(KX_NUMBER), number(value) {}
 
     [[nodiscard]] std::int64_t value() const { return number; }
@@ -87,6 +94,7 @@ private:
 /// Bytes exactly as they cross the wire, read and written as UTF-8 text.
 class KxString final : public KxObject {
 public:
+    static constexpr KxType kind = KX_STRING;
     KxString() : KxObject(KX_STRING) {}
     explicit KxString(std::string_view text) : KxObject(KX_STRING), bytes(text) {}
     explicit KxString(std::vector<std::uint8_t> buffer);
@@ -104,58 +112,225 @@ private:
     std::string bytes;
 };
 
+namespace kxflat {
+struct Block;
+}
+
 /// Values by index from 0. Indices need not be contiguous, and an entry may hold no value.
+///
+/// A vector read from a message is a view of the message's decoded block, where its entries are small tagged cells
+/// (numbers packed by width); an entry is made a value when it is read. Changing such a vector first gives it
+/// entries of its own.
 class KxVector final : public KxObject {
 public:
+    static constexpr KxType kind = KX_VECTOR;
+
+    /// The entries in index order, each read as `(index, value)`.
+    class Entries {
+    public:
+        using Entry = std::pair<std::int32_t, KxValue>;
+        class iterator {
+        public:
+            using value_type = Entry;
+            using difference_type = std::ptrdiff_t;
+            using iterator_category = std::forward_iterator_tag;
+            struct Arrow {
+                Entry entry;
+                const Entry* operator->() const { return &entry; }
+            };
+            iterator() = default;
+            Entry operator*() const;
+            Arrow operator->() const { return {**this}; }
+            iterator& operator++();
+            iterator operator++(int) {
+                iterator was = *this;
+                ++*this;
+                return was;
+            }
+            friend bool operator==(const iterator& a, const iterator& b) { return a.at == b.at && a.built == b.built; }
+
+        private:
+            friend class Entries;
+            const KxVector* owner = nullptr;
+            std::map<std::int32_t, KxValue>::const_iterator built;
+            std::uint32_t at = 0; // the position among a view's entries
+        };
+
+        [[nodiscard]] iterator begin() const;
+        [[nodiscard]] iterator end() const;
+        [[nodiscard]] std::size_t size() const;
+        [[nodiscard]] bool empty() const { return size() == 0; }
+        [[nodiscard]] iterator find(std::int32_t index) const;
+
+    private:
+        friend class KxVector;
+        explicit Entries(const KxVector& owner) : owner(&owner) {}
+        const KxVector* owner;
+    };
+
     KxVector() : KxObject(KX_VECTOR) {}
+    ~KxVector() override;
+    /// A view of the vector in cell `cell` of `block`, or with `wraps` above 0, of that many vectors of one slot
+    /// around the cell's value.
+    KxVector(std::shared_ptr<const kxflat::Block> block, std::uint32_t cell, std::uint8_t wraps);
 
     /// Stores or replaces the entry.
-    void setAt(std::int32_t index, KxValue value) { m_vector[index] = std::move(value); }
+    void setAt(std::int32_t index, KxValue value);
     /// Stores at index `Length()`; throws std::invalid_argument when that index is taken already.
     void push(KxValue value);
     /// The entry, or no value.
     [[nodiscard]] KxValue getAt(std::int32_t index) const;
-    [[nodiscard]] std::int32_t Length() const { return static_cast<std::int32_t>(m_vector.size()); }
-    [[nodiscard]] const std::map<std::int32_t, KxValue>& vector() const { return m_vector; }
+    [[nodiscard]] std::int32_t Length() const;
+    [[nodiscard]] Entries vector() const { return Entries(*this); }
+    /// Each entry in index order as a number: 0 for an empty slot or an entry of another kind.
+    [[nodiscard]] std::vector<std::int64_t> numbers() const;
     [[nodiscard]] std::string toString() const override { return "kxmono.KxVector"; }
 
 private:
+    /// Gives a view entries of its own, so that it can be changed.
+    void own();
+
+    std::shared_ptr<const kxflat::Block> m_block; // set while the vector is a view
+    std::uint32_t m_cell = 0;
+    std::uint8_t m_wraps = 0;
     std::map<std::int32_t, KxValue> m_vector;
 };
 
 /// Named columns and rows of cells.
+///
+/// A table read from a message is a view of the message's decoded block: the column names as offsets into its
+/// bytes, each row as the run of the cells it holds, with their columns. Empty cells take no room. Changing such a
+/// table first gives it rows of its own.
 class KxTable final : public KxObject {
 public:
-    using Row = std::map<std::uint32_t, KxValue>;
+    static constexpr KxType kind = KX_TABLE;
+
+    /// The cells that a row holds, in column order, each read as `(column, value)`.
+    class Row {
+    public:
+        using Entry = std::pair<std::uint32_t, KxValue>;
+        class iterator {
+        public:
+            using value_type = Entry;
+            using difference_type = std::ptrdiff_t;
+            using iterator_category = std::forward_iterator_tag;
+            struct Arrow {
+                Entry entry;
+                const Entry* operator->() const { return &entry; }
+            };
+            iterator() = default;
+            Entry operator*() const;
+            Arrow operator->() const { return {**this}; }
+            iterator& operator++();
+            iterator operator++(int) {
+                iterator was = *this;
+                ++*this;
+                return was;
+            }
+            friend bool operator==(const iterator& a, const iterator& b) { return a.at == b.at && a.built == b.built; }
+
+        private:
+            friend class Row;
+            const KxTable* owner = nullptr;
+            std::map<std::uint32_t, KxValue>::const_iterator built;
+            std::uint32_t at = 0; // the position among the view's cells
+        };
+
+        [[nodiscard]] iterator begin() const;
+        [[nodiscard]] iterator end() const;
+        [[nodiscard]] std::size_t size() const;
+        [[nodiscard]] bool empty() const { return size() == 0; }
+        /// The cell of the column, or `end()` when the row holds none there.
+        [[nodiscard]] iterator find(std::uint32_t column) const;
+
+    private:
+        friend class KxTable;
+        Row(const KxTable& owner, const std::map<std::uint32_t, KxValue>* built, std::uint32_t from, std::uint32_t to)
+            : owner(&owner), built(built), from(from), to(to) {}
+        const KxTable* owner;
+        const std::map<std::uint32_t, KxValue>* built;
+        std::uint32_t from, to; // a view's cells
+    };
+
+    /// The rows in index order, each read as `(row, cells)`.
+    class Rows {
+    public:
+        using Entry = std::pair<std::uint32_t, Row>;
+        class iterator {
+        public:
+            using value_type = Entry;
+            using difference_type = std::ptrdiff_t;
+            using iterator_category = std::forward_iterator_tag;
+            struct Arrow {
+                Entry entry;
+                const Entry* operator->() const { return &entry; }
+            };
+            iterator() = default;
+            Entry operator*() const;
+            Arrow operator->() const { return {**this}; }
+            iterator& operator++();
+            iterator operator++(int) {
+                iterator was = *this;
+                ++*this;
+                return was;
+            }
+            friend bool operator==(const iterator& a, const iterator& b) { return a.at == b.at && a.built == b.built; }
+
+        private:
+            friend class Rows;
+            const KxTable* owner = nullptr;
+            std::map<std::uint32_t, std::map<std::uint32_t, KxValue>>::const_iterator built;
+            std::uint32_t at = 0; // a view's row
+        };
+
+        [[nodiscard]] iterator begin() const;
+        [[nodiscard]] iterator end() const;
+        [[nodiscard]] std::size_t size() const { return owner->getRowCount(); }
+        [[nodiscard]] bool empty() const { return size() == 0; }
+
+    private:
+        friend class KxTable;
+        explicit Rows(const KxTable& owner) : owner(&owner) {}
+        const KxTable* owner;
+    };
 
     KxTable() : KxObject(KX_TABLE) {}
+    ~KxTable() override;
+    /// A view of the table in cell `cell` of `block`.
+    KxTable(std::shared_ptr<const kxflat::Block> block, std::uint32_t cell);
 
     /// Columns 0 to `count` - 1 get the empty name.
     void setTotalColumns(std::uint32_t count);
-    void setColumnName(std::uint32_t column, std::string name) { m_columns[column] = std::move(name); }
+    void setColumnName(std::uint32_t column, std::string name);
     /// The name, or "" for a column without one.
     [[nodiscard]] std::string getColumnName(std::uint32_t column) const;
     /// Stores a cell; every column up to the highest one set gets at least the empty name.
     void setAt(std::uint32_t row, std::uint32_t column, KxValue value);
     /// Makes the row present, with no cells, unless it is already.
     void addRow(std::uint32_t row);
-    /// The cell, or no value when the row or the cell is absent.
+    /// The cell, or no value when the row or the cell is absent. In a table read from a message the cells up to
+    /// the end of the row's array are present, an empty one reading as a `KxNull`.
     [[nodiscard]] KxValue getAt(std::uint32_t row, std::uint32_t column) const;
     [[nodiscard]] KxValue Item(std::uint32_t row, std::uint32_t column) const { return getAt(row, column); }
-    /// The row's cells, or null when the row is absent.
-    [[nodiscard]] const Row* Item(std::uint32_t row) const;
-    [[nodiscard]] std::uint32_t getColumnCount() const { return static_cast<std::uint32_t>(m_columns.size()); }
-    [[nodiscard]] std::uint32_t getRowCount() const { return static_cast<std::uint32_t>(m_tables.size()); }
-    [[nodiscard]] const std::map<std::uint32_t, std::string>& columns() const { return m_columns; }
-    [[nodiscard]] const std::map<std::uint32_t, Row>& table() const { return m_tables; }
-    /// The highest column that `setAt` has used, or -1.
-    [[nodiscard]] std::int32_t maxColumn() const { return m_max_column; }
+    /// The row's cells, or nothing when the row is absent.
+    [[nodiscard]] std::optional<Row> Item(std::uint32_t row) const;
+    [[nodiscard]] std::uint32_t getColumnCount() const;
+    [[nodiscard]] std::uint32_t getRowCount() const;
+    [[nodiscard]] Rows table() const { return Rows(*this); }
+    /// The highest column that a cell uses, or -1.
+    [[nodiscard]] std::int32_t maxColumn() const;
     /// The column names, then one line a row, each item padded to 15 characters.
     [[nodiscard]] std::string toString() const override;
 
 private:
+    void own();
+    /// The view's cells of the row: positions in the block's cells.
+    [[nodiscard]] std::pair<std::uint32_t, std::uint32_t> span(std::uint32_t row) const;
+
+    std::shared_ptr<const kxflat::Block> m_block; // set while the table is a view
+    std::uint32_t m_cell = 0;
     std::map<std::uint32_t, std::string> m_columns;
-    std::map<std::uint32_t, Row> m_tables;
+    std::map<std::uint32_t, std::map<std::uint32_t, KxValue>> m_tables;
     std::int32_t m_max_column = -1;
 };
 
@@ -164,9 +339,9 @@ template <class T>
 [[nodiscard]] std::shared_ptr<T> kxCast(const KxValue& value) {
     if (!value)
         return nullptr;
-    if (auto result = std::dynamic_pointer_cast<T>(value))
-        return result;
-    throw KxCastError(value->getType(), T().getType());
+    if (value->getType() == T::kind)
+        return std::static_pointer_cast<T>(value);
+    throw KxCastError(value->getType(), T::kind);
 }
 
 } // namespace orvex

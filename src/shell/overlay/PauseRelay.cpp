@@ -3,9 +3,10 @@
 #include "engine/base/RunLocal.h"
 #include "engine/core/Node.h"
 #include "engine/services/Services.h"
-#include "framework/util/Texts.h"
+#include "shell/notify/Notification.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace orvex {
 namespace {
@@ -30,8 +31,7 @@ std::vector<IPauseBehaviour*>& PauseRelay::listeners() {
 }
 
 void PauseRelay::cancelReminders() {
-    if (services().notifications)
-        services().notifications->cancelAll();
+    Notification::cancelAllNotifications();
 }
 
 void PauseRelay::setPaused(bool pausedNow) {
@@ -52,17 +52,15 @@ void PauseRelay::pause() {
             listObjectNeedPause.emplace_back(overlay);
             overlay->setActive(false);
         }
-    if (!services().notifications)
+    // Through the app's one reminder, so that each carries its title, text and icons.
+    Notification::cancelAllNotifications();
+    if (!services().clock)
         return;
-    Notifications& notifications = *services().notifications;
-    notifications.cancelAll();
     const auto now = services().clock->now();
     for (const Reminder& reminder : reminders)
         if (reminder.tourStart >= now)
-            notifications.post(reminder.id, {.channel = "chanel_id",
-                                             .title = uiText("reminder/title"),
-                                             .text = uiText("reminder/text"),
-                                             .fireAt = reminder.tourStart});
+            Notification::scheduleNotification(std::chrono::duration<double>(reminder.tourStart - now).count(),
+                                               reminder.id);
 }
 
 void PauseRelay::resume() {

@@ -122,6 +122,28 @@ BetSeat* BetTable::ownBetSeat() const {
     return dynamic_cast<BetSeat*>(findTableSelft());
 }
 
+void BetTable::showOwnHand(const KxMessage& message, FieldTag cards) {
+    if (cells::vector(message.getAt(cards)))
+        if (BetSeat* own = ownBetSeat(); own && own->player())
+            own->player()->setListCards(CardInfo::fromCodes(message.getAt(cards)));
+}
+
+bool BetTable::showEndHand(BetSeat& seat, const KxTable& rows, std::uint32_t row, EndHandColumns columns,
+                           std::int32_t (*levelOf)(std::int64_t)) {
+    const auto record = seat.player();
+    if (!record)
+        return false;
+    record->setListCards({});
+    std::int32_t level = 0;
+    if (cells::vector(rows.getAt(row, columns.cards))) {
+        record->setListCards(CardInfo::fromCodes(rows.getAt(row, columns.cards)));
+        level = levelOf(cells::number(rows, row, columns.levelPoint));
+    }
+    seat.setLevelCard(level);
+    record->pointCard = cells::number(rows, row, columns.point);
+    return true;
+}
+
 bool BetTable::conditionSortPos(const UserGameInfo& own) const {
     return own.isInGame || state() == BetState::WAIT_START;
 }

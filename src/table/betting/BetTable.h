@@ -168,6 +168,17 @@ protected:
     /// The deal notice's own fields (Poker's shared cards).
     virtual void readDeal(const KxMessage& /*message*/) {}
 
+    /// Gives the own seat the hand in the start notice's `cards` field, when it carries one.
+    void showOwnHand(const KxMessage& message, FieldTag cards);
+    /// The columns of a hand in the end notice's rows.
+    struct EndHandColumns {
+        std::uint32_t cards = 0, levelPoint = 0, point = 0;
+    };
+    /// Shows on `seat` the hand of row `row`, the level `levelOf` makes of its level point (0 with no hand) and
+    /// its point; false when the seat has no player.
+    bool showEndHand(BetSeat& seat, const KxTable& rows, std::uint32_t row, EndHandColumns columns,
+                     std::int32_t (*levelOf)(std::int64_t));
+
     /// Raises a behaviour event for the seats and this table.
     void raise(BetUIBehavior behavior, std::string parameter = {});
     void raiseState(BetState state, bool immediately);

@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/actions/RootMotionController.h"
+#include "framework/actions/ValueActions.h"
 #include "ui/sound/SoundEffects.h"
 #include "ui/widgets/NimoFrameCache.h"
 
@@ -147,6 +149,23 @@ void CardEventTouch::raise(CardItem& card, bool flag) const {
     }
     if (at)
         listeners(card, flag);
+}
+
+void placeInRow(CardItem& card, std::size_t index, std::size_t count, float spacing, const Node* anchor,
+                bool immediately) {
+    card.setDepth(std::int32_t(index) + 1);
+    const Vec3 local(spacing * (float(index) - (float(count) - 1) / 2), 0, 0);
+    const Vec3 target = anchor ? anchor->transformPoint(local) : local;
+    if (immediately) {
+        card.node().setPosition(target);
+        return;
+    }
+    RootMotionController::stopAction(&card.node(), std::string("sort_mid"));
+    auto move = NimoMove::to(target, 0.4f, true);
+    move->setLocal(false);
+    move->setEase(EaseCustomType::easeOutExpo);
+    move->setName("sort_mid");
+    RootMotionController::runAction(&card.node(), {move});
 }
 
 } // namespace orvex

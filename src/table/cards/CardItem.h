@@ -10,6 +10,7 @@
 #include "engine/types/ActionCall.h"
 #include "engine/types/Codec.h"
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,11 @@ protected:
 private:
     void showFaces(bool shown);
 };
+
+/// Puts `card`, the `index`th of `count`, in a row `spacing` apart centred on `anchor` (the world origin with no
+/// anchor), drawn over the cards before it; it slides there unless `immediately`. A new call stops the last slide.
+void placeInRow(CardItem& card, std::size_t index, std::size_t count, float spacing, const Node* anchor,
+                bool immediately);
 
 /// The event of a selectable card: the touched card and a flag (chosen or not, as the game means it). A scene call
 /// bound to it (several separated by ";") and written without arguments gets both when its action takes two

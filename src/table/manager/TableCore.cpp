@@ -499,6 +499,8 @@ void TableCore::BeginInstance(const KxMessage& /*message*/) {
 
 void TableCore::EndInstance(const KxMessage& /*message*/) {
     if (_info && _info->isTournament && _info->_infoTourament) {
+        // The panel starts hidden, so that a plain table never shows it for a frame; it hears the events while shown.
+        setShown(boxGiaidau, true);
         const bool playing = _info->stateValue() > 1;
         _info->sendInfoGiaiDau(playing);
         const TouramentInfo& info = *_info->_infoTourament;

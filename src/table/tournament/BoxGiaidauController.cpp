@@ -68,7 +68,7 @@ void BoxGiaidauController::OnNmEvent(const InfoGiaiDau& e) {
         return;
     }
     if (itemGameName)
-        itemGameName->setFrameIndex(1);
+        itemGameName->setFrameIndex(1, false);
     setShown(tranphu, e.maxMatch < e.currentMatch);
     setShown(tranchinh, e.maxMatch >= e.currentMatch);
     currentTime = float(e.time);
@@ -80,7 +80,7 @@ void BoxGiaidauController::OnNmEvent(const InfoGiaiDau& e) {
 
 void BoxGiaidauController::showPoker(const InfoGiaiDau& e) {
     if (itemGameName)
-        itemGameName->setFrameIndex(0);
+        itemGameName->setFrameIndex(0, false);
     setShown(objectNotPlaying, false);
     setShown(tranchinh, false);
     if (e.currentMatch == cacheInfo.currentMatch)

@@ -23,7 +23,7 @@ using Msg = TournamentMsg;
 
 /// A cell that is there at all: a row without one of the columns it needs is skipped.
 [[nodiscard]] bool present(const KxTable& rows, std::uint32_t row, std::initializer_list<std::uint32_t> columns) {
-    const KxTable::Row* cells = rows.Item(row);
+    const auto cells = rows.Item(row);
     if (!cells)
         return false;
     for (const std::uint32_t column : columns) {

@@ -6,7 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "framework/util/Texts.h"
-#include "lists/paging/PageBar.h"
+#include "lists/paging/PagedBox.h"
 #include "net/ids/MainMessages.h"
 #include "net/message/ConnectSupoort.h"
 #include "net/message/Request.h"
@@ -122,14 +122,7 @@ void BoxDailyScripts::executeLoadDaiLy(const KxMessage& msg) {
 }
 
 void BoxDailyScripts::updatePage() {
-    const std::int32_t last = PageBar::lastPageOf(std::int64_t(cacheInfos.size()), perPage);
-    currentPageInt = std::clamp(currentPageInt, 0, last);
-    if (pages)
-        pages->show(currentPageInt, last);
-    const std::size_t from = std::size_t(currentPageInt) * perPage;
-    const std::size_t to = std::min(from + perPage, cacheInfos.size());
-    executeInfos(
-        std::vector<DaiLyInfo>(cacheInfos.begin() + std::ptrdiff_t(from), cacheInfos.begin() + std::ptrdiff_t(to)));
+    executeInfos(turnToPage(pages.get(), cacheInfos, currentPageInt, perPage));
     if (_scrollView)
         _scrollView->resetPosition();
 }

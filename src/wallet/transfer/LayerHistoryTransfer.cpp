@@ -9,7 +9,7 @@
 #include "framework/util/StringUtils.h"
 #include "framework/util/Texts.h"
 #include "framework/util/TimeExtension.h"
-#include "lists/paging/PageBar.h"
+#include "lists/paging/PagedBox.h"
 #include "net/history/HistoryService.h"
 #include "net/ids/MainMessages.h"
 #include "net/session/MD5.h"
@@ -140,14 +140,7 @@ void LayerHistoryTransfer::executeList(const HistoryReply& reply) {
 }
 
 void LayerHistoryTransfer::updatePage() {
-    const std::int32_t last = PageBar::lastPageOf(std::int64_t(cacheInfos.size()), perPage);
-    currentPageInt = std::clamp(currentPageInt, 0, last);
-    if (pages)
-        pages->show(currentPageInt, last);
-    const std::size_t from = std::size_t(currentPageInt) * perPage;
-    const std::size_t to = std::min(from + perPage, cacheInfos.size());
-    executeInfos(std::vector<ItemHistoryTransferInfo>(cacheInfos.begin() + std::ptrdiff_t(from),
-                                                      cacheInfos.begin() + std::ptrdiff_t(to)));
+    executeInfos(turnToPage(pages.get(), cacheInfos, currentPageInt, perPage));
     if (_scrollView)
         _scrollView->resetPosition();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the betting tables' tests share: values and messages as the server sends them, and a sound device that keeps
 // what is played.
-#include "shell/overlay/OverlayFixture.h"
+#include "table/TableSceneFixture.h"
 
 #include "net/message/KxMessage.h"
 #include "net/message/KxObject.h"

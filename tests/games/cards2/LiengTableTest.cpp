@@ -26,17 +26,12 @@ using namespace bettest;
 
 constexpr int base = 13056;
 
-class LiengTable : public testing::OverlayFixture {
+class LiengTable : public testing::TableSceneFixture {
 protected:
     LiengTable() {
         registerLieng();
         TableJoin::install();
-        for (const char* bundle : {"comon_card", "lieng_assets", "lieng_scene"})
-            assets().mount(FolderSource::open(std::string(ORVEX_SOURCE_DIR "/assets/") + bundle));
-        UserInfo::Instance().setUsername("nguoichoi1");
-        UserInfo::Instance().setFullname("Minh Anh");
-        UserInfo::Instance().setGameId(4);
-        UserInfo::Instance().setTableId(101);
+        atTable(4, {"comon_card", "lieng_assets", "lieng_scene"});
         UserInfo::Instance().setMoney(1'000'000);
         sounds = &top().node().add<HeardSounds>();
         setSoundEffects(sounds);
@@ -44,10 +39,7 @@ protected:
     ~LiengTable() override { setSoundEffects(nullptr); }
 
     void open(const KxMessagePtr& snapshot) {
-        ConnectManager::Instance().registerHoldMess(true);
-        ConnectManager::Instance().addHoldMess(snapshot);
-        ASSERT_TRUE(loadScene("lieng"));
-        frames(3);
+        ASSERT_TRUE(openHeld("lieng", {snapshot}));
         ASSERT_NE(world().findObject<LiengManager>(), nullptr);
     }
 

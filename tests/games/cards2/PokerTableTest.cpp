@@ -18,24 +18,16 @@ using namespace bettest;
 
 constexpr int base = 12544;
 
-class PokerTable : public testing::OverlayFixture {
+class PokerTable : public testing::TableSceneFixture {
 protected:
     PokerTable() {
         registerPoker();
         TableJoin::install();
-        for (const char* bundle : {"comon_card", "poker_big_assets", "poker_big_scene"})
-            assets().mount(FolderSource::open(std::string(ORVEX_SOURCE_DIR "/assets/") + bundle));
-        UserInfo::Instance().setUsername("nguoichoi1");
-        UserInfo::Instance().setFullname("Minh Anh");
-        UserInfo::Instance().setGameId(3);
-        UserInfo::Instance().setTableId(101);
+        atTable(3, {"comon_card", "poker_big_assets", "poker_big_scene"});
     }
 
     void open(const KxMessagePtr& snapshot) {
-        ConnectManager::Instance().registerHoldMess(true);
-        ConnectManager::Instance().addHoldMess(snapshot);
-        ASSERT_TRUE(loadScene("poker"));
-        frames(3);
+        ASSERT_TRUE(openHeld("poker", {snapshot}));
         ASSERT_NE(world().findObject<PokerBigManager>(), nullptr);
     }
 

@@ -4,6 +4,7 @@
 
 #include "kxmsg/kxmsg.h"
 
+#include <fmt/format.h>
 #include <msgpack.hpp>
 
 #include <gtest/gtest.h>
@@ -100,11 +101,135 @@ TEST(KxMessage, RoundTripsEveryKindOfValue) {
     EXPECT_EQ(ConnectSupoort::getString(gotGrid->getAt(0, 2)), "Lan");
     EXPECT_EQ(gotGrid->getAt(0, 1)->getType(), KX_UNDEFINED); // an empty cell
     EXPECT_FALSE(gotGrid->getAt(1, 2)); // past the end of its row: absent, which reads as empty all the same
+    EXPECT_FALSE(gotGrid->getAt(2, 0)); // past the rows
     EXPECT_EQ(ConnectSupoort::getString(gotGrid->getAt(1, 2)), "");
     KxValue inner = gotGrid->getAt(1, 1);
     for (int i = 0; i < 3; ++i)
         inner = kxCast<KxVector>(inner)->getAt(0);
     EXPECT_EQ(ConnectSupoort::getLong(inner), 7);
+
+    std::string cells;
+    for (const auto& [row, held] : gotGrid->table())
+        for (const auto& [column, cell] : held)
+            cells += fmt::format("{}.{}:{} ", row, column, int(cell->getType()));
+    EXPECT_EQ(cells, "0.0:1 0.2:3 1.0:1 1.1:4 ");
+    EXPECT_EQ(ConnectSupoort::getString(gotGrid->Item(0)->find(2)->second), "Lan");
+    EXPECT_EQ(gotGrid->Item(0)->find(1), gotGrid->Item(0)->end());
+    EXPECT_FALSE(gotGrid->Item(2));
+    // A changed table is a copy of its own, names and cells kept.
+    gotGrid->setAt(0, 0, KxObject::fromNumber(99));
+    EXPECT_EQ(ConnectSupoort::getLong(gotGrid->getAt(0, 0)), 99);
+    EXPECT_EQ(ConnectSupoort::getString(gotGrid->getAt(0, 2)), "Lan");
+    EXPECT_EQ(gotGrid->getColumnName(2), "name");
+    EXPECT_EQ(gotGrid->maxColumn(), 2);
+    EXPECT_EQ(ConnectSupoort::getLong(kxCast<KxTable>(got.getAt(GRID))->getAt(0, 0)), 10);
+}
+
+TEST(KxMessage, ADecodedMessageReadsAsItWasMadeAndAChangeTouchesOnlyItsCopy) {
+    KxMessage sent(70);
+    auto widths = std::make_shared<KxVector>(); // packed by the widest, from one byte to eight
+    for (std::int64_t n :
+         {std::int64_t(-1), std::int64_t(127), std::int64_t(-129), std::int64_t(70000), INT64_MIN, INT64_MAX})
+        widths->push(KxObject::fromNumber(n));
+    sent.setAt(LIST, widths);
+    auto gaps = std::make_shared<KxVector>(); // mostly empty slots
+    for (int i = 0; i < 8; ++i)
+        gaps->push(i == 3 ? KxValue(KxObject::fromNumber(5)) : i == 6 ? KxValue(KxObject::fromString("x")) : nullptr);
+    sent.setAt(TEXT, gaps);
+    auto pair = std::make_shared<KxVector>();
+    pair->push(KxObject::fromString("a"));
+    pair->push(nested(2));
+    auto around = std::make_shared<KxVector>();
+    around->push(pair);
+    sent.setAt(SMALL, nested(4));
+    sent.setAt(LARGE, around);
+    const auto bytes = sent.encode();
+
+    const auto got = KxMessage::decode(bytes).msg;
+    ASSERT_TRUE(got);
+    const auto readWidths = kxCast<KxVector>(got->getAt(LIST));
+    EXPECT_EQ(readWidths->numbers(), (std::vector<std::int64_t>{-1, 127, -129, 70000, INT64_MIN, INT64_MAX}));
+    EXPECT_EQ(ConnectSupoort::getLong(readWidths->getAt(4)), INT64_MIN);
+    EXPECT_FALSE(readWidths->getAt(6));
+
+    const auto readGaps = kxCast<KxVector>(got->getAt(TEXT));
+    EXPECT_EQ(readGaps->Length(), 8);
+    EXPECT_EQ(readGaps->numbers(), (std::vector<std::int64_t>{0, 0, 0, 5, 0, 0, 0, 0}));
+    std::string kinds;
+    for (const auto& [index, item] : readGaps->vector())
+        kinds += std::to_string(index) + ":" + std::to_string(item->getType()) + " ";
+    EXPECT_EQ(kinds, "0:0 1:0 2:0 3:1 4:0 5:0 6:3 7:0 ");
+    EXPECT_EQ(ConnectSupoort::getString(readGaps->vector().find(6)->second), "x");
+    EXPECT_EQ(readGaps->vector().find(8), readGaps->vector().end());
+
+    KxValue deep = got->getAt(SMALL);
+    for (int i = 0; i < 4; ++i) {
+        const auto level = kxCast<KxVector>(deep);
+        ASSERT_EQ(level->Length(), 1) << i;
+        EXPECT_FALSE(level->getAt(1));
+        deep = level->getAt(0);
+    }
+    EXPECT_EQ(ConnectSupoort::getLong(deep), 7);
+    const auto readPair = kxCast<KxVector>(kxCast<KxVector>(got->getAt(LARGE))->getAt(0));
+    EXPECT_EQ(ConnectSupoort::getString(readPair->getAt(0)), "a");
+    EXPECT_EQ(kxCast<KxVector>(readPair->getAt(1))->Length(), 1);
+
+    // Each read is a copy: changing one leaves the message and other reads as they were.
+    readGaps->push(KxObject::fromNumber(9));
+    readGaps->setAt(0, KxObject::fromNumber(1));
+    EXPECT_EQ(readGaps->numbers(), (std::vector<std::int64_t>{1, 0, 0, 5, 0, 0, 0, 0, 9}));
+    EXPECT_EQ(kxCast<KxVector>(got->getAt(TEXT))->Length(), 8);
+    const auto changedDeep = kxCast<KxVector>(got->getAt(SMALL));
+    changedDeep->push(KxObject::fromNumber(1));
+    EXPECT_EQ(changedDeep->Length(), 2);
+    EXPECT_EQ(kxCast<KxVector>(got->getAt(SMALL))->Length(), 1);
+
+    // And it goes back on the wire as it came.
+    EXPECT_EQ(got->encode(), bytes);
+    got->setAt(TOKEN, KxObject::fromString("t"));
+    EXPECT_EQ(ConnectSupoort::getString(got->getAt(TOKEN)), "t");
+    EXPECT_EQ(kxCast<KxVector>(got->getAt(LIST))->numbers().size(), 6u);
+}
+
+TEST(KxMessage, AMostlyEmptyVectorKeepsItsSlotsWhenItsEntriesHoldVectorsAndTables) {
+    // Each held entry adds words of its own as it is read in: the outer vector's slots must not mix with them.
+    const auto gappy = [](int length, int at, KxValue value) {
+        auto list = std::make_shared<KxVector>();
+        for (int i = 0; i < length; ++i)
+            list->push(i == at ? value : nullptr);
+        return list;
+    };
+    auto grid = std::make_shared<KxTable>();
+    grid->setColumnName(0, "a");
+    grid->setAt(0, 0, KxObject::fromNumber(4));
+    grid->setAt(1, 2, KxObject::fromString("z"));
+    auto outer = std::make_shared<KxVector>();
+    for (int i = 0; i < 12; ++i)
+        outer->push(i == 2    ? KxValue(gappy(9, 7, KxObject::fromNumber(70)))
+                    : i == 5  ? KxValue(grid)
+                    : i == 10 ? KxValue(gappy(6, 1, gappy(5, 4, KxObject::fromNumber(41))))
+                    : i == 11 ? KxValue(KxObject::fromNumber(11))
+                              : nullptr);
+    KxMessage sent(71);
+    sent.setAt(LIST, outer);
+    const auto bytes = sent.encode();
+
+    const auto got = KxMessage::decode(bytes).msg;
+    ASSERT_TRUE(got);
+    const auto read = kxCast<KxVector>(got->getAt(LIST));
+    ASSERT_EQ(read->Length(), 12);
+    EXPECT_EQ(read->numbers(), (std::vector<std::int64_t>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 11}));
+    std::string kinds;
+    for (const auto& [index, item] : read->vector())
+        kinds += std::to_string(item->getType());
+    EXPECT_EQ(kinds, "004006000041");
+    EXPECT_EQ(kxCast<KxVector>(read->getAt(2))->numbers(), (std::vector<std::int64_t>{0, 0, 0, 0, 0, 0, 0, 70, 0}));
+    const auto table = kxCast<KxTable>(read->getAt(5));
+    EXPECT_EQ(ConnectSupoort::getLong(table->getAt(0, 0)), 4);
+    EXPECT_EQ(ConnectSupoort::getString(table->getAt(1, 2)), "z");
+    const auto inner = kxCast<KxVector>(kxCast<KxVector>(read->getAt(10))->getAt(1));
+    EXPECT_EQ(inner->numbers(), (std::vector<std::int64_t>{0, 0, 0, 0, 41}));
+    EXPECT_EQ(got->encode(), bytes);
 }
 
 TEST(KxMessage, EncodesTheWireFormThatServersRelyOn) {
@@ -300,6 +425,142 @@ TEST(KxMessage, ReadingAWideTableIsLinearInItsSize) {
     const auto wide = timeToRead(1000, 100);
     const auto narrow = timeToRead(10, 10'000);
     EXPECT_LT(wide, narrow * 5) << wide.count() << " ns against " << narrow.count() << " ns";
+}
+
+/// A framed message of type 1 whose field 1 is what `fill` packs.
+template <class Fill>
+std::vector<std::uint8_t> framedField(Fill fill) {
+    msgpack::sbuffer body;
+    msgpack::packer<msgpack::sbuffer> out(body);
+    out.pack_array(2);
+    out.pack_uint16(1);
+    out.pack_map(1);
+    out.pack_uint8(1);
+    fill(out);
+    const auto size = static_cast<std::uint32_t>(body.size());
+    std::vector<std::uint8_t> bytes = {std::uint8_t(size >> 24), std::uint8_t(size >> 16), std::uint8_t(size >> 8),
+                                       std::uint8_t(size)};
+    bytes.insert(bytes.end(), body.data(), body.data() + body.size());
+    return bytes;
+}
+
+using Packer = msgpack::packer<msgpack::sbuffer>;
+
+void packTableHead(Packer& out, std::uint32_t columns, std::uint32_t rows) {
+    out.pack_map(2);
+    out.pack_str(7);
+    out.pack_str_body("columns", 7);
+    out.pack_array(columns);
+    for (std::uint32_t c = 0; c < columns; ++c)
+        out.pack_nil();
+    out.pack_str(4);
+    out.pack_str_body("rows", 4);
+    out.pack_array(rows);
+}
+
+/// Everything that a read of the value holds on to, as handlers read: the scalar readers, the numbers of a vector,
+/// every entry and every cell.
+std::int64_t readAll(const KxValue& value) {
+    std::int64_t seen =
+        ConnectSupoort::numberOf(value).value_or(0) + std::int64_t(ConnectSupoort::textOf(value).size());
+    if (value && value->getType() == KX_VECTOR) {
+        const auto& list = static_cast<const KxVector&>(*value);
+        seen += std::int64_t(list.numbers().size());
+        for (const auto& [index, item] : list.vector())
+            seen += readAll(item);
+    }
+    if (value && value->getType() == KX_TABLE) {
+        const auto& rows = static_cast<const KxTable&>(*value);
+        for (const auto& [row, cells] : rows.table()) {
+            seen += ConnectSupoort::numberOf(rows.getAt(row, 0)).value_or(1);
+            for (const auto& [column, cell] : cells)
+                seen += readAll(cell);
+        }
+    }
+    return seen;
+}
+
+TEST(KxMessage, AHostileMessageHoldsAFewTimesItsSize) {
+    // The worst shapes a server can send within the wire form: one byte on the wire for a row, a slot or a level
+    // of nesting. One object a value, a map node a row or a cell, held hundreds of times their bytes.
+    const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> shapes = {
+        {"empty rows 20,000 columns wide", framedField([](Packer& out) {
+             packTableHead(out, 20000, 60000);
+             for (int r = 0; r < 60000; ++r)
+                 out.pack_array(0);
+         })},
+        {"3,000 columns, a cell at the end of each row", framedField([](Packer& out) {
+             packTableHead(out, 3000, 300);
+             for (int r = 0; r < 300; ++r) {
+                 out.pack_array(3000);
+                 for (int c = 0; c < 2999; ++c)
+                     out.pack_nil();
+                 out.pack_uint32(std::uint32_t(r));
+             }
+         })},
+        {"60,000 rows of a name and a number", framedField([](Packer& out) {
+             packTableHead(out, 3, 60000);
+             for (std::uint32_t r = 0; r < 60000; ++r) {
+                 out.pack_array(2);
+                 out.pack_str(8);
+                 out.pack_str_body("Minh Anh", 8);
+                 out.pack_uint32(r);
+             }
+         })},
+        {"200,000 codes", framedField([](Packer& out) {
+             out.pack_array(200000);
+             for (int i = 0; i < 200000; ++i)
+                 out.pack_uint8(std::uint8_t(i % 30));
+         })},
+        {"200,000 empty slots and a few numbers", framedField([](Packer& out) {
+             out.pack_array(200000);
+             for (int i = 0; i < 200000; ++i)
+                 i % 1000 ? out.pack_nil() : out.pack_uint32(std::uint32_t(i));
+         })},
+        {"5,000 vectors nested 30 deep", framedField([](Packer& out) {
+             out.pack_array(5000);
+             for (int i = 0; i < 5000; ++i) {
+                 for (int d = 0; d < 29; ++d)
+                     out.pack_array(1);
+                 out.pack_uint16(std::uint16_t(i));
+             }
+         })},
+        {"a text of 1,000,000 bytes", framedField([](Packer& out) {
+             const std::string text(1000000, 'a');
+             out.pack_bin(std::uint32_t(text.size()));
+             out.pack_bin_body(text.data(), std::uint32_t(text.size()));
+         })},
+    };
+    for (const auto& [what, bytes] : shapes) {
+        ASSERT_LE(bytes.size(), 4u + (1u << 20)) << what;
+        const std::size_t before = mallinfo2().uordblks + mallinfo2().hblkhd;
+        const auto result = KxMessage::decode(bytes);
+        ASSERT_EQ(result.code, KXMSG_DECODED) << what;
+        const KxValue field = result.msg->getAt(TEXT);
+        EXPECT_GT(readAll(field), 0) << what;
+        const std::size_t after = mallinfo2().uordblks + mallinfo2().hblkhd;
+        const std::size_t held = after - std::min(after, before);
+        // The message and the field read from it, with room for the allocator's rounding. (The sanitizers' own
+        // allocator leaves the count at zero.)
+        EXPECT_LT(held, 8 * bytes.size() + 64 * 1024) << what << ": " << held << " bytes for " << bytes.size();
+    }
+}
+
+TEST(KxMessage, ARowEndsWhereItsArrayEndsEmptyCellsIncluded) {
+    const auto bytes = framedField([](Packer& out) {
+        packTableHead(out, 4, 2);
+        out.pack_array(3);
+        out.pack_uint8(5);
+        out.pack_nil();
+        out.pack_nil();
+        out.pack_array(0);
+    });
+    const auto table = kxCast<KxTable>(KxMessage::decode(bytes).msg->getAt(TEXT));
+    EXPECT_EQ(ConnectSupoort::getInt(table->getAt(0, 0)), 5);
+    EXPECT_EQ(table->getAt(0, 2)->getType(), KX_UNDEFINED); // an empty cell of the row
+    EXPECT_FALSE(table->getAt(0, 3));                       // past its end
+    EXPECT_FALSE(table->getAt(1, 0));
+    EXPECT_EQ(table->maxColumn(), 2);
 }
 
 } // namespace

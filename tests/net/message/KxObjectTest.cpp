@@ -70,7 +70,7 @@ TEST(KxTable, NamesEveryColumnThatACellUsesAndRendersAsText) {
     EXPECT_EQ(table.getColumnName(3), "");
     EXPECT_EQ(table.maxColumn(), 4);
     EXPECT_EQ(table.getAt(2, 0), nullptr);
-    EXPECT_EQ(table.Item(2), nullptr);
+    EXPECT_FALSE(table.Item(2));
 
     table.setTotalColumns(2);
     EXPECT_EQ(table.getColumnName(0), ""); // replaced

@@ -2,6 +2,7 @@
 
 #include "support/FakeServer.h"
 #include "support/Fresh.h"
+#include "support/Messages.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/FolderSource.h"
@@ -21,20 +22,6 @@
 #include "shell/scenes/SceneManageState.h"
 
 namespace orvex::testing {
-
-/// A message as the server sends it: a type and numbered fields.
-inline KxMessagePtr server(std::uint16_t type, std::initializer_list<std::pair<std::uint8_t, KxValue>> fields = {}) {
-    auto message = std::make_shared<KxMessage>(type);
-    for (const auto& [index, value] : fields)
-        message->setAt(FieldTag::at(index), value);
-    return message;
-}
-inline KxValue number(std::int64_t value) {
-    return KxObject::fromNumber(value);
-}
-inline KxValue words(std::string_view value) {
-    return KxObject::fromString(value);
-}
 
 /// The overlay of the common bundle over a lobby scene "main", with an open game connection. Scenes load as
 /// empty roots named after them.

@@ -6,6 +6,7 @@
 
 #include "engine/services/Notifications.h"
 #include "engine/services/WallClock.h"
+#include "framework/util/Texts.h"
 
 #include <gmock/gmock.h>
 
@@ -56,10 +57,13 @@ TEST_F(Pause, PauseAndFocusFeedOneStateAndHiddenOverlaysComeBack) {
     TopLayer::listerOnPause().clear();
 }
 
-/// Notifications that only keep their schedule.
+/// Notifications that keep their schedule and note what they would show.
 struct QuietNotifications final : Notifications {
-    void show(int, const LocalNotification&, const NotificationChannel*) override {}
+    void show(int id, const LocalNotification& notification, const NotificationChannel*) override {
+        shownNow.emplace_back(id, notification);
+    }
     void withdraw(int) override {}
+    std::vector<std::pair<int, LocalNotification>> shownNow;
 };
 
 TEST_F(Pause, OnlyRemindersStillAheadArePostedAndTheyGoAtTheResume) {
@@ -74,6 +78,29 @@ TEST_F(Pause, OnlyRemindersStillAheadArePostedAndTheyGoAtTheResume) {
     EXPECT_THAT(notifications.pendingIds(), ElementsAre(2, 3)) << "the old one cancelled, the passed one left out";
     top().OnApplicationPause(false);
     EXPECT_TRUE(notifications.pendingIds().empty());
+}
+
+TEST_F(Pause, AReminderIsTheTournamentNoticeWithItsIconsAtItsStart) {
+    using namespace std::chrono_literals;
+    const WallClock::TimePoint noon{std::chrono::seconds(1'800'000'000)};
+    services().clock.install(std::make_unique<ManualClock>(noon));
+    auto& notifications =
+        static_cast<QuietNotifications&>(services().notifications.install(std::make_unique<QuietNotifications>()));
+    top().scheduleNotifi() = {{noon + 30min, 7}};
+
+    top().OnApplicationPause(true);
+    notifications.pump(noon + 29min);
+    EXPECT_TRUE(notifications.shownNow.empty()) << "not before its start";
+    notifications.pump(noon + 30min);
+    ASSERT_EQ(notifications.shownNow.size(), 1u);
+    const auto& [id, shown] = notifications.shownNow.front();
+    EXPECT_EQ(id, 7);
+    EXPECT_EQ(shown.channel, "chanel_id");
+    EXPECT_EQ(shown.smallIcon, "ic_game");
+    EXPECT_EQ(shown.largeIcon, "ic_game");
+    EXPECT_EQ(shown.title, uiText("reminder/title"));
+    EXPECT_FALSE(shown.text.empty());
+    top().OnApplicationPause(false);
 }
 
 } // namespace

@@ -271,5 +271,50 @@ TEST_F(Overlay, ATournamentCallDeclinedByItsCloseButtonLetsTheLobbyGoOn) {
     EXPECT_FALSE(top().isGetInviteTour);
 }
 
+TEST_F(Overlay, ACheckInCallOpensTheWaitingRoomOfItsTournamentFromTheLobby) {
+    std::vector<std::string> steps;
+    shellHooks().primeTournamentBox = [&] { steps.push_back("prime"); };
+    shellHooks().showTournament = [&](std::int32_t kind, std::int32_t id) {
+        steps.push_back("show " + std::to_string(kind) + " " + std::to_string(id));
+    };
+    shellHooks().openCheckIn = [&] { steps.push_back("check-in"); };
+    const auto call = server(1425, {{1, words("Cúp mùa xuân")}, {2, number(12)}});
+
+    arrives(call);
+    EXPECT_EQ(message(), "Đã đến thời gian tham gia giải đấu CÚP MÙA XUÂN. Đừng bỏ lỡ.");
+    inputSystem().key(Key::Submit);
+    wait(0.5f);
+    EXPECT_THAT(steps, ElementsAre("prime", "show 1 12", "check-in"));
+    EXPECT_FALSE(dialogUp());
+
+    // A player already in the tournament's box goes straight to it.
+    steps.clear();
+    UserInfo::Instance().setIsJoinTourn(1);
+    arrives(call);
+    inputSystem().key(Key::Submit);
+    wait(0.5f);
+    EXPECT_THAT(steps, ElementsAre("show 1 12", "check-in"));
+
+    // At a table: the name as it came, and nothing opens.
+    steps.clear();
+    SceneManageState::Instance().loadScene("chan");
+    wait(0.5f);
+    arrives(call);
+    EXPECT_EQ(message(), "Đã đến thời gian tham gia giải đấu Cúp mùa xuân. Đừng bỏ lỡ.");
+    EXPECT_THAT(buttons(), ElementsAre("Đồng ý"));
+    inputSystem().key(Key::Submit);
+    wait(0.5f);
+    EXPECT_TRUE(steps.empty());
+}
+
+TEST_F(Overlay, ATableCallJoinsATableIdBeyondThirtyTwoBits) {
+    std::vector<std::int64_t> tables;
+    shellHooks().joinGame = [&](std::int64_t table, std::int64_t) { tables.push_back(table); };
+    arrives(server(1409, {{1, words("Cúp")}, {2, number(8)}, {3, number(8'589'934'597)}, {4, number(7)}}));
+    inputSystem().key(Key::Submit);
+    wait(0.5f);
+    EXPECT_THAT(tables, ElementsAre(8'589'934'597));
+}
+
 } // namespace
 } // namespace orvex

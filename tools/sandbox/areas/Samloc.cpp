@@ -107,8 +107,10 @@ public:
             giveTwosToClient();
         table.state = BAO_SAM;
         for (Peer* watcher : table.watchers) {
+            // A tournament table counts its matches by the table's own.
             std::map<std::uint8_t, Value> fields{{mStartGameNTF::TIME_PLAY, samSeconds},
-                                                 {mStartGameNTF::TAG_MATCH_ID, table.match}};
+                                                 {mStartGameNTF::TAG_MATCH_ID, table.match},
+                                                 {mStartGameNTF::TAG_TOURNAMENT_CURRENT_ROUND, table.match}};
             for (const HostSeat& seat : table.seats)
                 if (seat.peer == watcher && seat.inMatch)
                     fields[mStartGameNTF::LIST_CARD] = codes(seat.cards);

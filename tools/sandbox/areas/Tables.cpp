@@ -385,7 +385,7 @@ void addTables(Area& area, std::vector<TableScript> scripts, std::shared_ptr<Tou
             if (round) {
                 fields[F::TAG_TOURNAMENT_MODE] = 1;
                 fields[F::TAG_TOURNAMENT_TIME_WAIT] = round->second;
-                fields[F::TAG_TOURNAMENT_TIME_DELAY] = 0;
+                fields[F::TAG_TOURNAMENT_TIME_DELAY] = round->second;
                 fields[F::TAG_TOURNAMENT_ID] = round->first;
             }
             if (const TableScript script = host().scriptOf(gameId); script.snapshot)

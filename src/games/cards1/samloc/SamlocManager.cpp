@@ -316,25 +316,9 @@ void SamlocManager::setCardMid(std::vector<CardInfo> cards, bool immediately, co
 }
 
 void SamlocManager::resortCardMid(bool immediately) {
-    const auto n = float(_cardMid.size());
-    for (std::size_t i = 0; i < _cardMid.size(); ++i) {
-        SamlocCard* card = _cardMid[i].get();
-        if (!card)
-            continue;
-        card->setDepth(std::int32_t(i) + 1);
-        const Vec3 local(deskSpacing * (float(i) - (n - 1) / 2), 0, 0);
-        const Vec3 target = anchorMidCard ? anchorMidCard->transformPoint(local) : local;
-        if (immediately) {
-            card->node().setPosition(target);
-            continue;
-        }
-        RootMotionController::stopAction(&card->node(), std::string("sort_mid"));
-        auto move = NimoMove::to(target, 0.4f, true);
-        move->setLocal(false);
-        move->setEase(EaseCustomType::easeOutExpo);
-        move->setName("sort_mid");
-        RootMotionController::runAction(&card->node(), {move});
-    }
+    for (std::size_t i = 0; i < _cardMid.size(); ++i)
+        if (SamlocCard* card = _cardMid[i].get())
+            placeInRow(*card, i, _cardMid.size(), deskSpacing, anchorMidCard.get(), immediately);
 }
 
 void SamlocManager::putCardMidEvent(const PutCardEvent& event) {

@@ -35,24 +35,12 @@ void LiengManager::readStart(const KxMessage& message) {
     }
     table->matchID = cells::text(message.getAt(F::TAG_MATCH_ID));
     showCaption();
-    if (cells::vector(message.getAt(F::LIST_CARD)))
-        if (BetSeat* own = ownBetSeat(); own && own->player())
-            own->player()->setListCards(CardInfo::fromCodes(message.getAt(F::LIST_CARD)));
+    showOwnHand(message, F::LIST_CARD);
 }
 
 void LiengManager::readEndRow(BetSeat& seat, const KxTable& rows, std::uint32_t row) {
     using C = LiengMsg::mEndGameNTF;
-    const auto record = seat.player();
-    if (!record)
-        return;
-    record->setListCards({});
-    std::int32_t level = 0;
-    if (cells::vector(rows.getAt(row, C::CARDS))) {
-        record->setListCards(CardInfo::fromCodes(rows.getAt(row, C::CARDS)));
-        level = liengLevel(cells::number(rows, row, C::LEVEL_POINT));
-    }
-    seat.setLevelCard(level);
-    record->pointCard = cells::number(rows, row, C::POINT);
+    showEndHand(seat, rows, row, {.cards = C::CARDS, .levelPoint = C::LEVEL_POINT, .point = C::POINT}, liengLevel);
 }
 
 std::int64_t LiengManager::potAmount(betmath::PotShare share) const {

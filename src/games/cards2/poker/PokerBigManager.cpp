@@ -85,9 +85,7 @@ void PokerBigManager::readStart(const KxMessage& message) {
     showBigBlind();
     table->matchID = cells::text(message.getAt(F::TAG_MATCH_ID));
     showCaption();
-    if (cells::vector(message.getAt(F::LIST_CARD)))
-        if (BetSeat* own = ownBetSeat(); own && own->player())
-            own->player()->setListCards(CardInfo::fromCodes(message.getAt(F::LIST_CARD)));
+    showOwnHand(message, F::LIST_CARD);
     auto mark = [&](FieldTag tag, PositionPoker role) {
         if (auto* seat = dynamic_cast<PokerAvatar*>(findTable(cells::text(message.getAt(tag))))) {
             seat->setPositionPoker(role);
@@ -102,21 +100,12 @@ void PokerBigManager::readStart(const KxMessage& message) {
 
 void PokerBigManager::readEndRow(BetSeat& seat, const KxTable& rows, std::uint32_t row) {
     using C = PokerBigMsg::mEndGameNTF;
-    const auto record = seat.player();
-    if (!record)
+    if (!showEndHand(seat, rows, row, {.cards = C::CARDS, .levelPoint = C::POINT, .point = C::POINT}, pokerLevel))
         return;
-    record->setListCards({});
-    std::int32_t level = 0;
-    if (cells::vector(rows.getAt(row, C::CARDS))) {
-        record->setListCards(CardInfo::fromCodes(rows.getAt(row, C::CARDS)));
-        level = pokerLevel(cells::number(rows, row, C::POINT));
-    }
-    seat.setLevelCard(level);
     if (cells::vector(rows.getAt(row, C::BEST_CARDS))) {
         cardHightLightSelf = CardInfo::fromCodes(rows.getAt(row, C::BEST_CARDS));
         seat.setHighlight(cardHightLightSelf);
     }
-    record->pointCard = cells::number(rows, row, C::POINT);
 }
 
 void PokerBigManager::readDeal(const KxMessage& message) {
@@ -190,25 +179,9 @@ void PokerBigManager::addCardMid(CardItem& card, bool immediately) {
 }
 
 void PokerBigManager::resortCardMid(bool immediately) {
-    const auto n = float(_cardMid.size());
-    for (std::size_t i = 0; i < _cardMid.size(); ++i) {
-        CardItem* card = _cardMid[i].get();
-        if (!card)
-            continue;
-        card->setDepth(std::int32_t(i) + 1);
-        const Vec3 local(midSpacing * (float(i) - (n - 1) / 2), 0, 0);
-        const Vec3 target = anchorMidCard ? anchorMidCard->transformPoint(local) : local;
-        if (immediately) {
-            card->node().setPosition(target);
-            continue;
-        }
-        RootMotionController::stopAction(&card->node(), std::string("sort_mid"));
-        auto move = NimoMove::to(target, 0.4f, true);
-        move->setLocal(false);
-        move->setEase(EaseCustomType::easeOutExpo);
-        move->setName("sort_mid");
-        RootMotionController::runAction(&card->node(), {move});
-    }
+    for (std::size_t i = 0; i < _cardMid.size(); ++i)
+        if (CardItem* card = _cardMid[i].get())
+            placeInRow(*card, i, _cardMid.size(), midSpacing, anchorMidCard.get(), immediately);
 }
 
 void PokerBigManager::onState(BetState next, bool /*immediately*/) {

@@ -3,6 +3,7 @@
 // parts, with the own player "Minh Anh" (user "nguoichoi1"); messages go straight to the manager as the server
 // would send them.
 #include "support/Fresh.h"
+#include "support/Messages.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -27,12 +28,10 @@ namespace orvex::chantest {
 
 using namespace ChanMessage;
 
-inline KxValue number(std::int64_t value) {
-    return KxObject::fromNumber(value);
-}
-inline KxValue words(std::string_view value) {
-    return KxObject::fromString(value);
-}
+using orvex::testing::number;
+using orvex::testing::server;
+using orvex::testing::words;
+
 inline KxValue codes(std::initializer_list<int> list) {
     auto vector = std::make_shared<KxVector>();
     for (const int code : list)
@@ -46,12 +45,6 @@ inline KxValue rows(std::vector<std::vector<KxValue>> cells) {
         for (std::uint32_t c = 0; c < cells[r].size(); ++c)
             table->setAt(r, c, cells[r][c]);
     return table;
-}
-inline KxMessagePtr server(std::uint16_t type, std::initializer_list<std::pair<std::uint8_t, KxValue>> fields) {
-    auto message = std::make_shared<KxMessage>(type);
-    for (const auto& [index, value] : fields)
-        message->setAt(FieldTag::at(index), value);
-    return message;
 }
 
 inline const char* const users[] = {"nguoichoi1", "binh88", "hungvn", "an.le"};

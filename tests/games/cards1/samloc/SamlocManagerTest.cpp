@@ -1,6 +1,6 @@
 // The Sâm lốc table as its scene builds it, over the overlay: the snapshot, the ring of states, the held end of
 // match, the desk, the own player's actions and the result, driven by server messages.
-#include "shell/overlay/OverlayFixture.h"
+#include "table/TableSceneFixture.h"
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Widget.h"
@@ -37,25 +37,17 @@ constexpr std::uint16_t base = GameSamMsg::MSG_GAME_SAM;
 /// diamonds.
 const std::initializer_list<std::int64_t> ownHand = {2, 3, 4, 5, 6, 34, 35, 49, 50, 51};
 
-class SamlocTable : public testing::OverlayFixture {
+class SamlocTable : public testing::TableSceneFixture {
 protected:
     SamlocTable() {
         registerSamloc();
         TableJoin::install();
-        for (const char* bundle : {"comon_card", "sam_assets", "sam_scene"})
-            assets().mount(FolderSource::open(std::string(ORVEX_SOURCE_DIR "/assets/") + bundle));
-        UserInfo::Instance().setUsername("nguoichoi1");
-        UserInfo::Instance().setFullname("Minh Anh");
-        UserInfo::Instance().setGameId(8);
-        UserInfo::Instance().setTableId(101);
+        atTable(8, {"comon_card", "sam_assets", "sam_scene"});
     }
 
     /// The table scene starts with `snapshot` held, as the join leaves it.
     void open(const KxMessagePtr& snapshot) {
-        ConnectManager::Instance().registerHoldMess(true);
-        ConnectManager::Instance().addHoldMess(snapshot);
-        ASSERT_TRUE(loadScene("samloc"));
-        frames(3);
+        ASSERT_TRUE(openHeld("samloc", {snapshot}));
         ASSERT_NE(world().findObject<SamlocManager>(), nullptr);
     }
 

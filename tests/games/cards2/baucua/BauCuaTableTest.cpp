@@ -1,7 +1,7 @@
 // The Bầu cua table as its scene builds it, over the overlay: the snapshot, the shake, the bets within the gate
 // limit, the repeats, the result once a match and before the next start, the balances, and the server's gates and
 // dice checked before they index anything.
-#include "shell/overlay/OverlayFixture.h"
+#include "table/TableSceneFixture.h"
 
 #include "engine/input/Collider.h"
 #include "engine/widgets/Button.h"
@@ -45,27 +45,19 @@ KxValue dice(std::int64_t a, std::int64_t b, std::int64_t c) {
     return vec({num(a), num(b), num(c)});
 }
 
-class BauCuaTable : public testing::OverlayFixture {
+class BauCuaTable : public testing::TableSceneFixture {
 protected:
     BauCuaTable() {
         registerBauCua();
         TableJoin::install();
-        for (const char* bundle : {"asset_main", "comon_card", "baucua_assets", "baucua_scene"})
-            assets().mount(FolderSource::open(std::string(ORVEX_SOURCE_DIR "/assets/") + bundle));
+        atTable(9, {"asset_main", "comon_card", "baucua_assets", "baucua_scene"});
         EXPECT_EQ(loadTextTables(assets()), "");
-        UserInfo::Instance().setUsername("nguoichoi1");
-        UserInfo::Instance().setFullname("Minh Anh");
-        UserInfo::Instance().setGameId(9);
-        UserInfo::Instance().setTableId(101);
         UserInfo::Instance().setMoney(250000);
     }
 
     /// The table scene starts with `snapshot` held, as the join leaves it.
     void open(const KxMessagePtr& snapshot) {
-        ConnectManager::Instance().registerHoldMess(true);
-        ConnectManager::Instance().addHoldMess(snapshot);
-        ASSERT_TRUE(loadScene("baucua"));
-        frames(3);
+        ASSERT_TRUE(openHeld("baucua", {snapshot}));
         ASSERT_NE(BauCuaManager::Instance(), nullptr);
     }
 

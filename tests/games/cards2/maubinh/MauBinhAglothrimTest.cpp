@@ -1,27 +1,16 @@
 #include "games/cards2/maubinh/MauBinhAglothrim.h"
 
+#include "table/CardText.h"
+
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 namespace orvex::MauBinhAglothrim {
 namespace {
 
-/// Cards written as "3s Td Ah 2c": number A 2..9 T J Q K, suit s c d h (0..3; s and c are one colour).
-std::vector<CardInfo> cards(const std::string& text) {
-    static const std::string numbers = "A23456789TJQK";
-    static const std::string suits = "scdh";
-    std::vector<CardInfo> result;
-    std::istringstream in(text);
-    for (std::string word; in >> word;) {
-        const auto number = numbers.find(word.at(0));
-        const auto suit = suits.find(word.at(1));
-        EXPECT_TRUE(number != std::string::npos && suit != std::string::npos) << word;
-        result.emplace_back(std::int32_t(number + 1), std::int32_t(suit));
-    }
-    return result;
-}
+/// Hands as "3s Td Ah 2c"; s and c are one colour.
+using orvex::testing::cards;
 
 struct ScoreCase {
     const char* chi;

@@ -1,7 +1,7 @@
 // The Mậu binh table as its scene builds it, over the overlay: the snapshot, the arrangement with its swaps and its
 // foul question, the result in steps with the balance held for it, and the caption box of a seat, driven by server
 // messages.
-#include "shell/overlay/OverlayFixture.h"
+#include "table/TableSceneFixture.h"
 
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
@@ -33,27 +33,18 @@ constexpr std::uint16_t base = GameMauBinhMsg::START_DEFINE_MAUBINH;
 /// The own hand, in order as dealt: A-K-Q-J-9 of spades (a flush), 2-2-3-3-4 (two pairs), 5-6-7 (high card).
 const std::vector<std::int64_t> ownHand = {0, 12, 11, 10, 8, 1, 14, 2, 15, 16, 4, 18, 32};
 
-class MauBinhTable : public testing::OverlayFixture {
+class MauBinhTable : public testing::TableSceneFixture {
 protected:
     MauBinhTable() {
         registerMauBinh();
         TableJoin::install();
-        for (const char* bundle : {"comon_card", "maubinh_assets", "maubinh_scene"})
-            assets().mount(FolderSource::open(std::string(ORVEX_SOURCE_DIR "/assets/") + bundle));
+        atTable(2, {"comon_card", "maubinh_assets", "maubinh_scene"});
         EXPECT_EQ(loadTextTables(assets()), "");
-        UserInfo::Instance().setUsername("nguoichoi1");
-        UserInfo::Instance().setFullname("Minh Anh");
-        UserInfo::Instance().setGameId(2);
-        UserInfo::Instance().setTableId(101);
         UserInfo::Instance().setMoney(250000);
     }
 
     void open(const std::vector<KxMessagePtr>& held) {
-        ConnectManager::Instance().registerHoldMess(true);
-        for (const KxMessagePtr& message : held)
-            ConnectManager::Instance().addHoldMess(message);
-        ASSERT_TRUE(loadScene("maubinh"));
-        frames(3);
+        ASSERT_TRUE(openHeld("maubinh", held));
         ASSERT_NE(world().findObject<MauBinhGameManager>(), nullptr);
     }
 
