@@ -1,8 +1,10 @@
 #include "journey/Monkey.h"
 
+#include "engine/base/Ref.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Label.h"
 #include "framework/util/StringUtils.h"
@@ -13,8 +15,11 @@
 #include "shell/login/LoginManager.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace orvex::journey {
 
@@ -89,13 +94,58 @@ void Monkey::drag(Vec2 from, Vec2 by) {
     pass(frameSeconds);
 }
 
+void Monkey::noteScreen() {
+    // A screen is the scene with what stands open on it: the lobby's boxes and arenas, the windows of the
+    // mini-games above every scene, the overlay's dialog.
+    const std::string& scene = world().sceneName();
+    reached.insert(scene);
+    for (const std::string_view holder : {"main", "GameTop", "GameTop/games", "overlay"}) {
+        const std::string_view rootName = holder.substr(0, holder.find('/'));
+        for (Node* root : world().roots()) {
+            if (root->name() != rootName)
+                continue;
+            const Node* open = rootName == holder ? root : root->find(holder.substr(rootName.size() + 1));
+            if (open)
+                for (const Node* child : open->children())
+                    if (child->activeInScene())
+                        reached.insert(fmt::format("{}:{}/{}", scene, holder, child->name()));
+        }
+    }
+}
+
+void Monkey::openGame() {
+    // The lobby's tiles lie in a grid wider than the canvas: one chosen at random is dragged into view and
+    // tapped, so that every game's table, mini-game and slot is reached, not only the tiles that show first.
+    Node* grid = inLobby() ? world().find("main/LobbyArena/GridListGame/view/content") : nullptr;
+    std::vector<Node*> tiles;
+    if (grid)
+        for (Node* tile : grid->children())
+            if (tile->activeInScene())
+                tiles.push_back(tile);
+    if (tiles.empty())
+        return;
+    // A drag's frames may take the lobby away (a cut of the connection), and the tile with it.
+    const Ref<Node> tile = tiles[std::size_t(below(int(tiles.size())))];
+    const auto at = [&] { return Canvas::worldToCanvas(Vec3(tile->worldMatrix() * glm::vec4(0, 0, 0, 1))); };
+    for (int drags = 0; drags < 4 && tile && std::abs(at().x) > 500; ++drags) {
+        drag({0, at().y}, {std::clamp(-at().x, -500.0f, 500.0f), 0});
+        pass(0.5f);
+    }
+    if (tile)
+        tap(at());
+}
+
 void Monkey::event() {
     InputSystem& input = inputSystem();
     const int roll = below(100);
-    if (roll < 35) {
+    if (roll < 25) {
         // Most taps go where something is written, which is where the controls are.
         const auto shown = visibleTexts();
         tap(shown.empty() ? anywhere() : shown[std::size_t(below(int(shown.size())))].bounds.centre());
+    } else if (roll < 40) {
+        // Or on a control that shows a picture alone: a game's tile, a close button, the mini-game button.
+        const auto controls = tappableControls();
+        tap(controls.empty() ? anywhere() : controls[std::size_t(below(int(controls.size())))]);
     } else if (roll < 60) {
         tap(anywhere());
     } else if (roll < 72) {
@@ -116,6 +166,9 @@ void Monkey::event() {
         pass(frameSeconds);
     } else if (roll < 90) {
         input.wheel(anywhere(), float(below(11) - 5));
+        pass(frameSeconds);
+    } else if (roll < 92) {
+        openGame();
         pass(frameSeconds);
     } else if (roll < 99) {
         pass(float(below(10)) / 10);
@@ -209,6 +262,7 @@ bool Monkey::run(int events, int restEvery, std::string& why) {
     restEvery = std::max(restEvery, 1);
     for (int i = 0; i < events; ++i) {
         event();
+        noteScreen();
         ++done;
         if ((i + 1) % restEvery == 0 || i + 1 == events) {
             std::string cause;
@@ -222,8 +276,9 @@ bool Monkey::run(int events, int restEvery, std::string& why) {
 }
 
 std::string Monkey::summary() const {
-    return fmt::format("monkey {}: {} events, {} rests, {} sign-ins, {} cuts, {} frames, {:.0f} s of clock", seed, done,
-                       rests, signIns, cuts, frames, clock);
+    return fmt::format("monkey {}: {} events, {} rests, {} sign-ins, {} cuts, {} frames, {:.0f} s of clock, {} screens "
+                       "({})",
+                       seed, done, rests, signIns, cuts, frames, clock, reached.size(), fmt::join(reached, " "));
 }
 
 } // namespace orvex::journey

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <set>
 #include <string>
 
 namespace orvex::journey {
@@ -22,11 +23,15 @@ public:
     /// the event's number and the cause in `why`.
     bool run(int events, int restEvery, std::string& why);
 
-    /// One line of figures: events, rests, cuts, frames, the clock's seconds.
+    /// One line of figures: events, rests, cuts, frames, the clock's seconds, and the screens reached.
     [[nodiscard]] std::string summary() const;
 
 private:
     void event();
+    /// In the lobby, drags a game's tile into view and taps it.
+    void openGame();
+    /// Adds what shows now to the screens reached.
+    void noteScreen();
     void tap(Vec2 at);
     void drag(Vec2 from, Vec2 by);
     /// Steps frames for `seconds` of clock time.
@@ -42,6 +47,7 @@ private:
     std::mt19937_64 random;
     int done = 0, rests = 0, stuck = 0, cuts = 0, frames = 0, signIns = 0;
     float clock = 0;
+    std::set<std::string> reached;
 };
 
 } // namespace orvex::journey

@@ -165,6 +165,26 @@ std::string describeScreen() {
     return lines.empty() ? "  (no text on screen)\n" : lines;
 }
 
+std::vector<Vec2> tappableControls() {
+    const Rect onCanvas = Rect::around({}, canvasSize);
+    std::vector<std::pair<const Node*, Vec2>> candidates;
+    for (Node* root : world().roots())
+        root->walk(false, [&](const Node& node) {
+            if (const auto* collider = node.get<Collider>(); collider && collider->activeAndEnabled()) {
+                const Vec2 local = collider->localBox().centre();
+                const Vec2 at = Canvas::worldToCanvas(Vec3(node.worldMatrix() * glm::vec4(local, 0, 1)));
+                if (onCanvas.contains(at))
+                    candidates.emplace_back(&node, at);
+            }
+            return false;
+        });
+    std::vector<Vec2> reachable;
+    for (const auto& [node, at] : candidates)
+        if (reaches(*node, at))
+            reachable.push_back(at);
+    return reachable;
+}
+
 Node* tappedAt(Vec2 at) {
     Collider* hit = inputSystem().hitTest(at);
     return hit ? &hit->node() : nullptr;

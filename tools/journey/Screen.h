@@ -31,6 +31,11 @@ struct VisibleText {
 /// One line per visible node that draws something, for `dump` and for failures.
 [[nodiscard]] std::string describeScreen();
 
+/// The centres of the controls a press can reach now, in the order of the tree: every active collider whose
+/// centre lies on the canvas and takes a press there. Many controls show a picture and no text (a game's tile, a
+/// close button, the mini-game button).
+[[nodiscard]] std::vector<Vec2> tappableControls();
+
 /// The node whose collider takes a press at `at` (the topmost), or null.
 [[nodiscard]] Node* tappedAt(Vec2 at);
 /// Whether a press at `at` reaches `target`: the topmost collider there is the target's, one of the nodes under

@@ -14,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
 
 namespace orvex::journey {
@@ -172,6 +173,27 @@ TEST_F(Screen, ATapReachesOnlyATargetWhoseMiddleIsItsOwnOrItsButtons) {
     EXPECT_FALSE(reaches(button, {0, 0}));
     EXPECT_EQ(tappedAt({0, 0}), &cover);
     EXPECT_TRUE(reaches(button, {90, 0})) << "beside the cover the button still takes it";
+}
+
+TEST_F(Screen, TheTappableControlsAreThoseAPressAtTheirMiddleReaches) {
+    const auto control = [&](const char* name, Vec2 at) -> Node& {
+        Node& node = root.addChild(name);
+        node.setLocalPosition(at);
+        node.add<Widget>().setSize({80, 80});
+        node.add<Collider>();
+        return node;
+    };
+    control("tile", {-300, 100});
+    control("past the right edge", {700, 0});
+    control("off", {300, -100}).setActive(false);
+    control("under", {0, 0});
+    control("cover", {0, 0});
+    frames();
+    std::vector<std::pair<int, int>> found;
+    for (const Vec2 at : tappableControls())
+        found.emplace_back(int(std::lround(at.x)), int(std::lround(at.y)));
+    EXPECT_THAT(found, ::testing::ElementsAre(std::pair{-300, 100}, std::pair{0, 0}))
+        << "the tile, and the cover over the control under it; neither the one off the canvas nor the inactive one";
 }
 
 } // namespace
