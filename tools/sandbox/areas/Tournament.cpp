@@ -248,7 +248,12 @@ void addTournament(Area& area, std::shared_ptr<TournamentTables> tables) {
     };
 
     if (tables)
-        tables->roundOf = [state, &area](TableKey key) -> std::optional<std::pair<std::int32_t, std::int32_t>> {
+        // The state holds the tables' hooks, so this one holds the state weakly: a cycle would outlive the sandbox.
+        tables->roundOf = [weak = std::weak_ptr<TourState>(state),
+                           &area](TableKey key) -> std::optional<std::pair<std::int32_t, std::int32_t>> {
+            const auto state = weak.lock();
+            if (!state)
+                return std::nullopt;
             for (const Tour& tour : state->tours) {
                 if (tour.gameId != key.first || tour.past)
                     continue;
