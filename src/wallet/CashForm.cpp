@@ -113,11 +113,21 @@ void CashForm::OnReset() {
 }
 
 void CashForm::showTotal() {
+    showChips();
     const std::optional<std::int64_t> xu = total();
     LbTotal->setText(xu           ? StringUtils::convertMoneyAndAddDot(*xu) + " " + std::string(moneyName)
                      : tooLarge() ? uiText(tooLargeText)
                                   : uiText("cash/rates_updating"));
     changed();
+}
+
+void CashForm::showChips() {
+    // A chip past the channel's largest deposit could only be refused: it is not offered while that limit holds.
+    const std::optional<MinMaxInfo> range = _typeCharge.empty() ? std::nullopt : _rates.range(_typeCharge);
+    const std::int64_t high = range ? wholeXu(range->_nMax).value_or(0) : 0;
+    for (std::size_t i = 0; i < _lstBtnBankMoney.size() && i < bets.size(); ++i)
+        if (_lstBtnBankMoney[i])
+            _lstBtnBankMoney[i]->node().setActive(high <= 0 || bets[i].y <= high);
 }
 
 } // namespace orvex

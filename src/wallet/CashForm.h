@@ -76,6 +76,7 @@ protected:
 private:
     void ExecutePercent(const KxMessagePtr& message);
     void showTotal();
+    void showChips();
     Routine OnGetPercent();
 
     CashRates _rates;

@@ -33,7 +33,7 @@ std::shared_ptr<KxTable> table(const std::vector<Row>& rows) {
 }
 
 /// A granted rating answer: origin 1, banks at 0.98, crypto at 1, and the currencies given.
-KxMessagePtr rating(std::uint16_t type, const std::vector<Row>& currencies) {
+KxMessagePtr rating(std::uint16_t type, const std::vector<Row>& currencies, std::string_view most = "0") {
     using T = mLoadCashInRatingACK;
     auto message = std::make_shared<KxMessage>(type);
     message->setAt(mACKBaseParam::ERRCODE, KxObject::fromNumber(0));
@@ -41,7 +41,7 @@ KxMessagePtr rating(std::uint16_t type, const std::vector<Row>& currencies) {
     message->setAt(T::PAYMENT_RATE_METHOD, table({{cell("bank"), cell("0.98")}, {cell("crypto"), cell("1")}}));
     message->setAt(T::PAYMENT_RATE_CURRENCY, table(currencies));
     message->setAt(T::MIN_ORIGIN_REQUIRED, cell("0"));
-    message->setAt(T::MAX_ORIGIN_REQUIRED, cell("0"));
+    message->setAt(T::MAX_ORIGIN_REQUIRED, cell(most));
     return message;
 }
 
@@ -142,6 +142,23 @@ TEST_F(CashScreens, OneInputIsEmptiedAndTheOthersKeepTheirText) {
     EXPECT_EQ(input(screen, "right/amount").value(), "");
     EXPECT_EQ(screen.get<CashForm>()->amount(), 0);
     EXPECT_EQ(input(screen, "right/code/input").value(), "123456");
+}
+
+TEST_F(CashScreens, ADepositOffersNoChipPastTheChannelsLargestAmount) {
+    Node& screen = open("wallet/deposit");
+    screen.get<LayerDeposit>()->chooseTypeDeposit(0);
+    const auto offered = [&] {
+        std::string chips;
+        for (int i = 0; i < 9; ++i)
+            chips += screen.find("right/chips/c" + std::to_string(i))->activeSelf() ? '1' : '0';
+        return chips;
+    };
+    arrives(rating(MSG_LOAD_CASH_IN_RATING_ACK, {}, "300000"));
+    frames();
+    EXPECT_EQ(offered(), "110000000") << "100.000 and 200.000 only";
+    arrives(rating(MSG_LOAD_CASH_IN_RATING_ACK, {}, "0"));
+    frames();
+    EXPECT_EQ(offered(), "111111111") << "no limit bounds nothing";
 }
 
 } // namespace
