@@ -3,13 +3,17 @@
 #include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
+#include "engine/types/ActionCall.h"
 #include "engine/types/Type.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WrapList.h"
 #include "framework/util/extensions/ArrayExtension.h"
 #include "net/ids/TournamentMessages.h"
+#include "ui/widgets/NimoGroupTabWidget.h"
+#include "ui/widgets/NimoTabWidget.h"
 
 #include <algorithm>
 #include <limits>
@@ -200,6 +204,25 @@ void ListBox::refreshLayout() {
     else if (auto* table = container->get<Table>())
         table->setEnabled(true);
     container->sendMessage("Reposition");
+}
+
+NimoGroupTabWidget* ListBox::tabShownRows(std::string_view rowType) {
+    NimoGroupTabWidget* tabs = attachMent ? attachMent->get<NimoGroupTabWidget>() : nullptr;
+    if (!tabs)
+        return nullptr;
+    tabs->GroupTab().clear();
+    for (const Ref<RowItem>& row : items)
+        if (row && row->node().activeSelf())
+            if (auto* tab = row->node().get<NimoTabWidget>())
+                tabs->GroupTab().emplace_back(tab);
+    tabs->reloadTabs();
+    // The tabs' wiring replaced the rows' own handler: a tap marks the tab and runs the row's first action too.
+    for (const Ref<RowItem>& row : items)
+        if (row && row->node().activeSelf())
+            if (auto* button = row->node().get<Button>())
+                button->click.push_back(
+                    ActionCall{std::string(rowType), "onExecuteFirst", {}, Ref<Component>(row.get())});
+    return tabs;
 }
 
 void ListBox::setLoading(bool shown) {

@@ -10,11 +10,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 namespace orvex {
 
+class NimoGroupTabWidget;
 class ScrollView;
 template <class>
 class Type;
@@ -77,6 +79,9 @@ protected:
     RowItem* appendRow();
     /// Lays the container out again, after any change of rows.
     void refreshLayout();
+    /// Makes the shown rows the tabs of the container's tab group, each tap also running `onExecuteFirst` of the
+    /// row (a `rowType`); the group, or null when the container has none.
+    NimoGroupTabWidget* tabShownRows(std::string_view rowType);
 
     [[nodiscard]] virtual bool isRowView(const RowItem& row) const = 0;
     [[nodiscard]] virtual RowItem* rowViewOn(const Node& node) const = 0;

@@ -98,20 +98,10 @@ void RoomArenaScripts::onExecuteMessage(const KxMessage& msg) {
 }
 
 void RoomArenaScripts::selectRoom(std::int64_t roomId) {
-    NimoGroupTabWidget* tabs = attachMent ? attachMent->get<NimoGroupTabWidget>() : nullptr;
+    // A tap both marks the room's tab and opens the room.
+    NimoGroupTabWidget* tabs = tabShownRows("BtnRoomScripts");
     if (!tabs)
         return;
-    tabs->GroupTab().clear();
-    for (const Ref<RowItem>& row : items)
-        if (row && row->node().activeSelf())
-            if (auto* tab = row->node().get<NimoTabWidget>())
-                tabs->GroupTab().emplace_back(tab);
-    tabs->reloadTabs();
-    // The tabs' wiring replaced the rows' own handler; a tap both marks the tab and opens the room.
-    for (const Ref<RowItem>& row : items)
-        if (row && row->node().activeSelf())
-            if (auto* button = row->node().get<Button>())
-                button->click.push_back(ActionCall{"BtnRoomScripts", "onExecuteFirst", {}, Ref<Component>(row.get())});
     // The tab of the row that shows the room, wherever the server put it.
     for (std::size_t i = 0; i < cacheInfo.size(); ++i)
         if (cacheInfo[i]._nRoomId == roomId) {

@@ -235,20 +235,10 @@ void LayerSignInTournamentsScripts::updateCollectionTourInfo() {
             shown->ResetInfo();
         startRefresh();
     }
-    NimoGroupTabWidget* tabs = attachMent ? attachMent->get<NimoGroupTabWidget>() : nullptr;
+    // A tap marks the tournament's tab and chooses the tournament.
+    NimoGroupTabWidget* tabs = tabShownRows("ItemTournaments");
     if (!tabs)
         return;
-    tabs->GroupTab().clear();
-    for (const Ref<RowItem>& row : items)
-        if (row && row->node().activeSelf())
-            if (auto* tab = row->node().get<NimoTabWidget>())
-                tabs->GroupTab().emplace_back(tab);
-    tabs->reloadTabs();
-    // The tabs' wiring replaced the rows' own handler: a tap marks the tab and chooses the tournament.
-    for (const Ref<RowItem>& row : items)
-        if (row && row->node().activeSelf())
-            if (auto* button = row->node().get<Button>())
-                button->click.push_back(ActionCall{"ItemTournaments", "onExecuteFirst", {}, Ref<Component>(row.get())});
     const auto count = std::int32_t(tabs->GroupTab().size());
     if (count == 0)
         return;
