@@ -116,6 +116,32 @@ namespace kxflat {
 struct Block;
 }
 
+/// What the iterators over a vector's entries and a table's rows and cells share. A view walks the positions of its
+/// block (`at`), a value built here its map (`built`); each entry is made as it is read, so `->` carries one.
+template <class Derived, class Owner, class Map, class EntryType>
+class KxEntryIterator {
+public:
+    using value_type = EntryType;
+    using difference_type = std::ptrdiff_t;
+    using iterator_category = std::forward_iterator_tag;
+    struct Arrow {
+        EntryType entry;
+        const EntryType* operator->() const { return &entry; }
+    };
+    Arrow operator->() const { return {*static_cast<const Derived&>(*this)}; }
+    Derived operator++(int) {
+        Derived was = static_cast<Derived&>(*this);
+        ++static_cast<Derived&>(*this);
+        return was;
+    }
+    friend bool operator==(const Derived& a, const Derived& b) { return a.at == b.at && a.built == b.built; }
+
+protected:
+    const Owner* owner = nullptr;
+    typename Map::const_iterator built;
+    std::uint32_t at = 0;
+};
+
 /// Values by index from 0. Indices need not be contiguous, and an entry may hold no value.
 ///
 /// A vector read from a message is a view of the message's decoded block, where its entries are small tagged cells
@@ -129,31 +155,15 @@ public:
     class Entries {
     public:
         using Entry = std::pair<std::int32_t, KxValue>;
-        class iterator {
+        /// At a view, `at` is the position among the view's entries.
+        class iterator : public KxEntryIterator<iterator, KxVector, std::map<std::int32_t, KxValue>, Entry> {
         public:
-            using value_type = Entry;
-            using difference_type = std::ptrdiff_t;
-            using iterator_category = std::forward_iterator_tag;
-            struct Arrow {
-                Entry entry;
-                const Entry* operator->() const { return &entry; }
-            };
             iterator() = default;
             Entry operator*() const;
-            Arrow operator->() const { return {**this}; }
             iterator& operator++();
-            iterator operator++(int) {
-                iterator was = *this;
-                ++*this;
-                return was;
-            }
-            friend bool operator==(const iterator& a, const iterator& b) { return a.at == b.at && a.built == b.built; }
 
         private:
             friend class Entries;
-            const KxVector* owner = nullptr;
-            std::map<std::int32_t, KxValue>::const_iterator built;
-            std::uint32_t at = 0; // the position among a view's entries
         };
 
         [[nodiscard]] iterator begin() const;
@@ -209,31 +219,15 @@ public:
     class Row {
     public:
         using Entry = std::pair<std::uint32_t, KxValue>;
-        class iterator {
+        /// At a view, `at` is the position among the view's cells.
+        class iterator : public KxEntryIterator<iterator, KxTable, std::map<std::uint32_t, KxValue>, Entry> {
         public:
-            using value_type = Entry;
-            using difference_type = std::ptrdiff_t;
-            using iterator_category = std::forward_iterator_tag;
-            struct Arrow {
-                Entry entry;
-                const Entry* operator->() const { return &entry; }
-            };
             iterator() = default;
             Entry operator*() const;
-            Arrow operator->() const { return {**this}; }
             iterator& operator++();
-            iterator operator++(int) {
-                iterator was = *this;
-                ++*this;
-                return was;
-            }
-            friend bool operator==(const iterator& a, const iterator& b) { return a.at == b.at && a.built == b.built; }
 
         private:
             friend class Row;
-            const KxTable* owner = nullptr;
-            std::map<std::uint32_t, KxValue>::const_iterator built;
-            std::uint32_t at = 0; // the position among the view's cells
         };
 
         [[nodiscard]] iterator begin() const;
@@ -256,31 +250,16 @@ public:
     class Rows {
     public:
         using Entry = std::pair<std::uint32_t, Row>;
-        class iterator {
+        /// At a view, `at` is the view's row.
+        class iterator : public KxEntryIterator<iterator, KxTable,
+                                                std::map<std::uint32_t, std::map<std::uint32_t, KxValue>>, Entry> {
         public:
-            using value_type = Entry;
-            using difference_type = std::ptrdiff_t;
-            using iterator_category = std::forward_iterator_tag;
-            struct Arrow {
-                Entry entry;
-                const Entry* operator->() const { return &entry; }
-            };
             iterator() = default;
             Entry operator*() const;
-            Arrow operator->() const { return {**this}; }
             iterator& operator++();
-            iterator operator++(int) {
-                iterator was = *this;
-                ++*this;
-                return was;
-            }
-            friend bool operator==(const iterator& a, const iterator& b) { return a.at == b.at && a.built == b.built; }
 
         private:
             friend class Rows;
-            const KxTable* owner = nullptr;
-            std::map<std::uint32_t, std::map<std::uint32_t, KxValue>>::const_iterator built;
-            std::uint32_t at = 0; // a view's row
         };
 
         [[nodiscard]] iterator begin() const;
