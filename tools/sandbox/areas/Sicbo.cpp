@@ -8,6 +8,7 @@
 #include "net/session/SupportScripts.h"
 #include "sandbox/Area.h"
 #include "sandbox/areas/Areas.h"
+#include "sandbox/areas/GateBets.h"
 
 #include <fmt/core.h>
 
@@ -67,26 +68,10 @@ struct Table {
     std::set<Peer*> peers;
     std::deque<std::pair<std::string, std::string>> chat;
 
-    [[nodiscard]] std::int64_t total(int gate) const {
-        std::int64_t sum = 0;
-        for (const Bet& bet : current.bets)
-            if (bet.gate == gate)
-                sum += bet.stake;
-        return sum;
-    }
-    [[nodiscard]] std::int64_t players(int gate) const {
-        std::set<std::string> names;
-        for (const Bet& bet : current.bets)
-            if (bet.gate == gate)
-                names.insert(bet.name);
-        return std::int64_t(names.size());
-    }
+    [[nodiscard]] std::int64_t total(int gate) const { return gateStake(current.bets, gate); }
+    [[nodiscard]] std::int64_t players(int gate) const { return gateBettors(current.bets, gate); }
     [[nodiscard]] std::int64_t own(const std::string& username, int gate) const {
-        std::int64_t sum = 0;
-        for (const Bet& bet : current.bets)
-            if (bet.gate == gate && bet.username == username)
-                sum += bet.stake;
-        return sum;
+        return ownStake(current.bets, username, gate);
     }
     void broadcast(const Message& message) const {
         for (Peer* peer : peers)

@@ -5,6 +5,7 @@
 #include "net/ids/XocDiaMessages.h"
 #include "sandbox/Area.h"
 #include "sandbox/areas/Areas.h"
+#include "sandbox/areas/GateBets.h"
 
 #include <algorithm>
 #include <array>
@@ -87,26 +88,10 @@ struct State {
             coin = std::int32_t(coins() % 2);
         return thrown;
     }
-    [[nodiscard]] std::int64_t total(int gate) const {
-        std::int64_t sum = 0;
-        for (const Bet& bet : current.bets)
-            if (bet.gate == gate)
-                sum += bet.stake;
-        return sum;
-    }
-    [[nodiscard]] std::int64_t bettors(int gate) const {
-        std::set<std::string> names;
-        for (const Bet& bet : current.bets)
-            if (bet.gate == gate)
-                names.insert(bet.name);
-        return std::int64_t(names.size());
-    }
+    [[nodiscard]] std::int64_t total(int gate) const { return gateStake(current.bets, gate); }
+    [[nodiscard]] std::int64_t bettors(int gate) const { return gateBettors(current.bets, gate); }
     [[nodiscard]] std::int64_t own(const std::string& username, int gate) const {
-        std::int64_t sum = 0;
-        for (const Bet& bet : current.bets)
-            if (bet.gate == gate && !username.empty() && bet.username == username)
-                sum += bet.stake;
-        return sum;
+        return ownStake(current.bets, username, gate);
     }
     [[nodiscard]] Value totals() const {
         std::vector<Value> values;
