@@ -45,6 +45,9 @@ void SceneManageState::loadScene(std::string_view target) {
     // The ticker belongs to the lobby; a table reached straight from the login does without it.
     if (left == "login" && contains(next, "main") && top && top->noticeLayer)
         top->noticeLayer->setActive(true);
+    // Nor does the login form, after a logout or a lost connection: the band would run over its title.
+    if (next == "login" && left != "login" && top && top->noticeLayer)
+        top->noticeLayer->setActive(false);
     if (contains(left, "main") && shellHooks().detachNoticeLayer)
         shellHooks().detachNoticeLayer();
     currentScene = next;

@@ -64,6 +64,10 @@ TEST_F(SceneSwitch, TheTickerStartsAfterTheLoginSceneAndTheLobbyGivesItBack) {
     wait(0.5f);
     EXPECT_EQ(world().sceneName(), "chan");
     EXPECT_EQ(socket().closes, 0);
+
+    // A lost connection takes the player back to the login form, where the band would run over the title.
+    switcher().loadScene("login");
+    EXPECT_FALSE(top().node().find("ticker")->activeSelf());
 }
 
 TEST_F(SceneSwitch, TheCoverOfAnOverlayThatASceneBringsLeavesTheRunsCoverInCharge) {
