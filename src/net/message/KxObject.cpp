@@ -705,7 +705,18 @@ KxVector::Entries::iterator KxVector::Entries::find(std::int32_t index) const {
 KxVector::Entries::Entry KxVector::Entries::iterator::operator*() const {
     if (!owner->viewed())
         return *built;
-    // A view walks every slot, an empty one reading as the shared null, as `getAt` reads it.
+    // A view walks every slot, an empty one reading as the shared null, as `getAt` reads it; the slots that sit
+    // at their own place are read here directly.
+    if (!owner->m_block)
+        return {0, kxflat::wrappedNumber(owner->m_number, std::uint8_t(owner->m_wraps - 1))};
+    if (owner->m_wraps == 0) {
+        const kxflat::Block& block = *owner->m_block;
+        const Cell& c = block.cells[owner->m_cell];
+        if (c.form == Form::Packed)
+            return {std::int32_t(at), kxflat::numberOf(block.packed(c, at))};
+        if (c.form == Form::Dense)
+            return {std::int32_t(at), kxflat::valueOf(owner->m_block, c.ref.at + at)};
+    }
     return {std::int32_t(at), owner->getAt(std::int32_t(at))};
 }
 
