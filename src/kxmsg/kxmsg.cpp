@@ -52,8 +52,26 @@ struct Table : Value {
 
 struct Message {
     explicit Message(std::uint16_t type) : type(type) {}
+    Message(const Message&) = delete;
+    Message& operator=(const Message&) = delete;
+    /// Frees the fields that hold a value, found by their marks rather than by a walk of all 256.
+    ~Message() {
+        for (std::size_t word = 0; word < present.size(); ++word)
+            for (std::uint64_t marks = present[word]; marks != 0; marks &= marks - 1)
+                delete fields[word * 64 + std::size_t(__builtin_ctzll(marks))];
+    }
+
+    /// Stores the value, or clears the field for none, freeing what was there.
+    void set(std::uint8_t index, Owned value) {
+        delete fields[index];
+        fields[index] = value.release();
+        const std::uint64_t mark = std::uint64_t(1) << (index % 64);
+        present[index / 64] = fields[index] ? present[index / 64] | mark : present[index / 64] & ~mark;
+    }
+
     std::uint16_t type;
-    std::array<Owned, 256> fields;
+    std::array<Value*, 256> fields{};
+    std::array<std::uint64_t, 4> present{};
 };
 
 Value* value(kxptr handle) {
@@ -230,12 +248,24 @@ std::unique_ptr<Message> unpackMessage(const msgpack::object& o) {
         const msgpack::object_kv& kv = fields.via.map.ptr[i];
         if (kv.key.type != msgpack::type::POSITIVE_INTEGER || kv.key.via.u64 > 255)
             throw Malformed();
-        Owned& field = result->fields[kv.key.via.u64];
-        if (field)
+        const auto index = static_cast<std::uint8_t>(kv.key.via.u64);
+        if (result->fields[index])
             throw Malformed();
-        field = unpackCell(kv.val, 0);
+        result->set(index, unpackCell(kv.val, 0));
     }
     return result;
+}
+
+/// The room that a body's objects are decoded into, kept from one message to the next on each thread: cleared, it
+/// keeps its first chunk, so that a small message costs no allocation for it.
+msgpack::zone& scratch() {
+    thread_local msgpack::zone zone;
+    return zone;
+}
+
+/// Texts and byte strings stay in the caller's bytes while the body is turned into values, which copy them once.
+bool inPlace(msgpack::type::object_type, std::size_t, void*) {
+    return true;
 }
 
 std::uint32_t readPrefix(const unsigned char* bytes) {
@@ -260,12 +290,12 @@ int32_t msg_set(kxptr msg, uint8_t index, kxptr v) {
         kxptr_delete(v);
         return -1;
     }
-    message(msg)->fields[index] = adopt(v);
+    message(msg)->set(index, adopt(v));
     return 0;
 }
 
 kxptr msg_get(kxptr msg, uint8_t index) {
-    return msg ? message(msg)->fields[index].get() : nullptr;
+    return msg ? message(msg)->fields[index] : nullptr;
 }
 
 kxptr msg_encode(kxptr msg) {
@@ -280,12 +310,12 @@ kxptr msg_encode(kxptr msg) {
         out.pack_array(2);
         out.pack_uint16(m.type);
         const auto present =
-            std::count_if(m.fields.begin(), m.fields.end(), [](const Owned& f) { return f != nullptr; });
+            std::count_if(m.fields.begin(), m.fields.end(), [](const Value* f) { return f != nullptr; });
         out.pack_map(static_cast<std::uint32_t>(present));
         for (std::size_t i = 0; i < m.fields.size(); ++i) {
             if (m.fields[i]) {
                 out.pack_uint8(static_cast<std::uint8_t>(i));
-                pack(out, m.fields[i].get(), 0);
+                pack(out, m.fields[i], 0);
             }
         }
     } catch (const TooBig&) {
@@ -318,11 +348,16 @@ msg_decode_result_t msg_decode(const void* bytes, uint32_t length) {
         // that a table spends on each level of nesting.
         const msgpack::unpack_limit limits(body, body, body, body, body, 3 + 3 * maxDepth);
         std::size_t offset = 0;
-        const msgpack::object_handle handle =
-            msgpack::unpack(reinterpret_cast<const char*>(data + prefixSize), body, offset, nullptr, nullptr, limits);
+        msgpack::zone& zone = scratch();
+        const struct Cleared {
+            msgpack::zone& zone;
+            ~Cleared() { zone.clear(); }
+        } cleared{zone};
+        const msgpack::object object = msgpack::unpack(zone, reinterpret_cast<const char*>(data + prefixSize), body,
+                                                       offset, inPlace, nullptr, limits);
         if (offset != body)
             return {KXMSG_MALFORMED, consumed, nullptr};
-        return {KXMSG_DECODED, consumed, unpackMessage(handle.get()).release()};
+        return {KXMSG_DECODED, consumed, unpackMessage(object).release()};
     } catch (...) {
         return {KXMSG_MALFORMED, consumed, nullptr};
     }

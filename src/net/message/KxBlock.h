@@ -89,6 +89,9 @@ using Shared = std::shared_ptr<const Block>;
 /// one slot are read as a view; the others are passed over.
 [[nodiscard]] KxValue valueOf(const Shared& block, std::uint32_t cell);
 [[nodiscard]] KxValue valueOf(const Shared& block, std::uint32_t cell, std::uint8_t wraps);
+/// A number made for a read, as `valueOf` makes them; with `wraps` above 0, held in that many vectors of one slot.
+[[nodiscard]] KxValue numberOf(std::int64_t number);
+[[nodiscard]] KxValue wrappedNumber(std::int64_t number, std::uint8_t wraps);
 
 /// Copies native values into a new block; each `add` gives the cell of its root.
 class Builder {

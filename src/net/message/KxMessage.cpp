@@ -84,7 +84,7 @@ KxValue KxMessage::getAt(FieldTag tag) const {
         const auto found = std::lower_bound(fields.begin(), fields.end(), tag.index(),
                                             [](const auto& field, std::uint8_t index) { return field.first < index; });
         if (found == fields.end() || found->first != tag.index())
-            return std::make_shared<KxNull>();
+            return kxflat::null();
         return kxflat::valueOf(m_block, found->second);
     }
     return KxObject::PtrToKxObject(m_ptr ? kxNative().msg_get(m_ptr, tag.index()) : nullptr);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 namespace orvex {
@@ -27,6 +28,106 @@ const char* kindName(KxType kind) {
 } // namespace
 
 namespace kxflat {
+namespace {
+
+/// Room for the values that reading a block makes. A value read and let go leaves its room to the next value of
+/// its size made on the same thread, so that reading a message costs no trip to the heap a value. A thread keeps
+/// at most `kept` rooms of each size, the rest going back to the heap; a room may be let go on another thread than
+/// the one that took it, and goes to that thread's rooms then.
+namespace rooms {
+
+constexpr std::size_t step = 16;
+constexpr std::size_t sizes = 12; // rooms of up to 192 bytes
+/// None are kept under the address sanitizer, so that it still sees a value used after it was let go.
+constexpr bool addressSanitizer() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+    return __has_feature(address_sanitizer);
+#else
+    return false;
+#endif
+}
+constexpr std::uint16_t kept = addressSanitizer() ? 0 : 64;
+
+struct Free {
+    Free* next;
+};
+
+/// Plain data, so that it outlives the thread's other objects: a value let go after `Drain` has run goes straight
+/// back to the heap.
+struct Lists {
+    Free* head[sizes];
+    std::uint16_t count[sizes];
+    bool closed;
+};
+thread_local Lists lists{};
+
+void drain() {
+    for (std::size_t size = 0; size < sizes; ++size)
+        while (Free* room = lists.head[size]) {
+            lists.head[size] = room->next;
+            ::operator delete(room);
+        }
+    lists = {};
+}
+
+/// Gives the kept rooms back to the heap as the thread ends.
+struct Drain {
+    bool armed = false;
+    ~Drain() {
+        drain();
+        lists.closed = true;
+    }
+};
+thread_local Drain drains;
+
+void* take(std::size_t bytes) {
+    const std::size_t size = (bytes - 1) / step;
+    if (size < sizes && !lists.closed)
+        if (Free* room = lists.head[size]) {
+            lists.head[size] = room->next;
+            --lists.count[size];
+            return room;
+        }
+    return ::operator new(bytes);
+}
+
+void give(void* room, std::size_t bytes) {
+    const std::size_t size = (bytes - 1) / step;
+    if (size >= sizes || lists.closed || lists.count[size] >= kept) {
+        ::operator delete(room);
+        return;
+    }
+    if (!lists.head[size])
+        drains.armed = true; // the thread gives them back as it ends
+    lists.head[size] = new (room) Free{lists.head[size]};
+    ++lists.count[size];
+}
+
+template <class T>
+struct Allocator {
+    using value_type = T;
+    Allocator() = default;
+    template <class U>
+    Allocator(const Allocator<U>&) {}
+    [[nodiscard]] T* allocate(std::size_t n) { return static_cast<T*>(take(n * sizeof(T))); }
+    void deallocate(T* room, std::size_t n) { give(room, n * sizeof(T)); }
+    template <class U>
+    friend bool operator==(const Allocator&, const Allocator<U>&) {
+        return true;
+    }
+};
+
+} // namespace rooms
+
+/// A value made for a read, in a kept room.
+template <class T, class... Arguments>
+KxValue made(Arguments&&... arguments) {
+    return std::allocate_shared<T>(rooms::Allocator<T>(), std::forward<Arguments>(arguments)...);
+}
+
+} // namespace
 
 const KxValue& null() {
     // A null carries nothing, so every empty slot and cell shares this one. Process-wide, since it never changes.
@@ -66,16 +167,24 @@ KxValue valueOf(const Shared& block, std::uint32_t cell) {
 }
 
 KxValue valueOf(const Shared& block, std::uint32_t cell, std::uint8_t wraps) {
-    if (wraps > 0)
-        return std::make_shared<KxVector>(block, cell, wraps);
     const Cell& c = block->cells[cell];
+    if (wraps > 0)
+        return c.kind == KX_NUMBER ? made<KxVector>(c.number, wraps) : made<KxVector>(block, cell, wraps);
     switch (c.kind) {
-    case KX_NUMBER: return std::make_shared<KxNumber>(c.number);
-    case KX_STRING: return std::make_shared<KxString>(std::string_view(block->bytes.data() + c.ref.at, c.count));
-    case KX_VECTOR: return std::make_shared<KxVector>(block, cell, 0);
-    case KX_TABLE: return std::make_shared<KxTable>(block, cell);
+    case KX_NUMBER: return made<KxNumber>(c.number);
+    case KX_STRING: return made<KxString>(std::string_view(block->bytes.data() + c.ref.at, c.count));
+    case KX_VECTOR: return made<KxVector>(block, cell, std::uint8_t(0));
+    case KX_TABLE: return made<KxTable>(block, cell);
     default: return null();
     }
+}
+
+KxValue numberOf(std::int64_t number) {
+    return made<KxNumber>(number);
+}
+
+KxValue wrappedNumber(std::int64_t number, std::uint8_t wraps) {
+    return wraps > 0 ? made<KxVector>(number, wraps) : made<KxNumber>(number);
 }
 
 namespace {
@@ -394,23 +503,52 @@ std::string KxNumber::toString() const {
 
 KxString::KxString(std::vector<std::uint8_t> buffer) : KxObject(KX_STRING), bytes(buffer.begin(), buffer.end()) {}
 
-std::string KxString::value() const {
-    std::string text;
-    text.reserve(bytes.size());
+namespace {
+
+/// Where the UTF-8 from `from` stops being valid: the first byte that starts no whole sequence, or the end.
+std::size_t validUpTo(const std::string& bytes, std::size_t from) {
     const auto* data = reinterpret_cast<const utf8proc_uint8_t*>(bytes.data());
-    const auto size = static_cast<utf8proc_ssize_t>(bytes.size());
-    for (utf8proc_ssize_t at = 0; at < size;) {
-        utf8proc_int32_t codePoint = 0;
-        const utf8proc_ssize_t length = utf8proc_iterate(data + at, size - at, &codePoint);
-        if (length > 0) {
-            text.append(bytes, static_cast<std::size_t>(at), static_cast<std::size_t>(length));
-            at += length;
-        } else {
-            text += "\xEF\xBF\xBD";
-            ++at;
+    const std::size_t size = bytes.size();
+    std::size_t at = from;
+    while (at < size) {
+        // Plain ASCII a word at a time: most texts are mostly that.
+        std::uint64_t word;
+        if (size - at >= sizeof word) {
+            std::memcpy(&word, data + at, sizeof word);
+            if ((word & 0x8080808080808080u) == 0) {
+                at += sizeof word;
+                continue;
+            }
         }
+        if (data[at] < 0x80) {
+            ++at;
+            continue;
+        }
+        utf8proc_int32_t codePoint = 0;
+        const utf8proc_ssize_t length =
+            utf8proc_iterate(data + at, static_cast<utf8proc_ssize_t>(size - at), &codePoint);
+        if (length <= 0)
+            return at;
+        at += static_cast<std::size_t>(length);
     }
-    return text;
+    return size;
+}
+
+} // namespace
+
+std::string KxString::value() const {
+    std::size_t bad = validUpTo(bytes, 0);
+    if (bad == bytes.size())
+        return bytes;
+    // Valid runs go across whole; each byte that starts no sequence becomes U+FFFD.
+    std::string text;
+    text.reserve(bytes.size() + 8);
+    for (std::size_t from = 0;; from = bad + 1, bad = validUpTo(bytes, from)) {
+        text.append(bytes, from, bad - from);
+        if (bad == bytes.size())
+            return text;
+        text += "\xEF\xBF\xBD";
+    }
 }
 
 // ---- Vectors
@@ -432,7 +570,7 @@ std::uint32_t heldOf(const kxflat::Block& block, const Cell& c) {
 /// The slot's value in a view: made now, or the shared null.
 KxValue slotValue(const kxflat::Shared& block, const Cell& c, std::uint32_t at) {
     if (c.form == Form::Packed)
-        return std::make_shared<KxNumber>(block->packed(c, at));
+        return kxflat::numberOf(block->packed(c, at));
     return kxflat::valueOf(block, c.ref.at + at);
 }
 
@@ -441,14 +579,17 @@ KxValue slotValue(const kxflat::Shared& block, const Cell& c, std::uint32_t at) 
 KxVector::KxVector(std::shared_ptr<const kxflat::Block> block, std::uint32_t cell, std::uint8_t wraps)
     : KxObject(KX_VECTOR), m_block(std::move(block)), m_cell(cell), m_wraps(wraps) {}
 
+KxVector::KxVector(std::int64_t number, std::uint8_t wraps) : KxObject(KX_VECTOR), m_wraps(wraps), m_number(number) {}
+
 KxVector::~KxVector() = default;
 
 void KxVector::own() {
-    if (!m_block)
+    if (!viewed())
         return;
     if (m_wraps > 0) {
         KxValue only = getAt(0);
         m_block.reset();
+        m_wraps = 0;
         m_vector.emplace(0, std::move(only));
         return;
     }
@@ -472,7 +613,7 @@ void KxVector::push(KxValue value) {
 }
 
 std::int32_t KxVector::Length() const {
-    if (m_block && m_wraps > 0)
+    if (m_wraps > 0)
         return 1;
     if (m_block)
         return static_cast<std::int32_t>(m_block->cells[m_cell].count);
@@ -480,12 +621,16 @@ std::int32_t KxVector::Length() const {
 }
 
 KxValue KxVector::getAt(std::int32_t index) const {
-    if (!m_block) {
+    if (!viewed()) {
         const auto found = m_vector.find(index);
         return found == m_vector.end() ? nullptr : found->second;
     }
-    if (m_wraps > 0)
-        return index == 0 ? kxflat::valueOf(m_block, m_cell, std::uint8_t(m_wraps - 1)) : nullptr;
+    if (m_wraps > 0) {
+        if (index != 0)
+            return nullptr;
+        const auto inner = std::uint8_t(m_wraps - 1);
+        return m_block ? kxflat::valueOf(m_block, m_cell, inner) : kxflat::wrappedNumber(m_number, inner);
+    }
     const Cell& c = m_block->cells[m_cell];
     if (index < 0 || std::uint32_t(index) >= c.count)
         return nullptr;
@@ -501,12 +646,14 @@ KxValue KxVector::getAt(std::int32_t index) const {
 
 std::vector<std::int64_t> KxVector::numbers() const {
     std::vector<std::int64_t> out;
-    if (!m_block) {
+    if (!viewed()) {
         out.reserve(m_vector.size());
         for (const auto& [index, item] : m_vector)
             out.push_back(item && item->getType() == KX_NUMBER ? static_cast<const KxNumber&>(*item).value() : 0);
         return out;
     }
+    if (m_wraps > 0 && !m_block)
+        return {m_wraps == 1 ? m_number : 0};
     const Cell& c = m_block->cells[m_cell];
     if (m_wraps > 0)
         return {m_wraps == 1 && c.kind == KX_NUMBER ? c.number : 0};
@@ -533,7 +680,7 @@ KxVector::Entries::iterator KxVector::Entries::end() const {
     iterator it;
     it.owner = owner;
     it.built = owner->m_vector.end();
-    if (owner->m_block)
+    if (owner->viewed())
         it.at = std::uint32_t(owner->Length());
     return it;
 }
@@ -543,7 +690,7 @@ std::size_t KxVector::Entries::size() const {
 }
 
 KxVector::Entries::iterator KxVector::Entries::find(std::int32_t index) const {
-    if (!owner->m_block) {
+    if (!owner->viewed()) {
         iterator it = begin();
         it.built = owner->m_vector.find(index);
         return it;
@@ -556,14 +703,25 @@ KxVector::Entries::iterator KxVector::Entries::find(std::int32_t index) const {
 }
 
 KxVector::Entries::Entry KxVector::Entries::iterator::operator*() const {
-    if (!owner->m_block)
+    if (!owner->viewed())
         return *built;
-    // A view walks every slot, an empty one reading as the shared null, as `getAt` reads it.
+    // A view walks every slot, an empty one reading as the shared null, as `getAt` reads it; the slots that sit
+    // at their own place are read here directly.
+    if (!owner->m_block)
+        return {0, kxflat::wrappedNumber(owner->m_number, std::uint8_t(owner->m_wraps - 1))};
+    if (owner->m_wraps == 0) {
+        const kxflat::Block& block = *owner->m_block;
+        const Cell& c = block.cells[owner->m_cell];
+        if (c.form == Form::Packed)
+            return {std::int32_t(at), kxflat::numberOf(block.packed(c, at))};
+        if (c.form == Form::Dense)
+            return {std::int32_t(at), kxflat::valueOf(owner->m_block, c.ref.at + at)};
+    }
     return {std::int32_t(at), owner->getAt(std::int32_t(at))};
 }
 
 KxVector::Entries::iterator& KxVector::Entries::iterator::operator++() {
-    if (owner->m_block)
+    if (owner->viewed())
         ++at;
     else
         ++built;

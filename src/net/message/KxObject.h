@@ -183,6 +183,8 @@ public:
     /// A view of the vector in cell `cell` of `block`, or with `wraps` above 0, of that many vectors of one slot
     /// around the cell's value.
     KxVector(std::shared_ptr<const kxflat::Block> block, std::uint32_t cell, std::uint8_t wraps);
+    /// A view of `wraps` (above 0) vectors of one slot around a number: it needs no block.
+    KxVector(std::int64_t number, std::uint8_t wraps);
 
     /// Stores or replaces the entry.
     void setAt(std::int32_t index, KxValue value);
@@ -199,10 +201,14 @@ public:
 private:
     /// Gives a view entries of its own, so that it can be changed.
     void own();
+    [[nodiscard]] bool viewed() const { return m_block || m_wraps > 0; }
 
-    std::shared_ptr<const kxflat::Block> m_block; // set while the vector is a view
+    std::shared_ptr<const kxflat::Block> m_block; // set while the vector is a view of a block
     std::uint32_t m_cell = 0;
+    /// While above 0 the vector is a view of that many vectors of one slot around cell `m_cell` of the block, or
+    /// with no block around `m_number`.
     std::uint8_t m_wraps = 0;
+    std::int64_t m_number = 0;
     std::map<std::int32_t, KxValue> m_vector;
 };
 

@@ -183,6 +183,24 @@ TEST(KxMessage, ADecodedMessageReadsAsItWasMadeAndAChangeTouchesOnlyItsCopy) {
     changedDeep->push(KxObject::fromNumber(1));
     EXPECT_EQ(changedDeep->Length(), 2);
     EXPECT_EQ(kxCast<KxVector>(got->getAt(SMALL))->Length(), 1);
+    // So is each level inside it, down to the number.
+    std::vector<std::shared_ptr<KxVector>> levels{kxCast<KxVector>(got->getAt(SMALL))};
+    for (int i = 1; i < 4; ++i)
+        levels.push_back(kxCast<KxVector>(levels.back()->getAt(0)));
+    EXPECT_EQ(levels[0]->numbers(), std::vector<std::int64_t>{0});
+    EXPECT_EQ(levels[3]->numbers(), std::vector<std::int64_t>{7});
+    levels[2]->push(KxObject::fromNumber(8));
+    levels[3]->push(KxObject::fromNumber(9));
+    EXPECT_EQ(levels[2]->Length(), 2);
+    EXPECT_EQ(levels[2]->numbers(), (std::vector<std::int64_t>{0, 8}));
+    EXPECT_EQ(kxCast<KxVector>(levels[2]->getAt(0))->numbers(), std::vector<std::int64_t>{7});
+    EXPECT_EQ(levels[3]->numbers(), (std::vector<std::int64_t>{7, 9}));
+    EXPECT_EQ(levels[1]->numbers(), std::vector<std::int64_t>{0});
+    KxMessage changed(71);
+    changed.setAt(SMALL, levels[2]);
+    const auto readChanged = kxCast<KxVector>(KxMessage::decode(changed.encode()).msg->getAt(SMALL));
+    EXPECT_EQ(readChanged->numbers(), (std::vector<std::int64_t>{0, 8}));
+    EXPECT_EQ(kxCast<KxVector>(readChanged->getAt(0))->numbers(), std::vector<std::int64_t>{7});
 
     // And it goes back on the wire as it came.
     EXPECT_EQ(got->encode(), bytes);

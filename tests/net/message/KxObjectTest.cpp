@@ -48,6 +48,27 @@ TEST(KxString, KeepsBytesThatAreNoUtf8) {
     EXPECT_EQ(text.value(), "a\uFFFDb\uFFFD");
 }
 
+TEST(KxString, ReadsEachByteThatStartsNoWholeSequenceAsAReplacement) {
+    // Runs of ASCII are read a word at a time: the cases put sequences across and just past those words.
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"abcdefgh", "abcdefgh"},
+        {"abcdefg\xC3\xA9xyz", "abcdefg\u00E9xyz"},
+        {"12345678\xFF"
+         "12345678\xE2\x82\xAC",
+         "12345678\uFFFD"
+         "12345678\u20AC"},
+        {"\xF0\x9F\x98\x80 \xE1\xBA\xA1", "\U0001F600 \u1EA1"},
+        {"overlong \xC0\x80 \xE0\x80\x80", "overlong \uFFFD\uFFFD \uFFFD\uFFFD\uFFFD"},
+        {"surrogate \xED\xA0\x80", "surrogate \uFFFD\uFFFD\uFFFD"},
+        {"beyond \xF4\x90\x80\x80", "beyond \uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"lone \x80 cut \xE2\x82", "lone \uFFFD cut \uFFFD\uFFFD"},
+        {std::string("nul\0inside", 10), std::string("nul\0inside", 10)},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(KxString(bytes).value(), text) << bytes;
+}
+
 TEST(KxVector, PushRefusesATakenIndex) {
     KxVector vector;
     vector.push(KxObject::fromNumber(0));
