@@ -12,8 +12,17 @@ orvex_install_packages() {
         command -v sudo >/dev/null || { echo "These packages are missing and there is no sudo: ${missing[*]}" >&2; return 1; }
         sudo="sudo"
     fi
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # apt and dpkg talk at length even when asked to be quiet: keep their words for a failure.
+    local log
+    log=$(mktemp)
+    if ! { $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+        $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; } \
+        >"$log" 2>&1; then
+        tail -n 20 "$log" >&2
+        echo "The packages could not be installed; apt's whole output is in $log." >&2
+        return 1
+    fi
+    rm -f "$log"
 }
 
 orvex_build() {

@@ -3,6 +3,7 @@
 #include "framework/util/StringUtils.h"
 #include "framework/util/Texts.h"
 #include "net/ids/MainMessages.h"
+#include "net/message/Cells.h"
 #include "net/message/KxMessage.h"
 
 #include <stdexcept>
@@ -21,20 +22,6 @@ std::optional<Decimal> decimalOf(const KxValue& value) {
     return std::nullopt;
 }
 
-std::string textOf(const KxValue& value) {
-    if (!value)
-        return {};
-    if (value->getType() == KX_STRING)
-        return static_cast<const KxString&>(*value).value();
-    if (value->getType() == KX_NUMBER)
-        return std::to_string(static_cast<const KxNumber&>(*value).value());
-    return {};
-}
-
-const KxTable* tableOf(const KxValue& value) {
-    return value && value->getType() == KX_TABLE ? static_cast<const KxTable*>(value.get()) : nullptr;
-}
-
 } // namespace
 
 std::optional<RatingAnswer> readRating(const KxMessage& message, bool withLimits) {
@@ -50,21 +37,21 @@ std::optional<RatingAnswer> readRating(const KxMessage& message, bool withLimits
 
     // Each read of a field gives a tree of its own: hold it while walking it.
     const KxValue methodField = message.getAt(T::PAYMENT_RATE_METHOD);
-    if (const KxTable* methods = tableOf(methodField))
-        for (const auto& [row, cells] : methods->table())
+    if (const auto methods = cells::table(methodField))
+        for (const auto& [row, columns] : methods->table())
             if (std::optional<Decimal> factor = decimalOf(methods->getAt(row, 1)))
-                answer.percents.push_back({textOf(methods->getAt(row, 0)), *factor});
+                answer.percents.push_back({cells::text(methods->getAt(row, 0)), *factor});
 
     const KxValue currencyField = message.getAt(T::PAYMENT_RATE_CURRENCY);
-    if (const KxTable* currencies = tableOf(currencyField); currencies && currencies->getRowCount() > 0) {
+    if (const auto currencies = cells::table(currencyField); currencies && currencies->getRowCount() > 0) {
         const std::optional<Decimal> firstRate = decimalOf(currencies->getAt(currencies->table().begin()->first, 2));
-        for (const auto& [row, cells] : currencies->table()) {
+        for (const auto& [row, columns] : currencies->table()) {
             // A rate that is there but no decimal leaves the currency out rather than quote another's.
             const KxValue cell = currencies->getAt(row, 2);
             const std::optional<Decimal> rate = cell && cell->getType() != KX_UNDEFINED ? decimalOf(cell) : firstRate;
             if (rate)
                 answer.currencies.push_back(
-                    {textOf(currencies->getAt(row, 0)), textOf(currencies->getAt(row, 1)), *rate});
+                    {cells::text(currencies->getAt(row, 0)), cells::text(currencies->getAt(row, 1)), *rate});
         }
     }
 
@@ -73,9 +60,9 @@ std::optional<RatingAnswer> readRating(const KxMessage& message, bool withLimits
         const std::optional<Decimal> high = decimalOf(message.getAt(T::MAX_ORIGIN_REQUIRED));
         answer.limits.push_back({"current", low.value_or(Decimal()), high.value_or(Decimal())});
         const KxValue limitField = message.getAt(T::LIMIT_CURRENCY_REQUIRED);
-        if (const KxTable* limits = tableOf(limitField))
-            for (const auto& [row, cells] : limits->table())
-                answer.limits.push_back({textOf(limits->getAt(row, 0)),
+        if (const auto limits = cells::table(limitField))
+            for (const auto& [row, columns] : limits->table())
+                answer.limits.push_back({cells::text(limits->getAt(row, 0)),
                                          decimalOf(limits->getAt(row, 1)).value_or(Decimal()),
                                          decimalOf(limits->getAt(row, 2)).value_or(Decimal())});
     }

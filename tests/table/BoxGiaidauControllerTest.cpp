@@ -7,6 +7,7 @@
 #include "framework/util/Texts.h"
 #include "net/ids/GameConfig.h"
 #include "net/session/UserInfo.h"
+#include "table/model/GameInfo.h"
 #include "table/tournament/BoxGiaidauController.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,23 @@ TEST_F(Panel, AnInactivePanelHearsNothing) {
     box->node().setActive(false);
     raise(125, 2, 3);
     EXPECT_EQ(box->countMatch->text(), "");
+}
+
+TEST_F(Panel, AMatchStartOfATournamentTableSetsItsMatchAndShowsPlayOnlyThere) {
+    enum class Plain { Waiting };
+    GameInfo<UserGameInfo, Plain> table;
+    table.startTournamentMatch(2);
+    EXPECT_EQ(box->countMatch->text(), "") << "no tournament, no panel event";
+
+    table.isTournament = true;
+    table._infoTourament.emplace();
+    table._infoTourament->maxTouramentMatch = 3;
+    table._infoTourament->timeDelay = 30;
+    table.startTournamentMatch(2);
+    EXPECT_EQ(table._infoTourament->currentTouramentMatch, 2);
+    EXPECT_EQ(box->countMatch->text(), "2/3");
+    EXPECT_EQ(box->timeLeft->text(), "0:30");
+    EXPECT_TRUE(box->objectPlaying->activeSelf());
 }
 
 class PokerPanel : public Panel {

@@ -82,12 +82,17 @@ public:
     [[nodiscard]] const Site& site() const;
     /// The accounts. A `reset` replaces them, after it has cut every socket.
     [[nodiscard]] Players& players();
+    /// The account that a web request's JSON body names by its "token" (see `Players::token`), or null.
+    [[nodiscard]] Player* tokenOwner(const nlohmann::json& body);
     /// The sandbox's clock, in seconds; it follows the journey's in journeys and real time otherwise.
     [[nodiscard]] double now() const;
     /// The wall clock as the client sees it: the computer's, or in a journey the journey's day from its noon.
     [[nodiscard]] std::chrono::system_clock::time_point wallNow() const;
     /// Runs `action` on the network thread once the clock has moved on by `seconds`.
     void after(double seconds, std::function<void()> action);
+    /// Answers `request` as `peer.reply` does, once the clock has moved on by `seconds`, when the peer's socket is
+    /// still open then: a slow service, and a client that may leave before it answers.
+    void replyAfter(double seconds, Peer& peer, const Message& request, std::map<std::uint8_t, Value> fields);
     /// Sends `message` on every open game socket signed in as that account: what a web service changes of an
     /// account reaches its client this way.
     void sendTo(std::string_view username, const Message& message);

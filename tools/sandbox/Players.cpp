@@ -1,5 +1,7 @@
 #include "sandbox/Players.h"
 
+#include <charconv>
+
 namespace orvex::sandbox {
 
 Players::Players() {
@@ -25,6 +27,23 @@ Player* Players::find(std::int64_t id) {
         if (player->id == id)
             return player.get();
     return nullptr;
+}
+
+namespace {
+constexpr std::string_view tokenPrefix = "sandbox-3rd-";
+}
+
+Player* Players::byToken(std::string_view token) {
+    if (!token.starts_with(tokenPrefix))
+        return nullptr;
+    token.remove_prefix(tokenPrefix.size());
+    std::int64_t id = 0;
+    const auto [end, fault] = std::from_chars(token.data(), token.data() + token.size(), id);
+    return fault == std::errc() && end == token.data() + token.size() ? find(id) : nullptr;
+}
+
+std::string Players::token(const Player& player) {
+    return std::string(tokenPrefix) + std::to_string(player.id);
 }
 
 Player* Players::add(Player player) {

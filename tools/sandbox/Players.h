@@ -37,6 +37,10 @@ public:
     [[nodiscard]] Player* find(std::string_view username);
     /// The account with that id, or null.
     [[nodiscard]] Player* find(std::int64_t id);
+    /// The account that a partner-service token names, or null for any other text.
+    [[nodiscard]] Player* byToken(std::string_view token);
+    /// The token that the login hands out for the partner services: "sandbox-3rd-" and the account's id.
+    [[nodiscard]] static std::string token(const Player& player);
     /// Adds an account under the next free id; null when the name is taken.
     Player* add(Player player);
 

@@ -56,6 +56,12 @@ Players& Area::players() {
     return sandbox.players();
 }
 
+Player* Area::tokenOwner(const nlohmann::json& body) {
+    if (!body.is_object() || !body.contains("token") || !body["token"].is_string())
+        return nullptr;
+    return players().byToken(body["token"].get_ref<const std::string&>());
+}
+
 std::map<std::int64_t, std::array<std::int64_t, 3>>& Area::jackpots() {
     return sandbox.jackpots();
 }
@@ -79,6 +85,13 @@ void Sandbox::keepJourneyDay() {
 
 void Area::after(double seconds, std::function<void()> action) {
     sandbox.after(seconds, std::move(action));
+}
+
+void Area::replyAfter(double seconds, Peer& peer, const Message& request, std::map<std::uint8_t, Value> fields) {
+    sandbox.after(seconds, [&sandbox = sandbox, &peer, request, fields = std::move(fields)]() mutable {
+        if (sandbox.isOpen(peer))
+            peer.reply(request, std::move(fields));
+    });
 }
 
 void Area::onClosed(std::function<void(Peer&)> listener) {

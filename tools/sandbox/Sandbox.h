@@ -8,6 +8,7 @@
 #include "sandbox/Message.h"
 #include "sandbox/Players.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -61,6 +62,8 @@ public:
     [[nodiscard]] std::vector<std::string> frames(std::string bytes);
     void opened(Peer& peer);
     void closed(Peer& peer);
+    /// Whether that game socket is still open.
+    [[nodiscard]] bool isOpen(const Peer& peer) const { return std::ranges::find(peers, &peer) != peers.end(); }
     /// Sends `message` on every open game socket signed in as `username`.
     void sendTo(std::string_view username, const Message& message);
 

@@ -31,6 +31,16 @@ ReelTimings reelTimings(bool fast) {
     return fast ? ReelTimings{1.0f, 0.1f, 1.0f, 1} : ReelTimings{1.0f, 3.0f, 2.6f, 1};
 }
 
+std::vector<Vec3> SlotMachine::acrossWindow(std::vector<Vec3> points) {
+    if (points.size() < 2)
+        return points;
+    const Vec3 before = points.front() - (points[1] - points.front()) * 0.4f;
+    const Vec3 after = points.back() + (points.back() - points[points.size() - 2]) * 0.4f;
+    points.insert(points.begin(), before);
+    points.push_back(after);
+    return points;
+}
+
 void SlotMachine::describe(Type<SlotMachine>& type) {
     type.field("blockTouch", &SlotMachine::blockTouch)
         .field("btnRoll", &SlotMachine::btnRoll)

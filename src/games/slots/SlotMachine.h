@@ -109,6 +109,10 @@ public:
     float pollSeconds = 5;
 
 protected:
+    /// A pay-line through the centres of its cells, first to last, run on by 0.4 of a cell at both ends so that
+    /// it crosses the window from edge to edge. Fewer than two points come back as they are.
+    [[nodiscard]] static std::vector<Vec3> acrossWindow(std::vector<Vec3> points);
+
     void awake() override;
     void onEnable() override;
     void onDisable() override;

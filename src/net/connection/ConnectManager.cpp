@@ -125,7 +125,7 @@ void ConnectManager::initConnect(std::function<void()> onConnectSuccess) {
 }
 
 void ConnectManager::sendMess(const KxMessagePtr& pMSG, bool isShowLoading) {
-    if (!pMSG || !_connect || _connect->readyState() != WebSocketState::Open)
+    if (!pMSG || !isOpen())
         return;
     if (!_connect->Send(*pMSG))
         return;

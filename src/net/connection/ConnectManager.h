@@ -41,6 +41,8 @@ public:
     /// overlay's dialog awaits the reply, when there is an overlay.
     void sendMess(const KxMessagePtr& pMSG, bool isShowLoading = false);
     [[nodiscard]] const KxWebSocket::Pointer& Connect() const { return _connect; }
+    /// Whether there is a socket and it is open, so that what is sent now leaves.
+    [[nodiscard]] bool isOpen() const { return _connect && _connect->readyState() == WebSocketState::Open; }
     /// Closes the game socket, when there is one, and forgets it. The socket is kept until its close is done, so
     /// that what was sent on it before (a logout) still leaves.
     void closeConnect();

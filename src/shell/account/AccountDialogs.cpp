@@ -221,8 +221,7 @@ void AccountDialogs::ProgressSendRequestGetBack() {
 
 void AccountDialogs::ProgressgetPass(bool isPass) {
     isPassing = isPass;
-    const KxWebSocket::Pointer& socket = ConnectManager::Instance().Connect();
-    if (socket && socket->readyState() == WebSocketState::Open)
+    if (ConnectManager::Instance().isOpen())
         sendGetPass();
     else
         ConnectManager::Instance().initConnect([this] { sendGetPass(); });

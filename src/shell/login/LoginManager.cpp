@@ -138,7 +138,7 @@ void LoginManager::awake() {
 
 void LoginManager::start() {
     ConnectManager& manager = ConnectManager::Instance();
-    if (manager.Connect() && manager.Connect()->readyState() == WebSocketState::Open) {
+    if (manager.isOpen()) {
         manager.Connect()->Close();
         manager.setConnect(nullptr);
     }
@@ -216,7 +216,7 @@ void LoginManager::progressLogin() {
     if (!OnCheckUserAndPass(user, password))
         return;
     ConnectManager& manager = ConnectManager::Instance();
-    if (manager.Connect() && manager.Connect()->readyState() == WebSocketState::Open) {
+    if (manager.isOpen()) {
         progressLoginReal(user, password);
         return;
     }

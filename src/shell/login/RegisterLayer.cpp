@@ -81,7 +81,7 @@ void RegisterLayer::progressRegister(const std::string& user, const std::string&
     if (!OnCheckUserAndPass(user, pass, pass1))
         return;
     ConnectManager& manager = ConnectManager::Instance();
-    if (manager.Connect() && manager.Connect()->readyState() == WebSocketState::Open) {
+    if (manager.isOpen()) {
         sentUser = user;
         sentPassword = pass;
         manager.sendMess(request(MSG_REGISTER_REQ,

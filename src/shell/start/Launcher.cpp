@@ -272,7 +272,7 @@ void Launcher::SetPath(std::string_view url) {
 
 void Launcher::loadNotice() {
     ConnectManager& manager = ConnectManager::Instance();
-    if (manager.Connect() && manager.Connect()->readyState() == WebSocketState::Open) {
+    if (manager.isOpen()) {
         progressLoadNotice();
     } else {
         // A failed socket is no reason to stop: the login opens its own.

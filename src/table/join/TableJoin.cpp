@@ -33,11 +33,6 @@ bool inScene(std::string_view part) {
     return SceneManageState::currentName().find(part) != std::string::npos;
 }
 
-bool socketOpen() {
-    const auto& socket = ConnectManager::Instance().Connect();
-    return socket && socket->readyState() == WebSocketState::Open;
-}
-
 } // namespace
 
 TableJoin& tableJoin() {
@@ -82,7 +77,7 @@ void TableJoin::JoinGame(std::int64_t tableId, std::int64_t gameId) {
         return;
     }
     // A request that cannot leave would hold every later join back.
-    if (!socketOpen()) {
+    if (!ConnectManager::Instance().isOpen()) {
         logInfo("No join of table {}: the game socket is not open", tableId);
         return;
     }

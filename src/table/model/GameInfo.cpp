@@ -31,4 +31,11 @@ void TableInfo::sendInfoGiaiDau(bool isPlaying) {
         InfoGiaiDau(info.timeDelay, info.currentTouramentMatch, info.maxTouramentMatch).playing(isPlaying));
 }
 
+void TableInfo::startTournamentMatch(std::int32_t match) {
+    if (!isTournament || !_infoTourament)
+        return;
+    _infoTourament->currentTouramentMatch = match;
+    sendInfoGiaiDau(true);
+}
+
 } // namespace orvex

@@ -31,6 +31,9 @@ public:
     virtual void setStateValue(std::int32_t value);
     /// Raises the panel's event from the tournament progress (the delay as its time, bets 0); nothing without one.
     virtual void sendInfoGiaiDau(bool isPlaying);
+    /// A match of a tournament table starts: it is match `match` of the round, and the panel hears that play is
+    /// on. Nothing on a table that is no tournament.
+    void startTournamentMatch(std::int32_t match);
 
     /// The players, as the framework sees them.
     [[nodiscard]] virtual std::vector<std::shared_ptr<UserGameInfo>> players() const = 0;

@@ -11,8 +11,7 @@ namespace orvex {
 bool MoneyRequest::send(const KxMessagePtr& message, bool wait) {
     if (waiting != 0)
         return false;
-    const KxWebSocket::Pointer& socket = ConnectManager::Instance().Connect();
-    if (!socket || socket->readyState() != WebSocketState::Open) {
+    if (!ConnectManager::Instance().isOpen()) {
         TopLayer::toast(uiText("transfer/offline"), 4);
         return false;
     }

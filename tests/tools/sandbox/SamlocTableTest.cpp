@@ -2,6 +2,7 @@
 #include "net/ids/MainMessages.h"
 #include "net/ids/TableMessages.h"
 #include "sandbox/Sandbox.h"
+#include "tools/sandbox/RecordingPeer.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,7 @@ namespace {
 using namespace SamLocGame;
 constexpr std::uint16_t base = GameSamMsg::MSG_GAME_SAM;
 
-struct Client : Peer {
-    std::vector<Message> sent;
-    void send(const Message& message) override { sent.push_back(message); }
-    void cut() override {}
-    [[nodiscard]] const Message* last(std::uint16_t type) const {
-        const auto found = std::find_if(sent.rbegin(), sent.rend(), [&](const Message& m) { return m.type == type; });
-        return found == sent.rend() ? nullptr : &*found;
-    }
-};
+using Client = RecordingPeer;
 
 /// The reasons of a result: a loser still holding a two is told so, and so is one who never put a card; the winner
 /// has none but a won sâm. Gives each player's reasons.

@@ -4,12 +4,14 @@
 #include "net/ids/MainMessages.h"
 #include "pack/Packer.h"
 #include "sandbox/Certificates.h"
+#include "sandbox/Players.h"
 #include "sandbox/SandboxServer.h"
 #include "sandbox/SandboxSettings.h"
 #include "sandbox/WireCodec.h"
 #include "sandbox/areas/Areas.h"
 #include "support/TempFolder.h"
 #include "tools/sandbox/LoopbackClient.h"
+#include "tools/sandbox/RecordingPeer.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -312,11 +314,6 @@ TEST_F(SandboxTest, BusyWhileAConnectionIsHalfWayButNotForAMutedRequest) {
 }
 
 /// The client end of a socket, for a sandbox without its network.
-struct RecordingPeer : Peer {
-    std::vector<Message> sent;
-    void send(const Message& message) override { sent.push_back(message); }
-    void cut() override {}
-};
 
 TEST(SandboxClockTest, TimersRunInOrderAsTheClockMoves) {
     Sandbox sandbox(Site{});
@@ -344,6 +341,42 @@ TEST(SandboxClockTest, TimersRunInOrderAsTheClockMoves) {
     ASSERT_EQ(peer.sent.size(), 1u);
     EXPECT_EQ(peer.sent[0].type, MSG_PING_ACK);
     sandbox.closed(peer);
+}
+
+TEST(SandboxClockTest, ALateReplyReachesOnlyASocketStillOpenWhenItIsDue) {
+    Sandbox sandbox(Site{});
+    Area area(sandbox);
+    RecordingPeer stays, leaves;
+    sandbox.opened(stays);
+    sandbox.opened(leaves);
+    const Message request{.type = MSG_PING_REQ};
+    area.replyAfter(1.5, stays, request, {{1, 7}});
+    area.replyAfter(1.5, leaves, request, {{1, 7}});
+    sandbox.advance(1);
+    EXPECT_TRUE(stays.sent.empty()) << "not yet due";
+    sandbox.closed(leaves);
+    sandbox.advance(1);
+    ASSERT_EQ(stays.sent.size(), 1u);
+    EXPECT_EQ(stays.sent[0].type, MSG_PING_ACK);
+    EXPECT_TRUE(leaves.sent.empty());
+    sandbox.closed(stays);
+}
+
+TEST(PlayersTest, APartnerTokenNamesItsOwnAccountAndNothingElseDoes) {
+    Players players;
+    Player* demo = players.find(Players::demoUsername);
+    ASSERT_NE(demo, nullptr);
+    EXPECT_EQ(players.byToken(Players::token(*demo)), demo);
+    const std::string id = std::to_string(demo->id);
+    const std::string wrongs[] = {"sandbox-3rd-" + id + "x",
+                                  "sandbox-3rd-",
+                                  "sandbox-3rd- " + id,
+                                  "sandbox-3rd-99999",
+                                  "Sandbox-3rd-" + id,
+                                  id,
+                                  ""};
+    for (const std::string& wrong : wrongs)
+        EXPECT_EQ(players.byToken(wrong), nullptr) << wrong;
 }
 
 TEST(WireCodecTest, EveryKindOfValueGoesThereAndBack) {

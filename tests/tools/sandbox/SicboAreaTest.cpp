@@ -2,6 +2,7 @@
 #include "net/ids/SicboMessages.h"
 #include "net/session/MD5.h"
 #include "sandbox/Sandbox.h"
+#include "tools/sandbox/RecordingPeer.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -15,19 +16,7 @@ namespace {
 using namespace SicboDefine;
 
 /// A signed-in client of the sandbox's tables, without the network.
-struct Client : Peer {
-    std::vector<Message> sent;
-    void send(const Message& message) override { sent.push_back(message); }
-    void cut() override {}
-    /// The messages of a type, oldest first.
-    [[nodiscard]] std::vector<Message> of(std::uint16_t type) const {
-        std::vector<Message> found;
-        for (const Message& message : sent)
-            if (message.type == type)
-                found.push_back(message);
-        return found;
-    }
-};
+using Client = RecordingPeer;
 
 class SicboArea : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 #include "net/ids/MainMessages.h"
 #include "net/ids/TableMessages.h"
 #include "sandbox/Sandbox.h"
+#include "tools/sandbox/RecordingPeer.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +14,9 @@ namespace {
 /// Bầu cua, whose match is short: a shake, the betting and the result, some 27 s from the start.
 const auto base = std::uint16_t(*GameConfig::StartDefineMsg(GameConfig::GAME_BAUCUA));
 
-struct SeatedPeer : Peer {
-    std::vector<Message> sent;
-    void send(const Message& message) override { sent.push_back(message); }
-    void cut() override {}
-    [[nodiscard]] const Message* last(std::uint16_t type) const {
-        const auto found = std::find_if(sent.rbegin(), sent.rend(), [&](const Message& m) { return m.type == type; });
-        return found == sent.rend() ? nullptr : &*found;
-    }
-};
-
 TEST(TableHostTest, SeatsTheClientBesideItsOpponentsAndPlaysMatchAfterMatch) {
     Sandbox sandbox(Site{});
-    SeatedPeer peer;
+    RecordingPeer peer;
     sandbox.opened(peer);
     sandbox.message(Message{base + GameBaseMsg::LOAD_TABLE_REQ, {{mLoadTableBaseREQ::ROOM_ID, 3}}}, peer);
     const Message* tables = peer.last(base + GameBaseMsg::LOAD_TABLE_ACK);
@@ -57,7 +48,7 @@ TEST(TableHostTest, SeatsTheClientBesideItsOpponentsAndPlaysMatchAfterMatch) {
 
     // A client that goes leaves its seat behind for the next one.
     sandbox.closed(peer);
-    SeatedPeer next;
+    RecordingPeer next;
     sandbox.opened(next);
     sandbox.message(Message{base + GameBaseMsg::JOIN_TABLE_REQ, {{mJoinTableBaseREQ::TABLE_ID, big}}}, next);
     EXPECT_EQ(next.last(base + GameBaseMsg::JOIN_TABLE_ACK)->at(mJoinTableBaseACK::LIST_PLAYER_INFO).rows.size(), 2u);

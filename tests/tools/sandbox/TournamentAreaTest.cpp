@@ -3,6 +3,7 @@
 #include "net/ids/TableMessages.h"
 #include "net/ids/TournamentMessages.h"
 #include "sandbox/Sandbox.h"
+#include "tools/sandbox/RecordingPeer.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +18,7 @@ using Ntf = TournamentMsgNtf;
 constexpr std::int64_t quick = 101;
 const auto samBase = std::uint16_t(*GameConfig::StartDefineMsg(GameConfig::GAME_SAM));
 
-struct Client : Peer {
-    std::vector<Message> sent;
-    void send(const Message& message) override { sent.push_back(message); }
-    void cut() override {}
-    [[nodiscard]] const Message* last(std::uint16_t type) const {
-        const auto found = std::find_if(sent.rbegin(), sent.rend(), [&](const Message& m) { return m.type == type; });
-        return found == sent.rend() ? nullptr : &*found;
-    }
-};
+using Client = RecordingPeer;
 
 /// The demo player, signed in, in front of the tournament list.
 class TournamentArea : public ::testing::Test {

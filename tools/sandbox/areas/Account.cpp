@@ -121,7 +121,7 @@ void login(Area& area, const Message& request, Peer& peer) {
         {T::TAG_ENABLE_PIN, special && special->pinTransfers ? 1 : 0},
         {T::TAG_IS_PIN_CREATED, player->pinDigest.empty() ? 0 : 1},
         {T::TAG_WALLET_ADDRESS, fmt::format("OVX{:09}", player->id)},
-        {T::TAG_3RD_TOKEN, fmt::format("sandbox-3rd-{}", player->id)},
+        {T::TAG_3RD_TOKEN, Players::token(*player)},
         {T::TAG_HOMEPAGE_ADDRESS, area.site().web},
         {T::TAG_URL_API, area.site().web + std::string(historyServicePath)},
         {T::TAG_ENABLE_PURCHASE, 1},

@@ -75,18 +75,6 @@ std::int64_t gameIdOf(const Shelf& shelf, int index) {
     return shelf.provider * 10'000 + shelf.gameType * 100 + index + 1;
 }
 
-Player* byToken(Area& area, const nlohmann::json& body) {
-    if (!body.is_object() || !body.contains("token") || !body["token"].is_string())
-        return nullptr;
-    const std::string token = body["token"].get<std::string>();
-    constexpr std::string_view prefix = "sandbox-3rd-";
-    std::int64_t id = 0;
-    if (!token.starts_with(prefix))
-        return nullptr;
-    const auto [end, fault] = std::from_chars(token.data() + prefix.size(), token.data() + token.size(), id);
-    return fault == std::errc() && end == token.data() + token.size() ? area.players().find(id) : nullptr;
-}
-
 std::int64_t integer(const nlohmann::json& body, const char* key, std::int64_t fallback) {
     if (!body.contains(key))
         return fallback;
@@ -156,7 +144,7 @@ void addProviders(Area& area) {
     area.onReset([books] { *books = Books(); });
 
     area.post("/providers/api/GetGameWalletName", [&area](const WebRequest& request) {
-        if (!byToken(area, request.json()))
+        if (!area.tokenOwner(request.json()))
             return refused("Phiên đăng nhập đã hết hạn.");
         nlohmann::json data = nlohmann::json::array();
         data.push_back({{"providerId", 0}, {"providerName", "VÍ ORVEX"}, {"unit", "Xu"}});
@@ -168,7 +156,7 @@ void addProviders(Area& area) {
     });
 
     area.post("/providers/api/GetGameWallet", [&area, seeded](const WebRequest& request) {
-        const Player* player = byToken(area, request.json());
+        const Player* player = area.tokenOwner(request.json());
         if (!player)
             return refused("Phiên đăng nhập đã hết hạn.");
         Books& books = seeded();
@@ -186,7 +174,7 @@ void addProviders(Area& area) {
     });
 
     area.post("/providers/api/TransferMoney", [&area, seeded](const WebRequest& request) {
-        Player* player = byToken(area, request.json());
+        Player* player = area.tokenOwner(request.json());
         if (!player)
             return refused("Phiên đăng nhập đã hết hạn.");
         Books& books = seeded();
@@ -219,7 +207,7 @@ void addProviders(Area& area) {
     });
 
     area.post("/providers/api/LaunchGame", [&area, seeded](const WebRequest& request) {
-        const Player* player = byToken(area, request.json());
+        const Player* player = area.tokenOwner(request.json());
         if (!player)
             return refused("Phiên đăng nhập đã hết hạn.");
         Books& books = seeded();
@@ -233,7 +221,7 @@ void addProviders(Area& area) {
     });
 
     area.post("/providers/api/WalletTransactionHistory", [&area, seeded](const WebRequest& request) {
-        const Player* player = byToken(area, request.json());
+        const Player* player = area.tokenOwner(request.json());
         if (!player)
             return refused("Phiên đăng nhập đã hết hạn.");
         const auto& rows = seeded().history[player->id];
@@ -260,7 +248,7 @@ void addProviders(Area& area) {
     });
 
     area.post("/gateway/api/GetGameProviderByCategory", [&area](const WebRequest& request) {
-        if (!byToken(area, request.json()))
+        if (!area.tokenOwner(request.json()))
             return refused("Phiên đăng nhập đã hết hạn.");
         const std::int64_t type = integer(request.json(), "gameType", -1);
         nlohmann::json data = nlohmann::json::array();
@@ -273,7 +261,7 @@ void addProviders(Area& area) {
     });
 
     area.post("/gateway/api/GetGameByCategory", [&area](const WebRequest& request) {
-        if (!byToken(area, request.json()))
+        if (!area.tokenOwner(request.json()))
             return refused("Phiên đăng nhập đã hết hạn.");
         const nlohmann::json& body = request.json();
         const std::int64_t type = integer(body, "gameType", -1);

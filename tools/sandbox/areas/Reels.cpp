@@ -13,7 +13,6 @@
 #include <map>
 #include <memory>
 #include <random>
-#include <set>
 #include <sstream>
 
 namespace orvex::sandbox {
@@ -54,7 +53,6 @@ struct Machine {
 struct State {
     explicit State(Area& area) : area(area) {}
     Area& area;
-    std::set<Peer*> peers;
 };
 
 std::vector<std::int32_t> chosenLines(const std::string& text, std::int32_t count) {
@@ -186,16 +184,10 @@ void play(State& state, Machine& machine, const Message& request, Peer& peer) {
                                         {W::mPlayACK::BONUS, machine.freeSpins ? Value(held) : Value(bonus)}};
     if (!machine.freeSpins)
         reply[W::mPlayACK::LIST_BONUS] = Value::vector(std::move(bonusValues));
-    if (std::size_t(index) != slowStake) {
+    if (std::size_t(index) == slowStake)
+        state.area.replyAfter(slowSeconds, peer, request, std::move(reply));
+    else
         peer.reply(request, std::move(reply));
-        return;
-    }
-    state.peers.insert(&peer);
-    Peer* late = &peer;
-    state.area.after(slowSeconds, [&state, late, request, reply = std::move(reply)]() mutable {
-        if (state.peers.contains(late))
-            late->reply(request, std::move(reply));
-    });
 }
 
 void addMachine(Area& area, HistoryDesk& desk, const std::shared_ptr<State>& state, std::int64_t game,
@@ -227,7 +219,6 @@ void addReels(Area& area, HistoryDesk& desk) {
     addMachine(area, desk, state, Reels::GAME_200, Reels::GMiniDozAroZezaMsg, 2000, true);
     addMachine(area, desk, state, Reels::GAME_202, Reels::GMiniDong202Msg, 2020, true);
     addMachine(area, desk, state, Reels::GAME_203, Reels::GMiniDong203Msg, 2030, true);
-    area.onClosed([state](Peer& peer) { state->peers.erase(&peer); });
 }
 
 } // namespace orvex::sandbox

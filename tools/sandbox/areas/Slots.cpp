@@ -9,7 +9,6 @@
 #include <array>
 #include <memory>
 #include <random>
-#include <set>
 
 namespace orvex::sandbox {
 namespace {
@@ -44,8 +43,6 @@ struct State {
         funds = startFunds;
         spins.clear();
     }
-    /// The sockets open now: a late answer goes only to a peer still here.
-    std::set<Peer*> peers;
 };
 
 void play(State& state, const Message& request, Peer& peer) {
@@ -109,16 +106,10 @@ void play(State& state, const Message& request, Peer& peer) {
                                         {R::mPlayACK::LIST_LINES, Value::vector(std::move(won))},
                                         {R::mPlayACK::IS_BIG_BINGO, jackpot ? 1 : 0},
                                         {R::mPlayACK::IS_BIG_WIN, bigWin ? 1 : 0}};
-    if (std::size_t(index) != slowStake) {
+    if (std::size_t(index) == slowStake)
+        state.area.replyAfter(slowSeconds, peer, request, std::move(reply));
+    else
         peer.reply(request, std::move(reply));
-        return;
-    }
-    state.peers.insert(&peer);
-    Peer* late = &peer;
-    state.area.after(slowSeconds, [&state, late, request, reply = std::move(reply)]() mutable {
-        if (state.peers.contains(late))
-            late->reply(request, std::move(reply));
-    });
 }
 
 } // namespace
@@ -133,7 +124,6 @@ void addSlots(Area& area, HistoryDesk& desk) {
         peer.reply(request,
                    {{R::mGetInfoACK::BINGO_FUND, Value::vector({state->funds[0], state->funds[1], state->funds[2]})}});
     });
-    area.onClosed([state](Peer& peer) { state->peers.erase(&peer); });
     area.onReset([state] { state->startAfresh(); });
     desk[R::GAME_ID] = [state](const nlohmann::json& body) { return state->spins.answer(body); };
 }

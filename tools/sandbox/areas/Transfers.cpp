@@ -18,7 +18,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <memory>
 
 namespace orvex::sandbox {
@@ -119,18 +118,6 @@ void seed(Books& books, const Player& demo, double now) {
 
 WebAnswer envelope(std::int64_t code, std::string_view message) {
     return WebAnswer::json({{"errorCode", code}, {"errorMessage", std::string(message)}});
-}
-
-Player* byToken(Area& area, const nlohmann::json& body) {
-    if (!body.is_object() || !body.contains("token") || !body["token"].is_string())
-        return nullptr;
-    const std::string token = body["token"].get<std::string>();
-    constexpr std::string_view prefix = "sandbox-3rd-";
-    std::int64_t id = 0;
-    if (!token.starts_with(prefix))
-        return nullptr;
-    const auto [end, fault] = std::from_chars(token.data() + prefix.size(), token.data() + token.size(), id);
-    return fault == std::errc() && end == token.data() + token.size() ? area.players().find(id) : nullptr;
 }
 
 /// Whether a money request's code holds: the two-factor code for kind 1, any one-time code but "000000" else.
@@ -316,7 +303,7 @@ void addTransfers(Area& area, HistoryDesk& desk) {
     const auto sendCode = [&area, books](const char* key) {
         return [&area, books, key](const WebRequest& request) {
             const nlohmann::json body = request.json();
-            Player* player = byToken(area, body);
+            Player* player = area.tokenOwner(body);
             if (!player)
                 return envelope(401, "Phiên đăng nhập đã hết hạn. Vui lòng đăng nhập lại.");
             const std::string contact = body.value(key, std::string());
@@ -332,7 +319,7 @@ void addTransfers(Area& area, HistoryDesk& desk) {
     const auto confirm = [&area, books](bool email) {
         return [&area, books, email](const WebRequest& request) {
             const nlohmann::json body = request.json();
-            Player* player = byToken(area, body);
+            Player* player = area.tokenOwner(body);
             if (!player)
                 return envelope(401, "Phiên đăng nhập đã hết hạn. Vui lòng đăng nhập lại.");
             const auto pending = books->pending.find(player->id);

@@ -15,7 +15,6 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <charconv>
 #include <memory>
 
 namespace orvex::sandbox {
@@ -110,20 +109,6 @@ WebAnswer envelope(std::int64_t code, std::string_view message, Json data = null
     if (!data.is_null())
         body["data"] = std::move(data);
     return WebAnswer::json(body);
-}
-
-/// The account that a body's "token" names ("sandbox-3rd-ID", as the login gives), or null.
-Player* byToken(Area& area, const nlohmann::json& body) {
-    if (!body.is_object() || !body.contains("token") || !body["token"].is_string())
-        return nullptr;
-    const std::string token = body["token"].get<std::string>();
-    constexpr std::string_view prefix = "sandbox-3rd-";
-    if (!token.starts_with(prefix))
-        return nullptr;
-    std::int64_t id = 0;
-    const char* begin = token.data() + prefix.size();
-    const auto [end, fault] = std::from_chars(begin, token.data() + token.size(), id);
-    return fault == std::errc() && end == token.data() + token.size() ? area.players().find(id) : nullptr;
 }
 
 /// A time of the sandbox's calendar: the run starts on 29 December 2026 at 09:00.
@@ -286,7 +271,7 @@ void addWallet(Area& area) {
     // --- Deposits ---
     area.post(payment + "/api/RequestDeposit", [&area, ledger](const WebRequest& request) {
         const nlohmann::json body = request.json();
-        if (!byToken(area, body))
+        if (!area.tokenOwner(body))
             return envelope(401, "Phiên đăng nhập đã hết hạn. Vui lòng đăng nhập lại.");
         const std::string type = body.value("type", "");
         if (type != "crypto" && type != "wangguan" && type != "bankcode" && type != "momopay")
@@ -334,7 +319,7 @@ void addWallet(Area& area) {
 
     // --- Banks, the saved account and the conditions ---
     area.post(payment + "/api/GetBanks", [&area](const WebRequest& request) {
-        if (!byToken(area, request.json()))
+        if (!area.tokenOwner(request.json()))
             return envelope(401, "Phiên đăng nhập đã hết hạn. Vui lòng đăng nhập lại.");
         Json result = Json::array();
         for (const Bank& bank : banks)
@@ -351,7 +336,7 @@ void addWallet(Area& area) {
     openBooks();
     area.onReset(openBooks);
     area.post(payment + "/api/GetAccountBank", [&area, ledger](const WebRequest& request) {
-        Player* player = byToken(area, request.json());
+        Player* player = area.tokenOwner(request.json());
         if (!player)
             return envelope(401, "Phiên đăng nhập đã hết hạn. Vui lòng đăng nhập lại.");
         const auto saved = ledger->savedAccounts.find(player->id);
@@ -362,7 +347,7 @@ void addWallet(Area& area) {
                         {{"bankCode", account.code}, {"bankName", account.holder}, {"bankNumber", account.number}});
     });
     area.post(std::string(gatewayPath) + "/api/GetWithdrawCondition", [&area, ledger](const WebRequest& request) {
-        Player* player = byToken(area, request.json());
+        Player* player = area.tokenOwner(request.json());
         if (!player)
             return envelope(401, "Phiên đăng nhập đã hết hạn. Vui lòng đăng nhập lại.");
         std::int64_t withdrawn = 0;
@@ -384,7 +369,7 @@ void addWallet(Area& area) {
     // --- Two-factor codes: the setup, turning them on with the first code, and off with a current one ---
     const std::string gateway(gatewayPath);
     area.post(gateway + "/api/ActiveGoogleAuthen", [&area](const WebRequest& request) {
-        Player* player = byToken(area, request.json());
+        Player* player = area.tokenOwner(request.json());
         if (!player)
             return envelope(401, "Phiên đăng nhập đã hết hạn. Vui lòng đăng nhập lại.");
         if (player->twoFactor)
@@ -401,7 +386,7 @@ void addWallet(Area& area) {
     const auto twoFactorChange = [&area](bool on) {
         return [&area, on](const WebRequest& request) {
             const nlohmann::json body = request.json();
-            Player* player = byToken(area, body);
+            Player* player = area.tokenOwner(body);
             if (!player)
                 return envelope(401, "Phiên đăng nhập đã hết hạn. Vui lòng đăng nhập lại.");
             if (player->twoFactor == on)
@@ -419,7 +404,7 @@ void addWallet(Area& area) {
     const auto history = [&area, ledger](bool deposits) {
         return [&area, ledger, deposits](const WebRequest& request) {
             const nlohmann::json body = request.json();
-            Player* player = byToken(area, body);
+            Player* player = area.tokenOwner(body);
             if (!player)
                 return envelope(401, "Phiên đăng nhập đã hết hạn. Vui lòng đăng nhập lại.");
             const std::vector<Json> rows = deposits ? depositRows() : ledger->withdrawals[player->id];

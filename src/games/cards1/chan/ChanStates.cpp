@@ -195,13 +195,7 @@ void ChanStates::executeStartGame(const KxMessage& message) {
         t.executeAllPlayers(record->players());
         NmEventManager::TriggerEvent(ChanChangeStateEvent(ChanState::WAIT_START, true));
     }
-    if (record->isTournament && record->_infoTourament) {
-        record->_infoTourament->currentTouramentMatch =
-            std::int32_t(cells::number(message.getAt(F::TAG_TOURNAMENT_CURRENT_ROUND)));
-        const TouramentInfo& tour = *record->_infoTourament;
-        NmEventManager::TriggerEvent(
-            InfoGiaiDau(tour.timeDelay, tour.currentTouramentMatch, tour.maxTouramentMatch).playing(true));
-    }
+    record->startTournamentMatch(std::int32_t(cells::number(message.getAt(F::TAG_TOURNAMENT_CURRENT_ROUND))));
     t.showPileCount(23);
     if (TopLayer* top = TopLayer::InstanceRaw().get())
         top->BoxDialog().OnHideBoxDialog();

@@ -160,13 +160,7 @@ void SamlocManager::executeStartGame(const KxMessage& message) {
     auto record = info();
     if (!record)
         return;
-    if (record->isTournament && record->_infoTourament) {
-        record->_infoTourament->currentTouramentMatch =
-            std::int32_t(number(message, mStartGameNTF::TAG_TOURNAMENT_CURRENT_ROUND));
-        const TouramentInfo& tour = *record->_infoTourament;
-        NmEventManager::TriggerEvent(
-            InfoGiaiDau(tour.timeDelay, tour.currentTouramentMatch, tour.maxTouramentMatch).playing(true));
-    }
+    record->startTournamentMatch(std::int32_t(number(message, mStartGameNTF::TAG_TOURNAMENT_CURRENT_ROUND)));
     if (TopLayer* top = TopLayer::InstanceRaw().get())
         top->BoxDialog().OnHideBoxDialog();
     record->timeTurn = float(number(message, mStartGameNTF::TIME_PLAY));

@@ -27,12 +27,7 @@ void LiengManager::readStart(const KxMessage& message) {
     const auto table = betInfo();
     if (!table)
         return;
-    if (table->isTournament && table->_infoTourament) {
-        TouramentInfo& info = *table->_infoTourament;
-        info.currentTouramentMatch = std::int32_t(cells::number(message.getAt(F::TAG_TOURNAMENT_CURRENT_ROUND)));
-        NmEventManager::TriggerEvent(
-            InfoGiaiDau(info.timeDelay, info.currentTouramentMatch, info.maxTouramentMatch).playing(true));
-    }
+    table->startTournamentMatch(std::int32_t(cells::number(message.getAt(F::TAG_TOURNAMENT_CURRENT_ROUND))));
     table->matchID = cells::text(message.getAt(F::TAG_MATCH_ID));
     showCaption();
     showOwnHand(message, F::LIST_CARD);

@@ -501,13 +501,7 @@ void MauBinhGameManager::executeStartGame(const KxMessage& message) {
     setPlayingCard(true);
     resultRoutine.stop();
     restartGame();
-    if (record->isTournament && record->_infoTourament) {
-        record->_infoTourament->currentTouramentMatch =
-            std::int32_t(number(message, mStartGameNTF::TAG_TOURNAMENT_CURRENT_ROUND));
-        const TouramentInfo& tour = *record->_infoTourament;
-        NmEventManager::TriggerEvent(
-            InfoGiaiDau(tour.timeDelay, tour.currentTouramentMatch, tour.maxTouramentMatch).playing(true));
-    }
+    record->startTournamentMatch(std::int32_t(number(message, mStartGameNTF::TAG_TOURNAMENT_CURRENT_ROUND)));
     if (TopLayer* top = TopLayer::InstanceRaw().get())
         top->BoxDialog().OnHideBoxDialog();
     for (MauBinhAvatar* place : seats())

@@ -28,22 +28,6 @@ namespace {
 
 constexpr std::size_t firstVisible = 2;
 
-bool socketOpen() {
-    const auto& socket = ConnectManager::Instance().Connect();
-    return socket && socket->readyState() == WebSocketState::Open;
-}
-
-/// A line's points run on by 0.4 of a cell at both ends, so that it crosses the window from edge to edge.
-std::vector<Vec3> acrossWindow(std::vector<Vec3> points) {
-    if (points.size() < 2)
-        return points;
-    const Vec3 before = points.front() - (points[1] - points.front()) * 0.4f;
-    const Vec3 after = points.back() + (points.back() - points[points.size() - 2]) * 0.4f;
-    points.insert(points.begin(), before);
-    points.push_back(after);
-    return points;
-}
-
 } // namespace
 
 void ReelSlot::describe(Type<ReelSlot>& type) {
@@ -338,7 +322,7 @@ void ReelSlot::startRoll() {
         return;
     if (!Joined())
         return; // no prices yet: nothing to spin for
-    if (!socketOpen()) {
+    if (!ConnectManager::Instance().isOpen()) {
         timingReRoll = 1;
         return;
     }

@@ -40,18 +40,6 @@ ItemRoll3x3* cellOf(const Ref<NimoParallax>& reel, std::size_t element) {
     return reel->elements[element]->node().get<ItemRoll3x3>();
 }
 
-/// A line's points from its first cell to its last, run on by 0.4 of a cell at both ends, so that it crosses the
-/// window from edge to edge.
-std::vector<Vec3> acrossWindow(std::vector<Vec3> points) {
-    if (points.size() < 2)
-        return points;
-    const Vec3 before = points.front() - (points[1] - points.front()) * 0.4f;
-    const Vec3 after = points.back() + (points.back() - points[points.size() - 2]) * 0.4f;
-    points.insert(points.begin(), before);
-    points.push_back(after);
-    return points;
-}
-
 } // namespace
 
 void Roll3x3Manager::describe(Type<Roll3x3Manager>& type) {
