@@ -21,6 +21,11 @@ namespace orvex::cells {
 [[nodiscard]] std::int64_t number(const KxValue& value);
 /// A text; "" for an absent value or one of another kind. A number reads as its decimal text.
 [[nodiscard]] std::string text(const KxValue& value);
+/// A count of seconds from the server, held to 0 to `most` (a day unless given): a wild value is no countdown.
+[[nodiscard]] inline float seconds(const KxValue& value, std::int64_t most = 86'400) {
+    const std::int64_t raw = number(value);
+    return float(raw < 0 ? 0 : raw > most ? most : raw);
+}
 /// The numbers of a vector, in order (an item of another kind reads as 0); empty for a value that is no vector.
 [[nodiscard]] std::vector<std::int64_t> numbers(const KxValue& value);
 

@@ -94,21 +94,6 @@ void showClient(ErrorCodeClient code, std::string_view text, TopLayer::Action on
         top->ShowDialogFromClient(code, text, std::move(one));
 }
 
-/// The ticker's two moving parts, when the overlay carries a ticker.
-/// The ticker stays active in every scene after the login, so that a server notice sent at a table is heard and
-/// seen: its band keeps its place under the top edge in every scene, and shows only while a notice moves.
-void placeTicker(Vec3 panel, Vec3 icon) {
-    const Ref<TopLayer> top = overlay();
-    NoticeNystra* ticker = top && top->noticeLayer ? top->noticeLayer->getInChildren<NoticeNystra>(true) : nullptr;
-    if (!ticker)
-        return;
-    ticker->node().setActive(true);
-    if (ticker->panel)
-        ticker->panel->node().setLocalPosition(panel);
-    if (ticker->iconNoti)
-        ticker->iconNoti->setLocalPosition(icon);
-}
-
 } // namespace
 
 std::string MainScene::hotlineText(std::string_view number) {
@@ -125,7 +110,9 @@ void MainScene::onEnable() {
     NmEventManager::AddListener<UserInfoEvent>(*this);
     if (const Ref<TopLayer> top = overlay())
         top->addListenerBack(*this);
-    placeTicker(Vec3(1200, 0, 0), Vec3(230, 0, 0));
+    // The ticker stays active in every scene after the login, so that a server notice sent at a table is heard
+    // and seen; the lobby puts its band under the header.
+    placeTicker("lobby");
     ConnectManager::Instance().clearHoldMess();
     setTheme();
 }
@@ -360,7 +347,7 @@ void MainScene::OnNmEvent(const UserInfoEvent& event) {
 
 void MainScene::detachNoticeLayer() {
     // Where the lobby puts it: further left the band would scroll its notices off the screen's edge.
-    placeTicker(Vec3(1200, 0, 0), Vec3(230, 0, 0));
+    placeTicker("lobby");
 }
 
 bool MainScene::fillTournamentBox() {

@@ -5,6 +5,7 @@
 #include "engine/values/Json.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/Widget.h"
 #include "framework/actions/RootMotionController.h"
 #include "framework/actions/Sequences.h"
 #include "framework/actions/ValueActions.h"
@@ -12,6 +13,7 @@
 #include "net/ids/MainMessages.h"
 #include "net/message/ConnectSupoort.h"
 #include "net/session/SupportScripts.h"
+#include "shell/overlay/TopLayer.h"
 #include "shell/scenes/SceneManageState.h"
 
 #include <algorithm>
@@ -44,6 +46,7 @@ void NoticeLayer::describe(Type<NoticeLayer>& type) {
         .field("labelTemplate", &NoticeLayer::labelTemplate)
         .field("backGround", &NoticeLayer::backGround)
         .field("iconNoti", &NoticeLayer::iconNoti)
+        .field("spots", &NoticeLayer::spots)
         .field("lastID", &NoticeLayer::lastID);
 }
 ORVEX_TYPE(NoticeLayer, Component);
@@ -130,6 +133,26 @@ void NoticeLayer::finish(const Ref<Label>& label) {
         if (iconNoti)
             iconNoti->setActive(false);
     }
+}
+
+bool NoticeLayer::placeAt(std::string_view name) {
+    const Node* spot = spots ? spots->find(name) : nullptr;
+    const Node* band = spot ? spot->find("band") : nullptr;
+    const Widget* window = band ? band->get<Widget>() : nullptr;
+    if (!window || !panel)
+        return false;
+    node().setActive(true);
+    panel->node().setLocalPosition(band->localPosition());
+    panel->clipSize = window->size();
+    if (const Node* back = spot->find("back"); back && backGround) {
+        backGround->setLocalPosition(back->localPosition());
+        Widget* pill = backGround->get<Widget>();
+        if (const Widget* size = back->get<Widget>(); pill && size)
+            pill->setSize(size->size());
+    }
+    if (const Node* icon = spot->find("icon"); icon && iconNoti)
+        iconNoti->setLocalPosition(icon->localPosition());
+    return true;
 }
 
 void NoticeLayer::OnClearAllNoti() {
@@ -222,6 +245,12 @@ Routine NoticeNystra::OnShowNotice(float after) {
 
 void NoticeNystra::test() {
     addNewNotice("Asdasdasd", 1, 0, 0);
+}
+
+void placeTicker(std::string_view spot) {
+    const Ref<TopLayer> top = TopLayer::InstanceRaw();
+    if (NoticeLayer* ticker = top && top->noticeLayer ? top->noticeLayer->getInChildren<NoticeLayer>(true) : nullptr)
+        ticker->placeAt(spot);
 }
 
 } // namespace orvex

@@ -41,6 +41,9 @@ public:
     void OnRunNotifi(const noticeStruct& info);
     /// Stops everything: the queue, the moving labels and every child of `attachMent`.
     void OnClearAllNoti();
+    /// Moves the band to one of the places its scene lays out under `spots` (a node with a widget: the window's
+    /// centre and size), its back and loudspeaker with it, and shows the ticker. False when there is no such place.
+    bool placeAt(std::string_view spot);
 
     [[nodiscard]] const std::vector<noticeStruct>& queue() const { return _lstNoticeInfo; }
     [[nodiscard]] const std::vector<Ref<Label>>& moving() const { return playingText; }
@@ -58,6 +61,8 @@ public:
     std::vector<Ref<Label>> labelTemplate;
     Ref<Node> backGround;
     Ref<Node> iconNoti;
+    /// The places the band can take (`placeAt`), one child each.
+    Ref<Node> spots;
     std::int32_t lastID = -1;
 
 protected:
@@ -111,5 +116,8 @@ private:
     RoutineHandle rotation;
     Subscription serverMessages;
 };
+
+/// Puts the overlay's ticker at one of its places (`NoticeLayer::placeAt`), when the overlay carries one.
+void placeTicker(std::string_view spot);
 
 } // namespace orvex

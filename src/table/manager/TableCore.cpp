@@ -15,6 +15,7 @@
 #include "net/message/ConnectSupoort.h"
 #include "net/message/Request.h"
 #include "net/session/UserInfo.h"
+#include "shell/notices/NoticeLayer.h"
 #include "shell/overlay/BoxDialogScripts.h"
 #include "shell/scenes/SceneManageState.h"
 #include "table/join/TableJoin.h"
@@ -96,6 +97,8 @@ std::int64_t TableCore::SelfGameID() const {
 // --- Life ---
 
 void TableCore::start() {
+    // Along the top edge, over no seat.
+    placeTicker("table");
     initGame();
     // The held messages first (the join reply at their head), then live ones, with nothing slipping between.
     serverMessages =

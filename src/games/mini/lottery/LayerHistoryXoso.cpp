@@ -70,6 +70,7 @@ void LayerHistoryXoso::describe(Type<LayerHistoryXoso>& type) {
         .field("btnPrevious", &LayerHistoryXoso::btnPrevious)
         .field("btnNext", &LayerHistoryXoso::btnNext)
         .field("layerCheck", &LayerHistoryXoso::layerCheck)
+        .field("noResult", &LayerHistoryXoso::noResult)
         .action("previousPage", &LayerHistoryXoso::previousPage)
         .action("nextPage", &LayerHistoryXoso::nextPage)
         .action("OnGettHistory", &LayerHistoryXoso::OnGettHistory);
@@ -141,6 +142,8 @@ void LayerHistoryXoso::onResult(const KxMessage& msg) {
     }
     for (const Ref<Label>& label : LBResult)
         setTextOf(label, "");
+    if (noResult)
+        noResult->setActive(result.empty());
     if (!result.empty()) {
         const std::vector<std::string> pieces = splitAt(result, ';');
         for (std::size_t i = 0; i < pieces.size() && i < LBResult.size(); ++i)

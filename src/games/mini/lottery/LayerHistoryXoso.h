@@ -47,6 +47,8 @@ public:
     [[nodiscard]] std::int32_t DaysBack() const { return _nDate; }
 
     std::vector<Ref<Label>> LBResult;
+    /// Shown over the board while the day has no result yet (the draw is still to come).
+    Ref<Node> noResult;
     Ref<Label> currentPage;
     Ref<Button> btnPrevious;
     Ref<Button> btnNext;

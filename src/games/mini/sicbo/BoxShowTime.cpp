@@ -108,7 +108,7 @@ void BoxShowTime::onMessage(const KxMessagePtr& message) {
     } else if (_nState == BALANCE) {
         showCount(false);
     } else if (_nState == BETTING) {
-        bettingEndsAt = frameClock().time + double(cells::number(message->getAt(SicboDefine::mGetInfoACK::TIME_STATE)));
+        bettingEndsAt = frameClock().time + cells::seconds(message->getAt(SicboDefine::mGetInfoACK::TIME_STATE));
         counting = startRoutine(countDown());
     }
 }

@@ -48,6 +48,8 @@ constexpr float settleSeconds = 2;
 constexpr float rollSeconds = 0.1f;
 /// The most tickets one purchase asks for, whatever is typed.
 constexpr std::int32_t mostTickets = 9999;
+/// The longest state of a draw, in seconds: a count beyond it is no state of this draw.
+constexpr std::int64_t drawSecondsMost = 3600;
 
 /// A whole number of at least 1, or nothing.
 std::optional<std::int32_t> ticketCount(std::string_view text) {
@@ -56,11 +58,6 @@ std::optional<std::int32_t> ticketCount(std::string_view text) {
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 1)
         return std::nullopt;
     return value;
-}
-
-/// Seconds of a state as the server gives them, within an hour: a count beyond it is no state of this draw.
-float secondsOf(const KxValue& value) {
-    return float(std::clamp<std::int64_t>(cells::number(value), 0, 3600));
 }
 
 /// `a` + `b`, held at the largest balance rather than wrapping.
@@ -257,7 +254,7 @@ void VezIzoZurManager::onJoin(const KxMessage& msg) {
     joinAsked = false;
     matchID = std::int32_t(cells::number(msg.getAt(mJoinWhosLuckyACK::GAME_ID)));
     showMatch();
-    currentTime = secondsOf(msg.getAt(mJoinWhosLuckyACK::TIME_STATE));
+    currentTime = cells::seconds(msg.getAt(mJoinWhosLuckyACK::TIME_STATE), drawSecondsMost);
     std::vector<std::int64_t> prices;
     for (const std::int64_t price : cells::numbers(msg.getAt(mJoinWhosLuckyACK::LIST_BET)))
         prices.push_back(std::int64_t(std::int32_t(price)));
@@ -429,7 +426,7 @@ void VezIzoZurManager::onChangeState(const KxMessage& msg) {
         return;
     const auto next = StateGameVezIzoZur(state);
     moneyWin = 0;
-    currentTime = secondsOf(msg.getAt(N::TIME_STATE));
+    currentTime = cells::seconds(msg.getAt(N::TIME_STATE), drawSecondsMost);
     cacheResult = std::int32_t(cells::number(msg.getAt(N::RESULT)));
     nameWinner = cells::text(msg.getAt(N::FULLNAME_WINNER));
     moneyWin = std::max<std::int64_t>(0, cells::number(msg.getAt(N::CHANGE_MONEY)));

@@ -46,11 +46,6 @@ constexpr std::string_view dragBowlText = "xocdia/drag_bowl";
 
 /// The most strip dots the table makes, whatever length of list the server sends.
 constexpr std::size_t stripLimit = 20;
-/// A state's seconds as the server gives them, kept to a day so that a wild value cannot freeze the countdown.
-float secondsOf(const KxValue& value) {
-    return float(std::clamp<std::int64_t>(cells::number(value), 0, 86'400));
-}
-
 std::optional<STATE_FANTAN> stateOf(const KxValue& value) {
     const std::int64_t raw = cells::number(value);
     if (raw < BETTING || raw > IDLE)
@@ -279,7 +274,7 @@ void XocDiaGameManager::onJoin(const KxMessage& msg) {
             list.push_back(
                 {.result = cells::number(*rows, row, 1) == 1 ? 1 : 0, .point = -1, .id = cells::text(*rows, row, 0)});
         }
-    _timerCounter = secondsOf(msg.getAt(T::TAG_TIME_STATE));
+    _timerCounter = cells::seconds(msg.getAt(T::TAG_TIME_STATE));
     _timeCheck = xocdia::ringSeconds(cells::text(msg.getAt(T::TAG_TIME_CHECK)));
     const STATE_FANTAN next = stateOf(msg.getAt(T::TAG_STATE)).value_or(IDLE);
     if (const std::int64_t id = cells::number(msg.getAt(T::TAG_GAME_ID)); id != 0)
@@ -314,7 +309,7 @@ void XocDiaGameManager::onBetReply(const KxMessage& msg) {
 
 void XocDiaGameManager::onInfo(const KxMessage& msg) {
     using T = FantanDefine::mGetInfoACK;
-    _timerCounter = secondsOf(msg.getAt(T::TAG_TIME_STATE));
+    _timerCounter = cells::seconds(msg.getAt(T::TAG_TIME_STATE));
     applyBets(msg.getAt(T::TAG_TOTAL_BETS), msg.getAt(T::TAG_PERSONAL_BETS), msg.getAt(T::TAG_USER_COUNT), true);
 }
 
@@ -365,7 +360,7 @@ void XocDiaGameManager::onChangeState(const KxMessage& msg) {
         if (const std::int64_t id = cells::number(msg.getAt(T::TAG_GAME_ID)); id != 0)
             setCurrentGameID(id);
     }
-    _timerCounter = secondsOf(msg.getAt(T::TAG_TIME_STATE));
+    _timerCounter = cells::seconds(msg.getAt(T::TAG_TIME_STATE));
     _timeCheck = 60;
     setState(*next);
 }

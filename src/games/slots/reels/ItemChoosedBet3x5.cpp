@@ -28,8 +28,11 @@ void ItemChoosedBet3x5::choosed(bool on) {
         _onChanging(_index, on);
     if (model)
         model->setFrameIndex(on ? 0 : 1, false);
-    if (numbers)
+    if (numbers) {
         numbers->setText(fmt::format("{:02}", _index + 1));
+        // Dark on the lit pill, light on the dark one.
+        numbers->setRole(on ? "dark" : "strong");
+    }
 }
 
 void ItemChoosedBet3x5::setIndex(std::int32_t index) {

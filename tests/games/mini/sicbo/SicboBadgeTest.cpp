@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace orvex {
 namespace {
@@ -79,6 +80,15 @@ TEST_F(SicboBadge, TheBettingSecondsCountDownAndTheIconComesBackWhenTheyRunOut) 
     info(BALANCE, 10);
     EXPECT_FALSE(counting());
     wait(3);
+    EXPECT_FALSE(counting());
+}
+
+TEST_F(SicboBadge, BettingSecondsPastADayCountFromADayAndNegativeOnesEndTheCount) {
+    info(BETTING, std::numeric_limits<std::int64_t>::max());
+    EXPECT_TRUE(counting());
+    EXPECT_EQ(digits(), "86399");
+    info(BETTING, std::numeric_limits<std::int64_t>::min());
+    wait(0.1f);
     EXPECT_FALSE(counting());
 }
 
