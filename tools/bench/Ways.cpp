@@ -102,7 +102,8 @@ wait 20
 see "SẴN SÀNG"
 )";
     round += leave("baucua");
-    round += R"(# Mậu binh: ready, the dealt rows finished as they are, and the result.
+    // The arranging clock is let run out: a dealt hand that is fouled as it lies would ask before it is finished.
+    round += R"(# Mậu binh: ready, the dealt rows left as they are until the clock runs out, and the result.
 tap main/LobbyArena/GridListGame/view/content/game_2
 tap "Phòng Đồng"
 tap "101"
@@ -110,9 +111,7 @@ see "MẬU BINH"
 tap "NGỒI VÀO BÀN"
 tap "SẴN SÀNG"
 see "XẾP XONG"
-wait 1
-tap "XẾP XONG"
-wait 22
+wait 62
 see "SẴN SÀNG"
 )";
     round += leave("maubinh");
