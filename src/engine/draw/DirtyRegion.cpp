@@ -108,6 +108,18 @@ std::vector<PixelRect> mergeAreas(std::vector<PixelRect> areas, const PixelRect&
 
 std::vector<PixelRect> changedAreas(std::span<const Footprint> before, std::span<const Footprint> after,
                                     const PixelRect& output, int most) {
+    // What both lists begin and end with is unchanged: in a frame where a few things move, that is nearly all.
+    std::size_t head = 0;
+    while (head < before.size() && head < after.size() && before[head].digest == after[head].digest)
+        ++head;
+    std::size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail].digest == after[after.size() - 1 - tail].digest)
+        ++tail;
+    before = before.subspan(head, before.size() - head - tail);
+    after = after.subspan(head, after.size() - head - tail);
+    if (before.empty() && after.empty())
+        return {};
     // Each item of `after` is matched with the next unmatched item of `before` that has its digest.
     std::unordered_map<std::uint64_t, std::vector<int>> earlier;
     earlier.reserve(before.size());
@@ -120,7 +132,8 @@ std::vector<PixelRect> changedAreas(std::span<const Footprint> before, std::span
             found->second.pop_back();
         }
     // The matched items that keep their order among each other are unchanged; any pixel that only they cover is
-    // drawn the same, since each is the same and they are drawn in the same order.
+    // drawn the same, since each is the same and they are drawn in the same order. The items of the head and the
+    // tail are matched so too, before and after all of these.
     const std::vector<bool> kept = longestIncreasing(matched);
     std::vector<bool> stays(before.size(), false);
     std::vector<PixelRect> areas;

@@ -13,7 +13,10 @@ namespace orvex {
 namespace {
 
 std::uint8_t channel(float value) {
-    return std::uint8_t(std::lround(clamp01(value) * 255.0f));
+    // Rounded half up, as `lround` does for these, without its call: in double, the half is added exactly. A
+    // value that is not a number gives 0.
+    const float scaled = clamp01(value) * 255.0f;
+    return scaled > 0 ? std::uint8_t(int(double(scaled) + 0.5)) : 0;
 }
 
 /// The pixels that a canvas rectangle covers, rounded to the nearest pixel edges.
@@ -307,7 +310,8 @@ void DisplayList::submit(RenderDevice& device, std::span<const PixelRect> areas)
     for (const Batch& call : batches)
         textures.push_back(call.texture);
     Texture::prepareFrame(textures, device, outputScale);
-    for (const Batch& call : batches) {
+    for (std::size_t r = 0; r < batches.size(); ++r) {
+        const Batch& call = batches[r];
         if (!touches(call))
             continue;
         const TextureId texture = call.texture ? call.texture->bind(device, outputScale) : 0;
@@ -321,8 +325,33 @@ void DisplayList::submit(RenderDevice& device, std::span<const PixelRect> areas)
                 clip = call.clip ? intersected(reached, *call.clip) : reached;
             if (clip && isEmpty(*clip))
                 continue;
-            device.draw(DrawCall{texture, std::span(batchVertices).subspan(call.firstVertex, call.vertexCount),
-                                 std::span(batchIndices).subspan(call.firstIndex, call.indexCount), clip, call.blend});
+            const auto drawIndices = [&](std::size_t first, std::size_t count) {
+                device.draw(DrawCall{texture, std::span(batchVertices).subspan(call.firstVertex, call.vertexCount),
+                                     std::span(batchIndices).subspan(first, count), clip, call.blend});
+            };
+            // (Items added since the batch would leave its runs unknown: then the call is drawn whole, cut.)
+            if (reached == call.bounds || stats.items != size()) {
+                drawIndices(call.firstIndex, call.indexCount);
+                continue;
+            }
+            // Only the items that reach the area are drawn, each run of them that follow each other as one call.
+            // The call's items are the run's, in order, their triangles one after the other, and so their prints.
+            std::size_t runFirst = 0, runEnd = 0, next = call.firstIndex;
+            for (int at = runStarts[r]; at < runStarts[r + 1]; ++at) {
+                const std::size_t first = next;
+                next += std::size_t(items[std::size_t(grouped[std::size_t(at)])].indexCount);
+                if (isEmpty(intersected(prints[std::size_t(at)].bounds, reached)))
+                    continue;
+                if (runEnd != runFirst && first != runEnd) {
+                    drawIndices(runFirst, runEnd - runFirst);
+                    runFirst = runEnd;
+                }
+                if (runEnd == runFirst)
+                    runFirst = first;
+                runEnd = next;
+            }
+            if (runEnd != runFirst)
+                drawIndices(runFirst, runEnd - runFirst);
         }
     }
 }

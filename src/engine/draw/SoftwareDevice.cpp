@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -15,6 +16,18 @@ namespace {
 inline std::uint32_t scale(std::uint32_t x, std::uint32_t y) {
     const std::uint32_t t = x * y + 128;
     return (t + (t >> 8)) >> 8;
+}
+
+// A pixel's bytes read as a word put red lowest.
+static_assert(std::endian::native == std::endian::little);
+
+/// The bytes 0 and 2 of a word, each the low byte of a 16-bit lane.
+constexpr std::uint32_t lanes = 0x00ff00ffu;
+
+/// `scale` for both lanes of a word at once; each lane holds at most 255.
+inline std::uint32_t scaleLanes(std::uint32_t x, std::uint32_t y) {
+    const std::uint32_t t = x * y + 0x00800080u;
+    return (t + (t >> 8 & lanes)) >> 8 & lanes;
 }
 
 /// The pixels that a call may touch: its clip within the output.
@@ -34,16 +47,19 @@ inline void blend(std::uint8_t* to, std::uint32_t r, std::uint32_t g, std::uint3
         to[1] = std::uint8_t(std::min<std::uint32_t>(255, to[1] + scale(g, a)));
         to[2] = std::uint8_t(std::min<std::uint32_t>(255, to[2] + scale(b, a)));
     } else if (a == 255) {
-        to[0] = std::uint8_t(r);
-        to[1] = std::uint8_t(g);
-        to[2] = std::uint8_t(b);
-        to[3] = 255;
+        const std::uint32_t pixel = r | g << 8 | b << 16 | 0xff000000u;
+        std::memcpy(to, &pixel, 4);
     } else {
+        // The four channels as two pairs in 16-bit lanes of a word, each pair scaled by one multiply; the lanes
+        // round as `scale` does and hold a sum past 255 without touching their neighbour, so every byte comes out
+        // as the channel-by-channel sum, cut to a byte, would.
         const std::uint32_t rest = 255 - a;
-        to[0] = std::uint8_t(scale(r, a) + scale(to[0], rest));
-        to[1] = std::uint8_t(scale(g, a) + scale(to[1], rest));
-        to[2] = std::uint8_t(scale(b, a) + scale(to[2], rest));
-        to[3] = std::uint8_t(a + scale(to[3], rest));
+        std::uint32_t pixel;
+        std::memcpy(&pixel, to, 4);
+        const std::uint32_t redBlue = scaleLanes(r | b << 16, a) + scaleLanes(pixel & lanes, rest);
+        const std::uint32_t greenAlpha = (scaleLanes(g, a) | a << 16) + scaleLanes(pixel >> 8 & lanes, rest);
+        pixel = (redBlue & lanes) | (greenAlpha & lanes) << 8;
+        std::memcpy(to, &pixel, 4);
     }
 }
 

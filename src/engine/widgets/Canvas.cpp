@@ -53,6 +53,8 @@ void Canvas::collect(Node& node, DisplayList& out, std::vector<DrawnBy>* drawnBy
         Canvas& canvas;
         DisplayList& out;
         std::vector<DrawnBy>* drawnBy;
+        /// The children still to visit of each node on the way down.
+        std::vector<Node*> walking{};
         const Matrix toCanvasUnits = glm::scale(Matrix(1), Vec3(unitsPerWorldUnit));
 
         /// A widget drawn plainly (no render callback, listener or material) whose own state says its items
@@ -136,8 +138,15 @@ void Canvas::collect(Node& node, DisplayList& out, std::vector<DrawnBy>* drawnBy
                 if (widget->tintsChildren)
                     inherited.tint = inherited.tint * widget->color();
             }
-            for (Node* child : at.children())
-                visit(*child, inherited);
+            // The children as they are now, in one buffer for the whole walk: a fill may change the tree.
+            std::vector<Node*>& children = walking;
+            const std::size_t from = children.size();
+            for (std::size_t index = 0; index < at.childCount(); ++index)
+                children.push_back(at.child(index));
+            const std::size_t end = children.size();
+            for (std::size_t index = from; index < end; ++index)
+                visit(*children[index], inherited);
+            children.resize(from);
         }
     };
     Walker{*this, out, drawnBy}.visit(node, Inherited{});

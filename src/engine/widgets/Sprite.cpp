@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/types/Type.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -137,7 +138,7 @@ void Sprite::fill(DrawContext& context) {
                     uvBottomRight.y + (uvTopLeft.y - uvBottomRight.y) * t.y);
     };
 
-    Mesh mesh;
+    Mesh mesh, end;
     if (spriteKind == SpriteKind::Sliced && shown && shown->border != glm::vec4(0)) {
         // Border sizes in local units, shrunk when the rectangle is smaller than both borders.
         Vec2 lowBorder = Vec2(shown->border.x, shown->border.y) / shown->pixelsPerUnit;
@@ -172,35 +173,46 @@ void Sprite::fill(DrawContext& context) {
             mesh.quad(from, to, {a.x, b.y}, {b.x, a.y});
         }
     } else if (spriteKind == SpriteKind::Filled) {
-        // A fan from the centre, swept from the top, clockwise unless inverted.
-        if (fill_ > 0) {
-            const Vec2 centre = r.centre();
-            const Vec2 half = r.size() / 2.0f;
-            const int steps = std::max(2, int(std::ceil(fill_ * 64)));
-            const int base = int(mesh.vertices.size());
+        // A fan from the centre, swept from the top, clockwise unless inverted, with its spokes at whole
+        // sixty-fourths of a turn and the last at the amount. While the amount runs down only that last triangle
+        // moves, and it is an item of its own, so that a frame draws again the little that it covers.
+        const float amount = std::clamp(fill_, 0.0f, 1.0f);
+        const int whole = std::min(64, int(std::floor(amount * 64)));
+        const Vec2 centre = r.centre();
+        const Vec2 half = r.size() / 2.0f;
+        const auto spoke = [&](float turns) {
+            const float angle = turns * 2 * std::numbers::pi_v<float>;
+            const Vec2 dir{invertFill ? -std::sin(angle) : std::sin(angle), std::cos(angle)};
+            // Out to the rectangle's edge along the direction.
+            const float reach = 1 / std::max(std::abs(dir.x), std::abs(dir.y));
+            const Vec2 p = centre + dir * reach * half;
+            return Vertex{p, uvAt(p)};
+        };
+        if (whole > 0) {
             mesh.vertices.push_back({centre, uvAt(centre)});
-            for (int i = 0; i <= steps; ++i) {
-                const float angle = fill_ * 2 * std::numbers::pi_v<float> * float(i) / float(steps);
-                const Vec2 dir{invertFill ? -std::sin(angle) : std::sin(angle), std::cos(angle)};
-                // Out to the rectangle's edge along the direction.
-                const float reach = 1 / std::max(std::abs(dir.x), std::abs(dir.y));
-                const Vec2 p = centre + dir * reach * half;
-                mesh.vertices.push_back({p, uvAt(p)});
+            for (int i = 0; i <= whole; ++i) {
+                mesh.vertices.push_back(spoke(float(i) / 64));
                 if (i > 0)
-                    mesh.indices.insert(mesh.indices.end(), {base, base + i, base + i + 1});
+                    mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
             }
+        }
+        if (const float rest = amount * 64 - float(whole); rest > 1e-4f && whole < 64) {
+            end.vertices = {{centre, uvAt(centre)}, spoke(float(whole) / 64), spoke(amount)};
+            end.indices = {0, 1, 2};
         }
     } else {
         mesh.quad(r.min, r.max, uvTopLeft, uvBottomRight);
     }
-    if (mesh.indices.empty())
-        return;
-    for (Vertex& v : mesh.vertices) {
-        v.position = Vec2(context.toCanvas * glm::vec4(v.position, 0, 1));
-        v.color = {};
+    for (Mesh* part : {&mesh, &end}) {
+        if (part->indices.empty())
+            continue;
+        for (Vertex& v : part->vertices) {
+            v.position = Vec2(context.toCanvas * glm::vec4(v.position, 0, 1));
+            v.color = {};
+        }
+        context.list.add(context.key, shown ? shown->texture : nullptr, part->vertices, part->indices, context.tint,
+                         context.clip);
     }
-    context.list.add(context.key, shown ? shown->texture : nullptr, mesh.vertices, mesh.indices, context.tint,
-                     context.clip);
 }
 
 } // namespace orvex

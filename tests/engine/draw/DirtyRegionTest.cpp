@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 namespace orvex {
@@ -100,6 +101,8 @@ protected:
         Vec2 card{-200, 0};
         Color chip = Color::rgb(0x2060c0);
         float glowAlpha = 0.5f;
+        /// Three dots of one draw call: the first and the last side by side, the middle one far below them.
+        std::array<Color, 3> dots{Color::rgb(0xe0e0e0), Color::rgb(0xe0e0e0), Color::rgb(0xe0e0e0)};
     };
 
     void fill(DisplayList& list, const Scene& scene) {
@@ -112,6 +115,9 @@ protected:
         list.add({0, 2}, nullptr, triangle, indices);
         list.addQuad({0, 3}, nullptr, Rect{{-100, -100}, {300, 120}}, {}, {}, Color{1, 0.9f, 0.2f, scene.glowAlpha},
                      Rect{{-50, -200}, {450, 80}}, BlendMode::Add);
+        const Vec2 dotAt[3] = {{-600, 300}, {-600, -340}, {-560, 300}};
+        for (std::size_t k = 0; k < 3; ++k)
+            list.addQuad({0, 4}, nullptr, Rect{dotAt[k], dotAt[k] + Vec2{30, 30}}, {}, {}, scene.dots[k]);
     }
 
     /// Draws `next` over a picture of `first` where it changed, and checks it against `next` drawn whole.
@@ -151,6 +157,8 @@ TEST_F(PartialRedraw, GivesThePixelsOfAWholeDrawing) {
         {"the card moves by a fraction of a pixel", [](Scene& s) { s.card.x += 34; }},
         {"a vertex colour changes", [](Scene& s) { s.chip = Color::rgb(0xc02020); }},
         {"an added light fades", [](Scene& s) { s.glowAlpha = 0.2f; }},
+        {"two items of a call change, and one between them does not",
+         [](Scene& s) { s.dots[0] = s.dots[2] = Color::rgb(0x40a040); }},
         {"nothing", [](Scene&) {}},
     };
     for (const auto& [what, change] : changes) {

@@ -94,6 +94,37 @@ TEST(SoftwareDevice, TintsAddsAndKeepsToTheClip) {
     EXPECT_THAT(pixel(out, 3, 1), ElementsAre(100, 100, 100, 255)) << "outside the clip";
 }
 
+TEST(SoftwareDevice, BlendsEveryAlphaAsEachChannelRoundedOnItsOwn) {
+    // A texture of one colour whose alpha is its column, over an output of another: every pixel is the texel times
+    // its alpha plus what was there times the rest, each channel rounded and cut to a byte. Extremes on every
+    // channel, so that a channel that spilt into its neighbour would show.
+    const auto scaled = [](int x, int y) { return (x * y + 128 + ((x * y + 128) >> 8)) >> 8; };
+    const std::uint8_t extremes[][4] = {{255, 255, 255, 255}, {0, 0, 0, 0},       {255, 0, 255, 0},
+                                        {0, 255, 0, 255},     {1, 254, 128, 127}, {254, 1, 127, 128}};
+    for (const auto& texel : extremes)
+        for (const auto& under : extremes) {
+            SoftwareDevice device(256, 1);
+            device.clear(under[0], under[1], under[2], under[3]);
+            Image picture(256, 1);
+            for (int a = 0; a < 256; ++a) {
+                std::copy(texel, texel + 3, picture.at(a, 0));
+                picture.at(a, 0)[3] = std::uint8_t(a);
+            }
+            const TextureId texture = device.adoptTexture(std::move(picture));
+            const DeviceVertex corners[4] = {at(0, 0, 0, 0), at(256, 0, 1, 0), at(256, 1, 1, 1), at(0, 1, 0, 1)};
+            device.draw({texture, corners, quad});
+            const Image out = device.readPixels();
+            for (int a = 1; a < 256; ++a) {
+                std::vector<int> expected(4);
+                for (int c = 0; c < 3; ++c)
+                    expected[std::size_t(c)] = (scaled(texel[c], a) + scaled(under[c], 255 - a)) & 255;
+                expected[3] = (a + scaled(under[3], 255 - a)) & 255;
+                ASSERT_EQ(pixel(out, a, 0), expected) << "alpha " << a;
+            }
+            EXPECT_THAT(pixel(out, 0, 0), ElementsAre(under[0], under[1], under[2], under[3])) << "nothing put";
+        }
+}
+
 TEST(SoftwareDevice, ShowsWhatIsWrittenToATextureAfterItWasFirstDrawn) {
     // The device draws from the texture's own pixels, so a block written later needs no copy to show.
     Texture texture(2, 2);

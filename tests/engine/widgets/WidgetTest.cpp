@@ -277,6 +277,31 @@ TEST_F(Widgets, SpritesSliceAndFill) {
     }
 }
 
+TEST_F(Widgets, ARadialFillThatRunsDownIsDrawnAgainOnlyNearItsEnd) {
+    // A turn ring running down within one sixty-fourth of a turn: only the sweep's last triangle moves.
+    SoftwareDevice screen(1280, 720);
+    sprite(root, {1280, 720}, "ground").setColor(Color::rgb(0x203040));
+    Sprite& ring = sprite(root, {200, 200}, "ring");
+    ring.setKind(SpriteKind::Filled);
+    ring.fillMethod = FillMethod::Radial360;
+    ring.setFillAmount(0.7f);
+    canvas().draw(screen);
+    for (const float amount : {0.69f, 0.6885f, 0.25f}) {
+        ring.setFillAmount(amount);
+        canvas().draw(screen);
+        std::int64_t drawn = 0;
+        for (const PixelRect& area : canvas().lastDrawnAreas())
+            drawn += areaOf(area);
+        EXPECT_GT(drawn, 0) << amount;
+        if (amount > 0.5f) {
+            EXPECT_LE(drawn, 200 * 200 / 4) << amount << ": not the whole ring";
+        }
+        const Image partly = screen.readPixels();
+        canvas().draw(screen, true);
+        EXPECT_EQ(partly.pixels, screen.readPixels().pixels) << amount << ": the same picture as a whole drawing";
+    }
+}
+
 TEST_F(Widgets, ALabelKnowsItsSizeAsSoonAsItsTextIsSet) {
     auto& label = root.addChild("label").add<Label>();
     label.setOverflow(Overflow::ResizeFreely);
