@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "bench/Process.h"
+#include "bench/Ways.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
 #include "engine/services/WallClock.h"
@@ -50,38 +51,6 @@ see "SẴN SÀNG"
 wait 1
 )";
 
-// One round of the soak, from the login form back to it: the fifth table deals the player an instant win, so a
-// whole match runs in a few seconds of the clock.
-constexpr std::string_view soakRound = R"(sign-in
-see "Minh Anh"
-tap GameTop/sicbo/table/close
-wait 1
-tap main/LobbyArena/GridListGame/view/content/game_8
-see "Phòng Đồng"
-wait 1.5
-tap "Phòng Đồng"
-wait 1
-see "105"
-tap "105"
-see "Cược 6.000"
-wait 1
-tap "NGỒI VÀO BÀN"
-tap "SẴN SÀNG"
-# The table may take a few seconds more to start than a look waits for.
-wait 3
-see "Ván mới sau"
-wait 1
-tap samloc/top/back
-tap "Đồng ý"
-see "PHÒNG"
-tap main/RoomArena/arena/back
-wait 0.5
-tap main/top/settings
-tap "ĐĂNG XUẤT"
-tap "Đồng Ý"
-see "ĐĂNG NHẬP"
-)";
-
 // From the table's door to the own turn: ready, no sâm, and the deal that the first seat leads.
 constexpr std::string_view toTheOwnTurn = R"(tap "SẴN SÀNG"
 see "Bạn có muốn báo sâm không?"
@@ -92,23 +61,18 @@ see "BỎ LƯỢT"
 wait 1
 )";
 
-std::vector<journey::Step> parse(std::string_view name, std::string_view text) {
-    std::string why;
-    auto steps = journey::parseJourney(std::string(name), std::string(text), why);
-    if (!steps)
-        throw std::logic_error(why);
-    return *steps;
-}
-
-/// Runs `steps` in a journey against the linked sandbox; `after` sees each step that held.
+/// Runs `steps` in a journey against the linked sandbox; `after` sees each step that held, `afterFrame` each frame
+/// with the real seconds it took.
 bool journeyRun(ClientRun& run, const std::vector<journey::Step>& steps, std::function<void(std::size_t, App&)> after,
-                std::string& why, bool rasterize = true, bool window = false) {
+                std::string& why, bool rasterize = true, bool window = false,
+                std::function<void(App&, double)> afterFrame = {}) {
     journey::Journey runner({.bundleFolder = run.build / "shipped",
                              .shotFolder = run.build / "shots",
                              .profile = run.profile,
                              .rasterize = rasterize,
                              .window = window,
-                             .afterStep = std::move(after)},
+                             .afterStep = std::move(after),
+                             .afterFrame = std::move(afterFrame)},
                             run.link);
     std::string report;
     if (runner.run(steps, report))
@@ -166,7 +130,7 @@ bool windowLaunch(ClientRun& run, std::string& why) {
 /// The client in a real window, brought by `way` to a screen, then left to its own frame loop (`App::run`) on the
 /// device's clock for 20 s: its processor time over the wall time, and its peak resident memory.
 bool windowRun(ClientRun& run, std::string& why, const std::string& screen, const std::string& way) {
-    const auto steps = parse(screen, way);
+    const auto steps = parseWay(screen, way);
     return journeyRun(
         run, steps,
         [&](std::size_t step, App& app) {
@@ -200,7 +164,7 @@ bool windowTable(ClientRun& run, std::string& why) {
 
 /// The peak memory of the client seated at a Sâm lốc table.
 bool table(ClientRun& run, std::string& why) {
-    if (!journeyRun(run, parse("table", toTheTable), {}, why))
+    if (!journeyRun(run, parseWay("table", toTheTable), {}, why))
         return false;
     run.link.report("table_rss_mib", peakResidentMib());
 
@@ -209,7 +173,7 @@ bool table(ClientRun& run, std::string& why) {
 
 /// The processor time of the client's own frame loop on the login form, where nothing moves.
 bool still(ClientRun& run, std::string& why) {
-    const auto steps = parse("still", "launch\nwait 2\n");
+    const auto steps = parseWay("still", "launch\nwait 2\n");
     return journeyRun(
         run, steps,
         [&](std::size_t step, App& app) {
@@ -229,8 +193,8 @@ bool still(ClientRun& run, std::string& why) {
 bool frame(ClientRun& run, std::string& why) {
     // The round began at the login: 30 s of bets and 4 s of balancing, then the dice.
     // A quick run only checks that the measurement works, in any phase of the round.
-    const auto steps = parse("frame", run.quick ? "lobby\nsee \"Chọn cửa TÀI hoặc XỈU\"\n"
-                                                : "lobby\nsee \"Chọn cửa TÀI hoặc XỈU\"\nwait 33.8\n");
+    const auto steps = parseWay("frame", run.quick ? "lobby\nsee \"Chọn cửa TÀI hoặc XỈU\"\n"
+                                                   : "lobby\nsee \"Chọn cửa TÀI hoặc XỈU\"\nwait 33.8\n");
     return journeyRun(
         run, steps,
         [&](std::size_t step, App&) {
@@ -252,6 +216,73 @@ bool frame(ClientRun& run, std::string& why) {
             run.link.report("draw_calls", drawCalls);
         },
         why, false);
+}
+
+/// Update and display list of each frame in the busiest moment of each game, from the journeys' own ways.
+bool busiest(ClientRun& run, std::string& why) {
+    for (Moment moment : busiestMoments()) {
+        // A quick run goes the whole way and measures a moment of it.
+        if (run.quick) {
+            moment.skip = 0;
+            moment.seconds = 0.5f;
+        }
+        const auto steps = wayTo(moment);
+        // The last step is the wait that is measured.
+        const std::size_t measured = steps.size() - 1;
+        bool measuring = false;
+        std::vector<double> times;
+        const bool held = journeyRun(
+            run, steps, [&](std::size_t step, App&) { measuring = step + 1 == measured; }, why, false, false,
+            [&](App&, double seconds) {
+                if (measuring)
+                    times.push_back(seconds * 1000);
+            });
+        if (!held) {
+            why = fmt::format("{}: {}", moment.figure, why);
+            return false;
+        }
+        run.link.report(std::string(moment.figure), percentile(times, 0.99));
+    }
+    return true;
+}
+
+/// The most draw calls of a frame on each screen, each reached by a journey of its own.
+bool screens(ClientRun& run, std::string& why) {
+    const auto& all = surveyedScreens();
+    for (std::size_t i = 0; i < (run.quick ? std::min<std::size_t>(2, all.size()) : all.size()); ++i) {
+        const Screen& screen = all[i];
+        const auto steps = journeyFile(screen.journey);
+        const std::size_t first = screen.from.empty() ? 0 : findLine(steps, screen.from);
+        if (first == steps.size()) {
+            why = fmt::format("{}: the journey {} has no line \"{}\"", screen.name, screen.journey, screen.from);
+            return false;
+        }
+        // The frames of the line that opens the screen and of every line after it.
+        bool counting = first == 0;
+        int most = 0;
+        const bool held = journeyRun(
+            run, steps, [&](std::size_t step, App&) { counting = step + 1 >= first; }, why, false, false,
+            [&](App&, double) {
+                if (counting)
+                    most = std::max(most, canvas().prepare().drawCalls);
+            });
+        if (!held) {
+            why = fmt::format("{}: {}", screen.name, why);
+            return false;
+        }
+        run.link.report(fmt::format("draw_calls.{}", screen.name), most);
+    }
+    return true;
+}
+
+/// The peak memory of a client in a real window that has watched a whole match at the full Poker table, every
+/// frame drawn.
+bool windowHeaviest(ClientRun& run, std::string& why) {
+    auto steps = parseWay("heaviest", toTheFullPokerTable + (run.quick ? "wait 1\n" : "wait 40\n"));
+    if (!journeyRun(run, steps, {}, why, true, true))
+        return false;
+    run.link.report("heaviest_table_mib", peakResidentMib());
+    return true;
 }
 
 /// The mean time of a frame that scrolls a wrap list of `records` records.
@@ -509,10 +540,10 @@ bool hostile(ClientRun& run, std::string& why) {
     return true;
 }
 
-/// Resident memory after the 20th and after the last round of login, lobby, table, match and logout.
+/// Resident memory after the tenth part of the rounds (the 20th of 200) and after the last.
 bool soak(ClientRun& run, std::string& why) {
-    auto steps = parse("launch", "launch\n");
-    const auto round = parse("round", soakRound);
+    auto steps = parseWay("launch", "launch\n");
+    const auto round = soakRound();
     std::vector<std::size_t> roundEnds;
     for (int i = 0; i < run.rounds; ++i) {
         steps.insert(steps.end(), round.begin(), round.end());
@@ -531,7 +562,8 @@ bool soak(ClientRun& run, std::string& why) {
             if (step == roundEnds.back())
                 run.link.report("soak_growth_mib", residentMib() - earlyMib);
         },
-        why);
+        // A quick run checks the way alone, without the drawing that takes most of a round's time.
+        why, !run.quick);
     if (!held)
         why = fmt::format("in round {} of {}: {}", done + 1, run.rounds, why);
     return held;
@@ -540,9 +572,9 @@ bool soak(ClientRun& run, std::string& why) {
 } // namespace
 
 const std::vector<std::string>& measurements() {
-    static const std::vector<std::string> names = {"window-launch", "window-login", "window-lobby", "window-table",
-                                                   "launch",        "table",        "still",        "frame",
-                                                   "list",          "decode",       "hostile",      "soak"};
+    static const std::vector<std::string> names = {
+        "window-launch", "window-login", "window-lobby", "window-table", "window-heaviest", "launch",  "table", "still",
+        "frame",         "busiest",      "screens",      "list",         "decode",          "hostile", "soak"};
     return names;
 }
 
@@ -551,14 +583,28 @@ bool inWindow(const std::string& measurement) {
 }
 
 const std::vector<std::string>& figureNames() {
-    static const std::vector<std::string> names = {"window_launch_ms",     "window_login_cpu_percent",
-                                                   "window_login_rss_mib", "window_lobby_cpu_percent",
-                                                   "window_lobby_rss_mib", "window_table_cpu_percent",
-                                                   "window_table_rss_mib", "launch_ms",
-                                                   "table_rss_mib",        "still_cpu_percent",
-                                                   "frame_p99_ms",         "draw_calls",
-                                                   "list_ratio",           "decode_per_s",
-                                                   "hostile_ms_per_100kb", "hostile_memory_ratio",
+    static const std::vector<std::string> names = {"window_launch_ms",
+                                                   "window_login_cpu_percent",
+                                                   "window_login_rss_mib",
+                                                   "window_lobby_cpu_percent",
+                                                   "window_lobby_rss_mib",
+                                                   "window_table_cpu_percent",
+                                                   "window_table_rss_mib",
+                                                   "launch_ms",
+                                                   "table_rss_mib",
+                                                   "still_cpu_percent",
+                                                   "heaviest_table_mib",
+                                                   "frame_p99_ms",
+                                                   "frame_p99_ms.reels",
+                                                   "frame_p99_ms.baucua",
+                                                   "frame_p99_ms.poker",
+                                                   "frame_p99_ms.chan",
+                                                   "frame_p99_ms.tournament",
+                                                   "draw_calls",
+                                                   "list_ratio",
+                                                   "decode_per_s",
+                                                   "hostile_ms_per_100kb",
+                                                   "hostile_memory_ratio",
                                                    "soak_growth_mib"};
     return names;
 }
@@ -572,7 +618,10 @@ bool measure(const std::string& name, ClientRun& run, std::string& why) {
                                                                         {"launch", launch},
                                                                         {"table", table},
                                                                         {"still", still},
+                                                                        {"window-heaviest", windowHeaviest},
                                                                         {"frame", frame},
+                                                                        {"busiest", busiest},
+                                                                        {"screens", screens},
                                                                         {"list", list},
                                                                         {"decode", decode},
                                                                         {"hostile", hostile},

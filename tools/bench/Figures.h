@@ -22,7 +22,7 @@ struct ClientRun {
     /// Each measurement briefly, to show that it runs.
     bool quick = false;
     /// Rounds of the soak.
-    int rounds = 200;
+    int rounds = 20;
 };
 
 /// The measurements, one client process each, in the order they run.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <sstream>
 #include <stdexcept>
@@ -78,6 +79,14 @@ bool LinkedServices::framesInFlight(const std::vector<WebSocketTraffic>& client)
     return ask(line) == "1";
 }
 
+bool LinkedServices::control(const journey::Step& step, std::string& why) {
+    const std::string answer = ask("control " + step.source);
+    if (answer == "1")
+        return true;
+    why = answer.substr(std::min<std::size_t>(2, answer.size()));
+    return false;
+}
+
 std::optional<std::int64_t> LinkedServices::balance(std::string_view username) {
     const std::string answer = ask(fmt::format("balance {}", username));
     if (answer.empty() || answer == "none")
@@ -116,6 +125,17 @@ std::map<std::string, double> serveLink(int fd, journey::SandboxServices& sandbo
         } else if (verb == "balance") {
             const auto money = sandbox.balance(rest);
             answer = money ? std::to_string(*money) : "none";
+        } else if (verb == "control") {
+            // One journey line that speaks to the services; the answer is 1, or 0 and why not on one line.
+            std::string why;
+            const auto steps = journey::parseJourney("link", rest, why);
+            const bool held = steps && steps->size() == 1 && sandbox.control(steps->front(), why);
+            if (held) {
+                answer = "1";
+            } else {
+                std::ranges::replace(why, '\n', ' ');
+                answer = "0 " + why;
+            }
         } else if (verb == "reset") {
             sandbox.reset();
         } else if (verb == "figure") {

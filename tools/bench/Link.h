@@ -26,8 +26,8 @@ public:
     bool busy() const override;
     bool holding() const override;
     bool framesInFlight(const std::vector<WebSocketTraffic>& client) const override;
-    /// The benchmark's journeys drive the services through the client alone.
-    bool control(const journey::Step&, std::string&) override { return false; }
+    /// Runs the line in the benchmark's sandbox, as a journey's own services would.
+    bool control(const journey::Step& step, std::string& why) override;
     std::optional<std::int64_t> balance(std::string_view username) override;
     void reset() override;
 

@@ -29,7 +29,7 @@ namespace {
 
 struct Options {
     bool quick = false;
-    int rounds = 200;
+    int rounds = 20;
     std::vector<std::string> only;
 };
 
@@ -187,8 +187,8 @@ int main(int argc, char** argv) {
     app.add_option("--rounds", options.rounds, "rounds of the soak (its growth is from the tenth part on)")
         ->check(CLI::Range(2, 100000));
     app.add_option("--only", options.only,
-                   "measurements to run: window-launch window-login window-lobby window-table launch table still frame "
-                   "list decode hostile soak");
+                   "measurements to run: window-launch window-login window-lobby window-table window-heaviest launch "
+                   "table still frame busiest screens list decode hostile soak");
     std::string client;
     int link = -1;
     fs::path settings, profile;
@@ -233,9 +233,14 @@ int main(int argc, char** argv) {
             } else {
                 figures = measureInChild(name, options, sandbox.settingsFile(), fs::path(), sandbox, display, why);
             }
-            for (const std::string& figure : orvex::bench::figureNames())
+            // The figures of fixed names in their order, then those named after what they measured (a screen's).
+            const auto& named = orvex::bench::figureNames();
+            for (const std::string& figure : named)
                 if (const auto found = figures.find(figure); found != figures.end())
                     fmt::print("{} {:.6g}\n", figure, found->second);
+            for (const auto& [figure, value] : figures)
+                if (std::ranges::find(named, figure) == named.end())
+                    fmt::print("{} {:.6g}\n", figure, value);
             std::fflush(stdout);
             if (!why.empty() || figures.empty()) {
                 fmt::print(stderr, "orvex-bench: {}\n", why.empty() ? name + " gave no figure" : why);

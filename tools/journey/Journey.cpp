@@ -119,7 +119,10 @@ Journey::Journey(JourneyOptions options, Services& services) : options(std::move
 Journey::~Journey() = default;
 
 void Journey::frame() {
+    const auto start = std::chrono::steady_clock::now();
     app->frame(options.frameSeconds);
+    if (options.afterFrame)
+        options.afterFrame(*app, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     services.advance(options.frameSeconds);
     *wallTime +=
         std::chrono::duration_cast<WallClock::TimePoint::duration>(std::chrono::duration<double>(options.frameSeconds));

@@ -58,6 +58,9 @@ struct JourneyOptions {
     bool window = false;
     /// Called after each line that held, with its number in the run's steps and the client, which still runs.
     std::function<void(std::size_t step, App& client)> afterStep;
+    /// Called after each frame with the client and the real seconds its frame took (update and display list, and
+    /// the drawing when `rasterize`), the wait for its traffic aside.
+    std::function<void(App& client, double seconds)> afterFrame;
 };
 
 /// Runs journey files against the real client, headless, with one stepped clock.

@@ -456,6 +456,9 @@ TableScript bettingScript(Area& area, bool poker) {
     TableScript script;
     script.gameId = poker ? GameConfig::GAME_POKER : GameConfig::GAME_LIENG;
     script.seats = 5;
+    // Poker's sixth table is full but for the client's seat: the most hands a table shows.
+    if (poker)
+        script.fullPlace = 6;
     script.handSize = poker ? 2 : 3;
     auto view = [host](HostTable& table) { return BetTable{*host, table, host->matches[table.id]}; };
     script.startMatch = [view](HostTable& table) { view(table).start(); };

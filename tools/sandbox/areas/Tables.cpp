@@ -56,9 +56,13 @@ std::int64_t placeOf(std::int64_t id) {
 bool lockedTable(std::int64_t id) {
     return placeOf(id) == 3;
 }
-/// At the fourth table of each room the opponents play among themselves, so that a client joins in mid-match.
+/// At the fourth table of each room the opponents play among themselves, so that a client joins in mid-match; at
+/// a game's full table they take every seat but the client's and do the same.
 bool busyTable(std::int64_t id) {
     return placeOf(id) == 4;
+}
+bool fullTable(const TableScript& script, std::int64_t id) {
+    return script.fullPlace != 0 && placeOf(id) == script.fullPlace;
 }
 
 void startWhenReady(Area& area, HostTable& table);
@@ -74,8 +78,11 @@ HostTable& tableFor(Host& host, std::int64_t gameId, std::int64_t id) {
         table.base = *GameConfig::StartDefineMsg(gameId);
         table.bet = 1000 * (1 + id % 10);
         table.seats.resize(std::size_t(std::max(script.seats, 1)));
-        // The opponents (two unless the game says otherwise) sit at every table at first, always ready.
-        for (int k = 0; k < std::min(script.opponents, 3) && std::size_t(k + 1) < table.seats.size(); ++k) {
+        // The opponents (two unless the game says otherwise) sit at every table at first, always ready, the first
+        // seat left to the client.
+        const bool full = fullTable(script, id);
+        const int count = full ? 4 : std::min(script.opponents, 3);
+        for (int k = 0; k < count && std::size_t(k + 1) < table.seats.size(); ++k) {
             HostSeat& seat = table.seats[std::size_t(k + 1)];
             seat.username = opponents[(id + k) % 4][0];
             seat.fullName = opponents[(id + k) % 4][1];
@@ -87,7 +94,7 @@ HostTable& tableFor(Host& host, std::int64_t gameId, std::int64_t id) {
         }
         // The table's chat has a little history.
         table.history = {{table.seats[1].fullName, "Chào cả bàn #01"}, {table.seats[2].fullName, "Vào chơi nào!"}};
-        if (busyTable(id))
+        if (busyTable(id) || full)
             startWhenReady(*host.area, table);
     }
     return table;
@@ -268,7 +275,7 @@ void endMatch(Area& area, HostTable& table, double seconds) {
                 if (seat.ready && !seat.peer)
                     waiting.broadcast(notice(waiting, GameBaseMsgNTF::READY_BASE_NTF,
                                              {{mReadyBaseNTF::USERNAME, seat.username}, {mReadyBaseNTF::IS_READY, 1}}));
-            if (busyTable(id))
+            if (busyTable(id) || fullTable(owner->scriptOf(waiting.gameId), id))
                 startWhenReady(*owner->area, waiting);
         });
     });

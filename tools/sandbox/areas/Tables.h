@@ -81,6 +81,9 @@ struct TableScript {
     std::int32_t handSize = 13;
     /// The sandbox's own players seated at each table as it is made, always ready.
     std::int32_t opponents = 2;
+    /// The place in each room (1 to 8) whose table the sandbox's players fill (four of them, every seat but the
+    /// client's) and play at among themselves; 0 for none.
+    std::int32_t fullPlace = 0;
     /// The match has begun and `cards` of every seat in it are dealt: send what the game sends at a start.
     std::function<void(HostTable& table)> startMatch;
     /// Adds the game's fields to the join snapshot of `table` (or changes the common ones); may be empty.
