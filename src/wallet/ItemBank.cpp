@@ -36,7 +36,7 @@ void ItemBank::setInfo(ItemBankInfo info) {
 }
 
 void ItemBank::LoadLogo() {
-    downloadPicture(*this, _info.urlImage, [row = Ref<ItemBank>(this)](std::shared_ptr<Texture> texture) {
+    downloadPicture(*this, _info.urlImage, [row = Ref<ItemBank>(this)](std::shared_ptr<const Picture> texture) {
         if (!row || !row->imageTexture)
             return;
         Sprite& logo = *row->imageTexture;
@@ -44,8 +44,8 @@ void ItemBank::LoadLogo() {
             logo.node().setActive(false);
             return;
         }
-        const Vec2 size(float(texture->width()), float(texture->height()));
-        logo.setTexture(std::move(texture));
+        const Vec2 size = texture->pixels;
+        logo.setSharedPicture(std::move(texture));
         logo.setSize(size);
         logo.node().setActive(true);
         row->LbName->node().setActive(false);

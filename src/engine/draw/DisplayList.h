@@ -45,6 +45,7 @@ private:
         std::optional<Rect> clip;
         BlendMode blend;
     };
+
     std::vector<Item> items;
     std::vector<Vertex> vertices;
     std::vector<int> indices; // each item's into its own vertices
@@ -121,7 +122,9 @@ private:
         BlendMode blend;
         int order;
         int drawCall = -1;
+        std::optional<PixelRect> cut; // of the last `batch`: the clip its rectangle is cut to, in place of a clip
     };
+    [[nodiscard]] bool isCuttableQuad(const Item& item) const;
 
     std::vector<Item> items;
     std::vector<Vertex> vertices;

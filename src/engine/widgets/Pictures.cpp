@@ -111,6 +111,46 @@ const Picture& Pictures::add(std::string name, Image image) {
     return byName[std::move(name)] = Picture{&texture, {0, 0}, {1, 1}, pixels};
 }
 
+namespace {
+
+/// A block of a shared page, given back when the last holder lets go.
+struct SharedBlock {
+    SharedBlock(const AtlasRegion& region, Vec2 pixels, std::weak_ptr<TextureAtlas> pages)
+        : picture{region.texture, region.uvMin, region.uvMax, pixels, {}, 1}, region(region), pages(std::move(pages)) {}
+    SharedBlock(const SharedBlock&) = delete;
+    SharedBlock& operator=(const SharedBlock&) = delete;
+    ~SharedBlock() {
+        if (const auto atlas = pages.lock())
+            atlas->release(region);
+    }
+
+    Picture picture;
+    AtlasRegion region;
+    std::weak_ptr<TextureAtlas> pages;
+};
+
+/// A picture with a texture of its own.
+struct OwnTexture {
+    explicit OwnTexture(Image image)
+        : texture(std::move(image)), picture{&texture, {0, 0},
+                                             {1, 1},   {float(texture.width()), float(texture.height())},
+                                             {},       1} {}
+
+    Texture texture;
+    Picture picture;
+};
+
+} // namespace
+
+std::shared_ptr<const Picture> Pictures::share(Image image) {
+    if (const auto region = sharedPages->add(image)) {
+        auto block = std::make_shared<SharedBlock>(*region, Vec2{float(image.width), float(image.height)}, sharedPages);
+        return {block, &block->picture};
+    }
+    auto own = std::make_shared<OwnTexture>(std::move(image));
+    return {own, &own->picture};
+}
+
 const Picture* Pictures::find(std::string_view name) const {
     const auto found = byName.find(name);
     return found == byName.end() ? nullptr : &found->second;

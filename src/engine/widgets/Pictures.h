@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Texture.h"
+#include "engine/draw/TextureAtlas.h"
 
 #include <map>
 #include <memory>
@@ -44,6 +45,10 @@ public:
     bool mount(const std::shared_ptr<const AssetSource>& source, std::string& error);
     /// Adds a picture that is not in an atlas, such as a downloaded one; the texture stays owned here.
     const Picture& add(std::string name, Image image);
+    /// Packs a picture that comes from elsewhere (a downloaded one) onto a page shared with others of its kind, so
+    /// that a grid of them draws in one call; one too large for the pages, or when they are full, gets a texture of
+    /// its own. Drawn at one pixel a canvas unit. Its block is given back when the last holder lets go.
+    [[nodiscard]] std::shared_ptr<const Picture> share(Image image);
     [[nodiscard]] const Picture* find(std::string_view name) const;
     [[nodiscard]] bool contains(std::string_view name) const { return find(name) != nullptr; }
     void clear();
@@ -57,6 +62,8 @@ private:
     PageBudget budget{pageBudgetBytes}; // outlives the textures
     std::vector<std::unique_ptr<Texture>> textures;
     std::map<std::string, Picture, std::less<>> byName;
+    // Shared with the holders of its blocks, which may outlive this.
+    std::shared_ptr<TextureAtlas> sharedPages = std::make_shared<TextureAtlas>(1024, 4, 1);
 };
 
 [[nodiscard]] Pictures& pictures();

@@ -52,15 +52,28 @@ void Sprite::setPicture(std::string picture) {
 }
 
 void Sprite::setTexture(std::shared_ptr<Texture> texture) {
-    own = std::move(texture);
-    if (own)
-        ownPicture = Picture{own.get(), {0, 0}, {1, 1}, {float(own->width()), float(own->height())}, {}, 1};
+    if (!texture) {
+        setSharedPicture(std::shared_ptr<const Picture>());
+        return;
+    }
+    struct Shown {
+        std::shared_ptr<Texture> texture;
+        Picture picture;
+    };
+    const Vec2 pixels{float(texture->width()), float(texture->height())};
+    Texture* drawn = texture.get();
+    auto shown = std::make_shared<Shown>(Shown{std::move(texture), Picture{drawn, {0, 0}, {1, 1}, pixels, {}, 1}});
+    setSharedPicture(std::shared_ptr<const Picture>(shown, &shown->picture));
+}
+
+void Sprite::setSharedPicture(std::shared_ptr<const Picture> picture) {
+    own = std::move(picture);
     markChanged();
 }
 
 const Picture* Sprite::picture() const {
     if (own)
-        return &ownPicture;
+        return own.get();
     if (name.empty())
         return nullptr;
     const Picture* found = pictures().find(name);

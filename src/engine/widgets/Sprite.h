@@ -23,6 +23,8 @@ public:
     void setPicture(std::string name);
     /// A picture of its own, such as a downloaded one, shared with whoever else shows it.
     void setTexture(std::shared_ptr<Texture> texture);
+    /// A picture held elsewhere, such as a downloaded one on a shared page (`Pictures::share`).
+    void setSharedPicture(std::shared_ptr<const Picture> picture);
     /// Sizes the widget as the picture is.
     void makePixelPerfect();
 
@@ -54,8 +56,7 @@ private:
     } filled;
 
     std::string name;
-    std::shared_ptr<Texture> own;
-    Picture ownPicture;
+    std::shared_ptr<const Picture> own;
     mutable bool warned = false;
     SpriteKind spriteKind = SpriteKind::Simple;
     float fill_ = 1;

@@ -66,20 +66,20 @@ void ItemBanner::setInfo(ItemBannerInfo info) {
     Node& picture = imageTexture->node();
     picture.setActive(true);
     picture.setLocalPosition(Vec3(float(_info.imagePositionX), float(_info.imagePositionY), 0));
-    downloadPicture(*this, _info.imageUrl, [sprite = imageTexture](std::shared_ptr<Texture> texture) {
+    downloadPicture(*this, _info.imageUrl, [sprite = imageTexture](std::shared_ptr<const Picture> texture) {
         if (!sprite)
             return;
         if (!texture) {
             sprite->node().setActive(false);
             return;
         }
-        sprite->setSize(Vec2(float(texture->width()), float(texture->height())));
-        sprite->setTexture(std::move(texture));
+        sprite->setSize(texture->pixels);
+        sprite->setSharedPicture(std::move(texture));
     });
     btnDetail->setActive(!_info.redirectUrl.empty());
     btnDetail->setLocalPosition(Vec3(float(_info.buttonPositionX), float(_info.buttonPositionY), 0));
     if (!_info.redirectUrl.empty() && !_info.btnUrl.empty())
-        downloadPicture(*this, _info.btnUrl, [button = btnDetail](std::shared_ptr<Texture> texture) {
+        downloadPicture(*this, _info.btnUrl, [button = btnDetail](std::shared_ptr<const Picture> texture) {
             if (!button)
                 return;
             if (!texture) {
@@ -87,8 +87,8 @@ void ItemBanner::setInfo(ItemBannerInfo info) {
                 return;
             }
             if (Sprite* face = button->get<Sprite>()) {
-                face->setSize(Vec2(float(texture->width()), float(texture->height())));
-                face->setTexture(std::move(texture));
+                face->setSize(texture->pixels);
+                face->setSharedPicture(std::move(texture));
             }
         });
 }

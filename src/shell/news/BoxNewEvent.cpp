@@ -29,10 +29,10 @@ void ItemPicEvent::setInfo(ItemNewEventStruct info) {
     BaseItem::setInfo(std::move(info));
     if (!spriteDefault.empty())
         _sprite->setPicture(spriteDefault);
-    downloadPicture(*this, _info._image, [sprite = _sprite](std::shared_ptr<Texture> texture) {
+    downloadPicture(*this, _info._image, [sprite = _sprite](std::shared_ptr<const Picture> texture) {
         // A picture that does not come leaves the placeholder.
         if (sprite && texture)
-            sprite->setTexture(std::move(texture));
+            sprite->setSharedPicture(std::move(texture));
     });
 }
 

@@ -8,7 +8,8 @@
 
 namespace orvex {
 
-void downloadPicture(Component& owner, const std::string& url, std::function<void(std::shared_ptr<Texture>)> done) {
+void downloadPicture(Component& owner, const std::string& url,
+                     std::function<void(std::shared_ptr<const Picture>)> done) {
     if (url.empty()) {
         done(nullptr);
         return;
@@ -18,7 +19,7 @@ void downloadPicture(Component& owner, const std::string& url, std::function<voi
         std::optional<Image> image;
         if (call.ok() && codec)
             image = codec->decode(std::as_bytes(std::span(call.body().data(), call.body().size())));
-        done(image && !image->empty() ? std::make_shared<Texture>(std::move(*image)) : nullptr);
+        done(image && !image->empty() ? pictures().share(std::move(*image)) : nullptr);
     });
 }
 

@@ -8,10 +8,12 @@
 namespace orvex {
 
 class Component;
-class Texture;
+struct Picture;
 
-/// Downloads `url` and decodes it; `done` gets the texture, or null when the download or the decoding failed. The
-/// wait belongs to `owner`: nothing comes when it stops running first.
-void downloadPicture(Component& owner, const std::string& url, std::function<void(std::shared_ptr<Texture>)> done);
+/// Downloads `url` and decodes it onto the shared page of such pictures (`Pictures::share`); `done` gets the picture,
+/// or null when the download or the decoding failed. The wait belongs to `owner`: nothing comes when it stops running
+/// first.
+void downloadPicture(Component& owner, const std::string& url,
+                     std::function<void(std::shared_ptr<const Picture>)> done);
 
 } // namespace orvex

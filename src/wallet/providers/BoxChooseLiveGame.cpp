@@ -54,7 +54,7 @@ void BtnChooseGameLive::setInfo(BtnChooseGameLiveInfo info) {
 
 void BtnChooseGameLive::LoadImage() {
     shown.clear();
-    icon->setTexture(nullptr);
+    icon->setSharedPicture(nullptr);
     icon->node().setActive(false);
     if (_info.urlImage.empty()) {
         showPlaceholder(false);
@@ -62,7 +62,7 @@ void BtnChooseGameLive::LoadImage() {
     }
     showPlaceholder(true);
     const std::string address = _info.urlImage;
-    downloadPicture(*this, address, [this, address](std::shared_ptr<Texture> texture) {
+    downloadPicture(*this, address, [this, address](std::shared_ptr<const Picture> texture) {
         if (address != _info.urlImage)
             return; // the tile shows another game by now
         if (!texture) {
@@ -71,7 +71,7 @@ void BtnChooseGameLive::LoadImage() {
             return;
         }
         shown = address;
-        icon->setTexture(std::move(texture));
+        icon->setSharedPicture(std::move(texture));
         icon->node().setActive(true);
         if (placeholder)
             placeholder->setActive(false);
