@@ -38,93 +38,6 @@ PixelRect coveredPixels(float left, float top, float right, float bottom) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-/// True for four corners of an upright rectangle (two triangles) of one colour whose texture runs along its sides.
-bool isCuttable(std::span<const Vertex> corners, std::span<const int> six) {
-    if (corners.size() != 4 || six.size() != 6)
-        return false;
-    float left = corners[0].position.x, right = left, bottom = corners[0].position.y, top = bottom;
-    for (const Vertex& v : corners) {
-        left = std::min(left, v.position.x);
-        right = std::max(right, v.position.x);
-        bottom = std::min(bottom, v.position.y);
-        top = std::max(top, v.position.y);
-    }
-    if (!(left < right) || !(bottom < top))
-        return false;
-    bool seen[2][2] = {};
-    for (const Vertex& v : corners) {
-        const bool atRight = v.position.x == right, atTop = v.position.y == top;
-        if ((!atRight && v.position.x != left) || (!atTop && v.position.y != bottom) || seen[atRight][atTop] ||
-            !(v.color == corners[0].color))
-            return false;
-        seen[atRight][atTop] = true;
-    }
-    // u follows x alone and v follows y alone.
-    for (const Vertex& v : corners)
-        for (const Vertex& w : corners)
-            if ((v.position.x == w.position.x && v.uv.x != w.uv.x) ||
-                (v.position.y == w.position.y && v.uv.y != w.uv.y))
-                return false;
-    // Both triangles together cover the rectangle: they share the two corners of one diagonal.
-    int shared = 0;
-    for (int k = 0; k < 3; ++k)
-        shared += int(std::count(six.begin() + 3, six.end(), six[std::size_t(k)]) > 0);
-    const auto distinct = [](std::span<const int> three) {
-        return three[0] != three[1] && three[1] != three[2] && three[0] != three[2];
-    };
-    if (shared != 2 || !distinct(six.first(3)) || !distinct(six.last(3)))
-        return false;
-    int corner[2] = {}, n = 0;
-    for (int k = 0; k < 3; ++k)
-        if (std::count(six.begin() + 3, six.end(), six[std::size_t(k)]) > 0)
-            corner[n++] = six[std::size_t(k)];
-    const Vertex& a = corners[std::size_t(corner[0])];
-    const Vertex& b = corners[std::size_t(corner[1])];
-    return a.position.x != b.position.x && a.position.y != b.position.y;
-}
-
-/// A rectangle's corners moved in to a clip, in pixels, each texture coordinate moved in proportion.
-struct CutQuad {
-    float left, top, right, bottom;     // the rectangle, in pixels
-    float uLeft, uRight, vTop, vBottom; // its texture coordinates there
-    PixelRect clip;
-
-    static std::optional<CutQuad> of(std::span<const Vertex> corners, const Viewport& viewport, PixelRect clip) {
-        CutQuad quad{std::numeric_limits<float>::max(),
-                     std::numeric_limits<float>::max(),
-                     std::numeric_limits<float>::lowest(),
-                     std::numeric_limits<float>::lowest(),
-                     0,
-                     0,
-                     0,
-                     0,
-                     clip};
-        for (const Vertex& v : corners) {
-            const Vec2 p = viewport.toPixels(v.position);
-            if (p.x < quad.left)
-                quad.left = p.x, quad.uLeft = v.uv.x;
-            if (p.x > quad.right)
-                quad.right = p.x, quad.uRight = v.uv.x;
-            if (p.y < quad.top)
-                quad.top = p.y, quad.vTop = v.uv.y;
-            if (p.y > quad.bottom)
-                quad.bottom = p.y, quad.vBottom = v.uv.y;
-        }
-        if (!(quad.left < quad.right) || !(quad.top < quad.bottom))
-            return std::nullopt;
-        return quad;
-    }
-    void apply(Vec2& p, Vec2& uv) const {
-        const float x = std::clamp(p.x, float(clip.x), float(clip.x + clip.width));
-        const float y = std::clamp(p.y, float(clip.y), float(clip.y + clip.height));
-        if (x != p.x)
-            uv.x = uLeft + (x - left) / (right - left) * (uRight - uLeft);
-        if (y != p.y)
-            uv.y = vTop + (y - top) / (bottom - top) * (vBottom - vTop);
-        p = {x, y};
-    }
-};
-
 /// A digest of bytes, a word at a time (FNV-1a over 32-bit words, then mixed).
 struct Digest {
     std::uint64_t value = 1469598103934665603ull;
@@ -151,11 +64,6 @@ struct Digest {
 };
 
 } // namespace
-
-bool DisplayList::isCuttableQuad(const Item& item) const {
-    return isCuttable(std::span(vertices).subspan(std::size_t(item.firstVertex), std::size_t(item.vertexCount)),
-                      std::span(indices).subspan(std::size_t(item.firstIndex), std::size_t(item.indexCount)));
-}
 
 void DisplayList::clear() {
     items.clear();
@@ -270,7 +178,6 @@ DisplayList::Stats DisplayList::batch(const Viewport& viewport) {
     for (const int index : order) {
         Item& item = items[std::size_t(index)];
         item.drawCall = -1;
-        item.cut.reset();
         std::optional<PixelRect> clip;
         if (item.clip) {
             clip = toPixels(*item.clip, viewport);
@@ -292,16 +199,10 @@ DisplayList::Stats DisplayList::batch(const Viewport& viewport) {
             const PixelRect kept = intersected(reach, *clip);
             if (isEmpty(kept))
                 continue; // wholly clipped away
-            if (kept == reach) {
+            if (kept == reach)
                 clip.reset();
-            } else {
+            else
                 box = box.clipped(*item.clip);
-                // An upright rectangle of one colour is cut to the clip instead, its texture coordinates with it.
-                if (isCuttableQuad(item)) {
-                    item.cut = clip;
-                    clip.reset();
-                }
-            }
         }
         // A run's bounds pass over what lies between its items; only its items' own boxes say it is overlapped.
         const auto overlaps = [&box](const Rect& other) {
@@ -371,17 +272,12 @@ DisplayList::Stats DisplayList::batch(const Viewport& viewport) {
             Digest digest = common;
             float left = std::numeric_limits<float>::max(), top = left;
             float right = std::numeric_limits<float>::lowest(), bottom = right;
-            const std::span<const Vertex> own =
-                std::span(vertices).subspan(std::size_t(item.firstVertex), std::size_t(item.vertexCount));
-            const std::optional<CutQuad> cut = item.cut ? CutQuad::of(own, viewport, *item.cut) : std::nullopt;
             for (int i = 0; i < item.vertexCount; ++i) {
-                const Vertex& v = own[std::size_t(i)];
-                Vec2 p = viewport.toPixels(v.position), uv = v.uv;
-                if (cut)
-                    cut->apply(p, uv);
+                const Vertex& v = vertices[std::size_t(item.firstVertex + i)];
+                const Vec2 p = viewport.toPixels(v.position);
                 const DeviceVertex& made =
                     batchVertices.emplace_back(DeviceVertex{p.x, p.y, channel(v.color.r), channel(v.color.g),
-                                                            channel(v.color.b), channel(v.color.a), uv.x, uv.y});
+                                                            channel(v.color.b), channel(v.color.a), v.uv.x, v.uv.y});
                 digest.addBytes(made);
                 left = std::min(left, p.x);
                 right = std::max(right, p.x);

@@ -122,9 +122,7 @@ private:
         BlendMode blend;
         int order;
         int drawCall = -1;
-        std::optional<PixelRect> cut; // of the last `batch`: the clip its rectangle is cut to, in place of a clip
     };
-    [[nodiscard]] bool isCuttableQuad(const Item& item) const;
 
     std::vector<Item> items;
     std::vector<Vertex> vertices;

@@ -185,24 +185,34 @@ TEST(Texture, PagesOfABudgetNotDrawnLatelyAreLetGoForNewOnesAndReadAgainWhenShow
     EXPECT_EQ(device.textures.size(), 2u);
 }
 
-TEST(DisplayList, ADifferentClipStartsADrawCallAndClipsGoToPixels) {
+TEST(DisplayList, AClipSplitsACallOnlyWhereItCutsSomething) {
     Texture page(8, 8);
     DisplayList list;
     const Rect clip{{-640, 0}, {0, 360}}; // the top-left quarter of the canvas
-    const Rect inside{{-100, 100}, {-90, 110}};
-    list.addQuad({}, &page, inside, {}, {1, 1}, {}, clip);
-    list.addQuad({}, &page, inside, {}, {1, 1}, {}, clip);
     list.addQuad({}, &page, unit, {}, {1, 1}, {});
-    list.addQuad({}, &page, unit, {}, {1, 1}, {}, Rect{{0, 0}, {0, 10}}); // empty: not drawn
+    const int inside = list.addQuad({}, &page, Rect{{-100, 100}, {-90, 110}}, {}, {1, 1}, {}, clip);
+    const int across = list.addQuad({}, &page, Rect{{-10, 100}, {10, 110}}, {0, 0}, {1, 1}, {}, clip);
+    const Vertex corners[3] = {{{-10, 200}, {}, {}}, {{10, 200}, {}, {}}, {{0, 220}, {}, {}}};
+    const int triangle[3] = {0, 1, 2};
+    const int pointed = list.add({}, &page, corners, triangle, {}, clip);
+    const int empty = list.addQuad({}, &page, unit, {}, {1, 1}, {}, Rect{{0, 0}, {0, 10}});
+    const int outside = list.addQuad({}, &page, Rect{{10, 10}, {20, 20}}, {}, {1, 1}, {}, clip);
 
     RecordingDevice device;
     // A window twice the canvas's height: bars left and right of a 2560x1440 canvas.
     const Viewport viewport = Viewport::letterbox({3000, 1440});
     EXPECT_EQ(list.render(device, viewport).drawCalls, 2);
     ASSERT_EQ(device.calls.size(), 2u);
-    EXPECT_EQ(device.calls[0].clip, (PixelRect{220, 0, 1280, 720}));
-    EXPECT_FALSE(device.calls[1].clip.has_value());
-    EXPECT_EQ(list.drawCallOf(3), -1);
+    // The rectangle within the clip draws with the unclipped one; those it cuts keep it, in pixels.
+    EXPECT_FALSE(device.calls[0].clip.has_value());
+    EXPECT_EQ(device.calls[0].indices, 12);
+    EXPECT_EQ(device.calls[1].indices, 9);
+    EXPECT_EQ(device.calls[1].clip, (PixelRect{220, 0, 1280, 720}));
+    EXPECT_EQ(list.drawCallOf(inside), 0);
+    EXPECT_EQ(list.drawCallOf(across), 1);
+    EXPECT_EQ(list.drawCallOf(pointed), 1);
+    EXPECT_EQ(list.drawCallOf(empty), -1);
+    EXPECT_EQ(list.drawCallOf(outside), -1);
 }
 
 TEST(DisplayList, MapsTheCanvasToPixelsAndTintsVertices) {

@@ -277,6 +277,25 @@ TEST_F(Widgets, SpritesSliceAndFill) {
     }
 }
 
+TEST_F(Widgets, DownloadedPicturesShareAPageAndGiveTheirBlocksBack) {
+    auto first = pictures().share(Image(200, 150));
+    auto second = pictures().share(Image(200, 150));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->texture, second->texture); // one page, so a grid of them is one draw call
+    EXPECT_EQ(first->pixels, (Vec2{200, 150}));
+    EXPECT_EQ(first->size(), (Vec2{200, 150})); // a pixel a canvas unit
+    EXPECT_NE(first->uvMin, second->uvMin);
+    // One larger than a page has a texture of its own.
+    const auto large = pictures().share(Image(1100, 20));
+    EXPECT_NE(large->texture, first->texture);
+    EXPECT_EQ(large->uvMax, (Vec2{1, 1}));
+    // Once every holder has let go, the page starts empty: the next picture takes the first block again.
+    const Vec2 at = first->uvMin;
+    first.reset();
+    second.reset();
+    EXPECT_EQ(pictures().share(Image(10, 10))->uvMin, at);
+}
+
 TEST_F(Widgets, ARadialFillThatRunsDownIsDrawnAgainOnlyNearItsEnd) {
     // A turn ring running down within one sixty-fourth of a turn: only the sweep's last triangle moves.
     SoftwareDevice screen(1280, 720);
